@@ -1,0 +1,34 @@
+#include "VentaroCore/Json.h"
+
+#include <fmt/format.h>
+
+namespace ventaro::json {
+
+namespace {
+template <class J>
+J parseAs(std::string_view text) {
+    try {
+        return J::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw DecodingError(fmt::format("The data isn't valid JSON ({}).", error.what()));
+    }
+}
+}  // namespace
+
+Json parse(std::string_view text) { return parseAs<Json>(text); }
+OrderedJson parseOrdered(std::string_view text) { return parseAs<OrderedJson>(text); }
+
+std::string dump(const Json& value) { return value.dump(); }
+std::string dump(const OrderedJson& value) { return value.dump(); }
+
+void fail(std::string_view key, std::string_view problem) {
+    throw DecodingError(fmt::format("The data couldn't be read: {} for \"{}\".", problem, key));
+}
+
+double finite(double value, std::string_view key) {
+    if (!std::isfinite(value))
+        throw EncodingError(fmt::format("The value for \"{}\" is not a finite number.", key));
+    return value;
+}
+
+}  // namespace ventaro::json

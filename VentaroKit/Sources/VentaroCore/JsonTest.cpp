@@ -1,0 +1,59 @@
+#include "VentaroCore/Json.h"
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace ventaro {
+namespace {
+
+TEST(Json, RequiredKeysAndTypesAreStrict) {
+    const Json object = json::parse(R"({"n": 1.5, "i": 3, "f": 4.0, "s": "x", "b": true, "z": null})");
+    EXPECT_EQ(json::requireDouble(object, "n"), 1.5);
+    EXPECT_EQ(json::requireInt64(object, "i"), 3);
+    EXPECT_EQ(json::requireInt64(object, "f"), 4);  // an integral float is an integer
+    EXPECT_EQ(json::requireString(object, "s"), "x");
+    EXPECT_TRUE(json::requireBool(object, "b"));
+
+    EXPECT_THROW(json::requireInt64(object, "n"), DecodingError);   // not integral
+    EXPECT_THROW(json::requireString(object, "i"), DecodingError);  // wrong type
+    EXPECT_THROW(json::requireDouble(object, "s"), DecodingError);
+    EXPECT_THROW(json::requireBool(object, "i"), DecodingError);
+    EXPECT_THROW(json::requireDouble(object, "missing"), DecodingError);
+    EXPECT_THROW(json::requireDouble(object, "z"), DecodingError);  // null is absent
+}
+
+TEST(Json, NullAndMissingAreAbsentForOptionals) {
+    const Json object = json::parse(R"({"z": null, "s": 2})");
+    EXPECT_EQ(json::optionalDouble(object, "z"), std::nullopt);
+    EXPECT_EQ(json::optionalString(object, "missing"), std::nullopt);
+    EXPECT_THROW(json::optionalString(object, "s"), DecodingError);  // present but wrong
+}
+
+TEST(Json, IntegersOutOfRangeAreRefused) {
+    EXPECT_THROW(json::requireInt64(json::parse(R"({"i": 18446744073709551615})"), "i"), DecodingError);
+    EXPECT_THROW(json::requireInt64(json::parse(R"({"i": 1e300})"), "i"), DecodingError);
+    EXPECT_EQ(json::requireInt64(json::parse(R"({"i": -9223372036854775808})"), "i"), INT64_MIN);
+}
+
+TEST(Json, MalformedTextAndWrongShapesThrowDecodingError) {
+    EXPECT_THROW(json::parse("{"), DecodingError);
+    EXPECT_THROW(json::requireObject(json::parse("[]")), DecodingError);
+    EXPECT_THROW(json::requireArray(json::parse("{}")), DecodingError);
+}
+
+TEST(Json, WritingRefusesNonFiniteNumbers) {
+    EXPECT_EQ(json::finite(2.5, "x"), 2.5);
+    EXPECT_THROW(json::finite(std::numeric_limits<double>::quiet_NaN(), "x"), EncodingError);
+    EXPECT_THROW(json::finite(std::numeric_limits<double>::infinity(), "x"), EncodingError);
+    EXPECT_THROW(json::finite(-std::numeric_limits<double>::infinity(), "x"), EncodingError);
+}
+
+TEST(Json, SortedAndDeclarationOrderForms) {
+    OrderedJson ordered{{"b", 1}, {"a", 2}};
+    EXPECT_EQ(json::dump(ordered), R"({"b":1,"a":2})");
+    EXPECT_EQ(json::dump(Json(ordered)), R"({"a":2,"b":1})");
+}
+
+}  // namespace
+}  // namespace ventaro
