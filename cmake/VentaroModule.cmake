@@ -1,5 +1,6 @@
 # One library per module. Sources live flat in the module folder; a file named *Test.cpp beside
-# the code it tests goes into the module's test program instead of the library.
+# the code it tests goes into the module's test program instead of the library, unless a header of
+# the same name makes it the source of a type (TIRETest.cpp beside TIRETest.h).
 #
 #   ventaro_module(NAME <target> [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [TEST_DEPS ...] [TEST_MAIN <target>])
 function(ventaro_module)
@@ -7,6 +8,12 @@ function(ventaro_module)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+  foreach(test ${tests})
+    string(REGEX REPLACE "\\.cpp$" ".h" header ${test})
+    if(EXISTS ${header})
+      list(REMOVE_ITEM tests ${test})
+    endif()
+  endforeach()
   if(tests)
     list(REMOVE_ITEM sources ${tests})
   endif()
