@@ -9,8 +9,17 @@ template <class J>
 J parseAs(std::string_view text) {
     try {
         return J::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // also a number too large for a double
         throw DecodingError(fmt::format("The data isn't valid JSON ({}).", error.what()));
+    }
+}
+
+template <class J>
+std::string dumpAs(const J& value) {
+    try {
+        return value.dump();
+    } catch (const nlohmann::json::type_error& error) {  // text that is not valid UTF-8
+        throw EncodingError(fmt::format("The value can't be written as JSON ({}).", error.what()));
     }
 }
 }  // namespace
@@ -18,8 +27,8 @@ J parseAs(std::string_view text) {
 Json parse(std::string_view text) { return parseAs<Json>(text); }
 OrderedJson parseOrdered(std::string_view text) { return parseAs<OrderedJson>(text); }
 
-std::string dump(const Json& value) { return value.dump(); }
-std::string dump(const OrderedJson& value) { return value.dump(); }
+std::string dump(const Json& value) { return dumpAs(value); }
+std::string dump(const OrderedJson& value) { return dumpAs(value); }
 
 void fail(std::string_view key, std::string_view problem) {
     throw DecodingError(fmt::format("The data couldn't be read: {} for \"{}\".", problem, key));

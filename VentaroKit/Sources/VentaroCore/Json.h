@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "VentaroCore/NumberConversion.h"
+#include "VentaroCore/RawEnum.h"
 
 namespace ventaro {
 
@@ -106,6 +107,13 @@ bool asBool(const J& value, std::string_view key) {
     return value.template get<bool>();
 }
 
+// A case of an enumeration with raw strings; any other string fails.
+template <class E, class J>
+E asCase(const J& value, std::string_view key) {
+    if (auto c = fromRaw<E>(asString(value, key))) return *c;
+    fail(key, "unknown value");
+}
+
 template <class J>
 double requireDouble(const J& object, std::string_view key) {
     return asDouble(requireMember(object, key), key);
@@ -121,6 +129,11 @@ std::string requireString(const J& object, std::string_view key) {
 template <class J>
 bool requireBool(const J& object, std::string_view key) {
     return asBool(requireMember(object, key), key);
+}
+
+template <class E, class J>
+E requireCase(const J& object, std::string_view key) {
+    return asCase<E>(requireMember(object, key), key);
 }
 
 template <class J>
@@ -146,6 +159,12 @@ std::optional<bool> optionalBool(const J& object, std::string_view key) {
     const J* value = member(object, key);
     if (value == nullptr) return std::nullopt;
     return asBool(*value, key);
+}
+template <class E, class J>
+std::optional<E> optionalCase(const J& object, std::string_view key) {
+    const J* value = member(object, key);
+    if (value == nullptr) return std::nullopt;
+    return asCase<E>(*value, key);
 }
 
 // A finite number for writing; a non-finite one throws EncodingError naming the key.

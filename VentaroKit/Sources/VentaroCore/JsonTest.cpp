@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "VentaroCore/TrainingLevel.h"
+
 namespace ventaro {
 namespace {
 
@@ -40,6 +42,24 @@ TEST(Json, MalformedTextAndWrongShapesThrowDecodingError) {
     EXPECT_THROW(json::parse("{"), DecodingError);
     EXPECT_THROW(json::requireObject(json::parse("[]")), DecodingError);
     EXPECT_THROW(json::requireArray(json::parse("{}")), DecodingError);
+}
+
+TEST(Json, EveryParserAndWriterFailureHasOurErrorType) {
+    EXPECT_THROW(json::parse("[1e999]"), DecodingError);  // too large for a double
+    EXPECT_THROW(json::parseOrdered("-1e400"), DecodingError);
+    EXPECT_THROW(json::parse("\"\xC3\""), DecodingError);
+    EXPECT_THROW(json::dump(Json("\xFF")), EncodingError);  // not UTF-8
+    EXPECT_THROW(json::dump(OrderedJson{{"k", "a\xC3"}}), EncodingError);
+}
+
+TEST(Json, EnumerationCasesNeedTheExactRawString) {
+    const Json object = json::parse(R"({"a": "expert", "b": "Expert", "c": 1, "z": null})");
+    EXPECT_EQ(json::requireCase<TrainingLevel>(object, "a"), TrainingLevel::expert);
+    EXPECT_THROW(json::requireCase<TrainingLevel>(object, "b"), DecodingError);
+    EXPECT_THROW(json::requireCase<TrainingLevel>(object, "c"), DecodingError);
+    EXPECT_THROW(json::requireCase<TrainingLevel>(object, "z"), DecodingError);
+    EXPECT_EQ(json::optionalCase<TrainingLevel>(object, "z"), std::nullopt);
+    EXPECT_THROW(json::optionalCase<TrainingLevel>(object, "b"), DecodingError);
 }
 
 TEST(Json, WritingRefusesNonFiniteNumbers) {

@@ -27,8 +27,7 @@ double volumeScale(TrainingLevel level);
 
 template <class J>
 TrainingLevel trainingLevelFromJson(const J& value, std::string_view key = "level") {
-    if (auto level = fromRaw<TrainingLevel>(json::asString(value, key))) return *level;
-    json::fail(key, "unknown training level");
+    return json::asCase<TrainingLevel>(value, key);
 }
 
 template <class T>
