@@ -1,0 +1,43 @@
+#include "VentaroCore/UnicodeText.h"
+
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+namespace ventaro::unicodeText {
+
+namespace {
+icu::UnicodeString fromUtf8(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+}  // namespace
+
+std::string lowercased(std::string_view text) {
+    std::string out;
+    fromUtf8(text).toLower(icu::Locale::getRoot()).toUTF8String(out);
+    return out;
+}
+
+std::vector<std::string> words(std::string_view text) {
+    const icu::UnicodeString unicode = fromUtf8(text);
+    std::vector<std::string> out;
+    icu::UnicodeString word;
+    const auto flush = [&] {
+        if (word.isEmpty()) return;
+        out.emplace_back();
+        word.toUTF8String(out.back());
+        word.remove();
+    };
+    for (int32_t i = 0; i < unicode.length(); i = unicode.moveIndex32(i, 1)) {
+        const UChar32 c = unicode.char32At(i);
+        if (u_isUWhiteSpace(c)) {
+            flush();
+        } else {
+            word.append(c);
+        }
+    }
+    flush();
+    return out;
+}
+
+}  // namespace ventaro::unicodeText

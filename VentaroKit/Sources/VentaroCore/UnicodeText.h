@@ -1,0 +1,18 @@
+#pragma once
+
+// Unicode-aware text operations on UTF-8 strings, for matching what users type. Invalid UTF-8
+// sequences become U+FFFD instead of failing.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ventaro::unicodeText {
+
+// Full Unicode lower-case mapping, independent of the user's locale.
+std::string lowercased(std::string_view text);
+
+// The pieces between runs of Unicode whitespace (newlines included); never an empty piece.
+std::vector<std::string> words(std::string_view text);
+
+}  // namespace ventaro::unicodeText
