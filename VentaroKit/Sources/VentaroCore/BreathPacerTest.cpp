@@ -19,18 +19,21 @@ using Pattern = Exercise::Pattern;
 
 constexpr double endless = 1e9;  // ms; a session length that never runs out in these tests
 
-Segment timed(V ventilation, D direction, std::int64_t ms) {
+Segment segmentOf(V ventilation, D direction) {
     Segment segment;
     segment.ventilation = ventilation;
     segment.direction = direction;
+    return segment;
+}
+
+Segment timed(V ventilation, D direction, std::int64_t ms) {
+    Segment segment = segmentOf(ventilation, direction);
     segment.durationMs = PerLevel<std::int64_t>(ms);
     return segment;
 }
 
 Segment counted(V ventilation, D direction, std::int64_t breaths) {
-    Segment segment;
-    segment.ventilation = ventilation;
-    segment.direction = direction;
+    Segment segment = segmentOf(ventilation, direction);
     segment.count = PerLevel<std::int64_t>(breaths);
     return segment;
 }
