@@ -1,7 +1,6 @@
 #include "VentaroCore/VentaroProtocol.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace ventaro::VentaroProtocol {
 
@@ -12,12 +11,12 @@ const std::array<std::string_view, 9> allowedNames = {
 
 namespace {
 
-// Advertised names are ASCII in practice; bytes outside ASCII are compared unchanged.
+// Advertised names are ASCII in practice; other bytes compare unchanged. Not std::tolower:
+// the app runs under the user's locale.
 std::string lowered(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
-        return static_cast<char>(c < 0x80 ? std::tolower(c) : c);
-    });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     return out;
 }
 
