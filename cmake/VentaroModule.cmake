@@ -1,3 +1,13 @@
+# Under Ninja, moc looks again only at files it has already seen, so a file new to the folder
+# would never get its moc output. When a target's file list changes, make moc look at all of them.
+function(ventaro_refresh_autogen target files)
+  string(SHA1 digest "${files}")
+  if(NOT digest STREQUAL "${VENTARO_AUTOGEN_${target}}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    set(VENTARO_AUTOGEN_${target} "${digest}" CACHE INTERNAL "")
+  endif()
+endfunction()
+
 # One library per module. Sources live flat in the module folder; a file named *Test.cpp beside
 # the code it tests goes into the module's test program instead of the library, unless a header of
 # the same name makes it the source of a type (TIRETest.cpp beside TIRETest.h).
@@ -26,9 +36,11 @@ function(ventaro_module)
   add_library(${M_NAME} ${sources} ${headers})
   target_include_directories(${M_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/VentaroKit/Sources)
   target_link_libraries(${M_NAME} PUBLIC ${M_PUBLIC_DEPS} PRIVATE ${M_PRIVATE_DEPS})
+  ventaro_refresh_autogen(${M_NAME} "${sources};${headers}")
 
   if(VENTARO_TESTS AND tests)
     add_executable(${M_NAME}Tests ${tests} ${support})
+    ventaro_refresh_autogen(${M_NAME}Tests "${tests};${support}")
     if(M_TEST_MAIN)
       set(main ${M_TEST_MAIN})
     else()

@@ -1,0 +1,22 @@
+#include "VentaroPlatform/AppGroupContainer.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <QStandardPaths>
+
+#include "VentaroPlatform/FilePaths.h"
+
+namespace ventaro {
+
+std::filesystem::path appGroupContainer(std::string_view identifier) {
+    const bool plainName = !identifier.empty() && identifier != "." && identifier != ".." &&
+                           identifier.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+    if (!plainName)
+        throw std::invalid_argument(
+            fmt::format("The app-group identifier \"{}\" is not a folder name.", identifier));
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return filesystemPath(data) / identifier;
+}
+
+}  // namespace ventaro

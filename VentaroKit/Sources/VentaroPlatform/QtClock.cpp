@@ -1,0 +1,52 @@
+#include "VentaroPlatform/QtClock.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include <QMetaObject>
+#include <QTimerEvent>
+
+#include "VentaroCore/NumberConversion.h"
+
+namespace ventaro {
+
+Date QtClock::now() const {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return Date::fromUnix(std::chrono::duration<double>(sinceEpoch).count());
+}
+
+void QtClock::post(std::function<void()> work) {
+    if (!work) throw std::invalid_argument("Posted work must not be empty");
+    // Queued onto this object's thread; dropped if the clock is gone before it runs.
+    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
+TimerHandle QtClock::schedule(double seconds, bool repeats, std::function<void()> work) {
+    auto milliseconds = checkedRound<int>(seconds * 1000);
+    if (!milliseconds) throw std::invalid_argument("A timer's delay is too long");
+    // A repeating timer of 0 ms would keep the event loop busy.
+    if (repeats && *milliseconds == 0) milliseconds = 1;
+    const int id = startTimer(std::chrono::milliseconds(*milliseconds), Qt::PreciseTimer);
+    if (id == 0) throw std::runtime_error("Could not start a timer");
+    auto state = std::make_shared<TimerState>();
+    timers_[id] = Timer{repeats, state, std::make_shared<std::function<void()>>(std::move(work))};
+    return TimerHandle(state);
+}
+
+void QtClock::timerEvent(QTimerEvent* event) {
+    const int id = event->timerId();
+    const auto found = timers_.find(id);
+    if (found == timers_.end()) return;
+    // A copy, so the work stays alive while it cancels its own timer or schedules others.
+    const Timer timer = found->second;
+    // Cancelled timers are stopped lazily here, at what would have been their next firing.
+    if (!timer.repeats || !timer.state->active) {
+        killTimer(id);
+        timers_.erase(found);
+    }
+    if (!timer.state->active) return;
+    if (!timer.repeats) timer.state->active = false;
+    (*timer.work)();
+}
+
+}  // namespace ventaro

@@ -1,0 +1,114 @@
+#include "VentaroPlatform/QtClock.h"
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+namespace ventaro {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Runs the event loop until done() holds, or for at most five seconds.
+bool runUntil(const std::function<bool()>& done) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    check.start(1);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
+// Runs the event loop for a while, to show that something does not happen.
+void runFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+TEST(QtClock, NowIsTheWallClock) {
+    QtClock clock;
+    const auto unixNow =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(clock.now().unixSeconds(), unixNow, 1.0);
+}
+
+TEST(QtClock, OneShotTimerFiresOnceAfterItsDelayInTimeOrder) {
+    QtClock clock;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    std::vector<int> fired;
+    qint64 firstAfter = 0;
+    const auto late = clock.scheduleOnce(0.04, [&] { fired.push_back(40); });
+    const auto early = clock.scheduleOnce(0.02, [&] {
+        firstAfter = elapsed.elapsed();
+        fired.push_back(20);
+    });
+    ASSERT_TRUE(runUntil([&] { return fired.size() == 2; }));
+    EXPECT_THAT(fired, ElementsAre(20, 40));
+    EXPECT_GE(firstAfter, 19);
+    EXPECT_FALSE(early.isActive());
+    runFor(60);
+    EXPECT_EQ(fired.size(), 2u);
+}
+
+TEST(QtClock, RepeatingTimerFiresUntilCancelled) {
+    QtClock clock;
+    int ticks = 0;
+    auto timer = clock.scheduleRepeating(0.005, [&] { ++ticks; });
+    ASSERT_TRUE(runUntil([&] { return ticks >= 3; }));
+    EXPECT_TRUE(timer.isActive());
+    timer.cancel();
+    const int atCancel = ticks;
+    runFor(30);
+    EXPECT_EQ(ticks, atCancel);
+}
+
+TEST(QtClock, CancelledOrDroppedTimersDoNotFire) {
+    QtClock clock;
+    bool cancelledRan = false;
+    bool droppedRan = false;
+    bool laterRan = false;
+    auto cancelled = clock.scheduleOnce(0.005, [&] { cancelledRan = true; });
+    {
+        const auto dropped = clock.scheduleOnce(0.005, [&] { droppedRan = true; });
+    }
+    const auto later = clock.scheduleOnce(0.03, [&] { laterRan = true; });
+    cancelled.cancel();
+    ASSERT_TRUE(runUntil([&] { return laterRan; }));
+    EXPECT_FALSE(cancelledRan);
+    EXPECT_FALSE(droppedRan);
+}
+
+TEST(QtClock, WorkPostedFromAnyThreadRunsOnTheMainThreadInOrder) {
+    QtClock clock;
+    std::vector<int> order;
+    std::vector<QThread*> threads;
+    const auto record = [&](int n) {
+        return [&, n] {
+            order.push_back(n);
+            threads.push_back(QThread::currentThread());
+        };
+    };
+    clock.post(record(1));
+    std::thread([&] { clock.post(record(2)); }).join();
+    clock.post(record(3));
+    EXPECT_TRUE(order.empty());
+    ASSERT_TRUE(runUntil([&] { return order.size() == 3; }));
+    EXPECT_THAT(order, ElementsAre(1, 2, 3));
+    for (QThread* thread : threads) EXPECT_EQ(thread, QCoreApplication::instance()->thread());
+}
+
+}  // namespace
+}  // namespace ventaro
