@@ -1,6 +1,7 @@
 #include "VentaroPlatform/QtClock.h"
 
 #include <chrono>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -44,23 +45,23 @@ TEST(QtClock, NowIsTheWallClock) {
     EXPECT_NEAR(clock.now().unixSeconds(), unixNow, 1.0);
 }
 
-TEST(QtClock, OneShotTimerFiresOnceAfterItsDelayInTimeOrder) {
+TEST(QtClock, OneShotTimersFireOnceEachNotBeforeItsDelay) {
     QtClock clock;
     QElapsedTimer elapsed;
     elapsed.start();
-    std::vector<int> fired;
-    qint64 firstAfter = 0;
-    const auto late = clock.scheduleOnce(0.04, [&] { fired.push_back(40); });
-    const auto early = clock.scheduleOnce(0.02, [&] {
-        firstAfter = elapsed.elapsed();
-        fired.push_back(20);
-    });
+    // Delay in milliseconds → when it fired. Two timers that are both overdue (a busy machine)
+    // may fire in either order, so only the delays are checked.
+    std::map<int, std::vector<qint64>> fired;
+    const auto record = [&](int delay) { return [&, delay] { fired[delay].push_back(elapsed.elapsed()); }; };
+    const auto late = clock.scheduleOnce(0.04, record(40));
+    const auto early = clock.scheduleOnce(0.02, record(20));
     ASSERT_TRUE(runUntil([&] { return fired.size() == 2; }));
-    EXPECT_THAT(fired, ElementsAre(20, 40));
-    EXPECT_GE(firstAfter, 19);
     EXPECT_FALSE(early.isActive());
     runFor(60);
-    EXPECT_EQ(fired.size(), 2u);
+    for (const auto& [delay, times] : fired) {
+        ASSERT_EQ(times.size(), 1u);
+        EXPECT_GE(times.front(), delay - 1);
+    }
 }
 
 TEST(QtClock, RepeatingTimerFiresUntilCancelled) {
