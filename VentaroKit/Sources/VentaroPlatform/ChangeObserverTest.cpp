@@ -6,9 +6,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QObject>
 
 #include "VentaroPlatform/ManualClock.h"
+#include "VentaroPlatform/QtClock.h"
 
 namespace ventaro {
 namespace {
@@ -123,6 +125,19 @@ TEST(ChangeObserver, OutlivesTheObjectItWatches) {
     }
     clock.runPosted();
     EXPECT_EQ(judgements, 1);
+}
+
+TEST(ChangeObserver, OnTheQtClockABurstIsJudgedOnceWhenTheEventLoopTurns) {
+    QtClock clock;
+    Watched watched;
+    std::vector<int> judged;
+    ChangeObserver observer(clock, [&] { judged.push_back(watched.status()); });
+    observer.watch(&watched, &Watched::statusChanged);
+    watched.setStatus(1);
+    watched.setStatus(2);
+    EXPECT_TRUE(judged.empty());
+    QCoreApplication::processEvents();
+    EXPECT_THAT(judged, ElementsAre(2));
 }
 
 }  // namespace
