@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -43,6 +44,26 @@ OrderedJson parseOrdered(std::string_view text);
 // Writes compactly (no blanks), as stored blobs are written.
 std::string dump(const Json& value);
 std::string dump(const OrderedJson& value);
+
+// Runs a decoder of stored or received bytes: a DecodingError gives an absent value, never a partial one.
+template <class Decode>
+auto decodeOrAbsent(Decode decode) -> std::optional<decltype(decode())> {
+    try {
+        return decode();
+    } catch (const DecodingError&) {
+        return std::nullopt;
+    }
+}
+
+// Runs an encoder whose failure is reported as an absent value instead of an EncodingError.
+template <class Encode>
+auto encodeOrAbsent(Encode encode) -> std::optional<decltype(encode())> {
+    try {
+        return encode();
+    } catch (const EncodingError&) {
+        return std::nullopt;
+    }
+}
 
 [[noreturn]] void fail(std::string_view key, std::string_view problem);
 
@@ -165,6 +186,24 @@ std::optional<E> optionalCase(const J& object, std::string_view key) {
     const J* value = member(object, key);
     if (value == nullptr) return std::nullopt;
     return asCase<E>(*value, key);
+}
+
+// A list as a JSON array of J, one element per item in list order.
+template <class J, class T, class Element>
+J toArray(const std::vector<T>& items, Element element) {
+    J array = J::array();
+    for (const T& item : items) array.push_back(element(item));
+    return array;
+}
+
+// A JSON array read element by element; the first mismatch throws.
+template <class T, class J, class Element>
+std::vector<T> asArray(const J& value, std::string_view what, Element element) {
+    requireArray(value, what);
+    std::vector<T> items;
+    items.reserve(value.size());
+    for (const J& item : value) items.push_back(element(item));
+    return items;
 }
 
 // A finite number for writing; a non-finite one throws EncodingError naming the key.

@@ -69,6 +69,14 @@ TEST(Json, WritingRefusesNonFiniteNumbers) {
     EXPECT_THROW(json::finite(-std::numeric_limits<double>::infinity(), "x"), EncodingError);
 }
 
+TEST(Json, FailuresBecomeAbsentValuesWhereAsked) {
+    EXPECT_EQ(json::decodeOrAbsent([] { return json::requireInt64(json::parse(R"({"i":1.5})"), "i"); }),
+              std::nullopt);
+    EXPECT_EQ(json::decodeOrAbsent([] { return json::requireInt64(json::parse(R"({"i":2})"), "i"); }), 2);
+    EXPECT_EQ(json::encodeOrAbsent([] { return json::dump(Json("\xFF")); }), std::nullopt);
+    EXPECT_EQ(json::encodeOrAbsent([] { return json::dump(Json(json::finite(1.5, "x"))); }), "1.5");
+}
+
 TEST(Json, SortedAndDeclarationOrderForms) {
     OrderedJson ordered{{"b", 1}, {"a", 2}};
     EXPECT_EQ(json::dump(ordered), R"({"b":1,"a":2})");

@@ -1,0 +1,48 @@
+#pragma once
+
+// A training session's pressure and flow curve thinned to a fixed interval. Stored as 12 bytes a
+// point (time, pressure, flow as little-endian binary32) with no header; the interval is not
+// stored, the reader is told it.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "VentaroCore/BreathSample.h"
+
+namespace ventaro {
+
+struct SessionTrace {
+    struct Point {
+        double time = 0;      // s on the session clock
+        double pressure = 0;  // hPa above the zero, as fed
+        double flow = 0;      // L/s
+
+        friend bool operator==(const Point&, const Point&) = default;
+    };
+
+    static constexpr std::size_t bytesPerPoint = 12;
+
+    double interval = 0;  // s
+    std::vector<Point> points;
+
+    friend bool operator==(const SessionTrace&, const SessionTrace&) = default;
+
+    // An empty trace keeping about `samplesPerSecond` points a second.
+    static SessionTrace withRate(double samplesPerSecond);
+
+    // Keeps the sample unless it comes less than 0.9 interval after the last point.
+    void append(const BreathSample& sample);
+
+    // Every step-th point from the first, step = ⌈count ÷ maxPoints⌉, so at most maxPoints;
+    // all points when maxPoints ≤ 0 or the trace is short enough.
+    std::vector<Point> decimated(std::int64_t maxPoints) const;
+
+    // The stored form; each number rounded to the nearest binary32.
+    std::vector<std::uint8_t> data() const;
+    // Absent when the length is not a multiple of 12.
+    static std::optional<SessionTrace> fromData(std::span<const std::uint8_t> data, double interval);
+};
+
+}  // namespace ventaro
