@@ -20,7 +20,7 @@ void putFloat(std::uint8_t* out, double value) {
 double getFloat(const std::uint8_t* in) {
     const std::uint32_t bits = std::uint32_t{in[0]} | std::uint32_t{in[1]} << 8 | std::uint32_t{in[2]} << 16 |
                                std::uint32_t{in[3]} << 24;
-    return std::bit_cast<float>(bits);
+    return static_cast<double>(std::bit_cast<float>(bits));
 }
 
 }  // namespace

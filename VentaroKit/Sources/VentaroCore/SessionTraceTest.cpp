@@ -17,6 +17,10 @@ std::vector<double> times(const std::vector<Point>& points) {
     return out;
 }
 
+double binary32(double value) {
+    return static_cast<double>(static_cast<float>(value));
+}
+
 SessionTrace traceOf(std::size_t count) {
     SessionTrace trace = SessionTrace::withRate(10);
     for (std::size_t i = 0; i < count; ++i) trace.points.push_back({static_cast<double>(i), 0, 0});
@@ -126,8 +130,7 @@ TEST(SessionTrace, RoundTripKeepsBinary32Precision) {
     ASSERT_EQ(back->points.size(), trace.points.size());
     for (std::size_t i = 0; i < trace.points.size(); ++i) {
         const Point& p = trace.points[i];
-        EXPECT_EQ(back->points[i], (Point{static_cast<float>(p.time), static_cast<float>(p.pressure),
-                                          static_cast<float>(p.flow)}));
+        EXPECT_EQ(back->points[i], (Point{binary32(p.time), binary32(p.pressure), binary32(p.flow)}));
     }
     EXPECT_EQ(back->data(), trace.data());
 }
