@@ -1,0 +1,61 @@
+#include "VentaroBluetooth/ScriptedTrainer.h"
+
+#include <vector>
+
+#include "VentaroBluetooth/GATT.h"
+#include "VentaroCore/VentaroProtocol.h"
+
+namespace ventaro::ScriptedTrainer {
+namespace {
+
+namespace P = CharacteristicProperty;
+
+BluetoothUUID service(std::string_view text) {
+    return *BluetoothUUID::fromString(text);
+}
+
+CharacteristicValue text(std::string_view value) {
+    return CharacteristicValue(value.begin(), value.end());
+}
+
+ScriptedPeripheral trainer(const QUuid& identifier, const std::string& name, std::string_view firmware) {
+    ScriptedPeripheral peripheral;
+    peripheral.identifier = identifier;
+    peripheral.name = name;
+    peripheral.advertisement.localName = name;
+    peripheral.services = {
+        {service(VentaroProtocol::UUIDs::deviceInfoService),
+         {{GATT::hardwareVersion, P::read, text("B")},
+          {GATT::serialNumber, P::read, text("VT-000123")},
+          {GATT::firmwareVersion, P::read, text(firmware)}}},
+        {service(VentaroProtocol::UUIDs::batteryService),
+         {{GATT::batteryLevel, P::read | P::notify, CharacteristicValue{87}}}},
+    };
+    return peripheral;
+}
+
+}  // namespace
+
+ScriptedPeripheral firmware1(const QUuid& identifier, const std::string& name) {
+    ScriptedPeripheral peripheral = trainer(identifier, name, "1.4.2");
+    peripheral.services.push_back({service(VentaroProtocol::UUIDs::heartRateService),
+                                   {{GATT::pressureMeasurementV1, P::notify, std::nullopt}}});
+    return peripheral;
+}
+
+ScriptedPeripheral firmware2(const QUuid& identifier, const std::string& name) {
+    ScriptedPeripheral peripheral = trainer(identifier, name, "2.0.7");
+    // The coefficients of the sensor's datasheet example, C1 to C6, little-endian.
+    const CharacteristicValue calibration = {0x24, 0xB5, 0xCD, 0xAB, 0x83, 0x71,
+                                             0xC2, 0x6C, 0x41, 0x7B, 0x05, 0x6E};
+    peripheral.services.push_back({service(VentaroProtocol::UUIDs::pressureService),
+                                   {{GATT::calibrationData, P::read, calibration},
+                                    {GATT::pressureRawData, P::read | P::notify, std::nullopt},
+                                    {GATT::pressureCalculatedData, P::notify, std::nullopt},
+                                    {GATT::unknownAF04, P::read, CharacteristicValue{0}}}});
+    peripheral.services.push_back({service(VentaroProtocol::UUIDs::orientationService),
+                                   {{GATT::gyroOrientation, P::notify, std::nullopt}}});
+    return peripheral;
+}
+
+}  // namespace ventaro::ScriptedTrainer
