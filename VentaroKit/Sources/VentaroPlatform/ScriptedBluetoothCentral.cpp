@@ -80,8 +80,7 @@ void ScriptedBluetoothCentral::connect(const QUuid& peripheral) {
         return;
     }
     if (target->state != PeripheralState::connected) target->state = PeripheralState::connecting;
-    if (isAutomatic(Kind::connect) && target->script.inRange)
-        post([this, id = request.id] { answer(id, false); });
+    if (target->script.inRange) answerLater(request);
 }
 
 void ScriptedBluetoothCentral::cancelConnection(const QUuid& peripheral) {
@@ -93,19 +92,14 @@ void ScriptedBluetoothCentral::cancelConnection(const QUuid& peripheral) {
         request.outcome = Outcome::dropped;
         return;
     }
-    if (isAutomatic(Kind::cancelConnection)) post([this, id = request.id] { answer(id, false); });
+    answerLater(request);
 }
 
 void ScriptedBluetoothCentral::discoverServices(const QUuid& peripheral,
                                                 const std::vector<BluetoothUUID>& services) {
     ScriptedRequest& request = record(Kind::discoverServices, peripheral);
     request.filter = services;
-    const Link* target = findIn(links_, peripheral);
-    if (state_ != CentralState::poweredOn || !target || target->state != PeripheralState::connected) {
-        request.outcome = Outcome::dropped;
-        return;
-    }
-    if (isAutomatic(Kind::discoverServices)) post([this, id = request.id] { answer(id, false); });
+    if (isOnConnectedLink(request)) answerLater(request);
 }
 
 void ScriptedBluetoothCentral::discoverCharacteristics(const QUuid& peripheral, const BluetoothUUID& service,
@@ -113,24 +107,14 @@ void ScriptedBluetoothCentral::discoverCharacteristics(const QUuid& peripheral, 
     ScriptedRequest& request = record(Kind::discoverCharacteristics, peripheral);
     request.filter = characteristics;
     request.service = service;
-    const Link* target = findIn(links_, peripheral);
-    if (state_ != CentralState::poweredOn || !target || target->state != PeripheralState::connected) {
-        request.outcome = Outcome::dropped;
-        return;
-    }
-    if (isAutomatic(Kind::discoverCharacteristics)) post([this, id = request.id] { answer(id, false); });
+    if (isOnConnectedLink(request)) answerLater(request);
 }
 
 void ScriptedBluetoothCentral::readValue(const QUuid& peripheral, const GattCharacteristic& characteristic) {
     ScriptedRequest& request = record(Kind::read, peripheral);
     request.service = characteristic.service;
     request.characteristic = characteristic.uuid;
-    const Link* target = findIn(links_, peripheral);
-    if (state_ != CentralState::poweredOn || !target || target->state != PeripheralState::connected) {
-        request.outcome = Outcome::dropped;
-        return;
-    }
-    if (isAutomatic(Kind::read)) post([this, id = request.id] { answer(id, false); });
+    if (isOnConnectedLink(request)) answerLater(request);
 }
 
 void ScriptedBluetoothCentral::setNotifyValue(const QUuid& peripheral,
@@ -139,17 +123,14 @@ void ScriptedBluetoothCentral::setNotifyValue(const QUuid& peripheral,
     request.service = characteristic.service;
     request.characteristic = characteristic.uuid;
     request.enable = enabled;
-    Link* target = findIn(links_, peripheral);
-    if (state_ != CentralState::poweredOn || !target || target->state != PeripheralState::connected) {
-        request.outcome = Outcome::dropped;
-        return;
-    }
+    if (!isOnConnectedLink(request)) return;
     request.outcome = Outcome::done;
+    auto& notifying = link(peripheral).notifying;
     const std::pair key{characteristic.service, characteristic.uuid};
     if (enabled) {
-        target->notifying.insert(key);
+        notifying.insert(key);
     } else {
-        target->notifying.erase(key);
+        notifying.erase(key);
     }
 }
 
@@ -169,9 +150,9 @@ void ScriptedBluetoothCentral::setState(CentralState state) {
         for (Link& each : links_) endLink(each);
         for (ScriptedRequest& request : log_)
             if (request.outcome == Outcome::pending) request.outcome = Outcome::dropped;
-    } else if (isAutomatic(Kind::connect)) {
+    } else {
         for (const int id : pending(Kind::restoredConnect))
-            if (link(log_[id].peripheral).script.inRange) post([this, id] { answer(id, false); });
+            if (link(log_[id].peripheral).script.inRange) answerLater(log_[id]);
     }
     if (delegate_) delegate_->centralStateChanged(state);
 }
@@ -392,6 +373,18 @@ bool ScriptedBluetoothCentral::isWanted(const Link& link) const {
 
 bool ScriptedBluetoothCentral::isVisible(const Link& link) const {
     return link.script.inRange && link.state == PeripheralState::disconnected && isWanted(link);
+}
+
+bool ScriptedBluetoothCentral::isOnConnectedLink(ScriptedRequest& request) {
+    const Link* target = findIn(links_, request.peripheral);
+    if (state_ == CentralState::poweredOn && target && target->state == PeripheralState::connected)
+        return true;
+    request.outcome = Outcome::dropped;
+    return false;
+}
+
+void ScriptedBluetoothCentral::answerLater(const ScriptedRequest& request) {
+    if (isAutomatic(request.kind)) post([this, id = request.id] { answer(id, false); });
 }
 
 void ScriptedBluetoothCentral::post(std::function<void()> work) {

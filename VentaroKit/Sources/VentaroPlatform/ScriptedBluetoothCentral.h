@@ -99,6 +99,11 @@ private:
     static bool isConnect(const ScriptedRequest& request);
     bool isWanted(const Link& link) const;   // by the running scan's filter
     bool isVisible(const Link& link) const;  // to the running scan
+    // Drops a request about a link that is not connected (or while Bluetooth is off), as a central
+    // ignores it.
+    bool isOnConnectedLink(ScriptedRequest& request);
+    // Posts the answer of an automatic kind of request.
+    void answerLater(const ScriptedRequest& request);
     // Runs work later on the clock, unless this central is gone by then.
     void post(std::function<void()> work);
     // Delivers a pending request's answer. An automatic connect waits while out of range unless
