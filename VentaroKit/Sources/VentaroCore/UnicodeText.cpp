@@ -10,11 +10,37 @@ namespace {
 icu::UnicodeString fromUtf8(std::string_view text) {
     return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
 }
+
+// Characters that do not end a word for capitalising.
+bool keepsWordOpen(UChar32 c) {
+    return c == U'\'' || c == U'\u2019' || c == U'.' || c == U':';
+}
 }  // namespace
 
 std::string lowercased(std::string_view text) {
     std::string out;
     fromUtf8(text).toLower(icu::Locale::getRoot()).toUTF8String(out);
+    return out;
+}
+
+std::string capitalized(std::string_view text) {
+    const icu::UnicodeString unicode = fromUtf8(text);
+    icu::UnicodeString result;
+    bool inWord = false;
+    for (int32_t i = 0; i < unicode.length(); i = unicode.moveIndex32(i, 1)) {
+        const UChar32 c = unicode.char32At(i);
+        if (u_isalpha(c)) {
+            icu::UnicodeString letter(c);
+            result.append(inWord ? letter.toLower(icu::Locale::getRoot())
+                                 : letter.toUpper(icu::Locale::getRoot()));
+            inWord = true;
+        } else {
+            result.append(c);
+            inWord = inWord && keepsWordOpen(c);
+        }
+    }
+    std::string out;
+    result.toUTF8String(out);
     return out;
 }
 

@@ -12,6 +12,11 @@ namespace ventaro::unicodeText {
 // Full Unicode lower-case mapping, independent of the user's locale.
 std::string lowercased(std::string_view text);
 
+// Each word's first letter upper case and its other letters lower case. A letter continues a
+// word when the nearest character before it, skipping apostrophes, full stops and colons, is a
+// letter: "BREATHE-UP" gives "Breathe-Up", "DON'T" gives "Don't".
+std::string capitalized(std::string_view text);
+
 // The pieces between runs of Unicode whitespace (newlines included); never an empty piece.
 std::vector<std::string> words(std::string_view text);
 

@@ -1,5 +1,7 @@
 #include "VentaroCore/UnicodeText.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace ventaro {
@@ -10,6 +12,21 @@ using Words = std::vector<std::string>;
 TEST(UnicodeText, LowercasesBeyondAscii) {
     EXPECT_EQ(unicodeText::lowercased("ÀÉÎ ÕÜ ΣΑΣ CO2"), "àéî õü σας co2");
     EXPECT_EQ(unicodeText::lowercased(""), "");
+}
+
+TEST(UnicodeText, CapitalizesEachWord) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"FINAL BREATH", "Final Breath"},
+        {"BREATHE-UP", "Breathe-Up"},
+        {"DON'T", "Don't"},
+        {"DON\u2019T", "Don\u2019t"},
+        {"hold 3rd.ROUND:NOW", "Hold 3Rd.round:now"},
+        {"breathe.  in", "Breathe.  In"},
+        {"'QUOTED' (hold)", "'Quoted' (Hold)"},
+        {"ÉLAN ΣΟΦΙΑ", "Élan Σοφια"},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(unicodeText::capitalized(text), expected) << text;
 }
 
 TEST(UnicodeText, InvalidUtf8BecomesReplacementCharacters) {
