@@ -37,8 +37,13 @@ QtPeripheralLink::QtPeripheralLink(const QBluetoothDeviceInfo& device, const QUu
     });
     QObject::connect(controller_.get(), &QLowEnergyController::errorOccurred, &guard_,
                      [this](QLowEnergyController::Error error) { controllerFailed(error); });
+    // Stacks differ in which of the two they signal when a link or an attempt ends: take either.
     QObject::connect(controller_.get(), &QLowEnergyController::disconnected, &guard_,
                      [this] { controllerDisconnected(); });
+    QObject::connect(controller_.get(), &QLowEnergyController::stateChanged, &guard_,
+                     [this](QLowEnergyController::ControllerState state) {
+                         if (state == QLowEnergyController::UnconnectedState) controllerDisconnected();
+                     });
     QObject::connect(controller_.get(), &QLowEnergyController::discoveryFinished, &guard_,
                      [this] { answerServices(std::nullopt); });
 }
@@ -98,6 +103,7 @@ void QtPeripheralLink::controllerDisconnected() {
 void QtPeripheralLink::scheduleRetry() {
     if (retryPending_) return;
     retryPending_ = true;
+    // A controller still busy with the attempt reports its end later, which schedules again.
     QTimer::singleShot(retryDelayMs, &guard_, [this] {
         retryPending_ = false;
         if (state_ == PeripheralState::connecting &&
