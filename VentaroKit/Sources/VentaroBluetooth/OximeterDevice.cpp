@@ -1,0 +1,262 @@
+#include "VentaroBluetooth/OximeterDevice.h"
+
+#include <algorithm>
+#include <utility>
+#include <variant>
+
+#include "VentaroCore/JumperOximeter.h"
+
+namespace ventaro {
+namespace {
+
+constexpr const char* autoConnectKey = "oximeterAutoConnect";
+constexpr const char* idKey = "oximeterID";
+constexpr const char* nameKey = "oximeterName";
+
+constexpr BluetoothUUID oximeterService = *BluetoothUUID::fromString(JumperOximeter::serviceUUID);
+constexpr BluetoothUUID dataCharacteristic = *BluetoothUUID::fromString(JumperOximeter::notifyUUID);
+
+std::optional<QUuid> storedID(const Defaults& defaults) {
+    const auto text = defaults.text(idKey);
+    if (!text) return std::nullopt;
+    const QUuid identifier = QUuid::fromString(QString::fromStdString(*text));
+    if (identifier.isNull()) return std::nullopt;
+    return identifier;
+}
+
+std::string uuidText(const QUuid& identifier) {
+    return identifier.toString(QUuid::WithoutBraces).toUpper().toStdString();
+}
+
+}  // namespace
+
+OximeterDevice::OximeterDevice(std::unique_ptr<BluetoothCentral> central, Defaults& defaults, Clock& clock,
+                               QObject* parent)
+    : QObject(parent),
+      central_(std::move(central)),
+      defaults_(defaults),
+      clock_(clock),
+      autoConnect_(defaults.boolean(autoConnectKey).value_or(true)) {
+    central_->setDelegate(this);
+}
+
+OximeterDevice::~OximeterDevice() {
+    central_->setDelegate(nullptr);
+}
+
+// Operations
+
+void OximeterDevice::scan() {
+    if (!isPoweredOn() || status_.isBusy()) return;
+    pausedByUser_ = false;
+    setStatus(Status::Kind::scanning);
+    central_->scan({oximeterService});
+}
+
+void OximeterDevice::disconnect() {
+    pausedByUser_ = true;
+    central_->stopScan();
+    if (peripheral_) central_->cancelConnection(*peripheral_);
+    reset();
+    setStatus(isPoweredOn() ? Status::Kind::idle : Status::Kind::bluetoothOff);
+}
+
+void OximeterDevice::forget() {
+    disconnect();
+    defaults_.remove(idKey);
+    defaults_.remove(nameKey);
+}
+
+std::optional<std::string> OximeterDevice::lastName() const {
+    return defaults_.text(nameKey);
+}
+
+void OximeterDevice::setAutoConnect(bool on) {
+    defaults_.set(autoConnectKey, on);
+    if (autoConnect_ != on) {
+        autoConnect_ = on;
+        emit autoConnectChanged();
+    }
+    if (on) connectToLast();
+}
+
+void OximeterDevice::connectToLast() {
+    if (!isPoweredOn() || status_.isBusy() || pausedByUser_ || !autoConnect_) return;
+    const auto identifier = storedID(defaults_);
+    if (!identifier) return;
+    if (const auto known = central_->knownPeripheral(*identifier)) connectTo(*known);
+}
+
+void OximeterDevice::connectTo(const BluetoothPeripheral& peripheral) {
+    central_->stopScan();
+    peripheral_ = peripheral.identifier;
+    rejected_ = false;
+    setDeviceName(peripheral.name.value_or(std::string(JumperOximeter::advertisedName)));
+    setDeviceID(peripheral.identifier);
+    setStatus(Status::Kind::connecting);
+    central_->connect(peripheral.identifier);
+}
+
+// Central callbacks
+
+void OximeterDevice::centralStateChanged(CentralState state) {
+    if (state != CentralState::poweredOn) {
+        reset();
+        setStatus(Status::Kind::bluetoothOff);
+        return;
+    }
+    if (restoredPeripheral_) {
+        connectTo(*std::exchange(restoredPeripheral_, std::nullopt));
+        return;
+    }
+    setStatus(Status::Kind::idle);
+    connectToLast();
+}
+
+void OximeterDevice::centralWillRestore(const std::vector<BluetoothPeripheral>& peripherals) {
+    if (!peripherals.empty()) restoredPeripheral_ = peripherals.front();
+}
+
+void OximeterDevice::peripheralDiscovered(const BluetoothPeripheral& peripheral, const Advertisement&) {
+    if (status_.kind == Status::Kind::scanning) connectTo(peripheral);
+}
+
+void OximeterDevice::peripheralConnected(const QUuid& peripheral) {
+    if (!isKept(peripheral)) return;
+    defaults_.set(idKey, uuidText(peripheral));
+    if (deviceName_) {
+        defaults_.set(nameKey, *deviceName_);
+    } else {
+        defaults_.remove(nameKey);
+    }
+    central_->discoverServices(peripheral, {oximeterService});
+}
+
+void OximeterDevice::peripheralFailedToConnect(const QUuid& peripheral,
+                                               const std::optional<BluetoothError>& error) {
+    if (!isKept(peripheral)) return;
+    reset();
+    setStatus(Status::failed(error ? error->description : connectFailedMessage));
+}
+
+void OximeterDevice::peripheralDisconnected(const QUuid& peripheral, const std::optional<BluetoothError>&) {
+    if (!isKept(peripheral)) return;
+    reset();
+    // The wrong device was let go on purpose: reconnecting to it would fail the same way, forever.
+    if (std::exchange(rejected_, false)) return;
+    if (!pausedByUser_ && autoConnect_) {
+        peripheral_ = peripheral;
+        setStatus(Status::Kind::waiting);
+        central_->connect(peripheral);
+    } else {
+        setStatus(Status::Kind::idle);
+    }
+}
+
+void OximeterDevice::servicesDiscovered(const QUuid& peripheral, const std::vector<BluetoothUUID>& services,
+                                        const std::optional<BluetoothError>&) {
+    if (!isKept(peripheral)) return;
+    if (std::ranges::find(services, oximeterService) != services.end()) {
+        central_->discoverCharacteristics(peripheral, oximeterService, {dataCharacteristic});
+        return;
+    }
+    setStatus(Status::failed(notAnOximeterMessage));
+    rejected_ = true;
+    central_->cancelConnection(peripheral);
+}
+
+void OximeterDevice::characteristicsDiscovered(const QUuid& peripheral, const BluetoothUUID&,
+                                               const std::vector<GattCharacteristic>& characteristics,
+                                               const std::optional<BluetoothError>&) {
+    if (!isKept(peripheral)) return;
+    const auto data = std::ranges::find(characteristics, dataCharacteristic, &GattCharacteristic::uuid);
+    if (data == characteristics.end()) {
+        setStatus(Status::failed(noDataMessage));
+        return;
+    }
+    central_->setNotifyValue(peripheral, *data, true);
+    setStatus(Status::Kind::connected);
+}
+
+void OximeterDevice::valueUpdated(const QUuid& peripheral, const GattCharacteristic& characteristic,
+                                  const std::optional<CharacteristicValue>& value,
+                                  const std::optional<BluetoothError>&) {
+    if (!isKept(peripheral) || characteristic.uuid != dataCharacteristic || !value) return;
+    handle(*value);
+}
+
+// Packets
+
+void OximeterDevice::handle(const CharacteristicValue& value) {
+    const auto packet = JumperOximeter::parse(value);
+    if (!packet) return;
+    if (const auto* wave = std::get_if<JumperOximeter::Waveform>(&*packet)) {
+        appendWaveform(wave->samples);
+    } else {
+        appendReading(std::get<OximeterReading>(*packet));
+    }
+}
+
+void OximeterDevice::appendWaveform(const std::vector<std::uint8_t>& samples) {
+    waveform_.insert(waveform_.end(), samples.begin(), samples.end());
+    if (waveform_.size() > waveformLength)
+        waveform_.erase(waveform_.begin(), waveform_.end() - static_cast<std::ptrdiff_t>(waveformLength));
+    emit waveformChanged();
+}
+
+void OximeterDevice::appendReading(const OximeterReading& reading) {
+    const Date now = clock_.now();
+    if (reading_ != reading) {
+        reading_ = reading;
+        emit readingChanged();
+    }
+    if (readingDate_ != now) {
+        readingDate_ = now;
+        emit readingDateChanged();
+    }
+    history_.push_back({now, reading});
+    const Date oldest = now - historySeconds;
+    history_.erase(history_.begin(), std::ranges::find_if(history_, [oldest](const LiveReading& entry) {
+                       return entry.date >= oldest;
+                   }));
+    emit historyChanged();
+    // Readings without a pulse are shown but not handed on: the sessions record pulse traces.
+    if (reading.hasPulse() && onReading_) {
+        const ReadingCallback subscriber = onReading_;  // the subscriber may replace itself
+        subscriber(reading, now);
+    }
+}
+
+void OximeterDevice::reset() {
+    peripheral_.reset();
+    if (reading_) {
+        reading_.reset();
+        emit readingChanged();
+    }
+    waveform_.clear();
+    emit waveformChanged();
+    history_.clear();
+    emit historyChanged();
+}
+
+// Single-value observable fields notify only when they change; the lists notify on every write.
+
+void OximeterDevice::setStatus(Status status) {
+    if (status_ == status) return;
+    status_ = std::move(status);
+    emit statusChanged();
+}
+
+void OximeterDevice::setDeviceName(std::optional<std::string> name) {
+    if (deviceName_ == name) return;
+    deviceName_ = std::move(name);
+    emit deviceNameChanged();
+}
+
+void OximeterDevice::setDeviceID(std::optional<QUuid> identifier) {
+    if (deviceID_ == identifier) return;
+    deviceID_ = identifier;
+    emit deviceIDChanged();
+}
+
+}  // namespace ventaro
