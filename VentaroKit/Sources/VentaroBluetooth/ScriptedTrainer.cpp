@@ -48,9 +48,11 @@ ScriptedPeripheral firmware2(const QUuid& identifier, const std::string& name) {
     // The coefficients of the sensor's datasheet example, C1 to C6, little-endian.
     const CharacteristicValue calibration = {0x24, 0xB5, 0xCD, 0xAB, 0x83, 0x71,
                                              0xC2, 0x6C, 0x41, 0x7B, 0x05, 0x6E};
+    // The datasheet's example conversions D1 6465444 and D2 8077636, sample 0, little-endian.
+    const CharacteristicValue sample = {0xA4, 0xA7, 0x62, 0x00, 0x44, 0x41, 0x7B, 0x00, 0x00, 0x00};
     peripheral.services.push_back({service(VentaroProtocol::UUIDs::pressureService),
                                    {{GATT::calibrationData, P::read, calibration},
-                                    {GATT::pressureRawData, P::read | P::notify, std::nullopt},
+                                    {GATT::pressureRawData, P::read | P::notify, sample},
                                     {GATT::pressureCalculatedData, P::notify, std::nullopt},
                                     {GATT::unknownAF04, P::read, CharacteristicValue{0}}}});
     peripheral.services.push_back({service(VentaroProtocol::UUIDs::orientationService),

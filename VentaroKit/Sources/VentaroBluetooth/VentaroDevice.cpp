@@ -20,11 +20,12 @@ PressureFormula storedFormula(const Defaults& defaults) {
 }  // namespace
 
 VentaroDevice::VentaroDevice(std::unique_ptr<BluetoothCentral> central, PressureCorrectionStore& corrections,
-                             Defaults& defaults, QObject* parent)
+                             Defaults& defaults, Clock& clock, QObject* parent)
     : QObject(parent),
       central_(std::move(central)),
       corrections_(corrections),
       defaults_(defaults),
+      clock_(clock),
       formula_(storedFormula(defaults)) {
     central_->setDelegate(this);
 }
@@ -132,12 +133,8 @@ void VentaroDevice::characteristicsDiscovered(const QUuid& peripheral, const Blu
         gattTable_.push_back(GATTEntry::from(characteristic));
         emit gattTableChanged();
     }
-    if (--pendingServices_ == 0) emit discoveryFinished();
+    if (--pendingServices_ == 0) readInfo();
 }
-
-void VentaroDevice::valueUpdated(const QUuid&, const GattCharacteristic&,
-                                 const std::optional<CharacteristicValue>&,
-                                 const std::optional<BluetoothError>&) {}
 
 // Connection bookkeeping
 
@@ -175,12 +172,29 @@ void VentaroDevice::takeBack(const BluetoothPeripheral& peripheral) {
 }
 
 void VentaroDevice::reset() {
+    keepAlive_.cancel();
+    dropNextReading_ = false;
     peripheral_.reset();
     characteristics_.clear();
+    calculator_.reset();
+    streamingCharacteristic_.reset();
     setDeviceName(std::nullopt);
     setDeviceID(std::nullopt);
+    setFirmware(std::nullopt);
+    setHardware(std::nullopt);
+    setSerial(std::nullopt);
+    setBatteryRaw(std::nullopt);
+    setCalibration(std::nullopt);
     gattTable_.clear();
     emit gattTableChanged();
+    setProbe(std::nullopt);
+    const bool hadRate = measuredRate().has_value();
+    timeline_ = ReadingTimeline{};
+    if (hadRate) emit measuredRateChanged();
+    setPressureCorrection(std::nullopt);
+    drift_.reset();
+    latest_.reset();
+    emit latestChanged();
 }
 
 // Single-value observable fields notify only when they change; the table notifies on every write.

@@ -53,7 +53,7 @@ TEST_F(VentaroDeviceRestorationTest, TakesBackAConnectedTrainerWithoutAConnectRe
     EXPECT_EQ(requests(Request::connect, proID), 0);
     settle();
     EXPECT_EQ(device->gattTable().size(), 9u);
-    EXPECT_EQ(device->status(), Kind::connected);  // the kept connect of the other trainer is ignored
+    EXPECT_EQ(device->status(), Kind::streaming);  // the kept connect of the other trainer is ignored
 }
 
 TEST_F(VentaroDeviceRestorationTest, TakesBackAConnectingTrainerWhenItsConnectCompletes) {
@@ -61,10 +61,9 @@ TEST_F(VentaroDeviceRestorationTest, TakesBackAConnectingTrainerWhenItsConnectCo
     powerOn();
     EXPECT_EQ(device->status(), Kind::connecting);
     EXPECT_EQ(requests(Request::connect, airID), 0);
-    const auto finished = count(&VentaroDevice::discoveryFinished);
     settle();
-    EXPECT_EQ(device->status(), Kind::connected);
-    EXPECT_EQ(*finished, 1);
+    EXPECT_EQ(device->status(), Kind::streaming);
+    EXPECT_EQ(requested("read 2A26"), 1);
 }
 
 TEST_F(VentaroDeviceRestorationTest, TakesBackAnUnnamedPeripheralByConnectingToIt) {
@@ -119,12 +118,11 @@ protected:
 
 TEST_F(VentaroDeviceAdoptionTest, ReconnectAfterBluetoothWasOffGivesACleanConnection) {
     connectAirThenToggleBluetooth();
-    const auto finished = count(&VentaroDevice::discoveryFinished);
     device->reconnect(airID);
     settle();
-    EXPECT_EQ(device->status(), Kind::connected);
+    EXPECT_EQ(device->status(), Kind::streaming);
     EXPECT_EQ(device->gattTable().size(), 5u);
-    EXPECT_EQ(*finished, 1);
+    EXPECT_EQ(requested("read 2A26"), 2);                      // once per connection
     EXPECT_EQ(requests(Request::cancelConnection, airID), 0);  // the same trainer is not cancelled
 }
 
@@ -137,7 +135,7 @@ TEST_F(VentaroDeviceAdoptionTest, AdoptingAnotherTrainerCancelsTheKeptOne) {
     EXPECT_EQ(device->deviceName(), "Ventaro Pro 0007");
     EXPECT_EQ(device->gattTable().size(), 9u);
     EXPECT_EQ(requests(Request::cancelConnection, airID), 1);
-    EXPECT_EQ(device->status(), Kind::connected);
+    EXPECT_EQ(device->status(), Kind::streaming);
 }
 
 TEST_F(VentaroDeviceAdoptionTest, CallbacksAboutAnotherPeripheralAreIgnored) {
@@ -145,7 +143,7 @@ TEST_F(VentaroDeviceAdoptionTest, CallbacksAboutAnotherPeripheralAreIgnored) {
     powerOn();
     device->reconnect(airID);  // unknown to the system: found by a scan
     settle();
-    ASSERT_EQ(device->status(), Kind::connected);
+    ASSERT_EQ(device->status(), Kind::streaming);
     device->disconnect();
     central->setInRange(airID, false);
     device->scan();
@@ -154,7 +152,7 @@ TEST_F(VentaroDeviceAdoptionTest, CallbacksAboutAnotherPeripheralAreIgnored) {
 
     // The late answer to the cancelled link arrives while the new trainer is kept.
     central->complete(central->pending(Request::cancelConnection).at(0));
-    EXPECT_EQ(device->status(), Kind::connected);
+    EXPECT_EQ(device->status(), Kind::streaming);
     EXPECT_EQ(device->deviceID(), proID);
     EXPECT_EQ(device->gattTable().size(), 9u);
     EXPECT_EQ(requests(Request::cancelConnection, airID), 1);  // only the one of disconnect

@@ -123,13 +123,11 @@ TEST_F(VentaroDeviceTest, TheFirstAcceptableTrainerWins) {
 
 TEST_F(VentaroDeviceTest, ConnectingDiscoversEveryCharacteristicInDiscoveryOrder) {
     central->addPeripheral(ScriptedTrainer::firmware2(proID));
-    const auto finished = count(&VentaroDevice::discoveryFinished);
     powerOn();
     device->scan();
     settle();
-    EXPECT_EQ(device->status(), Kind::connected);
+    EXPECT_EQ(device->status(), Kind::streaming);
     EXPECT_EQ(device->deviceName(), "Ventaro Pro 0007");
-    EXPECT_EQ(*finished, 1);
 
     std::vector<std::string> table;
     for (const auto& entry : device->gattTable()) {
@@ -147,13 +145,15 @@ TEST_F(VentaroDeviceTest, ConnectingDiscoversEveryCharacteristicInDiscoveryOrder
                 ElementsAre("scan", "stopScan", "connect", "discoverServices", "discoverCharacteristics 180A",
                             "discoverCharacteristics 180F",
                             "discoverCharacteristics 2580AF00-5817-11EB-AE93-0242AC130002",
-                            "discoverCharacteristics 5190AF10-F018-4A1A-933B-7C4D55ABDA80"));
+                            "discoverCharacteristics 5190AF10-F018-4A1A-933B-7C4D55ABDA80",
+                            // then the device information, the calibration and the stream
+                            "read 2A27", "read 2A25", "read 2A19", "notify on 2A19", "read 2A26", "read AF01",
+                            "notify on AF02"));
 }
 
 TEST_F(VentaroDeviceTest, DiscoveryFinishesOnceAfterTheLastServiceHasReported) {
     central->addPeripheral(ScriptedTrainer::firmware1(airID));
     central->setAutomatic(Request::discoverCharacteristics, false);
-    const auto finished = count(&VentaroDevice::discoveryFinished);
     const auto tableWrites = count(&VentaroDevice::gattTableChanged);
     powerOn();
     device->scan();
@@ -163,9 +163,9 @@ TEST_F(VentaroDeviceTest, DiscoveryFinishesOnceAfterTheLastServiceHasReported) {
     *tableWrites = 0;
     central->complete(services[2]);
     central->complete(services[0]);
-    EXPECT_EQ(*finished, 0);
+    EXPECT_EQ(requested("read 2A26"), 0);
     central->complete(services[1]);
-    EXPECT_EQ(*finished, 1);
+    EXPECT_EQ(requested("read 2A26"), 1);
     EXPECT_EQ(*tableWrites, 5);  // one per characteristic
     EXPECT_EQ(device->gattTable().front().id(), "180D/2A37");
     EXPECT_EQ(device->status(), Kind::connected);
@@ -175,12 +175,11 @@ TEST_F(VentaroDeviceTest, ATrainerWithoutServicesStaysConnected) {
     ScriptedPeripheral empty = ScriptedTrainer::firmware1(airID);
     empty.services.clear();
     central->addPeripheral(empty);
-    const auto finished = count(&VentaroDevice::discoveryFinished);
     powerOn();
     device->scan();
     settle();
     EXPECT_EQ(device->status(), Kind::connected);
-    EXPECT_EQ(*finished, 0);
+    EXPECT_EQ(requested("read 2A26"), 0);
     EXPECT_THAT(device->gattTable(), IsEmpty());
 }
 
@@ -317,7 +316,7 @@ TEST_F(VentaroDeviceTest, DisconnectGivesTheTrainerUp) {
     powerOn();
     device->scan();
     settle();
-    ASSERT_EQ(device->status(), Kind::connected);
+    ASSERT_EQ(device->status(), Kind::streaming);
     device->disconnect();
     EXPECT_EQ(central->requestLog().back(), "cancelConnection");
     EXPECT_EQ(device->status(), Kind::idle);

@@ -1,5 +1,6 @@
 #include "VentaroBluetooth/VentaroDeviceTestSupport.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -27,11 +28,16 @@ ScriptedPeripheral strap() {
     return peripheral;
 }
 
+int VentaroDeviceFixture::requested(const std::string& text) const {
+    const auto log = central->requestLog();
+    return static_cast<int>(std::count(log.begin(), log.end(), text));
+}
+
 void VentaroDeviceFixture::recreate() {
     device.reset();
     auto scripted = std::make_unique<ScriptedBluetoothCentral>(clock);
     central = scripted.get();
-    device = std::make_unique<VentaroDevice>(std::move(scripted), corrections, defaults);
+    device = std::make_unique<VentaroDevice>(std::move(scripted), corrections, defaults, clock);
 }
 
 }  // namespace fixtures

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <QUuid>
@@ -35,6 +36,8 @@ protected:
     // Delivers the answers the central has posted, and what they lead to.
     void settle() { clock.runPosted(); }
     void powerOn() { central->setState(CentralState::poweredOn); }
+    // How many requests of the central's log read as text ("read 2A26", "notify on AF02").
+    int requested(const std::string& text) const;
     // Counts the emissions of one of the trainer object's signals.
     template <class Signal>
     std::shared_ptr<int> count(Signal signal) {
