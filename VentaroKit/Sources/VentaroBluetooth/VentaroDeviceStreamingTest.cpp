@@ -312,22 +312,24 @@ TEST_F(VentaroDeviceStreamingTest, LegacyFormulaWithAStoredFactorStreamsAtOnce) 
     EXPECT_DOUBLE_EQ(readings[1].pressure, expected.pressure(6000000, 8000100));
 }
 
-// A trainer lying still while its temperature swings slowly; the scripted trainer's calibration
-// is replaced by one whose steadiest drift factor is 0.75.
+// The legacy formula without a stored factor, and a trainer lying still while its temperature
+// swings slowly; the scripted trainer's calibration is replaced by one whose steadiest drift
+// factor is 0.75.
 class DriftTest : public VentaroDeviceStreamingTest {
 protected:
     static constexpr double trueFactor = 0.75;
     const Words driftCalibration = {40000, 40000, 0, 20000, 30000, 1000};
 
+    DriftTest() { useFormula(PressureFormula::ventaroLegacy); }
+
     void connectLegacyTrainer() {
-        useFormula(PressureFormula::ventaroLegacy);
         central->addPeripheral(ScriptedTrainer::firmware2(proID));
         central->setValue(proID, GATT::calibrationData, calibrationPacket(driftCalibration));
         powerOn();
         device->scan();
         settle();
     }
-    // One sample of the swinging temperature, 50 ms after the last; true once the status moved on.
+    // One sample of the swinging temperature, 50 ms after the last.
     void sendDrifting() {
         const int dT = 4 * ((sent * 37) % 500);
         const int noise = (sent * 7) % 3 - 1;
@@ -350,14 +352,9 @@ protected:
 
 TEST_F(DriftTest, WithoutAStoredFactorTheDriftIsMeasuredAndSavedBeforeReadingsFlow) {
     std::vector<Status> statuses;
-    useFormula(PressureFormula::ventaroLegacy);
     QObject::connect(device.get(), &VentaroDevice::statusChanged, device.get(),
                      [&] { statuses.push_back(device->status()); });
-    central->addPeripheral(ScriptedTrainer::firmware2(proID));
-    central->setValue(proID, GATT::calibrationData, calibrationPacket(driftCalibration));
-    powerOn();
-    device->scan();
-    settle();
+    connectLegacyTrainer();
     EXPECT_THAT(statuses, ElementsAre(Kind::idle, Kind::scanning, Kind::connecting, Kind::connected,
                                       Kind::streaming, Kind::measuringDrift));
     EXPECT_EQ(device->pressureCorrection(), std::nullopt);
@@ -426,7 +423,7 @@ TEST_F(DriftTest, RemeasuringUnderTheDatasheetFormulaStoresAFactorButReadingsSta
     EXPECT_EQ(readings[0].pressure, ms5607Datasheet(6000000, 7700000, driftCalibration)->pressure);
 }
 
-TEST_F(DriftTest, ChoosingAFormulaSwitchesAFirmware2TrainerAtOnce) {
+TEST_F(VentaroDeviceStreamingTest, ChoosingAFormulaSwitchesAFirmware2TrainerAtOnce) {
     connect(ScriptedTrainer::firmware2(proID));
     ASSERT_EQ(device->formula(), PressureFormula::datasheet);
     const auto formulaChanges = count(&VentaroDevice::formulaChanged);
