@@ -13,6 +13,7 @@
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/PeripheralAddress.h"
 #include "VentaroPlatform/QtBluetoothCentral.h"
+#include "VentaroPlatform/QtClock.h"
 
 namespace ventaro {
 namespace {
@@ -21,7 +22,8 @@ TEST(VentaroDeviceOnQtCentral, WithoutAnAdapterBluetoothShowsAsOff) {
     if (!QBluetoothLocalDevice::allDevices().isEmpty()) GTEST_SKIP() << "a Bluetooth adapter is present";
     InMemoryDefaults defaults;
     UserDefaultsCorrectionStore corrections{defaults};
-    VentaroDevice device(std::make_unique<QtBluetoothCentral>(), corrections, defaults);
+    QtClock clock;
+    VentaroDevice device(std::make_unique<QtBluetoothCentral>(), corrections, defaults, clock);
     QCoreApplication::processEvents();
     EXPECT_EQ(device.status(), VentaroDevice::Status(VentaroDevice::Status::Kind::bluetoothOff));
 
