@@ -28,7 +28,7 @@ protected:
     TrainerWatchTest() {
         auto scripted = std::make_unique<ScriptedBluetoothCentral>(clock);
         central = scripted.get();
-        device = std::make_unique<VentaroDevice>(std::move(scripted), corrections, defaults);
+        device = std::make_unique<VentaroDevice>(std::move(scripted), corrections, defaults, clock);
         central->addPeripheral(ScriptedTrainer::firmware1(trainerID));
         central->setState(CentralState::poweredOn);
     }
@@ -36,7 +36,7 @@ protected:
     void connectTrainer() {
         device->scan();
         clock.runPosted();
-        ASSERT_EQ(device->status(), Kind::connected);
+        ASSERT_EQ(device->status(), Kind::streaming);
     }
     void startWatch() {
         watch = std::make_unique<TrainerWatch>(
@@ -75,6 +75,7 @@ TEST_F(TrainerWatchTest, ACleanDropIsLostOnceAndRetriedAfterAShortPause) {
     connectTrainer();
     startWatch();
     markConnects();
+    central->setAutomatic(Request::read, false);  // the next connection waits for its device information
     central->dropLink(trainerID, std::nullopt);
     EXPECT_EQ(device->status(), Kind::idle);
     EXPECT_EQ(lost, 0);  // judged once the main thread turns, not inside the change
@@ -92,6 +93,11 @@ TEST_F(TrainerWatchTest, ACleanDropIsLostOnceAndRetriedAfterAShortPause) {
     EXPECT_EQ(device->status(), Kind::connected);
     EXPECT_EQ(lost, 1);
     EXPECT_TRUE(watch->isLost());  // back only once it streams
+    for (int read : central->pending(Request::read)) central->complete(read);
+    ASSERT_EQ(device->status(), Kind::streaming);
+    clock.runPosted();
+    EXPECT_FALSE(watch->isLost());
+    EXPECT_EQ(back, 1);
 }
 
 TEST_F(TrainerWatchTest, AFailureIsRetriedAfterTwoSecondsAndAgainWithoutLimit) {
@@ -156,7 +162,7 @@ TEST_F(TrainerWatchTest, ChangesBeforeTheJudgementRunsAreJudgedTogetherByTheLate
     device->scan();
     central->setAutomatic(Request::connect, true);
     clock.advance(10);
-    EXPECT_EQ(device->status(), Kind::connected);
+    EXPECT_EQ(device->status(), Kind::streaming);
     EXPECT_EQ(lost, 0);
     EXPECT_FALSE(watch->isLost());
 }
@@ -191,7 +197,7 @@ TEST_F(TrainerWatchTest, StopGivesUpAReconnectionUnderWayButLeavesALinkItDidNotS
     startWatch();
     const auto requests = central->requests().size();
     watch->stop();
-    EXPECT_EQ(device->status(), Kind::connected);
+    EXPECT_EQ(device->status(), Kind::streaming);
     EXPECT_EQ(central->requests().size(), requests);
     central->dropLink(trainerID, std::nullopt);
     clock.advance(5);
