@@ -4,6 +4,7 @@
 // (the first reading's arrival plus its index times the sample period) and measures the rate at
 // which readings actually arrive, over the last 100 arrivals.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>

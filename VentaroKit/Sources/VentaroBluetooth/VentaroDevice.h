@@ -10,6 +10,7 @@
 // generation, measures the sensor drift where the legacy formula needs it, and hands every reading
 // to one subscriber (VentaroDeviceStreaming.cpp).
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
