@@ -15,6 +15,8 @@ struct Date {
     double secondsSinceReference = 0;
 
     static constexpr Date fromUnix(double unixSeconds) { return Date{unixSeconds - referenceToUnix}; }
+    // The system clock's current time.
+    static Date now();
     constexpr double unixSeconds() const { return secondsSinceReference + referenceToUnix; }
 
     // The record identity used by import and sync: milliseconds since the reference, rounded

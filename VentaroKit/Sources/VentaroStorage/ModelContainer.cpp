@@ -1,0 +1,45 @@
+#include "VentaroStorage/ModelContainer.h"
+
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "VentaroStorage/DatabaseError.h"
+#include "VentaroStorage/ModelContext.h"
+#include "VentaroStorage/SqliteConnection.h"
+#include "VentaroStorage/StoreLayout.h"
+
+namespace ventaro {
+
+namespace {
+std::shared_ptr<SqliteConnection> open(const ModelConfiguration& configuration) {
+    using Mode = SqliteConnection::Mode;
+    if (configuration.isStoredInMemoryOnly)
+        return std::make_shared<SqliteConnection>(configuration.url, Mode::inMemory);
+    if (!configuration.allowsSave)
+        return std::make_shared<SqliteConnection>(configuration.url, Mode::readOnly);
+
+    const auto folder = configuration.url.parent_path();
+    std::error_code error;
+    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+    if (error) throw DatabaseError(fmt::format("{} ({})", error.message(), folder.string()));
+    auto connection = std::make_shared<SqliteConnection>(configuration.url, Mode::readWrite);
+    // Write-ahead logging lets another process read while this one writes.
+    connection->execute("PRAGMA journal_mode = WAL");
+    return connection;
+}
+}  // namespace
+
+ModelContainer::ModelContainer(Schema schema, ModelConfiguration configuration)
+    : schema_(std::move(schema)),
+      configuration_(std::move(configuration)),
+      connection_(open(configuration_)) {
+    storeLayout::prepare(*connection_, schema_);
+    mainContext_ = std::make_unique<ModelContext>(*this);
+}
+
+ModelContainer::~ModelContainer() = default;
+ModelContainer::ModelContainer(ModelContainer&&) noexcept = default;
+ModelContainer& ModelContainer::operator=(ModelContainer&&) noexcept = default;
+
+}  // namespace ventaro

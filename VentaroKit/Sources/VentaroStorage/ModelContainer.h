@@ -1,0 +1,39 @@
+#pragma once
+
+// An open history store: its schema, its configuration and the connection that its contexts
+// share. Creating one opens (and, when writable and new, sets up) the store.
+
+#include <memory>
+
+#include "VentaroStorage/ModelConfiguration.h"
+#include "VentaroStorage/Schema.h"
+
+namespace ventaro {
+
+class ModelContext;
+class SqliteConnection;
+
+class ModelContainer {
+public:
+    // Throws DatabaseError with the reason when the store cannot be opened.
+    ModelContainer(Schema schema, ModelConfiguration configuration);
+    ~ModelContainer();
+    ModelContainer(ModelContainer&&) noexcept;
+    ModelContainer& operator=(ModelContainer&&) noexcept;
+
+    const Schema& schema() const { return schema_; }
+    const ModelConfiguration& configuration() const { return configuration_; }
+
+    // The context that the app's screens share.
+    ModelContext& mainContext() { return *mainContext_; }
+
+private:
+    friend class ModelContext;
+
+    Schema schema_;
+    ModelConfiguration configuration_;
+    std::shared_ptr<SqliteConnection> connection_;
+    std::unique_ptr<ModelContext> mainContext_;
+};
+
+}  // namespace ventaro

@@ -1,0 +1,32 @@
+#include "VentaroStorage/ModelContext.h"
+
+#include "VentaroStorage/DatabaseError.h"
+#include "VentaroStorage/ObserverList.h"
+
+namespace ventaro {
+
+namespace {
+// Saves are announced on the one thread that uses the database, as the screens expect.
+ObserverList<const ModelContext&>& saveObservers() {
+    static ObserverList<const ModelContext&> observers;
+    return observers;
+}
+}  // namespace
+
+ModelContext::ModelContext(const ModelContainer& container)
+    : connection_(container.connection_), allowsSave_(container.configuration().allowsSave) {}
+
+void ModelContext::save() {
+    if (!tracker_->hasChanges()) return;
+    if (!allowsSave_) throw DatabaseError("The history database is open read-only.");
+    std::vector<std::int64_t> insertedRows;
+    connection_->inTransaction([&] { insertedRows = tracker_->write(*connection_); });
+    tracker_->commit(insertedRows);
+    saveObservers().notify(*this);
+}
+
+Subscription ModelContext::observeSaves(std::function<void(const ModelContext&)> observer) {
+    return saveObservers().add(std::move(observer));
+}
+
+}  // namespace ventaro

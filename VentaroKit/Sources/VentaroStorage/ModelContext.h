@@ -1,0 +1,76 @@
+#pragma once
+
+// The working set of one user of the history database: records are inserted into it, fetched
+// through it, changed and deleted, and all of it reaches the store in one transaction when it
+// saves. A fetch reads what is saved; a fetched row that this context already handed out comes
+// back as the same object. Every committed save is announced to the save observers of all
+// contexts, which is how screens and widgets learn that the history changed.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "VentaroStorage/ChangeTracker.h"
+#include "VentaroStorage/FetchDescriptor.h"
+#include "VentaroStorage/ModelContainer.h"
+#include "VentaroStorage/RecordTable.h"
+#include "VentaroStorage/Subscription.h"
+
+namespace ventaro {
+
+class ModelContext {
+public:
+    explicit ModelContext(const ModelContainer& container);
+    ModelContext(const ModelContext&) = delete;
+    ModelContext& operator=(const ModelContext&) = delete;
+
+    // Throws std::logic_error for a record that another context holds.
+    template <class Record>
+    void insert(const std::shared_ptr<Record>& record) {
+        tracker_->insert(record, RecordTable<Record>::operations());
+    }
+
+    // Deletes a saved record at the next save; an inserted one that was never saved just leaves.
+    void remove(const std::shared_ptr<ModelBase>& record) { tracker_->remove(record); }
+
+    // Throws DatabaseError when the store cannot be read.
+    template <class Record>
+    std::vector<std::shared_ptr<Record>> fetch(const FetchDescriptor<Record>& descriptor = {}) {
+        const FetchRequest& request = descriptor.request();
+        auto rows = RecordTable<Record>::select(*connection_, request);
+        std::vector<std::shared_ptr<Record>> records;
+        records.reserve(rows.size());
+        for (auto& [rowID, values] : rows) {
+            if (auto existing = tracker_->registered({Record::entityName, rowID})) {
+                records.push_back(std::static_pointer_cast<Record>(existing));
+                continue;
+            }
+            auto record = std::make_shared<Record>(std::move(values));
+            if (!request.propertiesToFetch.empty())
+                record->adoptPartial(request.propertiesToFetch, [connection = connection_, id = rowID] {
+                    return RecordTable<Record>::load(*connection, id);
+                });
+            tracker_->registerFetched(record, rowID, RecordTable<Record>::operations());
+            records.push_back(std::move(record));
+        }
+        return records;
+    }
+
+    bool hasChanges() const { return tracker_->hasChanges(); }
+
+    // Writes every pending change in one transaction. On failure the store keeps nothing of it,
+    // the changes stay pending and the error (DatabaseError) is thrown. A context without changes
+    // saves nothing and announces nothing.
+    void save();
+    void rollback() { tracker_->rollback(); }
+
+    // Called after every committed save of any context, with the context that saved.
+    static Subscription observeSaves(std::function<void(const ModelContext&)> observer);
+
+private:
+    std::shared_ptr<SqliteConnection> connection_;
+    bool allowsSave_;
+    std::shared_ptr<ChangeTracker> tracker_ = std::make_shared<ChangeTracker>();
+};
+
+}  // namespace ventaro

@@ -1,0 +1,346 @@
+#include "VentaroStorage/ModelContext.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "VentaroStorage/ApneaRecord.h"
+#include "VentaroStorage/DatabaseError.h"
+#include "VentaroStorage/LungTestRecord.h"
+#include "VentaroStorage/SqliteConnection.h"
+#include "VentaroStorage/StorageTestSupport.h"
+#include "VentaroStorage/TrainingRecord.h"
+
+namespace ventaro {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using ::testing::NanSensitiveDoubleEq;
+using T = TrainingRecord::Values;
+using A = ApneaRecord::Values;
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+std::shared_ptr<TrainingRecord> training(double date, std::int64_t exerciseID = 1,
+                                         std::string name = "Warm up") {
+    return std::make_shared<TrainingRecord>(Date{date}, exerciseID, std::move(name), "beginner", 300.0, 0.8,
+                                            70, 12.5, 40.0, 30, DialSetting{"F", "6"});
+}
+
+std::shared_ptr<LungTestRecord> lungTest(double date) {
+    return std::make_shared<LungTestRecord>(Date{date}, 4.5, 90, 120, 5, 6, 30);
+}
+
+template <class Record>
+std::vector<double> datesOf(const std::vector<std::shared_ptr<Record>>& records) {
+    std::vector<double> out;
+    for (const auto& record : records) out.push_back(record->date().secondsSinceReference);
+    return out;
+}
+
+class ModelContextTest : public ::testing::Test {
+protected:
+    std::filesystem::path file() const { return folder.path() / "history.store"; }
+
+    // What a fresh connection to the same file holds.
+    template <class Record>
+    std::vector<std::shared_ptr<Record>> stored(const FetchDescriptor<Record>& descriptor = {}) {
+        ModelContainer other = test::openStore(file());
+        return other.mainContext().fetch(descriptor);
+    }
+
+    template <class Record>
+    void save(std::vector<std::shared_ptr<Record>> records) {
+        for (const auto& record : records) context.insert(record);
+        context.save();
+    }
+
+    test::TemporaryFolder folder;
+    ModelContainer container = test::openStore(file());
+    ModelContext& context = container.mainContext();
+};
+
+TEST_F(ModelContextTest, InsertedRecordsReachTheStoreWhenSaved) {
+    auto record = training(100);
+    context.insert(record);
+    EXPECT_TRUE(context.hasChanges());
+    EXPECT_EQ(record->id(), std::nullopt);
+    EXPECT_THAT(stored<TrainingRecord>(), IsEmpty());
+
+    context.save();
+    EXPECT_FALSE(context.hasChanges());
+    ASSERT_TRUE(record->id().has_value());
+    EXPECT_EQ(record->id()->entityName, "TrainingRecord");
+    EXPECT_THAT(datesOf(stored<TrainingRecord>()), ElementsAre(100));
+}
+
+TEST_F(ModelContextTest, FiltersSortingAndLimitsSelectRecords) {
+    save(std::vector{training(10, 1, "b"), training(20, 2, "a"), training(30, 1, "c"), training(40, 3, "a")});
+    using D = FetchDescriptor<TrainingRecord>;
+    const struct {
+        const char* name;
+        D descriptor;
+        std::vector<double> dates;
+    } cases[] = {
+        {"no filter keeps save order", D(), {10, 20, 30, 40}},
+        {"on or after", D().where(&T::date, Comparison::greaterOrEqual, Date{20}), {20, 30, 40}},
+        {"strictly before", D().where(&T::date, Comparison::less, Date{30}), {10, 20}},
+        {"at most", D().where(&T::date, Comparison::lessOrEqual, Date{30}), {10, 20, 30}},
+        {"after", D().where(&T::date, Comparison::greater, Date{30}), {40}},
+        {"date equal", D().where(&T::date, Comparison::equal, Date{20}), {20}},
+        {"exercise id", D().where(&T::exerciseID, Comparison::equal, std::int64_t{1}), {10, 30}},
+        {"other exercises", D().where(&T::exerciseID, Comparison::notEqual, std::int64_t{1}), {20, 40}},
+        {"all filters hold",
+         D().where(&T::date, Comparison::greater, Date{10})
+             .where(&T::exerciseID, Comparison::equal, std::int64_t{1}),
+         {30}},
+        {"newest first", D().sortBy(&T::date, SortOrder::reverse), {40, 30, 20, 10}},
+        {"newest one", D().sortBy(&T::date, SortOrder::reverse).limit(1), {40}},
+        {"newest before a date",
+         D().where(&T::date, Comparison::less, Date{35}).sortBy(&T::date, SortOrder::reverse).limit(1),
+         {30}},
+        {"limit zero", D().limit(0), {}},
+        {"limit beyond the count", D().limit(100), {10, 20, 30, 40}},
+        {"by name, ties in save order", D().sortBy(&T::exerciseName), {20, 40, 10, 30}},
+        {"by name then newest",
+         D().sortBy(&T::exerciseName).sortBy(&T::date, SortOrder::reverse),
+         {40, 20, 10, 30}},
+        {"text filter", D().where(&T::exerciseName, Comparison::equal, std::string("a")), {20, 40}},
+    };
+    for (const auto& c : cases)
+        EXPECT_THAT(datesOf(context.fetch(c.descriptor)), ElementsAreArray(c.dates)) << c.name;
+}
+
+TEST_F(ModelContextTest, NumbersThatAreNotFiniteFilterAndSortAsNumbers) {
+    const std::vector<double> durations{60, nan, -inf, 120, inf, 60};
+    std::vector<std::shared_ptr<ApneaRecord>> records;
+    for (std::size_t i = 0; i < durations.size(); ++i)
+        records.push_back(std::make_shared<ApneaRecord>(Date{double(i)}, durations[i], 0));
+    save(records);
+
+    using D = FetchDescriptor<ApneaRecord>;
+    const struct {
+        const char* name;
+        D descriptor;
+        std::vector<double> dates;
+    } cases[] = {
+        {"longest first: NaN last", D().sortBy(&A::duration, SortOrder::reverse), {4, 3, 0, 5, 2, 1}},
+        {"shortest first: NaN first", D().sortBy(&A::duration), {1, 2, 0, 5, 3, 4}},
+        {"personal best", D().sortBy(&A::duration, SortOrder::reverse).limit(1), {4}},
+        {"at least a minute", D().where(&A::duration, Comparison::greaterOrEqual, 60.0), {0, 3, 4, 5}},
+        {"below a minute", D().where(&A::duration, Comparison::less, 60.0), {2}},
+        {"not a minute: NaN included", D().where(&A::duration, Comparison::notEqual, 60.0), {1, 2, 3, 4}},
+        {"equal to infinity", D().where(&A::duration, Comparison::equal, inf), {4}},
+        {"equal to NaN: none", D().where(&A::duration, Comparison::equal, nan), {}},
+        {"not equal to NaN: all", D().where(&A::duration, Comparison::notEqual, nan), {0, 1, 2, 3, 4, 5}},
+    };
+    for (const auto& c : cases)
+        EXPECT_THAT(datesOf(context.fetch(c.descriptor)), ElementsAreArray(c.dates)) << c.name;
+}
+
+TEST_F(ModelContextTest, AbsentOptionalsSortBeforeNaNAndNumbers) {
+    const std::vector<std::optional<double>> compliances{0.5, std::nullopt, nan, 0.9};
+    std::vector<std::shared_ptr<TrainingRecord>> records;
+    for (std::size_t i = 0; i < compliances.size(); ++i) {
+        records.push_back(training(double(i)));
+        records.back()->setCompliance(compliances[i]);
+    }
+    save(records);
+    using D = FetchDescriptor<TrainingRecord>;
+    EXPECT_THAT(datesOf(context.fetch(D().sortBy(&T::compliance))), ElementsAre(1, 2, 0, 3));
+    EXPECT_THAT(datesOf(context.fetch(D().sortBy(&T::compliance, SortOrder::reverse))),
+                ElementsAre(3, 0, 2, 1));
+}
+
+TEST_F(ModelContextTest, TextFromOutsideIsOnlyEverAValue) {
+    const std::string hostile = R"(x'); DROP TABLE "TrainingRecord"; --)";
+    save(std::vector{training(1, 1, hostile), training(2, 1, "plain")});
+    auto found =
+        context.fetch(FetchDescriptor<TrainingRecord>().where(&T::exerciseName, Comparison::equal, hostile));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->exerciseName(), hostile);
+    EXPECT_EQ(stored<TrainingRecord>().size(), 2u);
+}
+
+TEST_F(ModelContextTest, EachRowIsOneObjectAndEqualRecordsStayTwo) {
+    save(std::vector{training(5), training(5)});
+    const auto first = context.fetch<TrainingRecord>();
+    const auto second = context.fetch<TrainingRecord>();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0], second[0]);
+    EXPECT_EQ(first[1], second[1]);
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_NE(first[0]->id(), first[1]->id());
+}
+
+TEST_F(ModelContextTest, ChangesToFetchedRecordsAreSavedOrRolledBack) {
+    save(std::vector{training(1, 1, "before")});
+    auto record = context.fetch<TrainingRecord>().front();
+
+    record->setExerciseName("rolled back");
+    EXPECT_TRUE(context.hasChanges());
+    context.rollback();
+    EXPECT_EQ(record->exerciseName(), "before");
+    EXPECT_FALSE(context.hasChanges());
+
+    record->setExerciseName("after");
+    record->setScore(std::nullopt);
+    context.save();
+    const auto reread = stored<TrainingRecord>();
+    ASSERT_EQ(reread.size(), 1u);
+    EXPECT_EQ(reread[0]->exerciseName(), "after");
+    EXPECT_EQ(reread[0]->score(), std::nullopt);
+}
+
+TEST_F(ModelContextTest, RollbackDropsInsertsAndKeepsDeletedRecords) {
+    auto kept = training(1);
+    save(std::vector{kept});
+    auto inserted = training(2);
+    context.insert(inserted);
+    context.remove(kept);
+    context.rollback();
+    EXPECT_EQ(inserted->id(), std::nullopt);
+    context.save();
+    EXPECT_THAT(datesOf(stored<TrainingRecord>()), ElementsAre(1));
+    EXPECT_EQ(context.fetch<TrainingRecord>().front(), kept);
+}
+
+TEST_F(ModelContextTest, DeletingRemovesOnlyThatRecord) {
+    auto doomed = training(2);
+    save(std::vector{training(1), doomed, training(3)});
+    save(std::vector{lungTest(2)});
+
+    context.remove(doomed);
+    EXPECT_TRUE(context.hasChanges());
+    context.save();
+    EXPECT_EQ(doomed->id(), std::nullopt);
+    EXPECT_THAT(datesOf(stored<TrainingRecord>()), ElementsAre(1, 3));
+    EXPECT_THAT(datesOf(stored<LungTestRecord>()), ElementsAre(2));
+}
+
+TEST_F(ModelContextTest, DeletingAnUnsavedRecordOnlyTakesTheInsertBack) {
+    auto record = training(1);
+    context.insert(record);
+    context.remove(record);
+    EXPECT_FALSE(context.hasChanges());
+    context.save();
+    EXPECT_THAT(stored<TrainingRecord>(), IsEmpty());
+    // The record may go in again, as a new one.
+    context.insert(record);
+    context.save();
+    EXPECT_THAT(datesOf(stored<TrainingRecord>()), ElementsAre(1));
+}
+
+TEST_F(ModelContextTest, ARecordBelongsToOneContext) {
+    ModelContext other(container);
+    auto record = training(1);
+    context.insert(record);
+    EXPECT_THROW(other.insert(record), std::logic_error);
+    EXPECT_THROW(other.remove(record), std::logic_error);
+}
+
+TEST_F(ModelContextTest, EveryCommittedSaveIsAnnouncedOnce) {
+    std::vector<const ModelContext*> saves;
+    auto subscription =
+        ModelContext::observeSaves([&](const ModelContext& saved) { saves.push_back(&saved); });
+    ModelContext other(container);
+
+    context.save();  // nothing to save
+    EXPECT_THAT(saves, IsEmpty());
+
+    context.insert(training(1));
+    context.save();
+    other.insert(lungTest(1));
+    other.save();
+    EXPECT_THAT(saves, ElementsAre(&context, &other));
+
+    subscription.cancel();
+    context.insert(training(2));
+    context.save();
+    EXPECT_EQ(saves.size(), 2u);
+}
+
+TEST_F(ModelContextTest, AFailedSaveLeavesNoTraceAndKeepsTheChangesPending) {
+    auto baseline = lungTest(1);
+    auto renamed = training(1, 1, "original");
+    save(std::vector{baseline});
+    save(std::vector{renamed});
+    {
+        // The store itself refuses one record, after the others of the save were written.
+        SqliteConnection admin(file(), SqliteConnection::Mode::readWrite);
+        admin.execute(R"(CREATE TRIGGER refuse BEFORE INSERT ON "TrainingRecord"
+                         WHEN NEW."exerciseName" = 'refused'
+                         BEGIN SELECT RAISE(ABORT, 'The record was refused.'); END)");
+    }
+    std::vector<const ModelContext*> saves;
+    auto subscription =
+        ModelContext::observeSaves([&](const ModelContext& saved) { saves.push_back(&saved); });
+
+    auto added = lungTest(2);
+    auto refused = training(2, 1, "refused");
+    context.remove(baseline);
+    renamed->setExerciseName("renamed");
+    context.insert(added);
+    context.insert(refused);
+    try {
+        context.save();
+        FAIL() << "the save should fail";
+    } catch (const DatabaseError& error) {
+        EXPECT_STREQ(error.what(), "The record was refused.");
+    }
+
+    EXPECT_THAT(datesOf(stored<LungTestRecord>()), ElementsAre(1));
+    const auto training = stored<TrainingRecord>();
+    ASSERT_EQ(training.size(), 1u);
+    EXPECT_EQ(training[0]->exerciseName(), "original");
+    EXPECT_THAT(saves, IsEmpty());
+    EXPECT_TRUE(context.hasChanges());
+    EXPECT_EQ(added->id(), std::nullopt);
+    ASSERT_TRUE(baseline->id().has_value());
+
+    // Without the refused record the same changes save.
+    context.remove(refused);
+    context.save();
+    EXPECT_THAT(datesOf(stored<LungTestRecord>()), ElementsAre(2));
+    EXPECT_EQ(stored<TrainingRecord>().front()->exerciseName(), "renamed");
+    EXPECT_EQ(saves.size(), 1u);
+}
+
+TEST_F(ModelContextTest, APartialFetchLoadsTheRestWhenRead) {
+    auto record = training(7, 42, "Breath hold");
+    record->setTraceData(Bytes{1, 2, 3});
+    save(std::vector{record});
+
+    ModelContainer widget = test::openStore(file(), true);
+    auto fetched =
+        widget.mainContext().fetch(FetchDescriptor<TrainingRecord>().fetchOnly(&T::date, &T::exerciseID));
+    ASSERT_EQ(fetched.size(), 1u);
+    EXPECT_EQ(fetched[0]->date(), Date{7});
+    EXPECT_EQ(fetched[0]->exerciseID(), 42);
+    EXPECT_EQ(fetched[0]->exerciseName(), "Breath hold");
+    EXPECT_EQ(fetched[0]->traceData(), (Bytes{1, 2, 3}));
+}
+
+TEST_F(ModelContextTest, APartialRecordWhoseRowIsGoneFailsToLoadTheRest) {
+    auto record = training(7);
+    save(std::vector{record});
+    ModelContainer widget = test::openStore(file(), true);
+    auto fetched = widget.mainContext().fetch(FetchDescriptor<TrainingRecord>().fetchOnly(&T::date));
+    ASSERT_EQ(fetched.size(), 1u);
+
+    context.remove(record);
+    context.save();
+    EXPECT_EQ(fetched[0]->date(), Date{7});
+    EXPECT_THROW(fetched[0]->exerciseName(), DatabaseError);
+}
+
+}  // namespace
+}  // namespace ventaro

@@ -1,0 +1,44 @@
+#pragma once
+
+// The statement texts for one record type's table. Table and column names come only from the
+// record types' own descriptions; every value is a numbered parameter.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "VentaroStorage/FetchDescriptor.h"
+#include "VentaroStorage/Schema.h"
+
+namespace ventaro::recordSql {
+
+// The row identity column that every table has before its properties.
+inline constexpr std::string_view idColumn = "id";
+
+std::string quoted(std::string_view name);
+
+// Column definitions in table order, the row identity first, as the table is created.
+struct ColumnDefinition {
+    std::string name;
+    std::string type;
+    bool notNull;
+    bool primaryKey;
+    friend bool operator==(const ColumnDefinition&, const ColumnDefinition&) = default;
+};
+std::vector<ColumnDefinition> columns(const EntityDescription& entity);
+
+std::string createTable(const EntityDescription& entity);
+std::string insert(const EntityDescription& entity);     // parameters: the properties in order
+std::string update(const EntityDescription& entity);     // the properties, then the row
+std::string deleteRow(const EntityDescription& entity);  // the row
+std::string selectRow(const EntityDescription& entity);  // the row; all properties
+
+// Selects the row identity and then the fetched properties (all in schema order, or those
+// named by the request in its order).
+struct Select {
+    std::string sql;
+    std::vector<FilterValue> parameters;
+};
+Select select(const EntityDescription& entity, const FetchRequest& request);
+
+}  // namespace ventaro::recordSql

@@ -1,0 +1,62 @@
+#pragma once
+
+// One open SQLite database: a file (read-write, created when missing, or read-only) or a private
+// in-memory database. Statements that run again and again are prepared once and kept.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "VentaroStorage/SqliteStatement.h"
+
+struct sqlite3;
+
+namespace ventaro {
+
+class SqliteConnection {
+public:
+    enum class Mode { readWrite, readOnly, inMemory };
+
+    // Throws DatabaseError with SQLite's description when the database cannot be opened.
+    SqliteConnection(const std::filesystem::path& path, Mode mode);
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    Mode mode() const { return mode_; }
+
+    // Runs statements without parameters (schema set-up, transaction control).
+    void execute(std::string_view sql);
+    SqliteStatement prepare(std::string_view sql);
+    // Runs `work` in one write transaction: committed when it returns, rolled back when it or the
+    // commit throws, and the error passed on.
+    void inTransaction(const std::function<void()>& work);
+    // A kept statement in use; reset when the use ends, so it holds no bindings or read lock.
+    class StatementLease {
+    public:
+        explicit StatementLease(SqliteStatement& statement) : statement_(statement) {}
+        ~StatementLease() { statement_.reset(); }
+        StatementLease(const StatementLease&) = delete;
+        StatementLease& operator=(const StatementLease&) = delete;
+        SqliteStatement* operator->() const { return &statement_; }
+        SqliteStatement& operator*() const { return statement_; }
+
+    private:
+        SqliteStatement& statement_;
+    };
+
+    // The kept statement for this text, prepared on first use.
+    StatementLease cached(const std::string& sql);
+    std::int64_t lastInsertRowID() const;
+
+private:
+    sqlite3* database_ = nullptr;
+    Mode mode_;
+    std::unordered_map<std::string, std::unique_ptr<SqliteStatement>> statements_;
+};
+
+}  // namespace ventaro
