@@ -1,0 +1,255 @@
+#include "VentaroStorage/ModelContainer.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "VentaroStorage/ApneaRecord.h"
+#include "VentaroStorage/DatabaseError.h"
+#include "VentaroStorage/LungTestRecord.h"
+#include "VentaroStorage/ModelContext.h"
+#include "VentaroStorage/SqliteConnection.h"
+#include "VentaroStorage/StorageTestSupport.h"
+#include "VentaroStorage/TrainingRecord.h"
+#include "VentaroStorage/VentaroStorage.h"
+
+namespace ventaro {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+std::shared_ptr<ApneaRecord> apnea(double date) {
+    return std::make_shared<ApneaRecord>(Date{date}, 90, 120);
+}
+
+void saveApnea(ModelContext& context, double date) {
+    context.insert(apnea(date));
+    context.save();
+}
+
+std::size_t apneaCount(ModelContainer& container) {
+    return container.mainContext().fetch<ApneaRecord>().size();
+}
+
+// The message that opening this configuration fails with.
+std::string openFailure(const std::function<void()>& open) {
+    try {
+        open();
+    } catch (const DatabaseError& error) {
+        return VentaroStorage::openFailureMessage(error);
+    }
+    return "opened";
+}
+
+// Points the per-user data folder at a test folder for the life of the object.
+class DataHome {
+public:
+    explicit DataHome(const std::filesystem::path& folder) {
+        if (const char* value = std::getenv("XDG_DATA_HOME")) saved_ = value;
+        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    }
+    ~DataHome() {
+        if (saved_)
+            setenv("XDG_DATA_HOME", saved_->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+class ModelContainerTest : public ::testing::Test {
+protected:
+    std::filesystem::path file() const { return folder.path() / "history.store"; }
+    test::TemporaryFolder folder;
+};
+
+TEST_F(ModelContainerTest, TheFactoryKeepsTheStoreInTheAppGroupFolder) {
+    DataHome home(folder.path());
+    {
+        ModelContainer app = VentaroStorage::container(false, "group.app.pneumora", false);
+        saveApnea(app.mainContext(), 1);
+        EXPECT_EQ(app.configuration().groupContainer, "group.app.pneumora");
+        EXPECT_TRUE(app.configuration().allowsSave);
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "group.app.pneumora" / "default.store"));
+
+    ModelContainer widget = VentaroStorage::container(false, "group.app.pneumora", true);
+    EXPECT_FALSE(widget.configuration().allowsSave);
+    EXPECT_EQ(apneaCount(widget), 1u);
+
+    // Without a group the app keeps its own store.
+    ModelContainer ownStore = VentaroStorage::container(false, std::nullopt, false);
+    EXPECT_EQ(apneaCount(ownStore), 0u);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "Pneumora" / "default.store"));
+}
+
+TEST_F(ModelContainerTest, AnAppGroupMustNameOneFolder) {
+    DataHome home(folder.path() / "data");
+    const std::string groups[] = {"", ".", "..", "../elsewhere", "group/app", std::string("group\0x", 7)};
+    for (const std::string& group : groups) {
+        EXPECT_THROW(VentaroStorage::container(false, group, false), DatabaseError) << group;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "data"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "elsewhere"));
+}
+
+TEST_F(ModelContainerTest, InMemoryStoresStartEmptyAndLeaveNothingOnDisk) {
+    DataHome home(folder.path());
+    {
+        ModelContainer first = VentaroStorage::container(true, "group.app.pneumora", false);
+        saveApnea(first.mainContext(), 1);
+        EXPECT_EQ(apneaCount(first), 1u);
+        // Every context of one container works on the same store.
+        ModelContext second(first);
+        EXPECT_EQ(second.fetch<ApneaRecord>().size(), 1u);
+    }
+    ModelContainer again = VentaroStorage::container(true, "group.app.pneumora", false);
+    EXPECT_EQ(apneaCount(again), 0u);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST_F(ModelContainerTest, TwoContainersOnOneFileSeeEachOthersSaves) {
+    ModelContainer app = test::openStore(file());
+    ModelContainer intent = test::openStore(file());
+    saveApnea(app.mainContext(), 1);
+    EXPECT_EQ(apneaCount(intent), 1u);
+    saveApnea(intent.mainContext(), 2);
+    EXPECT_EQ(ModelContext(app).fetch<ApneaRecord>().size(), 2u);
+}
+
+TEST_F(ModelContainerTest, AReadOnlyStoreReadsWhileTheWriterWorksAndRefusesToSave) {
+    ModelContainer app = test::openStore(file());
+    saveApnea(app.mainContext(), 1);
+    ModelContainer widget = test::openStore(file(), true);
+    EXPECT_EQ(apneaCount(widget), 1u);
+
+    // A write under way elsewhere does not hold the reader up, and stays unseen until committed.
+    SqliteConnection writer(file(), SqliteConnection::Mode::readWrite);
+    writer.execute("BEGIN IMMEDIATE");
+    writer.execute(R"(INSERT INTO "ApneaRecord" ("date", "duration", "breatheUp") VALUES (2, 60, 0))");
+    EXPECT_EQ(apneaCount(widget), 1u);
+    writer.execute("COMMIT");
+    EXPECT_EQ(apneaCount(widget), 2u);
+
+    ModelContext& context = widget.mainContext();
+    context.insert(apnea(3));
+    EXPECT_THROW(context.save(), DatabaseError);
+    EXPECT_TRUE(context.hasChanges());
+    SqliteConnection reader(file(), SqliteConnection::Mode::readOnly);
+    EXPECT_THROW(reader.execute(R"(DELETE FROM "ApneaRecord")"), DatabaseError);
+
+    saveApnea(app.mainContext(), 4);
+    EXPECT_EQ(apneaCount(widget), 3u);
+}
+
+TEST_F(ModelContainerTest, AnotherProcessReadsTheStoreWhileTheAppHasItOpen) {
+    ModelContainer app = test::openStore(file());
+    saveApnea(app.mainContext(), 1);
+    saveApnea(app.mainContext(), 2);
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        int result = 0;
+        try {
+            ModelContainer widget = test::openStore(file(), true);
+            if (apneaCount(widget) != 2) result = 1;
+            widget.mainContext().insert(apnea(3));
+            try {
+                widget.mainContext().save();
+                result = 2;
+            } catch (const DatabaseError&) {
+            }
+        } catch (...) {
+            result = 3;
+        }
+        _exit(result);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    saveApnea(app.mainContext(), 3);
+    EXPECT_EQ(apneaCount(app), 3u);
+}
+
+TEST_F(ModelContainerTest, AWritableStoreUsesWriteAheadLogging) {
+    { ModelContainer app = test::openStore(file()); }
+    SqliteConnection connection(file(), SqliteConnection::Mode::readOnly);
+    SqliteStatement mode = connection.prepare("PRAGMA journal_mode");
+    ASSERT_TRUE(mode.step());
+    EXPECT_EQ(mode.columnText(0), "wal");
+}
+
+TEST_F(ModelContainerTest, StoresThatCannotBeOpenedFailWithTheAppsMessage) {
+    std::ofstream(folder.path() / "notes.txt") << "not a folder";
+    std::ofstream(folder.path() / "garbage.store") << std::string(4096, 'x');
+    const struct {
+        const char* name;
+        std::filesystem::path file;
+        bool readOnly;
+        const char* reason;
+    } cases[] = {
+        {"missing file, read-only", folder.path() / "missing.store", true, "unable to open database file"},
+        {"a folder as the file", folder.path(), false, "unable to open database file"},
+        {"a file as the folder", folder.path() / "notes.txt" / "history.store", false, "Not a directory"},
+        {"not a database", folder.path() / "garbage.store", false, "file is not a database"},
+        {"not a database, read-only", folder.path() / "garbage.store", true, "file is not a database"},
+    };
+    for (const auto& c : cases) {
+        const std::string message = openFailure([&] { test::openStore(c.file, c.readOnly); });
+        EXPECT_THAT(message, StartsWith("Could not open the history database: ")) << c.name;
+        EXPECT_THAT(message, HasSubstr(c.reason)) << c.name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing.store"));
+}
+
+TEST_F(ModelContainerTest, OnlyAStoreOfThisSchemaOpens) {
+    const auto opened = [&](const std::string& setUp) {
+        std::filesystem::remove(file());
+        { ModelContainer created = test::openStore(file()); }
+        {
+            SqliteConnection admin(file(), SqliteConnection::Mode::readWrite);
+            admin.execute(setUp);
+        }
+        return openFailure([&] { test::openStore(file()); });
+    };
+    EXPECT_EQ(opened("SELECT 1"), "opened");
+    EXPECT_EQ(
+        opened(R"(UPDATE "StoreMetadata" SET "value" = '2.0.0')"),
+        "Could not open the history database: The history database has schema version 2.0.0; this app reads "
+        "version 1.0.0.");
+    EXPECT_EQ(opened(R"(DROP TABLE "StoreMetadata")"),
+              "Could not open the history database: The file is not a history database.");
+    EXPECT_EQ(
+        opened(R"(ALTER TABLE "ApneaRecord" ADD COLUMN "extra" TEXT)"),
+        "Could not open the history database: The history database's table of ApneaRecord does not have the "
+        "expected columns.");
+    EXPECT_EQ(
+        opened(R"(DROP TABLE "LungTestRecord")"),
+        "Could not open the history database: The history database's table of LungTestRecord does not have "
+        "the expected columns.");
+}
+
+TEST_F(ModelContainerTest, AnotherDatabaseFileIsNotTakenOver) {
+    {
+        SqliteConnection other(file(), SqliteConnection::Mode::readWrite);
+        other.execute("CREATE TABLE notes (text TEXT)");
+    }
+    EXPECT_EQ(openFailure([&] { test::openStore(file()); }),
+              "Could not open the history database: The file is not a history database.");
+}
+
+}  // namespace
+}  // namespace ventaro
