@@ -22,6 +22,7 @@
 namespace ventaro {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
@@ -72,6 +73,16 @@ protected:
     std::filesystem::path file() const { return folder.path() / "history.store"; }
     test::TemporaryFolder folder;
 };
+
+TEST(VentaroStorage, TheSchemaListsTheFiveRecordTypesInOrder) {
+    std::vector<std::string_view> names;
+    for (const auto& entity : VentaroStorage::models()) names.push_back(entity.name);
+    EXPECT_THAT(names, ElementsAre("LungTestRecord", "TrainingRecord", "ApneaRecord", "CustomExerciseRecord",
+                                   "TIRERecord"));
+    EXPECT_EQ(VentaroStorage::schema().version, "1.0.0");
+    EXPECT_EQ(VentaroStorage::models()[0].properties.front(),
+              (PropertyDescription{"date", PropertyType::date}));
+}
 
 TEST_F(ModelContainerTest, TheFactoryKeepsTheStoreInTheAppGroupFolder) {
     DataHome home(folder.path());

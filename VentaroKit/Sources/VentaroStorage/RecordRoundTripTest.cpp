@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "VentaroStorage/ApneaRecord.h"
+#include "VentaroStorage/CustomExerciseRecord.h"
 #include "VentaroStorage/LungTestRecord.h"
 #include "VentaroStorage/ModelContext.h"
 #include "VentaroStorage/StorageTestSupport.h"
+#include "VentaroStorage/TIRERecord.h"
 #include "VentaroStorage/TrainingRecord.h"
 
 namespace ventaro {
@@ -179,6 +181,59 @@ TEST_F(RecordRoundTripTest, ApneaRecordsKeepNumbersAndBlobs) {
         EXPECT_EQ(r.heartRateData(), expected.heartRateData);
         EXPECT_EQ(r.oxygenData(), expected.oxygenData);
         EXPECT_EQ(r.perfusionData(), expected.perfusionData);
+    }
+}
+
+TEST_F(RecordRoundTripTest, TIRERecordsKeepTheirListsOfNumbers) {
+    std::vector<std::shared_ptr<TIRERecord>> records;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        auto record = std::make_shared<TIRERecord>(Date{numbers[i]}, std::vector<TIRETest::Breath>{});
+        record->setTotalSMIP(numbers[i]);
+        record->setPeakPressure(numbers[(i + 1) % numbers.size()]);
+        // Lists of unequal lengths, as an import may write them; the first record has empty ones.
+        record->setBreathSMIP(std::vector<double>(numbers.begin(), numbers.begin() + i));
+        record->setBreathPeaks(std::vector<double>(numbers.rbegin(), numbers.rbegin() + i));
+        record->setBreathDurations(std::vector<double>(i / 2, numbers[i]));
+        records.push_back(record);
+    }
+    const auto listBits = [](const std::vector<double>& list) {
+        std::vector<std::uint64_t> out;
+        for (double n : list) out.push_back(bits(n));
+        return out;
+    };
+    const auto fetched = saveAndReopen(records);
+    for (std::size_t i = 0; i < std::min(fetched.size(), records.size()); ++i) {
+        const auto& expected = records[i]->backingData();
+        const auto& r = *fetched[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bits(r.date().secondsSinceReference), bits(expected.date.secondsSinceReference));
+        EXPECT_EQ(bits(r.totalSMIP()), bits(expected.totalSMIP));
+        EXPECT_EQ(bits(r.peakPressure()), bits(expected.peakPressure));
+        EXPECT_EQ(listBits(r.breathSMIP()), listBits(expected.breathSMIP));
+        EXPECT_EQ(listBits(r.breathPeaks()), listBits(expected.breathPeaks));
+        EXPECT_EQ(listBits(r.breathDurations()), listBits(expected.breathDurations));
+    }
+}
+
+TEST_F(RecordRoundTripTest, CustomExerciseRecordsKeepTheirBytes) {
+    std::vector<std::shared_ptr<CustomExerciseRecord>> records;
+    for (std::size_t i = 0; i < blobs.size(); ++i) {
+        CustomExerciseRecord::Values values;
+        values.exerciseID = 9000000 + static_cast<std::int64_t>(i);
+        values.json = blobs[i].value_or(Bytes{});
+        values.created = Date{numbers[i]};
+        values.updated = Date{numbers[i + 1]};
+        records.push_back(std::make_shared<CustomExerciseRecord>(values));
+    }
+    const auto fetched = saveAndReopen(records);
+    for (std::size_t i = 0; i < std::min(fetched.size(), records.size()); ++i) {
+        const auto& expected = records[i]->backingData();
+        const auto& r = *fetched[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.exerciseID(), expected.exerciseID);
+        EXPECT_EQ(r.json(), expected.json);
+        EXPECT_EQ(bits(r.created().secondsSinceReference), bits(expected.created.secondsSinceReference));
+        EXPECT_EQ(bits(r.updated().secondsSinceReference), bits(expected.updated.secondsSinceReference));
     }
 }
 

@@ -1,18 +1,20 @@
 #include "VentaroStorage/VentaroStorage.h"
 
 #include "VentaroStorage/ApneaRecord.h"
+#include "VentaroStorage/CustomExerciseRecord.h"
 #include "VentaroStorage/LungTestRecord.h"
 #include "VentaroStorage/RecordTable.h"
 #include "VentaroStorage/StoreLocation.h"
+#include "VentaroStorage/TIRERecord.h"
 #include "VentaroStorage/TrainingRecord.h"
 
 namespace ventaro::VentaroStorage {
 
 const std::vector<EntityDescription>& models() {
     static const std::vector<EntityDescription> list{
-        RecordTable<LungTestRecord>::entity(),
-        RecordTable<TrainingRecord>::entity(),
-        RecordTable<ApneaRecord>::entity(),
+        RecordTable<LungTestRecord>::entity(), RecordTable<TrainingRecord>::entity(),
+        RecordTable<ApneaRecord>::entity(),    RecordTable<CustomExerciseRecord>::entity(),
+        RecordTable<TIRERecord>::entity(),
     };
     return list;
 }
