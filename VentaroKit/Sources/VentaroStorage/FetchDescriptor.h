@@ -2,7 +2,8 @@
 
 // Which records of one type a fetch gives: filters that must all hold, the sort order, the
 // largest number of records, and optionally the only properties to load at once (the others load
-// when first read). Properties are named by their members, so a fetch can only name stored ones.
+// when first read, and that read throws DatabaseError when the record is no longer stored).
+// Properties are named by their members, so a fetch can only name stored ones.
 //
 //   FetchDescriptor<TrainingRecord>()
 //       .where(&TrainingRecord::Values::date, Comparison::greaterOrEqual, startOfDay)

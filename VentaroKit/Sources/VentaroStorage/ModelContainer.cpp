@@ -24,6 +24,10 @@ std::shared_ptr<SqliteConnection> open(const ModelConfiguration& configuration) 
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
     if (error) throw DatabaseError(fmt::format("{} ({})", error.message(), folder.string()));
     auto connection = std::make_shared<SqliteConnection>(configuration.url, Mode::readWrite);
+    // Takes effect only when the file is new. A session trace (tens of kilobytes) then spans a
+    // few pages instead of a long chain of small ones, which makes saving and reading history
+    // several times faster.
+    connection->execute("PRAGMA page_size = 65536");
     // Write-ahead logging lets another process read while this one writes.
     connection->execute("PRAGMA journal_mode = WAL");
     return connection;
