@@ -26,6 +26,9 @@ using Limits = std::numeric_limits<double>;
 std::uint64_t bits(double value) {
     return std::bit_cast<std::uint64_t>(value);
 }
+std::uint64_t bits(Date value) {
+    return bits(value.secondsSinceReference);
+}
 std::optional<std::uint64_t> bits(const std::optional<double>& value) {
     if (!value) return std::nullopt;
     return bits(*value);
@@ -73,17 +76,22 @@ class RecordRoundTripTest : public ::testing::Test {
 protected:
     std::filesystem::path file() const { return folder.path() / "history.store"; }
 
-    template <class Record>
-    std::vector<std::shared_ptr<Record>> saveAndReopen(const std::vector<std::shared_ptr<Record>>& records) {
+    // Saves the records through one connection and hands each one read back through another, in
+    // save order, to `check` with the values written.
+    template <class Record, class Check>
+    void expectRoundTrip(const std::vector<std::shared_ptr<Record>>& records, Check check) {
         {
             ModelContainer writer = test::openStore(file());
             for (const auto& record : records) writer.mainContext().insert(record);
             writer.mainContext().save();
         }
         ModelContainer reader = test::openStore(file(), true);
-        auto fetched = reader.mainContext().fetch<Record>();
-        EXPECT_EQ(fetched.size(), records.size());
-        return fetched;
+        const auto fetched = reader.mainContext().fetch<Record>();
+        ASSERT_EQ(fetched.size(), records.size());
+        for (std::size_t i = 0; i < fetched.size(); ++i) {
+            SCOPED_TRACE(i);
+            check(*fetched[i], records[i]->backingData());
+        }
     }
 
     test::TemporaryFolder folder;
@@ -92,19 +100,16 @@ protected:
 TEST_F(RecordRoundTripTest, LungTestRecordsKeepEveryNumber) {
     std::vector<std::shared_ptr<LungTestRecord>> records;
     for (double n : numbers) records.push_back(std::make_shared<LungTestRecord>(Date{n}, n, n, n, n, n, n));
-    const auto fetched = saveAndReopen(records);
-    for (std::size_t i = 0; i < std::min(fetched.size(), numbers.size()); ++i) {
-        const auto& r = *fetched[i];
-        const std::uint64_t expected = bits(numbers[i]);
-        SCOPED_TRACE(numbers[i]);
-        EXPECT_EQ(bits(r.date().secondsSinceReference), expected);
+    expectRoundTrip(records, [](const LungTestRecord& r, const LungTestRecord::Values& written) {
+        const std::uint64_t expected = bits(written.totalTime);
+        EXPECT_EQ(bits(r.date()), expected);
         EXPECT_EQ(bits(r.vitalCapacity()), expected);
         EXPECT_EQ(bits(r.maxInspiratoryPressure()), expected);
         EXPECT_EQ(bits(r.maxExpiratoryPressure()), expected);
         EXPECT_EQ(bits(r.peakInspiratoryFlow()), expected);
         EXPECT_EQ(bits(r.peakExpiratoryFlow()), expected);
         EXPECT_EQ(bits(r.totalTime()), expected);
-    }
+    });
 }
 
 TEST_F(RecordRoundTripTest, TrainingRecordsKeepNumbersTextsAndBlobs) {
@@ -131,12 +136,8 @@ TEST_F(RecordRoundTripTest, TrainingRecordsKeepNumbersTextsAndBlobs) {
         record->setPerfusionData(blob);
         records.push_back(record);
     }
-    const auto fetched = saveAndReopen(records);
-    for (std::size_t i = 0; i < std::min(fetched.size(), records.size()); ++i) {
-        const auto& expected = records[i]->backingData();
-        const auto& r = *fetched[i];
-        SCOPED_TRACE(i);
-        EXPECT_EQ(bits(r.date().secondsSinceReference), bits(expected.date.secondsSinceReference));
+    expectRoundTrip(records, [&](const TrainingRecord& r, const TrainingRecord::Values& expected) {
+        EXPECT_EQ(bits(r.date()), bits(expected.date));
         EXPECT_EQ(r.exerciseID(), expected.exerciseID);
         EXPECT_EQ(r.exerciseName(), expected.exerciseName);
         EXPECT_EQ(r.level(), expected.level);
@@ -155,7 +156,7 @@ TEST_F(RecordRoundTripTest, TrainingRecordsKeepNumbersTextsAndBlobs) {
         EXPECT_EQ(r.phaseData(), expected.phaseData);
         EXPECT_EQ(r.oxygenData(), expected.oxygenData);
         EXPECT_EQ(r.perfusionData(), expected.perfusionData);
-    }
+    });
 }
 
 TEST_F(RecordRoundTripTest, ApneaRecordsKeepNumbersAndBlobs) {
@@ -169,19 +170,15 @@ TEST_F(RecordRoundTripTest, ApneaRecordsKeepNumbersAndBlobs) {
         record->setPerfusionData(blobs[(i + 2) % blobs.size()]);
         records.push_back(record);
     }
-    const auto fetched = saveAndReopen(records);
-    for (std::size_t i = 0; i < std::min(fetched.size(), records.size()); ++i) {
-        const auto& expected = records[i]->backingData();
-        const auto& r = *fetched[i];
-        SCOPED_TRACE(i);
-        EXPECT_EQ(bits(r.date().secondsSinceReference), bits(expected.date.secondsSinceReference));
+    expectRoundTrip(records, [&](const ApneaRecord& r, const ApneaRecord::Values& expected) {
+        EXPECT_EQ(bits(r.date()), bits(expected.date));
         EXPECT_EQ(bits(r.duration()), bits(expected.duration));
         EXPECT_EQ(bits(r.breatheUp()), bits(expected.breatheUp));
         EXPECT_EQ(bits(r.firstContraction()), bits(expected.firstContraction));
         EXPECT_EQ(r.heartRateData(), expected.heartRateData);
         EXPECT_EQ(r.oxygenData(), expected.oxygenData);
         EXPECT_EQ(r.perfusionData(), expected.perfusionData);
-    }
+    });
 }
 
 TEST_F(RecordRoundTripTest, TIRERecordsKeepTheirListsOfNumbers) {
@@ -201,18 +198,14 @@ TEST_F(RecordRoundTripTest, TIRERecordsKeepTheirListsOfNumbers) {
         for (double n : list) out.push_back(bits(n));
         return out;
     };
-    const auto fetched = saveAndReopen(records);
-    for (std::size_t i = 0; i < std::min(fetched.size(), records.size()); ++i) {
-        const auto& expected = records[i]->backingData();
-        const auto& r = *fetched[i];
-        SCOPED_TRACE(i);
-        EXPECT_EQ(bits(r.date().secondsSinceReference), bits(expected.date.secondsSinceReference));
+    expectRoundTrip(records, [&](const TIRERecord& r, const TIRERecord::Values& expected) {
+        EXPECT_EQ(bits(r.date()), bits(expected.date));
         EXPECT_EQ(bits(r.totalSMIP()), bits(expected.totalSMIP));
         EXPECT_EQ(bits(r.peakPressure()), bits(expected.peakPressure));
         EXPECT_EQ(listBits(r.breathSMIP()), listBits(expected.breathSMIP));
         EXPECT_EQ(listBits(r.breathPeaks()), listBits(expected.breathPeaks));
         EXPECT_EQ(listBits(r.breathDurations()), listBits(expected.breathDurations));
-    }
+    });
 }
 
 TEST_F(RecordRoundTripTest, CustomExerciseRecordsKeepTheirBytes) {
@@ -225,16 +218,13 @@ TEST_F(RecordRoundTripTest, CustomExerciseRecordsKeepTheirBytes) {
         values.updated = Date{numbers[i + 1]};
         records.push_back(std::make_shared<CustomExerciseRecord>(values));
     }
-    const auto fetched = saveAndReopen(records);
-    for (std::size_t i = 0; i < std::min(fetched.size(), records.size()); ++i) {
-        const auto& expected = records[i]->backingData();
-        const auto& r = *fetched[i];
-        SCOPED_TRACE(i);
-        EXPECT_EQ(r.exerciseID(), expected.exerciseID);
-        EXPECT_EQ(r.json(), expected.json);
-        EXPECT_EQ(bits(r.created().secondsSinceReference), bits(expected.created.secondsSinceReference));
-        EXPECT_EQ(bits(r.updated().secondsSinceReference), bits(expected.updated.secondsSinceReference));
-    }
+    expectRoundTrip(records,
+                    [&](const CustomExerciseRecord& r, const CustomExerciseRecord::Values& expected) {
+                        EXPECT_EQ(r.exerciseID(), expected.exerciseID);
+                        EXPECT_EQ(r.json(), expected.json);
+                        EXPECT_EQ(bits(r.created()), bits(expected.created));
+                        EXPECT_EQ(bits(r.updated()), bits(expected.updated));
+                    });
 }
 
 }  // namespace

@@ -38,22 +38,8 @@ void bind(SqliteStatement& statement, int index, double value) {
     statement.bindDouble(index, value);
 }
 
-void bind(SqliteStatement& statement, int index, const std::optional<double>& value) {
-    if (value)
-        bind(statement, index, *value);
-    else
-        statement.bindNull(index);
-}
-
 void bind(SqliteStatement& statement, int index, std::int64_t value) {
     statement.bindInt64(index, value);
-}
-
-void bind(SqliteStatement& statement, int index, const std::optional<std::int64_t>& value) {
-    if (value)
-        statement.bindInt64(index, *value);
-    else
-        statement.bindNull(index);
 }
 
 void bind(SqliteStatement& statement, int index, const std::string& value) {
@@ -62,13 +48,6 @@ void bind(SqliteStatement& statement, int index, const std::string& value) {
 
 void bind(SqliteStatement& statement, int index, const Bytes& value) {
     statement.bindBlob(index, value);
-}
-
-void bind(SqliteStatement& statement, int index, const std::optional<Bytes>& value) {
-    if (value)
-        statement.bindBlob(index, *value);
-    else
-        statement.bindNull(index);
 }
 
 void bind(SqliteStatement& statement, int index, const std::vector<double>& value) {
@@ -101,26 +80,10 @@ bool read(const SqliteStatement& statement, int column, double& value) {
     }
 }
 
-bool read(const SqliteStatement& statement, int column, std::optional<double>& value) {
-    if (statement.columnType(column) == Type::null) {
-        value.reset();
-        return true;
-    }
-    return read(statement, column, value.emplace());
-}
-
 bool read(const SqliteStatement& statement, int column, std::int64_t& value) {
     if (statement.columnType(column) != Type::integer) return false;
     value = statement.columnInt64(column);
     return true;
-}
-
-bool read(const SqliteStatement& statement, int column, std::optional<std::int64_t>& value) {
-    if (statement.columnType(column) == Type::null) {
-        value.reset();
-        return true;
-    }
-    return read(statement, column, value.emplace());
 }
 
 bool read(const SqliteStatement& statement, int column, std::string& value) {
@@ -134,14 +97,6 @@ bool read(const SqliteStatement& statement, int column, Bytes& value) {
     const auto bytes = statement.columnBlob(column);
     value.assign(bytes.begin(), bytes.end());
     return true;
-}
-
-bool read(const SqliteStatement& statement, int column, std::optional<Bytes>& value) {
-    if (statement.columnType(column) == Type::null) {
-        value.reset();
-        return true;
-    }
-    return read(statement, column, value.emplace());
 }
 
 bool read(const SqliteStatement& statement, int column, std::vector<double>& value) {

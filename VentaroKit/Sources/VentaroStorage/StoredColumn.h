@@ -18,22 +18,34 @@ namespace ventaro::storedColumn {
 
 void bind(SqliteStatement& statement, int index, Date value);
 void bind(SqliteStatement& statement, int index, double value);
-void bind(SqliteStatement& statement, int index, const std::optional<double>& value);
 void bind(SqliteStatement& statement, int index, std::int64_t value);
-void bind(SqliteStatement& statement, int index, const std::optional<std::int64_t>& value);
 void bind(SqliteStatement& statement, int index, const std::string& value);
 void bind(SqliteStatement& statement, int index, const Bytes& value);
-void bind(SqliteStatement& statement, int index, const std::optional<Bytes>& value);
 void bind(SqliteStatement& statement, int index, const std::vector<double>& value);
 
 bool read(const SqliteStatement& statement, int column, Date& value);
 bool read(const SqliteStatement& statement, int column, double& value);
-bool read(const SqliteStatement& statement, int column, std::optional<double>& value);
 bool read(const SqliteStatement& statement, int column, std::int64_t& value);
-bool read(const SqliteStatement& statement, int column, std::optional<std::int64_t>& value);
 bool read(const SqliteStatement& statement, int column, std::string& value);
 bool read(const SqliteStatement& statement, int column, Bytes& value);
-bool read(const SqliteStatement& statement, int column, std::optional<Bytes>& value);
 bool read(const SqliteStatement& statement, int column, std::vector<double>& value);
+
+// An absent value is NULL.
+template <class T>
+void bind(SqliteStatement& statement, int index, const std::optional<T>& value) {
+    if (value)
+        bind(statement, index, *value);
+    else
+        statement.bindNull(index);
+}
+
+template <class T>
+bool read(const SqliteStatement& statement, int column, std::optional<T>& value) {
+    if (statement.columnType(column) == SqliteStatement::ColumnType::null) {
+        value.reset();
+        return true;
+    }
+    return read(statement, column, value.emplace());
+}
 
 }  // namespace ventaro::storedColumn

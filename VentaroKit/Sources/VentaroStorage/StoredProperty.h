@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -31,43 +32,28 @@ enum class PropertyType {
 };
 
 template <class T>
-struct StoredType;
-template <>
-struct StoredType<Date> {
-    static constexpr PropertyType type = PropertyType::date;
-};
-template <>
-struct StoredType<double> {
-    static constexpr PropertyType type = PropertyType::real;
-};
-template <>
-struct StoredType<std::optional<double>> {
-    static constexpr PropertyType type = PropertyType::optionalReal;
-};
-template <>
-struct StoredType<std::int64_t> {
-    static constexpr PropertyType type = PropertyType::integer;
-};
-template <>
-struct StoredType<std::optional<std::int64_t>> {
-    static constexpr PropertyType type = PropertyType::optionalInteger;
-};
-template <>
-struct StoredType<std::string> {
-    static constexpr PropertyType type = PropertyType::text;
-};
-template <>
-struct StoredType<Bytes> {
-    static constexpr PropertyType type = PropertyType::bytes;
-};
-template <>
-struct StoredType<std::optional<Bytes>> {
-    static constexpr PropertyType type = PropertyType::optionalBytes;
-};
-template <>
-struct StoredType<std::vector<double>> {
-    static constexpr PropertyType type = PropertyType::realList;
-};
+constexpr PropertyType storedType() {
+    if constexpr (std::is_same_v<T, Date>)
+        return PropertyType::date;
+    else if constexpr (std::is_same_v<T, double>)
+        return PropertyType::real;
+    else if constexpr (std::is_same_v<T, std::optional<double>>)
+        return PropertyType::optionalReal;
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+        return PropertyType::integer;
+    else if constexpr (std::is_same_v<T, std::optional<std::int64_t>>)
+        return PropertyType::optionalInteger;
+    else if constexpr (std::is_same_v<T, std::string>)
+        return PropertyType::text;
+    else if constexpr (std::is_same_v<T, Bytes>)
+        return PropertyType::bytes;
+    else if constexpr (std::is_same_v<T, std::optional<Bytes>>)
+        return PropertyType::optionalBytes;
+    else {
+        static_assert(std::is_same_v<T, std::vector<double>>, "not a stored property type");
+        return PropertyType::realList;
+    }
+}
 
 // A property without its member: what the schema and the statements need.
 struct PropertyDescription {
@@ -87,7 +73,7 @@ struct StoredProperty {
     Member member;
 
     PropertyDescription description() const {
-        return {name, std::visit([]<class T>(T Values::*) { return StoredType<T>::type; }, member)};
+        return {name, std::visit([]<class T>(T Values::*) { return storedType<T>(); }, member)};
     }
 };
 
