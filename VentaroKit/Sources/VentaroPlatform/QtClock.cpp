@@ -11,8 +11,7 @@
 namespace ventaro {
 
 Date QtClock::now() const {
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return Date::fromUnix(std::chrono::duration<double>(sinceEpoch).count());
+    return Date::now();
 }
 
 void QtClock::post(std::function<void()> work) {
