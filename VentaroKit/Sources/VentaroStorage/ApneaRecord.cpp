@@ -1,5 +1,8 @@
 #include "VentaroStorage/ApneaRecord.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace ventaro {
 
 const std::vector<StoredProperty<ApneaRecordValues>>& ApneaRecord::schemaMetadata() {
@@ -24,5 +27,16 @@ ApneaRecord::ApneaRecord(Date date, double duration, double breatheUp)
           values.breatheUp = breatheUp;
           return values;
       }()) {}
+
+std::vector<SessionPhase> ApneaRecord::phases() const {
+    // The apnea test asks for one final breath of this length before the hold.
+    constexpr double finalBreath = 5;
+    std::optional<double> recoveryEnd;
+    for (const auto& trace : {heartRate(), oxygen()}) {
+        const auto last = trace ? trace->last() : std::nullopt;
+        if (last) recoveryEnd = recoveryEnd ? std::max(*recoveryEnd, last->time) : last->time;
+    }
+    return SessionPhase::apnea(duration(), breatheUp(), finalBreath, recoveryEnd);
+}
 
 }  // namespace ventaro

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "VentaroCore/Date.h"
+#include "VentaroCore/SessionPhase.h"
+#include "VentaroStorage/BlobView.h"
 #include "VentaroStorage/PersistentModel.h"
 
 namespace ventaro {
@@ -47,6 +49,23 @@ public:
     void setHeartRateData(std::optional<Bytes> value) { set(&Values::heartRateData, std::move(value)); }
     void setOxygenData(std::optional<Bytes> value) { set(&Values::oxygenData, std::move(value)); }
     void setPerfusionData(std::optional<Bytes> value) { set(&Values::perfusionData, std::move(value)); }
+
+    // Typed views over the vital-sign blobs: every read decodes, every write encodes the whole
+    // trace; a trace without samples is stored as an absent blob.
+    std::optional<VitalTrace> heartRate() const { return blobView::vitalTrace(heartRateData()); }
+    std::optional<VitalTrace> oxygen() const { return blobView::vitalTrace(oxygenData()); }
+    std::optional<VitalTrace> perfusion() const { return blobView::vitalTrace(perfusionData()); }
+    void setHeartRate(const std::optional<VitalTrace>& value) {
+        setHeartRateData(blobView::vitalTraceBlob(value));
+    }
+    void setOxygen(const std::optional<VitalTrace>& value) { setOxygenData(blobView::vitalTraceBlob(value)); }
+    void setPerfusion(const std::optional<VitalTrace>& value) {
+        setPerfusionData(blobView::vitalTraceBlob(value));
+    }
+
+    // The phases of the hold on its own clock, rebuilt rather than stored: the recovery lasts until
+    // the later of the last heart-rate and SpO₂ readings.
+    std::vector<SessionPhase> phases() const;
 };
 
 }  // namespace ventaro

@@ -50,4 +50,19 @@ TrainingRecord::TrainingRecord(Date date, std::int64_t exerciseID, std::string e
           return values;
       }()) {}
 
+SessionCSV::SummaryRow TrainingRecord::csvSummaryRow() const {
+    return {.date = date(),
+            .exercise = exerciseName(),
+            .level = level(),
+            .inhaleDial = inhaleDial(),
+            .exhaleDial = exhaleDial(),
+            .duration = totalTime(),
+            .compliance = compliance(),
+            .score = score(),
+            .breathCount = breathCount(),
+            .maxInhalePressure = maxInhalePressure(),
+            .averagePower = averagePower(),
+            .apneaPersonalBest = apneaPersonalBest()};
+}
+
 }  // namespace ventaro

@@ -11,6 +11,8 @@
 
 #include "VentaroCore/Date.h"
 #include "VentaroCore/DialSetting.h"
+#include "VentaroCore/SessionCSV.h"
+#include "VentaroStorage/BlobView.h"
 #include "VentaroStorage/PersistentModel.h"
 
 namespace ventaro {
@@ -89,6 +91,37 @@ public:
     void setPhaseData(std::optional<Bytes> value) { set(&Values::phaseData, std::move(value)); }
     void setOxygenData(std::optional<Bytes> value) { set(&Values::oxygenData, std::move(value)); }
     void setPerfusionData(std::optional<Bytes> value) { set(&Values::perfusionData, std::move(value)); }
+
+    // Typed views over the blobs: every read decodes the blob, every write encodes the whole value
+    // and replaces it (see BlobView.h for the absent and empty rules).
+    std::optional<std::vector<BreathEntry>> breaths() const { return blobView::breaths(breathData()); }
+    std::optional<SessionTrace> sessionTrace() const { return blobView::sessionTrace(traceData()); }
+    std::optional<VitalTrace> heartRate() const { return blobView::vitalTrace(heartRateData()); }
+    std::optional<VitalTrace> oxygen() const { return blobView::vitalTrace(oxygenData()); }
+    std::optional<VitalTrace> perfusion() const { return blobView::vitalTrace(perfusionData()); }
+    std::optional<std::vector<SessionPhase>> phases() const { return blobView::phases(phaseData()); }
+
+    void setBreaths(const std::optional<std::vector<BreathEntry>>& value) {
+        setBreathData(blobView::breathsBlob(value));
+    }
+    void setSessionTrace(const std::optional<SessionTrace>& value) {
+        setTraceData(blobView::sessionTraceBlob(value));
+    }
+    void setHeartRate(const std::optional<VitalTrace>& value) {
+        setHeartRateData(blobView::vitalTraceBlob(value));
+    }
+    void setOxygen(const std::optional<VitalTrace>& value) { setOxygenData(blobView::vitalTraceBlob(value)); }
+    void setPerfusion(const std::optional<VitalTrace>& value) {
+        setPerfusionData(blobView::vitalTraceBlob(value));
+    }
+    void setPhases(const std::optional<std::vector<SessionPhase>>& value) {
+        setPhaseData(blobView::phasesBlob(value));
+    }
+
+    // Whether a breath or trace blob is stored, decodable or not.
+    bool hasDetail() const { return breathData().has_value() || traceData().has_value(); }
+    // The stored values unchanged, absent ones absent.
+    SessionCSV::SummaryRow csvSummaryRow() const;
 };
 
 }  // namespace ventaro
