@@ -9,7 +9,7 @@
 
 namespace ventaro {
 
-// The characteristic property bits of the Bluetooth core specification.
+// The characteristic property bits as Bluetooth LE defines them.
 namespace CharacteristicProperty {
 inline constexpr std::uint16_t broadcast = 0x01;
 inline constexpr std::uint16_t read = 0x02;

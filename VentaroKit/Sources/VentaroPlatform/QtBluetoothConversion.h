@@ -22,7 +22,7 @@ namespace ventaro {
 BluetoothUUID toBluetoothUUID(const QBluetoothUuid& uuid);
 QBluetoothUuid toQBluetoothUuid(const BluetoothUUID& uuid);
 
-// The core specification's property bits (CharacteristicProperty) of Qt's property flags.
+// Bluetooth LE's own property bits (CharacteristicProperty) of Qt's property flags.
 std::uint16_t propertyBits(QLowEnergyCharacteristic::PropertyTypes properties);
 
 // What to write to the client characteristic configuration descriptor: notifications where the

@@ -33,7 +33,7 @@ TEST(QtBluetoothConversion, IdentifiersKeepTheirValueAndShortForm) {
     }
 }
 
-TEST(QtBluetoothConversion, PropertyFlagsBecomeTheCoreSpecificationBits) {
+TEST(QtBluetoothConversion, PropertyFlagsBecomeTheBluetoothBits) {
     using Q = QLowEnergyCharacteristic;
     namespace Bit = CharacteristicProperty;
     struct Case {
