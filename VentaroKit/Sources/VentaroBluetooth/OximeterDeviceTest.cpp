@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroCore/JumperOximeter.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/ManualClock.h"
@@ -38,22 +39,8 @@ const QUuid oximeterID = QUuid::fromString(QStringLiteral("0A1B2C3D-0001-4E5F-8A
 const QUuid secondID = QUuid::fromString(QStringLiteral("0A1B2C3D-0002-4E5F-8A9B-0C1D2E3F4A5B"));
 const QUuid impostorID = QUuid::fromString(QStringLiteral("0A1B2C3D-0003-4E5F-8A9B-0C1D2E3F4A5B"));
 const BluetoothUUID service = *BluetoothUUID::fromString(JumperOximeter::serviceUUID);
-const BluetoothUUID data = *BluetoothUUID::fromString(JumperOximeter::notifyUUID);
+const BluetoothUUID data = ScriptedOximeter::dataCharacteristic();
 const BluetoothUUID write = *BluetoothUUID::fromString(JumperOximeter::writeUUID);
-
-ScriptedPeripheral oximeter(const QUuid& identifier, std::optional<std::string> name = "BerryMed") {
-    ScriptedPeripheral peripheral;
-    peripheral.identifier = identifier;
-    peripheral.name = name;
-    peripheral.advertisement.localName = name;
-    peripheral.advertisement.serviceUUIDs = {service};
-    peripheral.services = {{service, {{data, P::notify, std::nullopt}, {write, P::write, std::nullopt}}}};
-    return peripheral;
-}
-
-CharacteristicValue readingPacket(std::uint8_t pulse, std::uint8_t oxygen = 98, std::uint8_t perfusion = 45) {
-    return {0x81, pulse, oxygen, perfusion};
-}
 
 CharacteristicValue wavePacket(std::size_t count, std::uint8_t first) {
     CharacteristicValue packet{0x80};
@@ -76,7 +63,7 @@ protected:
     }
     void settle() { clock.runPosted(); }
     void powerOn() { central->setState(CentralState::poweredOn); }
-    void connectByScan(ScriptedPeripheral peripheral = oximeter(oximeterID)) {
+    void connectByScan(ScriptedPeripheral peripheral = ScriptedOximeter::peripheral(oximeterID)) {
         central->addPeripheral(std::move(peripheral));
         powerOn();
         device->scan();
@@ -121,7 +108,7 @@ TEST_F(OximeterDeviceTest, AutoConnectIsOnUnlessAFalseIsStored) {
 }
 
 TEST_F(OximeterDeviceTest, ScanConnectsTheFirstOximeterSeenAndRemembersIt) {
-    central->addPeripheral(oximeter(secondID, "Second"));
+    central->addPeripheral(ScriptedOximeter::peripheral(secondID, "Second"));
     connectByScan();
     EXPECT_EQ(device->status(), Kind::connected);
     EXPECT_TRUE(device->isConnected());
@@ -143,7 +130,7 @@ TEST_F(OximeterDeviceTest, ScanConnectsTheFirstOximeterSeenAndRemembersIt) {
 }
 
 TEST_F(OximeterDeviceTest, AnOximeterWithoutANameIsShownAndStoredUnderTheMakersName) {
-    connectByScan(oximeter(oximeterID, std::nullopt));
+    connectByScan(ScriptedOximeter::peripheral(oximeterID, std::nullopt));
     EXPECT_EQ(device->deviceName(), "My Oximeter");
     EXPECT_EQ(defaults.text("oximeterName"), "My Oximeter");
     EXPECT_EQ(device->lastName(), "My Oximeter");
@@ -170,16 +157,16 @@ TEST_F(OximeterDeviceTest, ThePulseWaveKeepsItsLatest200Samples) {
 TEST_F(OximeterDeviceTest, HistoryKeepsAnEntryExactly120SecondsOldAndDropsOlderOnes) {
     connectByScan();
     const Date start = clock.now();
-    send(readingPacket(60));
+    send(ScriptedOximeter::readingPacket(60));
     clock.advance(0.5);
-    send(readingPacket(61));
+    send(ScriptedOximeter::readingPacket(61));
     clock.advance(119.5);
-    send(readingPacket(62));  // the first entry is exactly 120 s old
+    send(ScriptedOximeter::readingPacket(62));  // the first entry is exactly 120 s old
     ASSERT_EQ(device->history().size(), 3u);
     EXPECT_EQ(device->history().front().date, start);
 
     clock.advance(0.25);
-    send(readingPacket(63));
+    send(ScriptedOximeter::readingPacket(63));
     ASSERT_EQ(device->history().size(), 3u);
     EXPECT_EQ(device->history().front().date, start + 0.5);
     EXPECT_EQ(device->history().back().reading.pulse, 63);
@@ -194,9 +181,9 @@ TEST_F(OximeterDeviceTest, EqualReadingsChangeTheReadingOnceButEachIsRecordedAnd
     const auto changes = count(&OximeterDevice::readingChanged);
     const auto historyWrites = count(&OximeterDevice::historyChanged);
 
-    send(readingPacket(72));
+    send(ScriptedOximeter::readingPacket(72));
     clock.advance(1);
-    send(readingPacket(72, 98, 45));
+    send(ScriptedOximeter::readingPacket(72, 98, 45));
     EXPECT_EQ(*changes, 1);
     EXPECT_EQ(*historyWrites, 2);
     EXPECT_EQ(device->history().size(), 2u);
@@ -211,7 +198,7 @@ TEST_F(OximeterDeviceTest, AReadingWithoutAPulseIsShownButNotHandedOn) {
     connectByScan();
     int handed = 0;
     device->setOnReading([&handed](const OximeterReading&, Date) { ++handed; });
-    send(readingPacket(255, 97, 30));  // 255 is out of range: no pulse
+    send(ScriptedOximeter::readingPacket(255, 97, 30));  // 255 is out of range: no pulse
     EXPECT_EQ(device->reading(), (OximeterReading{std::nullopt, 97.0, 3.0}));
     EXPECT_EQ(device->history().size(), 1u);
     EXPECT_EQ(device->readingDate(), clock.now());
@@ -220,13 +207,13 @@ TEST_F(OximeterDeviceTest, AReadingWithoutAPulseIsShownButNotHandedOn) {
 
     // A cleared subscriber gets nothing more.
     device->setOnReading({});
-    send(readingPacket(70));
+    send(ScriptedOximeter::readingPacket(70));
     EXPECT_EQ(handed, 0);
 }
 
 TEST_F(OximeterDeviceTest, ADropWaitsForTheSameOximeterAndGoesStraightBackToConnected) {
     connectByScan();
-    send(readingPacket(70));
+    send(ScriptedOximeter::readingPacket(70));
     send(wavePacket(10, 0));
     statuses.clear();
     central->setInRange(oximeterID, false);
@@ -243,7 +230,7 @@ TEST_F(OximeterDeviceTest, ADropWaitsForTheSameOximeterAndGoesStraightBackToConn
     settle();
     EXPECT_EQ(device->status(), Kind::connected);
     EXPECT_THAT(statuses, ElementsAre(Kind::waiting, Kind::connected));
-    EXPECT_TRUE(send(readingPacket(71)));
+    EXPECT_TRUE(send(ScriptedOximeter::readingPacket(71)));
 }
 
 TEST_F(OximeterDeviceTest, ADropWithAutoConnectOffLeavesItIdle) {
@@ -256,7 +243,7 @@ TEST_F(OximeterDeviceTest, ADropWithAutoConnectOffLeavesItIdle) {
 }
 
 TEST_F(OximeterDeviceTest, DisconnectPausesReconnectionUntilTheNextScan) {
-    ScriptedPeripheral known = oximeter(oximeterID);
+    ScriptedPeripheral known = ScriptedOximeter::peripheral(oximeterID);
     known.knownToSystem = true;
     connectByScan(known);
     device->disconnect();
@@ -285,7 +272,7 @@ TEST_F(OximeterDeviceTest, TurningAutoConnectOnReconnectsToTheLastOximeter) {
     defaults.set("oximeterAutoConnect", false);
     defaults.set("oximeterID", std::string("0a1b2c3d-0001-4e5f-8a9b-0c1d2e3f4a5b"));
     recreate();
-    ScriptedPeripheral known = oximeter(oximeterID);
+    ScriptedPeripheral known = ScriptedOximeter::peripheral(oximeterID);
     known.knownToSystem = true;
     central->addPeripheral(known);
     const auto changes = count(&OximeterDevice::autoConnectChanged);
@@ -320,7 +307,7 @@ TEST_F(OximeterDeviceTest, TheLastOximeterIsReconnectedOnlyWhenStoredAndKnown) {
         defaults.remove("oximeterID");
         if (c.storedID) defaults.set("oximeterID", *c.storedID);
         recreate();
-        ScriptedPeripheral last = oximeter(oximeterID);
+        ScriptedPeripheral last = ScriptedOximeter::peripheral(oximeterID);
         last.knownToSystem = c.knownToSystem;
         central->addPeripheral(last);
         powerOn();
@@ -330,10 +317,10 @@ TEST_F(OximeterDeviceTest, TheLastOximeterIsReconnectedOnlyWhenStoredAndKnown) {
 }
 
 TEST_F(OximeterDeviceTest, BluetoothOffClearsTheConnectionAndPowerOnReconnects) {
-    ScriptedPeripheral known = oximeter(oximeterID);
+    ScriptedPeripheral known = ScriptedOximeter::peripheral(oximeterID);
     known.knownToSystem = true;
     connectByScan(known);
-    send(readingPacket(70));
+    send(ScriptedOximeter::readingPacket(70));
     statuses.clear();
     central->setState(CentralState::poweredOff);
     EXPECT_EQ(device->status(), Kind::bluetoothOff);
@@ -349,7 +336,7 @@ TEST_F(OximeterDeviceTest, BluetoothOffClearsTheConnectionAndPowerOnReconnects) 
 
 TEST_F(OximeterDeviceTest, TheWrongDeviceFailsOnceAndIsNotReconnected) {
     // It advertises the service but does not carry it.
-    ScriptedPeripheral impostor = oximeter(impostorID, "Fake");
+    ScriptedPeripheral impostor = ScriptedOximeter::peripheral(impostorID, "Fake");
     impostor.services = {{*BluetoothUUID::fromString("180D"), {}}};
     connectByScan(impostor);
     const Status failure = Status::failed("This device is not a Jumper oximeter.");
@@ -364,7 +351,7 @@ TEST_F(OximeterDeviceTest, TheWrongDeviceFailsOnceAndIsNotReconnected) {
     EXPECT_THAT(statuses, ElementsAre(Kind::idle, Kind::scanning, Kind::connecting, failure));
 
     // The user may scan again; the next drop of a real oximeter reconnects as usual.
-    central->addPeripheral(oximeter(oximeterID));
+    central->addPeripheral(ScriptedOximeter::peripheral(oximeterID));
     central->setInRange(impostorID, false);
     device->scan();
     settle();
@@ -374,7 +361,7 @@ TEST_F(OximeterDeviceTest, TheWrongDeviceFailsOnceAndIsNotReconnected) {
 }
 
 TEST_F(OximeterDeviceTest, AnOximeterWithoutItsDataCharacteristicFailsAndStaysLinked) {
-    ScriptedPeripheral broken = oximeter(oximeterID);
+    ScriptedPeripheral broken = ScriptedOximeter::peripheral(oximeterID);
     broken.services[0].characteristics = {{write, P::write, std::nullopt}};
     connectByScan(broken);
     EXPECT_EQ(device->status(), Status::failed("The oximeter has no data characteristic."));
@@ -402,8 +389,8 @@ TEST_F(OximeterDeviceTest, AFailedConnectShowsThePlatformsDescriptionElseItsOwn)
 }
 
 TEST_F(OximeterDeviceTest, ARestoredOximeterIsConnectedAtTheFirstPowerOn) {
-    central->addPeripheral(oximeter(oximeterID, "Restored"));
-    central->addPeripheral(oximeter(secondID));
+    central->addPeripheral(ScriptedOximeter::peripheral(oximeterID, "Restored"));
+    central->addPeripheral(ScriptedOximeter::peripheral(secondID));
     central->restore({{oximeterID, PeripheralState::connected}, {secondID, PeripheralState::connected}});
     EXPECT_EQ(device->status(), Kind::bluetoothOff);
     powerOn();
@@ -422,7 +409,7 @@ TEST_F(OximeterDeviceTest, ARestoredOximeterIsConnectedAtTheFirstPowerOn) {
 }
 
 TEST_F(OximeterDeviceTest, ForgetDisconnectsAndDropsTheLastOximeter) {
-    ScriptedPeripheral known = oximeter(oximeterID);
+    ScriptedPeripheral known = ScriptedOximeter::peripheral(oximeterID);
     known.knownToSystem = true;
     connectByScan(known);
     device->forget();

@@ -1,5 +1,7 @@
 #include "VentaroBluetooth/ScriptedTrainer.h"
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "VentaroBluetooth/GATT.h"
@@ -58,6 +60,12 @@ ScriptedPeripheral firmware2(const QUuid& identifier, const std::string& name) {
     peripheral.services.push_back({service(VentaroProtocol::UUIDs::orientationService),
                                    {{GATT::gyroOrientation, P::notify, std::nullopt}}});
     return peripheral;
+}
+
+CharacteristicValue firmware1Packet(double hPa) {
+    const auto raw = static_cast<std::uint32_t>(std::lround(hPa * 100));
+    return {0x11, static_cast<std::uint8_t>(raw >> 8), static_cast<std::uint8_t>(raw >> 16),
+            static_cast<std::uint8_t>(raw), 0x00};
 }
 
 }  // namespace ventaro::ScriptedTrainer

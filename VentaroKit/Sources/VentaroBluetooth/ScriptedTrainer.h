@@ -18,5 +18,7 @@ ScriptedPeripheral firmware1(const QUuid& identifier, const std::string& name = 
 // Device information (firmware "2.0.7"), battery, the pressure service with calibration, raw
 // samples and the diagnostics characteristics, and the orientation service.
 ScriptedPeripheral firmware2(const QUuid& identifier, const std::string& name = "Ventaro Pro 0007");
+// A firmware-1 pressure notification: a 24-bit pressure in hundredths of hPa and a reading index.
+CharacteristicValue firmware1Packet(double hPa);
 
 }  // namespace ventaro::ScriptedTrainer

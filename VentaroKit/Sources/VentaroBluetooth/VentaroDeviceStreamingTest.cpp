@@ -47,13 +47,6 @@ CharacteristicValue calibrationPacket(const Words& words) {
     return bytes;
 }
 
-// The firmware-1 layout with a 24-bit pressure in hundredths of hPa and a reading index.
-CharacteristicValue v1Packet(double hPa) {
-    const auto raw = static_cast<std::uint32_t>(std::lround(hPa * 100));
-    return {0x11, static_cast<std::uint8_t>(raw >> 8), static_cast<std::uint8_t>(raw >> 16),
-            static_cast<std::uint8_t>(raw), 0x00};
-}
-
 // The raw pressure that the scripted trainer's sensor reports for hPa at the neutral temperature.
 std::uint32_t rawPressureFor(double hPa) {
     const double sens = scriptedCalibration[0] * 65536.0;
@@ -76,7 +69,9 @@ protected:
     bool sendRaw(std::uint32_t pressure, std::uint32_t temperature = neutralTemperature) {
         return central->notify(proID, GATT::pressureRawData, rawPacket(pressure, temperature, nextIndex++));
     }
-    bool sendV1(double hPa) { return central->notify(airID, GATT::pressureMeasurementV1, v1Packet(hPa)); }
+    bool sendV1(double hPa) {
+        return central->notify(airID, GATT::pressureMeasurementV1, ScriptedTrainer::firmware1Packet(hPa));
+    }
     void storeCorrection(double factor) { corrections.save(factor, proID); }
     void useFormula(PressureFormula formula) {
         defaults.set("pressureFormula", std::string(rawValue(formula)));

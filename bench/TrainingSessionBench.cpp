@@ -1,0 +1,143 @@
+// A ten-minute guided training session at the 20 ms reading period, from the trainer's packets
+// through the trainer object to the training controller and its result: time per reading, heap
+// allocations per reading, and the heap the finished session keeps. What it keeps should be its
+// traces and logs (a session trace point every 0.1 s, one entry per breath, the last 10 s of the
+// live trace, the pacer's per-segment pressures), growing with the session, not per reading in
+// some other place. The scripted Bluetooth central in front of the trainer object posts a task per
+// notification, so part of the allocations are the test bench's own.
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <numbers>
+
+#include <benchmark/benchmark.h>
+
+#include "VentaroBluetooth/GATT.h"
+#include "VentaroBluetooth/ScriptedTrainer.h"
+#include "VentaroBluetooth/UserDefaultsCorrectionStore.h"
+#include "VentaroBluetooth/VentaroDevice.h"
+#include "VentaroPlatform/InMemoryDefaults.h"
+#include "VentaroPlatform/ManualClock.h"
+#include "VentaroPlatform/ScriptedBluetoothCentral.h"
+#include "VentaroSessions/TrainingController.h"
+
+namespace {
+
+std::size_t allocations = 0;
+std::ptrdiff_t liveBytes = 0;
+constexpr std::size_t header = alignof(std::max_align_t);  // keeps the block's size in front of it
+
+}  // namespace
+
+// Out of line, so the compiler does not pair an inlined free with a call of operator new.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    auto* block = static_cast<unsigned char*>(std::malloc(size + header));
+    if (!block) throw std::bad_alloc();
+    *reinterpret_cast<std::size_t*>(block) = size;
+    liveBytes += static_cast<std::ptrdiff_t>(size);
+    return block + header;
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    if (!memory) return;
+    auto* block = static_cast<unsigned char*>(memory) - header;
+    liveBytes -= static_cast<std::ptrdiff_t>(*reinterpret_cast<std::size_t*>(block));
+    std::free(block);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    operator delete(memory);
+}
+
+namespace {
+
+using namespace ventaro;
+
+const QUuid trainerID = QUuid::fromString(QStringLiteral("7E1A0001-2B3C-4D5E-8F90-A1B2C3D4E5F6"));
+constexpr int sessionSeconds = 600;
+constexpr double period = 0.02;  // s between readings
+constexpr int readings = static_cast<int>(sessionSeconds / period);
+
+Exercise breathing() {
+    using V = Exercise::Ventilation;
+    using D = Exercise::Direction;
+    Exercise exercise;
+    exercise.id = 3000001;
+    exercise.name = "Paced breathing";
+    exercise.workTarget = PerLevel(0.3);
+    exercise.patterns = {{.segments = {{.ventilation = V::normal,
+                                        .direction = D::in,
+                                        .text = "IN",
+                                        .durationMs = PerLevel<std::int64_t>(4000)},
+                                       {.ventilation = V::normal,
+                                        .direction = D::out,
+                                        .text = "OUT",
+                                        .durationMs = PerLevel<std::int64_t>(4000)}}}};
+    return exercise;
+}
+
+// One trainer connected on a scripted central, and a controller started on it.
+struct Session {
+    Session() {
+        auto scripted = std::make_unique<ScriptedBluetoothCentral>(clock);
+        central = scripted.get();
+        trainer = std::make_unique<VentaroDevice>(std::move(scripted), corrections, defaults, clock);
+        central->addPeripheral(ScriptedTrainer::firmware1(trainerID));
+        central->setState(CentralState::poweredOn);
+        trainer->scan();
+        clock.runPosted();
+        controller = std::make_unique<TrainingController>(clock, *trainer, breathing(),
+                                                          TrainingLevel::beginner, sessionSeconds,
+                                                          TrainingController::LungTest{4.0, 80.0, 100.0});
+        controller->start();
+    }
+    void send(double hPa) {
+        clock.advance(period);
+        central->notify(trainerID, GATT::pressureMeasurementV1, ScriptedTrainer::firmware1Packet(hPa));
+        clock.runPosted();
+    }
+
+    ManualClock clock;
+    InMemoryDefaults defaults;
+    UserDefaultsCorrectionStore corrections{defaults};
+    ScriptedBluetoothCentral* central = nullptr;
+    std::unique_ptr<VentaroDevice> trainer;
+    std::unique_ptr<TrainingController> controller;
+};
+
+void BM_TenMinuteSession(benchmark::State& state) {
+    std::size_t sessionAllocations = 0;
+    double keptBytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<Session>();
+        for (int i = 0; i < 10; ++i) session->send(1000);  // the zeroing
+        const std::size_t allocationsBefore = allocations;
+        const std::ptrdiff_t bytesBefore = liveBytes;
+        state.ResumeTiming();
+
+        // Breathing in step with the exercise: in for 4 s, out for 4 s, ±5 hPa at the peaks.
+        // The pacer's time starts at the first reading, so the last one comes a reading later.
+        for (int i = 0; i <= readings && !session->controller->isDone(); ++i) {
+            const double phase = 2 * std::numbers::pi * (i + 0.5) * period / 8;
+            session->send(1000 - 5 * std::sin(phase));
+        }
+
+        state.PauseTiming();
+        if (!session->controller->isDone()) {
+            state.SkipWithError("the session did not finish");
+            break;
+        }
+        sessionAllocations = allocations - allocationsBefore;
+        keptBytes = static_cast<double>(liveBytes - bytesBefore);
+        session.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * readings);
+    state.counters["allocationsPerReading"] = static_cast<double>(sessionAllocations) / readings;
+    state.counters["keptKiB"] = keptBytes / 1024;
+}
+BENCHMARK(BM_TenMinuteSession)->Unit(benchmark::kMillisecond);
+
+}  // namespace
