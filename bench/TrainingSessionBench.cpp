@@ -3,8 +3,9 @@
 // allocations per reading, and the heap the finished session keeps. What it keeps should be its
 // traces and logs (a session trace point every 0.1 s, one entry per breath, the last 10 s of the
 // live trace, the pacer's per-segment pressures), growing with the session, not per reading in
-// some other place. The scripted Bluetooth central in front of the trainer object posts a task per
-// notification, so part of the allocations are the test bench's own.
+// some other place. The scripted Bluetooth central in front of the trainer object copies each
+// packet and posts a task for it, so part of the time and allocations are the bench's own:
+// BM_TrainerAlone runs the same readings with no session listening, for comparison.
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -77,9 +78,9 @@ Exercise breathing() {
     return exercise;
 }
 
-// One trainer connected on a scripted central, and a controller started on it.
+// One trainer connected on a scripted central, and a controller started on it when wanted.
 struct Session {
-    Session() {
+    explicit Session(bool withController) {
         auto scripted = std::make_unique<ScriptedBluetoothCentral>(clock);
         central = scripted.get();
         trainer = std::make_unique<VentaroDevice>(std::move(scripted), corrections, defaults, clock);
@@ -87,6 +88,7 @@ struct Session {
         central->setState(CentralState::poweredOn);
         trainer->scan();
         clock.runPosted();
+        if (!withController) return;
         controller = std::make_unique<TrainingController>(clock, *trainer, breathing(),
                                                           TrainingLevel::beginner, sessionSeconds,
                                                           TrainingController::LungTest{4.0, 80.0, 100.0});
@@ -111,7 +113,7 @@ void BM_TenMinuteSession(benchmark::State& state) {
     double keptBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto session = std::make_unique<Session>();
+        auto session = std::make_unique<Session>(true);
         for (int i = 0; i < 10; ++i) session->send(1000);  // the zeroing
         const std::size_t allocationsBefore = allocations;
         const std::ptrdiff_t bytesBefore = liveBytes;
@@ -139,5 +141,23 @@ void BM_TenMinuteSession(benchmark::State& state) {
     state.counters["keptKiB"] = keptBytes / 1024;
 }
 BENCHMARK(BM_TenMinuteSession)->Unit(benchmark::kMillisecond);
+
+void BM_TrainerAlone(benchmark::State& state) {
+    std::size_t sessionAllocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<Session>(false);
+        const std::size_t allocationsBefore = allocations;
+        state.ResumeTiming();
+        for (int i = 0; i <= readings; ++i) session->send(1000 - 5 * std::sin(i * 0.1));
+        state.PauseTiming();
+        sessionAllocations = allocations - allocationsBefore;
+        session.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * readings);
+    state.counters["allocationsPerReading"] = static_cast<double>(sessionAllocations) / readings;
+}
+BENCHMARK(BM_TrainerAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -218,7 +218,8 @@ private:
     std::optional<double> pressureCorrection_;
     std::optional<Probe> probe_;
 
-    ReadingCallback onReading_;
+    // Shared, so that handing out a reading copies no callback: one reading every 20 ms.
+    std::shared_ptr<const ReadingCallback> onReading_;
     double driftTimeout_ = 120.0;
     std::optional<DriftMeasurement> drift_;         // while the drift is measured
     std::optional<PressureCalculator> calculator_;  // the legacy formula with its baseline

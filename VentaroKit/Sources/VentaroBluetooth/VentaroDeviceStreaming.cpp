@@ -219,16 +219,13 @@ void VentaroDevice::deliver(double pressure) {
     if (measuredRate() != rateBefore) emit measuredRateChanged();
     latest_ = reading;
     emit latestChanged();
-    if (onReading_) {
-        // A copy: the subscriber may replace or clear itself while it runs.
-        const ReadingCallback subscriber = onReading_;
-        subscriber(reading);
-    }
+    // Held for the call: the subscriber may replace or clear itself while it runs.
+    if (const std::shared_ptr<const ReadingCallback> subscriber = onReading_) (*subscriber)(reading);
 }
 
 void VentaroDevice::setOnReading(ReadingCallback onReading) {
-    const bool wasSet = static_cast<bool>(onReading_);
-    onReading_ = std::move(onReading);
+    const bool wasSet = onReading_ != nullptr;
+    onReading_ = onReading ? std::make_shared<const ReadingCallback>(std::move(onReading)) : nullptr;
     if (!wasSet && onReading_) sendKeepAlive();
 }
 

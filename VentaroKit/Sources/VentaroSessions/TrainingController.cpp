@@ -56,7 +56,8 @@ void TrainingController::start() {
         return;
     }
     subscribed_ = true;
-    if (oximeter_) oximeter_->setOnReading(weakCallback(this, &TrainingController::record));
+    if (OximeterDevice* oximeter = oximeter_.data())
+        oximeter->setOnReading(weakCallback(this, &TrainingController::record));
     if (!device_.isStreaming()) {
         if (canRunWithoutTrainer()) startTimer();
         return;
@@ -79,7 +80,7 @@ void TrainingController::stop() {
 void TrainingController::detach() {
     if (std::exchange(subscribed_, false)) {
         device_.setOnReading({});
-        if (oximeter_) oximeter_->setOnReading({});
+        if (OximeterDevice* oximeter = oximeter_.data()) oximeter->setOnReading({});
     }
     timer_.cancel();
     if (watch_) watch_->stop();
@@ -225,7 +226,8 @@ void TrainingController::pacerDone() {
 }
 
 bool TrainingController::wantsRecovery() const {
-    if (!oximeter_ || !oximeter_->isConnected()) return false;
+    const OximeterDevice* oximeter = oximeter_.data();
+    if (!oximeter || !oximeter->isConnected()) return false;
     return std::ranges::any_of(exercise().patterns, [](const Exercise::Pattern& pattern) {
         return std::ranges::any_of(pattern.segments, [](const Exercise::Segment& segment) {
             return segment.ventilation == Exercise::Ventilation::hold;
