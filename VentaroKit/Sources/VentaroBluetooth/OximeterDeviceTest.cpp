@@ -38,7 +38,6 @@ namespace P = CharacteristicProperty;
 const QUuid oximeterID = QUuid::fromString(QStringLiteral("0A1B2C3D-0001-4E5F-8A9B-0C1D2E3F4A5B"));
 const QUuid secondID = QUuid::fromString(QStringLiteral("0A1B2C3D-0002-4E5F-8A9B-0C1D2E3F4A5B"));
 const QUuid impostorID = QUuid::fromString(QStringLiteral("0A1B2C3D-0003-4E5F-8A9B-0C1D2E3F4A5B"));
-const BluetoothUUID service = *BluetoothUUID::fromString(JumperOximeter::serviceUUID);
 const BluetoothUUID data = ScriptedOximeter::dataCharacteristic();
 const BluetoothUUID write = *BluetoothUUID::fromString(JumperOximeter::writeUUID);
 
