@@ -10,7 +10,8 @@ namespace ventaro::fastSine {
 // [−π/4, π/4], evaluated in pairs of terms so that fewer steps wait on each other. The loop has no
 // branches, so the compiler vectorises it; the AVX2 clone doubles the lanes where the processor
 // has them and gives the same results, as it does the same operations without fused multiply-adds.
-[[gnu::target_clones("avx2", "default")]] void sines(std::span<const double> angles, std::span<double> out) noexcept {
+[[gnu::target_clones("avx2", "default")]] void sines(std::span<const double> angles,
+                                                     std::span<double> out) noexcept {
     const std::size_t count = angles.size() < out.size() ? angles.size() : out.size();
     const double* in = angles.data();
     double* result = out.data();
@@ -29,12 +30,12 @@ namespace ventaro::fastSine {
         const double z2 = z * z;
         const double z4 = z2 * z2;
         const double sineTail = (-1.66666666666666324348e-01 + z * 8.33333333332248946124e-03) +
-                          z2 * (-1.98412698298579493134e-04 + z * 2.75573137070700676789e-06) +
-                          z4 * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10);
+                                z2 * (-1.98412698298579493134e-04 + z * 2.75573137070700676789e-06) +
+                                z4 * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10);
         const double sine = r + r * z * sineTail;
         const double cosineTail = (4.16666666666666019037e-02 + z * -1.38888888888741095749e-03) +
-                          z2 * (2.48015872894767294178e-05 + z * -2.75573143513906633035e-07) +
-                          z4 * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11);
+                                  z2 * (2.48015872894767294178e-05 + z * -2.75573143513906633035e-07) +
+                                  z4 * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11);
         const double cosine = 1 - 0.5 * z + z2 * cosineTail;
         // Odd quadrants take the cosine, the upper two flip the sign: chosen on the bits, without a
         // branch that would stop vectorisation.

@@ -16,7 +16,8 @@ TEST(FastSine, MatchesTheLibrarySineWithinAFewUnitsInTheLastPlace) {
         constexpr std::size_t n = 4096;
         double angles[n];
         double sines[n];
-        for (std::size_t i = 0; i < n; ++i) angles[i] = (static_cast<double>(i) - 1000) * 0.7071067811865476 * scale;
+        for (std::size_t i = 0; i < n; ++i)
+            angles[i] = (static_cast<double>(i) - 1000) * 0.7071067811865476 * scale;
         fastSine::sines(angles, sines);
         for (std::size_t i = 0; i < n; ++i) {
             // The angle itself is only known to half a unit in its last place.
@@ -32,7 +33,8 @@ TEST(FastSine, QuadrantsAndExactPoints) {
     double sines[std::size(angles)];
     fastSine::sines(angles, sines);
     const double expected[] = {0, 1, 0, -1, 0, -1, std::numbers::sqrt2 / 2, 0};
-    for (std::size_t i = 0; i < std::size(angles); ++i) EXPECT_NEAR(sines[i], expected[i], 1e-15) << angles[i];
+    for (std::size_t i = 0; i < std::size(angles); ++i)
+        EXPECT_NEAR(sines[i], expected[i], 1e-15) << angles[i];
     EXPECT_EQ(sines[0], 0.0);
 }
 
