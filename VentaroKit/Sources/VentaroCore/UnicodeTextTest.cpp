@@ -42,13 +42,11 @@ TEST(UnicodeText, SentenceCaseRaisesOnlyTheFirstCharacter) {
 }
 
 TEST(UnicodeText, FoldingRemovesCaseAndAccentsButKeepsSymbols) {
+    // "Cafe\u0301" is already decomposed.
     const std::pair<const char*, const char*> cases[] = {
-        {"Évite", "evite"},
-        {"CRÈME BRÛLÉE", "creme brulee"},
-        {"Café", "cafe"},  // already decomposed
-        {"CO₂", "co₂"},
-        {"Straße", "strasse"},
-        {"", ""},
+        {"Évite", "evite"},     {"CRÈME BRÛLÉE", "creme brulee"},
+        {"Cafe\u0301", "cafe"}, {"CO₂", "co₂"},
+        {"Straße", "strasse"},  {"", ""},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(unicodeText::folded(text), expected) << text;
 }
