@@ -20,7 +20,8 @@ public:
 
     // Starts pulling sound; false when the output could not be opened (nothing is played then).
     virtual bool start() = 0;
-    // Stops the output; the music source, the volume and the tone buffers are kept.
+    // Stops the output and the tone playing; the music source, the volume and the tone buffers
+    // are kept.
     virtual void stop() = 0;
     // False after stop, after a failed start, and when the output went away.
     virtual bool isRunning() const = 0;

@@ -20,7 +20,7 @@ constexpr int fallbackSampleRate = 44100;
 // happens on the audio thread and the sink's byte buffer needs no float alignment.
 class MixDevice final : public QIODevice {
 public:
-    explicit MixDevice(AudioMix& mix) : mix_(mix) {}
+    MixDevice(AudioMix& mix, QObject* parent) : QIODevice(parent), mix_(mix) {}
     bool isSequential() const override { return true; }
 
 protected:
@@ -55,11 +55,12 @@ int defaultSampleRate() {
 class QtAudioEngine::Output final : public QObject {
 public:
     Output(AudioMix& mix, int sampleRate, std::atomic<bool>& running)
-        : device_(mix), running_(running) {
+        : device_(new MixDevice(mix, this)), running_(running) {
         format_.setSampleRate(sampleRate);
         format_.setChannelCount(1);
         format_.setSampleFormat(QAudioFormat::Float);
     }
+    ~Output() override { closeSink(); }
 
     bool start() {
         if (sink_ && running_.load()) return true;
@@ -68,8 +69,8 @@ public:
         if (output.isNull() || !output.isFormatSupported(format_)) return false;
         sink_ = std::make_unique<QAudioSink>(output, format_);
         connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State) { update(); });
-        device_.open(QIODevice::ReadOnly);
-        sink_->start(&device_);
+        device_->open(QIODevice::ReadOnly);
+        sink_->start(device_);
         update();
         return running_.load();
     }
@@ -89,11 +90,11 @@ private:
             sink_->stop();
             sink_.reset();
         }
-        device_.close();
+        device_->close();
         running_.store(false);
     }
 
-    MixDevice device_;
+    MixDevice* device_;  // a child, so it moves to the audio thread with its parent
     std::atomic<bool>& running_;
     QAudioFormat format_;
     std::unique_ptr<QAudioSink> sink_;
@@ -107,7 +108,8 @@ QtAudioEngine::QtAudioEngine(MusicRender music)
 }
 
 QtAudioEngine::~QtAudioEngine() {
-    QMetaObject::invokeMethod(output_, [this] { delete output_; }, Qt::BlockingQueuedConnection);
+    // The thread deletes the output, with its sink, as it finishes.
+    output_->deleteLater();
     thread_.quit();
     thread_.wait();
 }

@@ -16,6 +16,7 @@ bool ScriptedAudioEngine::start() {
 void ScriptedAudioEngine::stop() {
     ++stopCount_;
     running_ = false;
+    mix_.stopTone();
 }
 
 std::optional<ToneId> ScriptedAudioEngine::makeTone(std::span<const float> samples) {
