@@ -10,6 +10,7 @@
 #include <QUuid>
 
 #include "VentaroPlatform/FilePaths.h"
+#include "VentaroPlatform/PrivateFolder.h"
 
 namespace ventaro {
 namespace {
@@ -60,9 +61,7 @@ std::vector<std::string> FileActivityService::activities() const {
 }
 
 std::string FileActivityService::request(const Json& attributes, const Json& state) {
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, error);
+    ensurePrivateFolder(folder_);
     const std::string id = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
     Json activity = Json::object();
     activity[attributesKey] = attributes;

@@ -17,7 +17,8 @@ class FileActivityService final : public ActivityService {
 public:
     static constexpr std::string_view folderName = "activities";
 
-    // The folder is made, for this user only, at the first request.
+    // The folder is made, for this user only, at the first request; a request that cannot write
+    // its file throws std::runtime_error.
     explicit FileActivityService(std::filesystem::path folder);
 
     bool areActivitiesEnabled() const override { return true; }
