@@ -63,8 +63,8 @@ void OximeterDevice::disconnect() {
 
 void OximeterDevice::forget() {
     disconnect();
-    defaults_.remove(idKey);
-    defaults_.remove(nameKey);
+    defaults_.tryRemove(idKey);
+    defaults_.tryRemove(nameKey);
 }
 
 std::optional<std::string> OximeterDevice::lastName() const {
@@ -72,7 +72,8 @@ std::optional<std::string> OximeterDevice::lastName() const {
 }
 
 void OximeterDevice::setAutoConnect(bool on) {
-    defaults_.set(autoConnectKey, on);
+    // When not kept for the next run, the choice still holds for this one.
+    defaults_.trySet(autoConnectKey, on);
     if (autoConnect_ != on) {
         autoConnect_ = on;
         emit autoConnectChanged();
@@ -123,11 +124,12 @@ void OximeterDevice::peripheralDiscovered(const BluetoothPeripheral& peripheral,
 
 void OximeterDevice::peripheralConnected(const QUuid& peripheral) {
     if (!isKept(peripheral)) return;
-    defaults_.set(idKey, uuidText(peripheral));
+    // Settings that cannot be written only cost the reconnection at the next start.
+    defaults_.trySet(idKey, uuidText(peripheral));
     if (deviceName_) {
-        defaults_.set(nameKey, *deviceName_);
+        defaults_.trySet(nameKey, *deviceName_);
     } else {
-        defaults_.remove(nameKey);
+        defaults_.tryRemove(nameKey);
     }
     central_->discoverServices(peripheral, {oximeterService});
 }

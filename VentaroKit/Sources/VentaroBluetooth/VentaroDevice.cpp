@@ -88,6 +88,9 @@ void VentaroDevice::centralWillRestore(const std::vector<BluetoothPeripheral>& p
 
 void VentaroDevice::peripheralDiscovered(const BluetoothPeripheral& peripheral,
                                          const Advertisement& advertisement) {
+    // A central may deliver reports it queued before the scan stopped: the first trainer chosen,
+    // or the user's disconnect, ends the scan for good.
+    if (status_.kind != Status::Kind::scanning) return;
     const std::optional<std::string> name =
         advertisement.localName ? advertisement.localName : peripheral.name;
     if (!VentaroProtocol::isVentaro(name)) return;

@@ -2,7 +2,6 @@
 // firmware generation, the pressure calculation with its drift factor, the readings handed to the
 // subscriber, the keep-alive read and the diagnostics probe.
 
-#include <stdexcept>
 #include <utility>
 
 #include <QString>
@@ -196,11 +195,8 @@ void VentaroDevice::setFormula(PressureFormula formula) {
         formula_ = formula;
         emit formulaChanged();
     }
-    try {
-        defaults_.set(formulaKey, std::string(rawValue(formula)));
-    } catch (const std::runtime_error&) {
-        // Not kept for the next run; the choice still holds for this one.
-    }
+    // When not kept for the next run, the choice still holds for this one.
+    defaults_.trySet(formulaKey, std::string(rawValue(formula)));
     if (calibration_) configureCalculation();
 }
 

@@ -1,6 +1,7 @@
 #include "VentaroCore/UnicodeText.h"
 
 #include <unicode/locid.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
@@ -38,6 +39,32 @@ std::string capitalized(std::string_view text) {
             result.append(c);
             inWord = inWord && keepsWordOpen(c);
         }
+    }
+    std::string out;
+    result.toUTF8String(out);
+    return out;
+}
+
+std::string sentenceCased(std::string_view text) {
+    const icu::UnicodeString lower = fromUtf8(text).toLower(icu::Locale::getRoot());
+    if (lower.isEmpty()) return {};
+    const int32_t firstEnd = lower.moveIndex32(0, 1);
+    icu::UnicodeString first = lower.tempSubString(0, firstEnd);
+    first.toUpper(icu::Locale::getRoot()).append(lower.tempSubString(firstEnd));
+    std::string out;
+    first.toUTF8String(out);
+    return out;
+}
+
+std::string folded(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    if (U_FAILURE(status)) return lowercased(text);  // ICU data missing: still fold case
+    const icu::UnicodeString decomposed = nfd->normalize(fromUtf8(text).foldCase(), status);
+    icu::UnicodeString result;
+    for (int32_t i = 0; i < decomposed.length(); i = decomposed.moveIndex32(i, 1)) {
+        const UChar32 c = decomposed.char32At(i);
+        if (u_charType(c) != U_NON_SPACING_MARK) result.append(c);
     }
     std::string out;
     result.toUTF8String(out);

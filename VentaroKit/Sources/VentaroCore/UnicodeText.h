@@ -17,6 +17,13 @@ std::string lowercased(std::string_view text);
 // letter: "BREATHE-UP" gives "Breathe-Up", "DON'T" gives "Don't".
 std::string capitalized(std::string_view text);
 
+// The whole text lower case except its first character, which is upper case.
+std::string sentenceCased(std::string_view text);
+
+// Case and accents folded away for comparing: "Évite" and "EVITE" fold to the same text. Only
+// combining marks are removed, so symbols such as "₂" stay as they are.
+std::string folded(std::string_view text);
+
 // The pieces between runs of Unicode whitespace (newlines included); never an empty piece.
 std::vector<std::string> words(std::string_view text);
 

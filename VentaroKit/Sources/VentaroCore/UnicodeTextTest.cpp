@@ -29,6 +29,30 @@ TEST(UnicodeText, CapitalizesEachWord) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(unicodeText::capitalized(text), expected) << text;
 }
 
+TEST(UnicodeText, SentenceCaseRaisesOnlyTheFirstCharacter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"HOLD YOUR BREATH", "Hold your breath"},
+        {"c o 2 TABLE", "C o 2 table"},
+        {"ÉLAN. BREATHE", "Élan. breathe"},
+        {" LEADING BLANK", " leading blank"},
+        {"x", "X"},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(unicodeText::sentenceCased(text), expected) << text;
+}
+
+TEST(UnicodeText, FoldingRemovesCaseAndAccentsButKeepsSymbols) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Évite", "evite"},
+        {"CRÈME BRÛLÉE", "creme brulee"},
+        {"Café", "cafe"},  // already decomposed
+        {"CO₂", "co₂"},
+        {"Straße", "strasse"},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(unicodeText::folded(text), expected) << text;
+}
+
 TEST(UnicodeText, InvalidUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(unicodeText::lowercased("A\xFF"), "a\uFFFD");
     EXPECT_EQ(unicodeText::words("\xC3 x"), (Words{"\uFFFD", "x"}));

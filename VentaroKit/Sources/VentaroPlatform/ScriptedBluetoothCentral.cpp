@@ -176,6 +176,16 @@ bool ScriptedBluetoothCentral::advertise(const QUuid& peripheral) {
     return true;
 }
 
+int ScriptedBluetoothCentral::advertiseBurst(const std::vector<QUuid>& peripherals) {
+    int queued = 0;
+    for (const QUuid& peripheral : peripherals) {
+        if (!scanning_ || !isWanted(link(peripheral))) continue;
+        post([this, peripheral] { report(link(peripheral)); });
+        ++queued;
+    }
+    return queued;
+}
+
 void ScriptedBluetoothCentral::setInRange(const QUuid& peripheral, bool inRange) {
     link(peripheral).script.inRange = inRange;
     if (!inRange) return;

@@ -56,6 +56,10 @@ public:
     void restore(const std::vector<std::pair<QUuid, PeripheralState>>& links);
     // One advertisement; reported (true) when a scan runs that looks for it.
     bool advertise(const QUuid& peripheral);
+    // Advertisements that a scan looking for them saw at once, reported later in this order as a
+    // queued stack reports them: each still arrives when the scan has stopped in between. Returns
+    // how many were queued.
+    int advertiseBurst(const std::vector<QUuid>& peripherals);
     // Coming into range completes automatic connects waiting for it and shows it to a scan.
     void setInRange(const QUuid& peripheral, bool inRange);
     // Changes what later reads of the characteristic return.

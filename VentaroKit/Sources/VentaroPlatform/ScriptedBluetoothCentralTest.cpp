@@ -198,6 +198,17 @@ TEST_F(ScriptedBluetoothCentralTest, ScansSeeInRangeUnlinkedPeripheralsInOrderOf
     EXPECT_FALSE(central.isScanning());
 }
 
+TEST_F(ScriptedBluetoothCentralTest, ABurstOfAdvertisementsArrivesEvenAfterTheScanStopped) {
+    central.setState(CentralState::poweredOn);
+    central.setAutomatic(Kind::scan, false);
+    central.scan({uuid("180D")});
+    EXPECT_THAT(settle(), ElementsAre("state 5"));
+    EXPECT_EQ(central.advertiseBurst({sensorID, strapID, strapID}), 2);  // the sensor is not looked for
+    central.stopScan();
+    EXPECT_THAT(settle(), ElementsAre("discovered strap -", "discovered strap -"));
+    EXPECT_EQ(central.advertiseBurst({strapID}), 0);
+}
+
 TEST_F(ScriptedBluetoothCentralTest, HeldScansReportOnlyAdvertisements) {
     central.setState(CentralState::poweredOn);
     central.setAutomatic(Kind::scan, false);

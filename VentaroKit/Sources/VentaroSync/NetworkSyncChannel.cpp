@@ -1,0 +1,115 @@
+#include "VentaroSync/NetworkSyncChannel.h"
+
+#include <QTcpSocket>
+
+namespace ventaro {
+
+std::unique_ptr<NetworkSyncChannel> NetworkSyncChannel::connecting(const QHostAddress& address,
+                                                                   quint16 port) {
+    return std::unique_ptr<NetworkSyncChannel>(
+        new NetworkSyncChannel(new QTcpSocket, Target{address, port}));
+}
+
+std::unique_ptr<NetworkSyncChannel> NetworkSyncChannel::accepted(QTcpSocket* socket) {
+    std::unique_ptr<NetworkSyncChannel> channel(new NetworkSyncChannel(socket, std::nullopt));
+    channel->setReceiveLimit(unacceptedLimit);
+    return channel;
+}
+
+NetworkSyncChannel::NetworkSyncChannel(QTcpSocket* socket, std::optional<Target> target)
+    : socket_(socket), target_(std::move(target)) {
+    socket_->setParent(nullptr);
+    QObject::connect(socket_, &QTcpSocket::readyRead, socket_, [this] { readAvailable(); });
+    // The peer's end arrives after its last bytes: read them first, report the end later.
+    QObject::connect(socket_, &QTcpSocket::disconnected, socket_, [this] {
+        readAvailable();
+        lineEnded(std::nullopt);
+    });
+    QObject::connect(socket_, &QTcpSocket::errorOccurred, socket_,
+                     [this](QAbstractSocket::SocketError error) {
+                         if (error == QAbstractSocket::RemoteHostClosedError) {
+                             readAvailable();
+                             lineEnded(std::nullopt);
+                         } else {
+                             lineEnded(socket_->errorString().toStdString());
+                         }
+                     });
+}
+
+NetworkSyncChannel::~NetworkSyncChannel() {
+    socket_->disconnect();
+    socket_->abort();
+    socket_->deleteLater();
+}
+
+void NetworkSyncChannel::start() {
+    if (target_) {
+        socket_->connectToHost(target_->address, target_->port);
+    } else if (socket_->state() != QAbstractSocket::ConnectedState) {
+        lineEnded(std::nullopt);
+    } else {
+        // Bytes that came with the connection are delivered after start() returns.
+        QMetaObject::invokeMethod(
+            socket_, [this, alive = std::weak_ptr(alive_)] { if (!alive.expired()) readAvailable(); },
+            Qt::QueuedConnection);
+    }
+}
+
+void NetworkSyncChannel::send(std::span<const std::uint8_t> payload) {
+    if (isClosed_) return;
+    const auto header = SyncFrames::header(payload.size());
+    socket_->write(reinterpret_cast<const char*>(header.data()), qint64(header.size()));
+    socket_->write(reinterpret_cast<const char*>(payload.data()), qint64(payload.size()));
+}
+
+void NetworkSyncChannel::close() {
+    if (isClosed_) return;
+    isClosed_ = true;
+    // Sends what is queued, then closes; a connection not yet made is dropped at once.
+    socket_->disconnectFromHost();
+    if (socket_->state() == QAbstractSocket::UnconnectedState) lineEnded(std::nullopt);
+}
+
+void NetworkSyncChannel::setReceiveLimit(std::uint32_t limit) {
+    frames_.setLimit(limit);
+}
+
+void NetworkSyncChannel::readAvailable() {
+    const std::weak_ptr<char> alive = alive_;
+    while (!finished_ && socket_->bytesAvailable() > 0) {
+        const QByteArray chunk = socket_->read(maximumRead);
+        std::vector<Bytes> payloads;
+        try {
+            payloads = frames_.append(
+                std::span(reinterpret_cast<const std::uint8_t*>(chunk.constData()), chunk.size()));
+        } catch (const SyncFrameTooLarge& error) {
+            finish(error.what());
+            return;
+        }
+        for (const Bytes& payload : payloads) {
+            if (auto handler = onMessage) handler(payload);
+            if (alive.expired() || finished_) return;
+        }
+    }
+}
+
+void NetworkSyncChannel::lineEnded(CloseReason reason) {
+    // Reported on a later turn, so close() and send() never report the end from inside the call.
+    QMetaObject::invokeMethod(
+        socket_,
+        [this, alive = std::weak_ptr(alive_), reason = std::move(reason)] {
+            if (!alive.expired()) finish(reason);
+        },
+        Qt::QueuedConnection);
+}
+
+void NetworkSyncChannel::finish(CloseReason reason) {
+    if (finished_) return;
+    finished_ = true;
+    isClosed_ = true;
+    socket_->abort();
+    // The handler may destroy this channel: nothing is touched after it.
+    if (auto handler = onClose) handler(reason);
+}
+
+} // namespace ventaro
