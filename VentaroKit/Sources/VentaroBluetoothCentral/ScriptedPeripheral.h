@@ -10,7 +10,7 @@
 
 #include <QUuid>
 
-#include "VentaroPlatform/BluetoothCentral.h"
+#include "VentaroBluetoothCentral/BluetoothCentral.h"
 
 namespace ventaro {
 

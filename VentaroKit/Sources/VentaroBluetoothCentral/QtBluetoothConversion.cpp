@@ -1,11 +1,11 @@
-#include "VentaroPlatform/QtBluetoothConversion.h"
+#include "VentaroBluetoothCentral/QtBluetoothConversion.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "VentaroPlatform/GattCharacteristic.h"
+#include "VentaroBluetoothCentral/GATTCharacteristic.h"
 
 namespace ventaro {
 

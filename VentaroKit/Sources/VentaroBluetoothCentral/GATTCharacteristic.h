@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "VentaroPlatform/BluetoothUUID.h"
+#include "VentaroBluetoothCentral/BluetoothUUID.h"
 
 namespace ventaro {
 
@@ -21,14 +21,14 @@ inline constexpr std::uint16_t signedWrite = 0x40;
 inline constexpr std::uint16_t extended = 0x80;
 }  // namespace CharacteristicProperty
 
-struct GattCharacteristic {
+struct GATTCharacteristic {
     BluetoothUUID service;
     BluetoothUUID uuid;
     std::uint16_t properties = 0;
 
     bool has(std::uint16_t property) const { return (properties & property) == property; }
 
-    friend bool operator==(const GattCharacteristic&, const GattCharacteristic&) = default;
+    friend bool operator==(const GATTCharacteristic&, const GATTCharacteristic&) = default;
 };
 
 }  // namespace ventaro

@@ -1,10 +1,10 @@
-#include "VentaroPlatform/QtBluetoothCentral.h"
+#include "VentaroBluetoothCentral/QtBluetoothCentral.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "VentaroPlatform/PeripheralAddress.h"
-#include "VentaroPlatform/QtBluetoothConversion.h"
+#include "VentaroBluetoothCentral/PeripheralAddress.h"
+#include "VentaroBluetoothCentral/QtBluetoothConversion.h"
 
 namespace ventaro {
 
@@ -168,11 +168,11 @@ void QtBluetoothCentral::discoverCharacteristics(const QUuid& peripheral, const 
         target->discoverCharacteristics(service, characteristics);
 }
 
-void QtBluetoothCentral::readValue(const QUuid& peripheral, const GattCharacteristic& characteristic) {
+void QtBluetoothCentral::readValue(const QUuid& peripheral, const GATTCharacteristic& characteristic) {
     if (QtPeripheralLink* target = link(peripheral)) target->read(characteristic);
 }
 
-void QtBluetoothCentral::setNotifyValue(const QUuid& peripheral, const GattCharacteristic& characteristic,
+void QtBluetoothCentral::setNotifyValue(const QUuid& peripheral, const GATTCharacteristic& characteristic,
                                         bool enabled) {
     if (QtPeripheralLink* target = link(peripheral)) target->setNotify(characteristic, enabled);
 }

@@ -1,4 +1,4 @@
-#include "VentaroPlatform/PeripheralAddress.h"
+#include "VentaroBluetoothCentral/PeripheralAddress.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "VentaroPlatform/QtBluetoothConversion.h"
+#include "VentaroBluetoothCentral/QtBluetoothConversion.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "VentaroPlatform/GattCharacteristic.h"
+#include "VentaroBluetoothCentral/GATTCharacteristic.h"
 
 namespace ventaro {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <QUuid>
 
-#include "VentaroPlatform/BluetoothUUID.h"
+#include "VentaroBluetoothCentral/BluetoothUUID.h"
 
 namespace ventaro {
 

@@ -14,8 +14,8 @@
 #include <QLowEnergyController>
 #include <QString>
 
-#include "VentaroPlatform/BluetoothCentral.h"
-#include "VentaroPlatform/BluetoothUUID.h"
+#include "VentaroBluetoothCentral/BluetoothCentral.h"
+#include "VentaroBluetoothCentral/BluetoothUUID.h"
 
 namespace ventaro {
 

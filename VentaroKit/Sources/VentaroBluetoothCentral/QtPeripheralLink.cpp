@@ -1,11 +1,11 @@
-#include "VentaroPlatform/QtPeripheralLink.h"
+#include "VentaroBluetoothCentral/QtPeripheralLink.h"
 
 #include <algorithm>
 #include <utility>
 
 #include <QTimer>
 
-#include "VentaroPlatform/QtBluetoothConversion.h"
+#include "VentaroBluetoothCentral/QtBluetoothConversion.h"
 
 namespace ventaro {
 namespace {
@@ -17,7 +17,7 @@ bool passes(const std::vector<BluetoothUUID>& filter, const BluetoothUUID& uuid)
     return filter.empty() || std::find(filter.begin(), filter.end(), uuid) != filter.end();
 }
 
-GattCharacteristic describe(const BluetoothUUID& service, const QLowEnergyCharacteristic& characteristic) {
+GATTCharacteristic describe(const BluetoothUUID& service, const QLowEnergyCharacteristic& characteristic) {
     return {service, toBluetoothUUID(characteristic.uuid()), propertyBits(characteristic.properties())};
 }
 
@@ -210,7 +210,7 @@ void QtPeripheralLink::connectService(const BluetoothUUID& uuid, QLowEnergyServi
 void QtPeripheralLink::serviceFailed(const BluetoothUUID& uuid, QLowEnergyService::ServiceError error) {
     Service& service = services_.at(uuid);
     if (error == QLowEnergyService::CharacteristicReadError && !service.pendingReads.empty()) {
-        const GattCharacteristic failed{uuid, service.pendingReads.front(), 0};
+        const GATTCharacteristic failed{uuid, service.pendingReads.front(), 0};
         service.pendingReads.pop_front();
         report_([id = identifier_, failed](BluetoothCentralDelegate& d) {
             d.valueUpdated(id, failed, std::nullopt, BluetoothError{readFailedMessage});
@@ -225,14 +225,14 @@ void QtPeripheralLink::serviceFailed(const BluetoothUUID& uuid, QLowEnergyServic
 void QtPeripheralLink::answerCharacteristics(const BluetoothUUID& uuid,
                                              const std::optional<BluetoothError>& error) {
     Service& service = services_.at(uuid);
-    std::vector<GattCharacteristic> all;
+    std::vector<GATTCharacteristic> all;
     if (!error)
         for (const QLowEnergyCharacteristic& characteristic : service.qt->characteristics())
             all.push_back(describe(uuid, characteristic));
     for (const auto& filter : std::exchange(service.pendingDiscoveries, {})) {
-        std::vector<GattCharacteristic> characteristics;
+        std::vector<GATTCharacteristic> characteristics;
         std::copy_if(all.begin(), all.end(), std::back_inserter(characteristics),
-                     [&](const GattCharacteristic& c) { return passes(filter, c.uuid); });
+                     [&](const GATTCharacteristic& c) { return passes(filter, c.uuid); });
         report_([id = identifier_, uuid, characteristics, error](BluetoothCentralDelegate& d) {
             d.characteristicsDiscovered(id, uuid, characteristics, error);
         });
@@ -241,7 +241,7 @@ void QtPeripheralLink::answerCharacteristics(const BluetoothUUID& uuid,
 
 // Values
 
-QtPeripheralLink::Service* QtPeripheralLink::carrier(const GattCharacteristic& characteristic) {
+QtPeripheralLink::Service* QtPeripheralLink::carrier(const GATTCharacteristic& characteristic) {
     const auto found = services_.find(characteristic.service);
     if (found == services_.end() || found->second.qt->state() != QLowEnergyService::RemoteServiceDiscovered)
         return nullptr;
@@ -249,7 +249,7 @@ QtPeripheralLink::Service* QtPeripheralLink::carrier(const GattCharacteristic& c
     return &found->second;
 }
 
-void QtPeripheralLink::read(const GattCharacteristic& characteristic) {
+void QtPeripheralLink::read(const GATTCharacteristic& characteristic) {
     if (state_ != PeripheralState::connected) return;
     Service* service = carrier(characteristic);
     if (!service) {
@@ -262,7 +262,7 @@ void QtPeripheralLink::read(const GattCharacteristic& characteristic) {
     service->qt->readCharacteristic(service->qt->characteristic(toQBluetoothUuid(characteristic.uuid)));
 }
 
-void QtPeripheralLink::setNotify(const GattCharacteristic& characteristic, bool enabled) {
+void QtPeripheralLink::setNotify(const GATTCharacteristic& characteristic, bool enabled) {
     if (state_ != PeripheralState::connected) return;
     Service* service = carrier(characteristic);
     if (!service) return;

@@ -1,4 +1,4 @@
-#include "VentaroPlatform/BluetoothUUID.h"
+#include "VentaroBluetoothCentral/BluetoothUUID.h"
 
 #include <optional>
 #include <string>

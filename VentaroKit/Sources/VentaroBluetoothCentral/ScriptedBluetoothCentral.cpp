@@ -1,4 +1,4 @@
-#include "VentaroPlatform/ScriptedBluetoothCentral.h"
+#include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -110,7 +110,7 @@ void ScriptedBluetoothCentral::discoverCharacteristics(const QUuid& peripheral, 
     if (isOnConnectedLink(request)) answerLater(request);
 }
 
-void ScriptedBluetoothCentral::readValue(const QUuid& peripheral, const GattCharacteristic& characteristic) {
+void ScriptedBluetoothCentral::readValue(const QUuid& peripheral, const GATTCharacteristic& characteristic) {
     ScriptedRequest& request = record(Kind::read, peripheral);
     request.service = characteristic.service;
     request.characteristic = characteristic.uuid;
@@ -118,7 +118,7 @@ void ScriptedBluetoothCentral::readValue(const QUuid& peripheral, const GattChar
 }
 
 void ScriptedBluetoothCentral::setNotifyValue(const QUuid& peripheral,
-                                              const GattCharacteristic& characteristic, bool enabled) {
+                                              const GATTCharacteristic& characteristic, bool enabled) {
     ScriptedRequest& request = record(Kind::setNotify, peripheral);
     request.service = characteristic.service;
     request.characteristic = characteristic.uuid;
@@ -211,7 +211,7 @@ bool ScriptedBluetoothCentral::notify(const QUuid& peripheral, const BluetoothUU
     if (source.state != PeripheralState::connected || !source.notifying.contains({service, uuid}))
         return false;
     if (delegate_)
-        delegate_->valueUpdated(peripheral, GattCharacteristic{service, uuid, changed.properties},
+        delegate_->valueUpdated(peripheral, GATTCharacteristic{service, uuid, changed.properties},
                                 changed.value, std::nullopt);
     return true;
 }
@@ -284,7 +284,7 @@ void ScriptedBluetoothCentral::answer(int id, bool forced, std::optional<Bluetoo
             break;
         }
         case Kind::discoverCharacteristics: {
-            std::vector<GattCharacteristic> found;
+            std::vector<GATTCharacteristic> found;
             const auto service =
                 std::find_if(target.script.services.begin(), target.script.services.end(),
                              [&](const ScriptedService& each) { return each.uuid == *request.service; });

@@ -12,9 +12,9 @@
 
 #include <QUuid>
 
-#include "VentaroPlatform/BluetoothPeripheral.h"
-#include "VentaroPlatform/BluetoothUUID.h"
-#include "VentaroPlatform/GattCharacteristic.h"
+#include "VentaroBluetoothCentral/BluetoothPeripheral.h"
+#include "VentaroBluetoothCentral/BluetoothUUID.h"
+#include "VentaroBluetoothCentral/GATTCharacteristic.h"
 
 namespace ventaro {
 
@@ -45,10 +45,10 @@ public:
     virtual void servicesDiscovered(const QUuid& peripheral, const std::vector<BluetoothUUID>& services,
                                     const std::optional<BluetoothError>& error) = 0;
     virtual void characteristicsDiscovered(const QUuid& peripheral, const BluetoothUUID& service,
-                                           const std::vector<GattCharacteristic>& characteristics,
+                                           const std::vector<GATTCharacteristic>& characteristics,
                                            const std::optional<BluetoothError>& error) = 0;
     // A value arrived by read or notification; absent when the characteristic holds none.
-    virtual void valueUpdated(const QUuid& peripheral, const GattCharacteristic& characteristic,
+    virtual void valueUpdated(const QUuid& peripheral, const GATTCharacteristic& characteristic,
                               const std::optional<CharacteristicValue>& value,
                               const std::optional<BluetoothError>& error) = 0;
 
@@ -81,8 +81,8 @@ public:
     virtual void discoverServices(const QUuid& peripheral, const std::vector<BluetoothUUID>& services) = 0;
     virtual void discoverCharacteristics(const QUuid& peripheral, const BluetoothUUID& service,
                                          const std::vector<BluetoothUUID>& characteristics) = 0;
-    virtual void readValue(const QUuid& peripheral, const GattCharacteristic& characteristic) = 0;
-    virtual void setNotifyValue(const QUuid& peripheral, const GattCharacteristic& characteristic,
+    virtual void readValue(const QUuid& peripheral, const GATTCharacteristic& characteristic) = 0;
+    virtual void setNotifyValue(const QUuid& peripheral, const GATTCharacteristic& characteristic,
                                 bool enabled) = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "VentaroPlatform/ScriptedRequest.h"
+#include "VentaroBluetoothCentral/ScriptedRequest.h"
 
 namespace ventaro {
 

@@ -1,4 +1,4 @@
-#include "VentaroPlatform/ScriptedBluetoothCentral.h"
+#include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
 
 #include <map>
 #include <memory>
@@ -102,13 +102,13 @@ public:
         events.push_back(line + " " + describe(error));
     }
     void characteristicsDiscovered(const QUuid& peripheral, const BluetoothUUID& service,
-                                   const std::vector<GattCharacteristic>& characteristics,
+                                   const std::vector<GATTCharacteristic>& characteristics,
                                    const std::optional<BluetoothError>& error) override {
         std::string line = "characteristics " + label(peripheral) + " " + service.toString() + ":";
         for (const auto& c : characteristics) line += " " + c.uuid.toString();
         events.push_back(line + " " + describe(error));
     }
-    void valueUpdated(const QUuid& peripheral, const GattCharacteristic& characteristic,
+    void valueUpdated(const QUuid& peripheral, const GATTCharacteristic& characteristic,
                       const std::optional<CharacteristicValue>& value,
                       const std::optional<BluetoothError>& error) override {
         events.push_back("value " + label(peripheral) + " " + characteristic.service.toString() + "/" +
@@ -291,8 +291,8 @@ TEST_F(ScriptedBluetoothCentralTest, DiscoversServicesAndCharacteristicsWithFilt
 
 TEST_F(ScriptedBluetoothCentralTest, ReadsAndNotifications) {
     connectSensor();
-    const GattCharacteristic firmware{uuid("180A"), uuid("2A26"), CharacteristicProperty::read};
-    const GattCharacteristic pressure{uuid("180D"), uuid("2A37"), CharacteristicProperty::notify};
+    const GATTCharacteristic firmware{uuid("180A"), uuid("2A26"), CharacteristicProperty::read};
+    const GATTCharacteristic pressure{uuid("180D"), uuid("2A37"), CharacteristicProperty::notify};
     central.readValue(sensorID, firmware);
     central.readValue(sensorID, pressure);
     EXPECT_THAT(settle(),

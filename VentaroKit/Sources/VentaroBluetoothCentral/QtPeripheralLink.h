@@ -18,7 +18,7 @@
 #include <QObject>
 #include <QUuid>
 
-#include "VentaroPlatform/BluetoothCentral.h"
+#include "VentaroBluetoothCentral/BluetoothCentral.h"
 
 namespace ventaro {
 
@@ -49,8 +49,8 @@ public:
     // Requests on a link that is not connected are ignored, as a central ignores them.
     void discoverServices(const std::vector<BluetoothUUID>& filter);
     void discoverCharacteristics(const BluetoothUUID& service, const std::vector<BluetoothUUID>& filter);
-    void read(const GattCharacteristic& characteristic);
-    void setNotify(const GattCharacteristic& characteristic, bool enabled);
+    void read(const GATTCharacteristic& characteristic);
+    void setNotify(const GATTCharacteristic& characteristic, bool enabled);
 
 private:
     struct Service {
@@ -73,7 +73,7 @@ private:
     void answerServices(const std::optional<BluetoothError>& error);
     void answerCharacteristics(const BluetoothUUID& uuid, const std::optional<BluetoothError>& error);
     // The discovered service that carries the characteristic, if any.
-    Service* carrier(const GattCharacteristic& characteristic);
+    Service* carrier(const GATTCharacteristic& characteristic);
     void reportValue(const BluetoothUUID& service, const QLowEnergyCharacteristic& characteristic,
                      const QByteArray& value);
 

@@ -18,10 +18,10 @@
 #include <utility>
 #include <vector>
 
-#include "VentaroPlatform/BluetoothCentral.h"
+#include "VentaroBluetoothCentral/BluetoothCentral.h"
+#include "VentaroBluetoothCentral/ScriptedPeripheral.h"
+#include "VentaroBluetoothCentral/ScriptedRequest.h"
 #include "VentaroPlatform/Clock.h"
-#include "VentaroPlatform/ScriptedPeripheral.h"
-#include "VentaroPlatform/ScriptedRequest.h"
 
 namespace ventaro {
 
@@ -44,8 +44,8 @@ public:
     void discoverServices(const QUuid& peripheral, const std::vector<BluetoothUUID>& services) override;
     void discoverCharacteristics(const QUuid& peripheral, const BluetoothUUID& service,
                                  const std::vector<BluetoothUUID>& characteristics) override;
-    void readValue(const QUuid& peripheral, const GattCharacteristic& characteristic) override;
-    void setNotifyValue(const QUuid& peripheral, const GattCharacteristic& characteristic,
+    void readValue(const QUuid& peripheral, const GATTCharacteristic& characteristic) override;
+    void setNotifyValue(const QUuid& peripheral, const GATTCharacteristic& characteristic,
                         bool enabled) override;
 
     // The script. Naming a peripheral that was never added throws std::invalid_argument.

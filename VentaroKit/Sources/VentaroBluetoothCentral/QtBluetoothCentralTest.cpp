@@ -1,11 +1,11 @@
-#include "VentaroPlatform/QtBluetoothCentral.h"
+#include "VentaroBluetoothCentral/QtBluetoothCentral.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 
-#include "VentaroPlatform/PeripheralAddress.h"
+#include "VentaroBluetoothCentral/PeripheralAddress.h"
 
 namespace ventaro {
 namespace {
@@ -28,11 +28,11 @@ public:
                 (const QUuid&, const std::vector<BluetoothUUID>&, const std::optional<BluetoothError>&),
                 (override));
     MOCK_METHOD(void, characteristicsDiscovered,
-                (const QUuid&, const BluetoothUUID&, const std::vector<GattCharacteristic>&,
+                (const QUuid&, const BluetoothUUID&, const std::vector<GATTCharacteristic>&,
                  const std::optional<BluetoothError>&),
                 (override));
     MOCK_METHOD(void, valueUpdated,
-                (const QUuid&, const GattCharacteristic&, const std::optional<CharacteristicValue>&,
+                (const QUuid&, const GATTCharacteristic&, const std::optional<CharacteristicValue>&,
                  const std::optional<BluetoothError>&),
                 (override));
 };
@@ -51,7 +51,7 @@ TEST(QtBluetoothCentral, WithoutAnAdapterItReportsItsStateOnceAndIgnoresRequests
 
     // Requests are ignored while Bluetooth is unusable; nothing answers them.
     const QUuid trainer = peripheralIdentifier(QBluetoothAddress(QStringLiteral("C4:7F:51:0A:9B:E2")));
-    const GattCharacteristic pressure{*BluetoothUUID::fromString("180D"), *BluetoothUUID::fromString("2A37"),
+    const GATTCharacteristic pressure{*BluetoothUUID::fromString("180D"), *BluetoothUUID::fromString("2A37"),
                                       CharacteristicProperty::notify};
     central.scan({});
     central.scan({*BluetoothUUID::fromString("180D")});

@@ -18,8 +18,8 @@
 #include <QObject>
 #include <QUuid>
 
-#include "VentaroPlatform/BluetoothCentral.h"
-#include "VentaroPlatform/QtPeripheralLink.h"
+#include "VentaroBluetoothCentral/BluetoothCentral.h"
+#include "VentaroBluetoothCentral/QtPeripheralLink.h"
 
 namespace ventaro {
 
@@ -43,8 +43,8 @@ public:
     void discoverServices(const QUuid& peripheral, const std::vector<BluetoothUUID>& services) override;
     void discoverCharacteristics(const QUuid& peripheral, const BluetoothUUID& service,
                                  const std::vector<BluetoothUUID>& characteristics) override;
-    void readValue(const QUuid& peripheral, const GattCharacteristic& characteristic) override;
-    void setNotifyValue(const QUuid& peripheral, const GattCharacteristic& characteristic,
+    void readValue(const QUuid& peripheral, const GATTCharacteristic& characteristic) override;
+    void setNotifyValue(const QUuid& peripheral, const GATTCharacteristic& characteristic,
                         bool enabled) override;
 
 private:
