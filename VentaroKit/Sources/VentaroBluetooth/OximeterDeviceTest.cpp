@@ -9,12 +9,16 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include "VentaroBluetooth/ScriptedOximeter.h"
+#include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
 #include "VentaroCore/JumperOximeter.h"
+#include "VentaroPlatform/FilePaths.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
+#include "VentaroPlatform/JsonFileDefaults.h"
 #include "VentaroPlatform/ManualClock.h"
-#include "VentaroPlatform/ScriptedBluetoothCentral.h"
 
 namespace ventaro {
 
@@ -421,6 +425,28 @@ TEST_F(OximeterDeviceTest, ForgetDisconnectsAndDropsTheLastOximeter) {
     powerOn();
     settle();
     EXPECT_EQ(device->status(), Kind::idle);
+}
+
+TEST(OximeterDeviceSettings, ASettingsFileThatCannotBeWrittenOnlyCostsTheMemory) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("defaults.json");
+    JsonFileDefaults defaults(filesystemPath(path));
+    ASSERT_TRUE(QDir().mkpath(path));  // a folder in the file's place: every write fails
+    ManualClock clock{Date{700000000}};
+    auto scripted = std::make_unique<ScriptedBluetoothCentral>(clock);
+    ScriptedBluetoothCentral& central = *scripted;
+    OximeterDevice device(std::move(scripted), defaults, clock);
+    central.addPeripheral(ScriptedOximeter::peripheral(oximeterID));
+    central.setState(CentralState::poweredOn);
+
+    device.scan();
+    EXPECT_NO_THROW(clock.runPosted());  // the connect callback remembers the oximeter
+    EXPECT_EQ(device.status(), Kind::connected);
+    EXPECT_EQ(device.lastName(), std::nullopt);
+    EXPECT_NO_THROW(device.setAutoConnect(false));
+    EXPECT_FALSE(device.autoConnect());  // for this run
+    EXPECT_NO_THROW(device.forget());
+    EXPECT_EQ(device.status(), Kind::idle);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "VentaroBluetooth/ScriptedTrainer.h"
 
-#include <cmath>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "VentaroBluetooth/GATT.h"
+#include "VentaroCore/NumberConversion.h"
 #include "VentaroCore/VentaroProtocol.h"
 
 namespace ventaro::ScriptedTrainer {
@@ -63,9 +64,10 @@ ScriptedPeripheral firmware2(const QUuid& identifier, const std::string& name) {
 }
 
 CharacteristicValue firmware1Packet(double hPa) {
-    const auto raw = static_cast<std::uint32_t>(std::lround(hPa * 100));
-    return {0x11, static_cast<std::uint8_t>(raw >> 8), static_cast<std::uint8_t>(raw >> 16),
-            static_cast<std::uint8_t>(raw), 0x00};
+    const auto raw = checkedRound<std::uint32_t>(hPa * 100);
+    if (!raw || *raw > 0xFFFFFF) throw std::invalid_argument("A firmware-1 packet carries 0 to 167772.15 hPa");
+    return {0x11, static_cast<std::uint8_t>(*raw >> 8), static_cast<std::uint8_t>(*raw >> 16),
+            static_cast<std::uint8_t>(*raw), 0x00};
 }
 
 }  // namespace ventaro::ScriptedTrainer

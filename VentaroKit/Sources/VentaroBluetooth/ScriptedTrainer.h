@@ -8,7 +8,7 @@
 
 #include <QUuid>
 
-#include "VentaroPlatform/ScriptedPeripheral.h"
+#include "VentaroBluetoothCentral/ScriptedPeripheral.h"
 
 namespace ventaro::ScriptedTrainer {
 
@@ -19,6 +19,7 @@ ScriptedPeripheral firmware1(const QUuid& identifier, const std::string& name = 
 // samples and the diagnostics characteristics, and the orientation service.
 ScriptedPeripheral firmware2(const QUuid& identifier, const std::string& name = "Ventaro Pro 0007");
 // A firmware-1 pressure notification: a 24-bit pressure in hundredths of hPa and a reading index.
+// A pressure the packet cannot carry throws std::invalid_argument.
 CharacteristicValue firmware1Packet(double hPa);
 
 }  // namespace ventaro::ScriptedTrainer

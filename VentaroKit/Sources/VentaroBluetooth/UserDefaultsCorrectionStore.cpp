@@ -1,7 +1,6 @@
 #include "VentaroBluetooth/UserDefaultsCorrectionStore.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 namespace ventaro {
@@ -25,19 +24,13 @@ void UserDefaultsCorrectionStore::save(double factor, const QUuid& trainer) {
         remove(trainer);
         return;
     }
-    try {
-        defaults_.set(key(trainer), factor);
-    } catch (const std::runtime_error&) {
-        // Not kept: the next connection measures again, as with no entry.
-    }
+    // Not kept: the next connection measures again, as with no entry.
+    defaults_.trySet(key(trainer), factor);
 }
 
 void UserDefaultsCorrectionStore::remove(const QUuid& trainer) {
-    try {
-        defaults_.remove(key(trainer));
-    } catch (const std::runtime_error&) {
-        // The factor stays; it is replaced when the drift is measured again.
-    }
+    // Not forgotten: the factor stays until the drift is measured again.
+    defaults_.tryRemove(key(trainer));
 }
 
 }  // namespace ventaro

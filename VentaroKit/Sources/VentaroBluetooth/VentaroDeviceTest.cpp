@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "VentaroBluetooth/GATT.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
 #include "VentaroBluetooth/VentaroDeviceTestSupport.h"
 
@@ -121,6 +122,29 @@ TEST_F(VentaroDeviceTest, TheFirstAcceptableTrainerWins) {
     EXPECT_FALSE(central->advertise(airID));
 }
 
+TEST_F(VentaroDeviceTest, ReportsQueuedInABurstOrBeforeADisconnectAdoptNothingMore) {
+    central->addPeripheral(ScriptedTrainer::firmware2(proID));
+    central->addPeripheral(ScriptedTrainer::firmware1(airID));
+    central->setAutomatic(Request::scan, false);
+    central->setAutomatic(Request::connect, false);
+    powerOn();
+    device->scan();
+    ASSERT_EQ(central->advertiseBurst({proID, airID}), 2);
+    settle();
+    EXPECT_EQ(device->deviceID(), proID);
+    EXPECT_EQ(device->status(), Kind::connecting);
+    EXPECT_EQ(requested("connect"), 1);
+
+    device->disconnect();
+    device->scan();
+    ASSERT_EQ(central->advertiseBurst({airID}), 1);
+    device->disconnect();  // before the report arrives
+    settle();
+    EXPECT_EQ(device->status(), Kind::idle);
+    EXPECT_EQ(device->deviceID(), std::nullopt);
+    EXPECT_EQ(requested("connect"), 1);
+}
+
 TEST_F(VentaroDeviceTest, ConnectingDiscoversEveryCharacteristicInDiscoveryOrder) {
     central->addPeripheral(ScriptedTrainer::firmware2(proID));
     powerOn();
@@ -209,6 +233,43 @@ TEST_F(VentaroDeviceTest, ScanAndReconnectWaitForBluetoothAndAnIdleLink) {
     device->reconnect(proID);
     EXPECT_EQ(central->requests().size(), asked + 1);  // only the discovery of services
     EXPECT_EQ(device->deviceID(), airID);
+}
+
+TEST_F(VentaroDeviceTest, ScanWhileStreamingOrMeasuringTheDriftChangesNothing) {
+    for (const PressureFormula formula : {PressureFormula::datasheet, PressureFormula::ventaroLegacy}) {
+        recreate();
+        central->addPeripheral(ScriptedTrainer::firmware2(proID));
+        central->addPeripheral(ScriptedTrainer::firmware1(airID));
+        device->setFormula(formula);
+        powerOn();
+        device->scan();
+        settle();
+        const Status before = device->status();
+        ASSERT_EQ(before, formula == PressureFormula::datasheet ? Kind::streaming : Kind::measuringDrift);
+        const auto asked = central->requests().size();
+        device->scan();
+        settle();
+        EXPECT_EQ(device->status(), before);
+        EXPECT_EQ(device->deviceID(), proID);
+        EXPECT_EQ(central->requests().size(), asked);
+        EXPECT_FALSE(central->isScanning());
+    }
+}
+
+TEST_F(VentaroDeviceTest, ScanAfterAnInformationFailureKeepsTheOpenLink) {
+    ScriptedPeripheral uncalibrated = ScriptedTrainer::firmware2(proID);
+    std::erase_if(uncalibrated.services[2].characteristics,
+                  [](const ScriptedCharacteristic& c) { return c.uuid == GATT::calibrationData; });
+    central->addPeripheral(uncalibrated);
+    powerOn();
+    device->scan();
+    settle();
+    ASSERT_EQ(device->status(), Status::failed(VentaroDevice::noCalibrationMessage));
+    central->setAutomatic(Request::scan, false);
+    device->scan();
+    EXPECT_EQ(device->status(), Kind::scanning);
+    EXPECT_EQ(requested("cancelConnection"), 0);
+    EXPECT_EQ(central->linkState(proID), PeripheralState::connected);
 }
 
 TEST_F(VentaroDeviceTest, ScanAfterAFailureStartsScanning) {

@@ -1,6 +1,10 @@
 #include "VentaroCore/UnicodeText.h"
 
+#include <memory>
+
+#include <unicode/brkiter.h>
 #include <unicode/locid.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
@@ -44,6 +48,32 @@ std::string capitalized(std::string_view text) {
     return out;
 }
 
+std::string sentenceCased(std::string_view text) {
+    const icu::UnicodeString lower = fromUtf8(text).toLower(icu::Locale::getRoot());
+    if (lower.isEmpty()) return {};
+    const int32_t firstEnd = lower.moveIndex32(0, 1);
+    icu::UnicodeString first = lower.tempSubString(0, firstEnd);
+    first.toUpper(icu::Locale::getRoot()).append(lower.tempSubString(firstEnd));
+    std::string out;
+    first.toUTF8String(out);
+    return out;
+}
+
+std::string folded(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    if (U_FAILURE(status)) return lowercased(text);  // ICU data missing: still fold case
+    const icu::UnicodeString decomposed = nfd->normalize(fromUtf8(text).foldCase(), status);
+    icu::UnicodeString result;
+    for (int32_t i = 0; i < decomposed.length(); i = decomposed.moveIndex32(i, 1)) {
+        const UChar32 c = decomposed.char32At(i);
+        if (u_charType(c) != U_NON_SPACING_MARK) result.append(c);
+    }
+    std::string out;
+    result.toUTF8String(out);
+    return out;
+}
+
 std::vector<std::string> words(std::string_view text) {
     const icu::UnicodeString unicode = fromUtf8(text);
     std::vector<std::string> out;
@@ -64,6 +94,31 @@ std::vector<std::string> words(std::string_view text) {
     }
     flush();
     return out;
+}
+
+std::string trimmed(std::string_view text) {
+    const icu::UnicodeString unicode = fromUtf8(text);
+    int32_t begin = 0;
+    int32_t end = unicode.length();
+    while (begin < end && u_isUWhiteSpace(unicode.char32At(begin))) begin = unicode.moveIndex32(begin, 1);
+    while (end > begin && u_isUWhiteSpace(unicode.char32At(unicode.moveIndex32(end, -1))))
+        end = unicode.moveIndex32(end, -1);
+    std::string out;
+    unicode.tempSubStringBetween(begin, end).toUTF8String(out);
+    return out;
+}
+
+std::size_t graphemeCount(std::string_view text) {
+    const icu::UnicodeString unicode = fromUtf8(text);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> clusters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    // Without break data every code point counts as a character of its own.
+    if (U_FAILURE(status) || !clusters) return static_cast<std::size_t>(unicode.countChar32());
+    clusters->setText(unicode);
+    std::size_t count = 0;
+    for (int32_t at = clusters->next(); at != icu::BreakIterator::DONE; at = clusters->next()) ++count;
+    return count;
 }
 
 }  // namespace ventaro::unicodeText

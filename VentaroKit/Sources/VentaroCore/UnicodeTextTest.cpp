@@ -29,6 +29,28 @@ TEST(UnicodeText, CapitalizesEachWord) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(unicodeText::capitalized(text), expected) << text;
 }
 
+TEST(UnicodeText, SentenceCaseRaisesOnlyTheFirstCharacter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"HOLD YOUR BREATH", "Hold your breath"},
+        {"c o 2 TABLE", "C o 2 table"},
+        {"ÉLAN. BREATHE", "Élan. breathe"},
+        {" LEADING BLANK", " leading blank"},
+        {"x", "X"},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(unicodeText::sentenceCased(text), expected) << text;
+}
+
+TEST(UnicodeText, FoldingRemovesCaseAndAccentsButKeepsSymbols) {
+    // "Cafe\u0301" is already decomposed.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Évite", "evite"},     {"CRÈME BRÛLÉE", "creme brulee"},
+        {"Cafe\u0301", "cafe"}, {"CO₂", "co₂"},
+        {"Straße", "strasse"},  {"", ""},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(unicodeText::folded(text), expected) << text;
+}
+
 TEST(UnicodeText, InvalidUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(unicodeText::lowercased("A\xFF"), "a\uFFFD");
     EXPECT_EQ(unicodeText::words("\xC3 x"), (Words{"\uFFFD", "x"}));
@@ -39,6 +61,32 @@ TEST(UnicodeText, WordsSplitAtEveryUnicodeWhitespace) {
               (Words{"one", "two", "three", "four", "five", "six"}));
     EXPECT_EQ(unicodeText::words(" \n\u3000 "), Words{});
     EXPECT_EQ(unicodeText::words("a\u200Bb"), Words{"a\u200Bb"});  // zero-width space is no whitespace
+}
+
+TEST(UnicodeText, TrimsUnicodeWhitespaceAtBothEnds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"  Box breathing \n", "Box breathing"},
+        {"\u3000\u00A0\t inner  space\u2029\r\n", "inner  space"},
+        {"\u200Bkept\u200B", "\u200Bkept\u200B"},
+        {" \n\u2003 ", ""},
+        {"", ""},
+        {" \xFF ", "\uFFFD"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(unicodeText::trimmed(text), expected) << text;
+}
+
+TEST(UnicodeText, CountsUserPerceivedCharacters) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"", 0},
+        {"Box", 3},
+        {"e\u0301", 1},                                       // e with a combining acute accent
+        {"\U0001F468\u200D\U0001F469\u200D\U0001F467", 1},  // family: three people joined
+        {"\U0001F1E9\U0001F1EA", 1},                         // a flag of two regional indicators
+        {"\U0001F44D\U0001F3FD", 1},                         // thumbs up with a skin tone
+        {"\r\n", 1},
+        {"a\xFF" "b", 3},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(unicodeText::graphemeCount(text), expected) << text;
 }
 
 }  // namespace

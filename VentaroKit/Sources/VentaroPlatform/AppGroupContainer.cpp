@@ -10,9 +10,7 @@
 namespace ventaro {
 
 std::filesystem::path appGroupContainer(std::string_view identifier) {
-    const bool plainName = !identifier.empty() && identifier != "." && identifier != ".." &&
-                           identifier.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
-    if (!plainName)
+    if (!isPlainFileName(identifier))
         throw std::invalid_argument(
             fmt::format("The app-group identifier \"{}\" is not a folder name.", identifier));
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

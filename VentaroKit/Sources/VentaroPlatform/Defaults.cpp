@@ -1,5 +1,8 @@
 #include "VentaroPlatform/Defaults.h"
 
+#include <exception>
+#include <utility>
+
 #include "VentaroCore/Json.h"
 
 namespace ventaro {
@@ -16,6 +19,24 @@ std::optional<T> held(const std::optional<DefaultsValue>& value) {
 void Defaults::set(std::string_view key, DefaultsValue value) {
     if (const double* number = std::get_if<double>(&value)) json::finite(*number, key);
     store(key, std::move(value));
+}
+
+bool Defaults::trySet(std::string_view key, DefaultsValue value) noexcept {
+    try {
+        set(key, std::move(value));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool Defaults::tryRemove(std::string_view key) noexcept {
+    try {
+        remove(key);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 std::optional<bool> Defaults::boolean(std::string_view key) const {

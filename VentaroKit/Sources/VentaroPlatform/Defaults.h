@@ -26,8 +26,14 @@ public:
 
     // Stores value under key, replacing what was there. A non-finite double throws EncodingError;
     // a backend that cannot keep the value throws std::runtime_error and keeps the earlier one.
+    // Only callers that show the error to the user write this way.
     void set(std::string_view key, DefaultsValue value);
     virtual void remove(std::string_view key) = 0;
+
+    // The same writes for everything that must not throw (device objects, stores, slots, timers):
+    // false when the change was not kept, and the earlier value stays.
+    bool trySet(std::string_view key, DefaultsValue value) noexcept;
+    bool tryRemove(std::string_view key) noexcept;
 
     // Typed reads: absent when the key is missing or holds another kind of value.
     std::optional<bool> boolean(std::string_view key) const;

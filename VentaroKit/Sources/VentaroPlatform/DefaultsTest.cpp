@@ -83,6 +83,16 @@ TEST_P(DefaultsRules, ANonFiniteNumberIsRefusedAndTheEarlierValueKept) {
     EXPECT_THROW(defaults->set("key", std::nan("")), EncodingError);
     EXPECT_THROW(defaults->set("key", HUGE_VAL), EncodingError);
     EXPECT_EQ(defaults->number("key"), 2.0);
+    EXPECT_FALSE(defaults->trySet("key", std::nan("")));
+    EXPECT_EQ(defaults->number("key"), 2.0);
+}
+
+TEST_P(DefaultsRules, TheWritesThatNeverThrowReportWhatTheyKept) {
+    EXPECT_TRUE(defaults->trySet("key", std::string("word")));
+    EXPECT_EQ(defaults->text("key"), "word");
+    EXPECT_TRUE(defaults->tryRemove("key"));
+    EXPECT_TRUE(defaults->tryRemove("never set"));
+    EXPECT_EQ(defaults->value("key"), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DefaultsRules,

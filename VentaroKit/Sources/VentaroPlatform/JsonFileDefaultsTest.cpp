@@ -116,6 +116,10 @@ TEST_F(JsonFileDefaultsTest, AFailedWriteThrowsAndKeepsTheEarlierValue) {
     EXPECT_THROW(defaults.set("key", std::int64_t{2}), std::runtime_error);
     EXPECT_THROW(defaults.remove("key"), std::runtime_error);
     EXPECT_EQ(defaults.integer("key"), 1);
+    // The writes that never throw report the same failure.
+    EXPECT_FALSE(defaults.trySet("key", std::int64_t{3}));
+    EXPECT_FALSE(defaults.tryRemove("key"));
+    EXPECT_EQ(defaults.integer("key"), 1);
 }
 
 TEST_F(JsonFileDefaultsTest, TextThatIsNotUtf8IsRefused) {

@@ -226,6 +226,31 @@ TEST_F(ModelContextTest, DeletingRemovesOnlyThatRecord) {
     EXPECT_THAT(datesOf(stored<LungTestRecord>()), ElementsAre(2));
 }
 
+TEST_F(ModelContextTest, TheIdentityOfADeletedNewestRecordIsNeverGivenAgain) {
+    auto newest = training(2);
+    save(std::vector{training(1), newest});
+    const auto deleted = newest->id();
+    ASSERT_TRUE(deleted.has_value());
+    context.remove(newest);
+    context.save();
+
+    auto next = training(3);
+    save(std::vector{next});
+    const auto nextID = next->id();
+    ASSERT_TRUE(nextID.has_value());
+    EXPECT_GT(nextID->rowID, deleted->rowID);
+
+    // Nor after the store is opened again with the newest record gone.
+    context.remove(next);
+    context.save();
+    ModelContainer reopened = test::openStore(file());
+    auto later = training(4);
+    reopened.mainContext().insert(later);
+    reopened.mainContext().save();
+    ASSERT_TRUE(later->id().has_value());
+    EXPECT_GT(later->id()->rowID, nextID->rowID);
+}
+
 TEST_F(ModelContextTest, DeletingAnUnsavedRecordOnlyTakesTheInsertBack) {
     auto record = training(1);
     context.insert(record);

@@ -109,9 +109,11 @@ std::string createTable(const EntityDescription& entity) {
     std::string definitions;
     for (const auto& column : columns(entity)) {
         if (!definitions.empty()) definitions += ", ";
-        definitions +=
-            fmt::format("{} {}{}{}", quoted(column.name), column.type,
-                        column.primaryKey ? " PRIMARY KEY" : "", column.notNull ? " NOT NULL" : "");
+        // AUTOINCREMENT: a deleted record's identity is never handed to a later one, so whoever
+        // still holds it cannot reach another record.
+        definitions += fmt::format("{} {}{}{}", quoted(column.name), column.type,
+                                   column.primaryKey ? " PRIMARY KEY AUTOINCREMENT" : "",
+                                   column.notNull ? " NOT NULL" : "");
     }
     return fmt::format("CREATE TABLE {} ({}) STRICT", quoted(entity.name), definitions);
 }

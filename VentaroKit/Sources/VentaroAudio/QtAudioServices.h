@@ -1,0 +1,30 @@
+#pragma once
+
+// Sound on Qt Multimedia and Qt TextToSpeech. Used on the main thread.
+
+#include <optional>
+
+#include "VentaroAudio/AudioServices.h"
+#include "VentaroAudio/QtAudioSession.h"
+
+namespace ventaro {
+
+class QtAudioServices final : public AudioServices {
+public:
+    explicit QtAudioServices(Clock& clock);
+
+    AudioSession& session() override { return session_; }
+    std::unique_ptr<AudioEngine> makeEngine(MusicRender music) override;
+    std::unique_ptr<RecordedLinePlayer> openRecording(const std::filesystem::path& file) override;
+    std::unique_ptr<SpeechSynthesizer> makeSynthesizer() override;
+    // Listed by a synthesiser on first use, then kept: the installed voices do not change while
+    // the app runs.
+    std::vector<SpeechVoice> voices() override;
+
+private:
+    Clock& clock_;
+    QtAudioSession session_;
+    std::optional<std::vector<SpeechVoice>> voices_;
+};
+
+}  // namespace ventaro

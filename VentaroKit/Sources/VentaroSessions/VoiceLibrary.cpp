@@ -1,0 +1,162 @@
+#include "VentaroSessions/VoiceLibrary.h"
+
+#include <algorithm>
+#include <set>
+#include <system_error>
+#include <unordered_set>
+#include <utility>
+
+#include <fmt/format.h>
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+#include "VentaroPlatform/FilePaths.h"
+
+namespace ventaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view folderName = "RecordedVoice";
+constexpr std::string_view bundledFolderName = "recordings";
+
+std::string lowerCased(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+    });
+    return text;
+}
+
+// The extension without its dot, lower-cased, when it names a recording type.
+std::optional<std::string> recordingType(const fs::path& file) {
+    const std::string extension = file.extension().string();
+    if (extension.size() < 2) return std::nullopt;
+    std::string type = lowerCased(extension.substr(1));
+    if (std::find(VoiceLibrary::fileTypes.begin(), VoiceLibrary::fileTypes.end(), type) ==
+        VoiceLibrary::fileTypes.end())
+        return std::nullopt;
+    return type;
+}
+
+bool holdsRecordings(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (recordingType(entry->path())) return true;
+    }
+    return false;
+}
+
+// Refuses a name that would lead out of the pack folder (or name the folder itself) before
+// anything on disk is touched.
+void checkVoiceName(std::string_view voice, const fs::path& directory) {
+    if (isPlainFileName(voice)) return;
+    throw fs::filesystem_error(fmt::format("\"{}\" is not a voice pack name", voice), directory,
+                               std::make_error_code(std::errc::invalid_argument));
+}
+
+// The last component of a folder path, ignoring trailing separators, as "b" for "/a/b/".
+std::string folderNameOf(const fs::path& folder) {
+    const fs::path name = folder.filename();
+    return (name.empty() ? folder.parent_path().filename() : name).string();
+}
+
+}  // namespace
+
+VoiceLibrary::VoiceLibrary(fs::path applicationData, std::optional<fs::path> bundledRecordings, Script script)
+    : applicationData_(std::move(applicationData)),
+      bundledRecordings_(std::move(bundledRecordings)),
+      script_(std::move(script)) {}
+
+VoiceLibrary VoiceLibrary::standard(Script script) {
+    const fs::path data = filesystemPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const fs::path bundled = filesystemPath(QCoreApplication::applicationDirPath()) / bundledFolderName;
+    std::error_code error;
+    std::optional<fs::path> recordings;
+    if (fs::is_directory(bundled, error)) recordings = bundled;
+    return VoiceLibrary(data, std::move(recordings), std::move(script));
+}
+
+fs::path VoiceLibrary::directory() const { return applicationData_ / folderName; }
+
+std::vector<fs::path> VoiceLibrary::directories() const {
+    std::vector<fs::path> locations{directory()};
+    if (bundledRecordings_) locations.push_back(*bundledRecordings_);
+    return locations;
+}
+
+std::vector<std::string> VoiceLibrary::voices() const {
+    std::set<std::string> names;  // std::string orders by byte, which is code-point order in UTF-8
+    for (const fs::path& location : directories()) {
+        std::error_code error;
+        for (fs::directory_iterator entry(location, error), end; !error && entry != end; entry.increment(error)) {
+            std::error_code typeError;
+            if (!entry->is_directory(typeError) || typeError) continue;
+            if (holdsRecordings(entry->path())) names.insert(entry->path().filename().string());
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+std::optional<std::string> VoiceLibrary::resolvedVoice(const std::optional<std::string>& voicePack) const {
+    if (voicePack == systemVoice) return std::nullopt;
+    const std::vector<std::string> installed = voices();
+    if (voicePack && std::find(installed.begin(), installed.end(), *voicePack) != installed.end())
+        return voicePack;
+    if (installed.empty()) return std::nullopt;
+    return installed.front();
+}
+
+std::optional<fs::path> VoiceLibrary::recording(std::string_view text, std::string_view voice) const {
+    const std::string stem = script_.fileStem(text);
+    for (const fs::path& location : directories()) {
+        for (const std::string_view type : fileTypes) {
+            const fs::path file = location / voice / fmt::format("{}.{}", stem, type);
+            std::error_code error;
+            if (fs::exists(file, error)) return file;
+        }
+    }
+    return std::nullopt;
+}
+
+int VoiceLibrary::recordedLineCount(std::string_view voice) const {
+    const std::vector<std::string> lines = script_.lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return recording(line, voice).has_value();
+    }));
+}
+
+VoiceLibrary::ImportResult VoiceLibrary::importVoice(const fs::path& source, std::optional<std::string> name) {
+    ImportResult result{.voice = name ? std::move(*name) : folderNameOf(source)};
+    checkVoiceName(result.voice, directory());
+    const fs::path target = directory() / result.voice;
+    fs::create_directories(target);
+
+    std::unordered_set<std::string> knownStems;
+    for (const std::string& line : script_.lines()) knownStems.insert(script_.fileStem(line));
+
+    for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
+        const std::optional<std::string> type = recordingType(entry.path());
+        if (!type) continue;
+        const std::string stem = script_.fileStem(entry.path().stem().string());
+        if (!knownStems.contains(stem)) {
+            result.unmatched.push_back(entry.path().filename().string());
+            continue;
+        }
+        for (const std::string_view other : fileTypes) {
+            std::error_code ignored;
+            fs::remove(target / fmt::format("{}.{}", stem, other), ignored);
+        }
+        fs::copy_file(entry.path(), target / fmt::format("{}.{}", stem, *type));
+        ++result.copied;
+    }
+    std::sort(result.unmatched.begin(), result.unmatched.end());
+    return result;
+}
+
+void VoiceLibrary::remove(std::string_view voice) {
+    checkVoiceName(voice, directory());
+    const fs::path pack = directory() / voice;
+    if (fs::exists(pack)) fs::remove_all(pack);
+}
+
+}  // namespace ventaro

@@ -1,0 +1,183 @@
+#include "VentaroSessions/VoiceLibrary.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+
+#include "VentaroPlatform/FilePaths.h"
+
+namespace ventaro {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// A small script: ASCII letters and digits kept lower-cased, every other run of characters one "-".
+std::string simpleStem(std::string_view text) {
+    std::string stem;
+    bool gap = false;
+    for (const char c : text) {
+        const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!alnum) {
+            gap = !stem.empty();
+            continue;
+        }
+        if (gap) stem += '-';
+        gap = false;
+        stem += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return stem;
+}
+
+const VoiceLibrary::Script script{
+    .fileStem = simpleStem,
+    .lines = [] { return std::vector<std::string>{"Hold.", "Breathe in.", "Trainer disconnected"}; },
+};
+
+void touch(const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << file.filename().string();
+}
+
+class VoiceLibraryTest : public ::testing::Test {
+    QTemporaryDir folder;
+
+protected:
+    fs::path root = filesystemPath(folder.path());
+    fs::path data = root / "data";
+    fs::path bundled = root / "app" / "recordings";
+    fs::path packs = data / "RecordedVoice";
+    VoiceLibrary library{data, bundled, script};
+};
+
+TEST_F(VoiceLibraryTest, LocationsAreTheUserFolderThenTheAppsRecordings) {
+    EXPECT_EQ(library.directory(), packs);
+    EXPECT_THAT(library.directories(), ElementsAre(packs, bundled));
+    EXPECT_THAT(VoiceLibrary(data, std::nullopt, script).directories(), ElementsAre(packs));
+}
+
+TEST_F(VoiceLibraryTest, WithoutPacksTheSynthesizerSpeaks) {
+    EXPECT_THAT(library.voices(), IsEmpty());
+    for (const auto& choice : {std::optional<std::string>(), std::optional<std::string>("system"),
+                               std::optional<std::string>("anna")})
+        EXPECT_EQ(library.resolvedVoice(choice), std::nullopt);
+    EXPECT_EQ(library.recording("Hold.", "anna"), std::nullopt);
+    EXPECT_EQ(library.recordedLineCount("anna"), 0);
+    EXPECT_FALSE(fs::exists(packs));  // only read, never created
+}
+
+TEST_F(VoiceLibraryTest, PacksAreFoldersWithRecordingsListedOnceInCodePointOrder) {
+    touch(packs / "anna" / "hold.mp3");
+    touch(bundled / "anna" / "hold.wav");
+    touch(bundled / "Zed" / "breathe-in.m4a");
+    touch(packs / "\xC3\x89mile" / "hold.aiff");  // É sorts after every ASCII name
+    touch(packs / "loud" / "HOLD.MP3");           // an upper-case extension still makes a pack
+    touch(packs / "notes" / "readme.txt");
+    touch(packs / "empty" / "sub" / "hold.mp3");  // recordings one level too deep
+    touch(packs / "stray.mp3");
+    EXPECT_THAT(library.voices(), ElementsAre("Zed", "anna", "loud", "\xC3\x89mile"));
+}
+
+TEST_F(VoiceLibraryTest, TheChosenPackSpeaksWhenInstalledElseTheFirst) {
+    touch(packs / "beta" / "hold.mp3");
+    touch(bundled / "alpha" / "hold.mp3");
+    const std::vector<std::pair<std::optional<std::string>, std::optional<std::string>>> cases{
+        {std::nullopt, "alpha"},
+        {"system", std::nullopt},
+        {"beta", "beta"},
+        {"alpha", "alpha"},
+        {"gone", "alpha"},
+    };
+    for (const auto& [choice, expected] : cases)
+        EXPECT_EQ(library.resolvedVoice(choice), expected) << choice.value_or("(none)");
+}
+
+TEST_F(VoiceLibraryTest, RecordingsAreFoundByStemUserFolderFirstThenByFileType) {
+    touch(bundled / "anna" / "hold.mp3");
+    touch(packs / "anna" / "hold.wav");
+    touch(packs / "anna" / "hold.aiff");
+    touch(packs / "anna" / "breathe-in.aac");
+    touch(packs / "anna" / "breathe-in.mp3");
+    touch(packs / "anna" / "breathe-in.m4a");
+    touch(packs / "anna" / "trainer-disconnected.WAV");
+    touch(bundled / "bert" / "hold.m4a");
+
+    EXPECT_EQ(library.recording("Hold.", "anna"), packs / "anna" / "hold.wav");
+    EXPECT_EQ(library.recording("HOLD!", "anna"), packs / "anna" / "hold.wav");
+    EXPECT_EQ(library.recording("Breathe in", "anna"), packs / "anna" / "breathe-in.mp3");
+    EXPECT_EQ(library.recording("Hold.", "bert"), bundled / "bert" / "hold.m4a");
+    // Lookups form lower-case extensions only.
+    EXPECT_EQ(library.recording("Trainer disconnected", "anna"), std::nullopt);
+    EXPECT_EQ(library.recording("Relax", "anna"), std::nullopt);
+    EXPECT_EQ(library.recording("Hold.", "nobody"), std::nullopt);
+
+    EXPECT_EQ(library.recordedLineCount("anna"), 2);
+    EXPECT_EQ(library.recordedLineCount("bert"), 1);
+}
+
+TEST_F(VoiceLibraryTest, ImportCopiesTheRecordingsOfScriptLinesUnderTheirStems) {
+    const fs::path source = root / "From Studio";
+    touch(source / "Hold.MP3");
+    touch(source / "breathe in.wav");
+    touch(source / "zzz unknown.m4a");
+    touch(source / "another.aac");
+    touch(source / "notes.txt");
+    touch(packs / "From Studio" / "hold.wav");  // an older take of the same line
+
+    const auto result = library.importVoice(source / "");
+    EXPECT_EQ(result, (VoiceLibrary::ImportResult{
+                          .voice = "From Studio", .copied = 2, .unmatched = {"another.aac", "zzz unknown.m4a"}}));
+    const fs::path pack = packs / "From Studio";
+    EXPECT_TRUE(fs::exists(pack / "hold.mp3"));
+    EXPECT_FALSE(fs::exists(pack / "hold.wav"));
+    EXPECT_TRUE(fs::exists(pack / "breathe-in.wav"));
+    EXPECT_FALSE(fs::exists(pack / "notes.txt"));
+    EXPECT_THAT(library.voices(), ElementsAre("From Studio"));
+    EXPECT_EQ(library.recordedLineCount("From Studio"), 2);
+
+    EXPECT_EQ(library.importVoice(source, "Mine").voice, "Mine");
+    EXPECT_TRUE(fs::exists(packs / "Mine" / "hold.mp3"));
+}
+
+TEST_F(VoiceLibraryTest, ImportingFromAMissingFolderThrows) {
+    EXPECT_THROW(library.importVoice(root / "missing"), fs::filesystem_error);
+}
+
+TEST_F(VoiceLibraryTest, RemoveDeletesOnlyTheUsersPack) {
+    touch(packs / "anna" / "hold.mp3");
+    touch(bundled / "bert" / "hold.mp3");
+    library.remove("anna");
+    library.remove("bert");
+    library.remove("nobody");
+    EXPECT_FALSE(fs::exists(packs / "anna"));
+    EXPECT_TRUE(fs::exists(bundled / "bert" / "hold.mp3"));
+    EXPECT_THAT(library.voices(), ElementsAre("bert"));
+}
+
+TEST_F(VoiceLibraryTest, NamesThatLeaveThePackFolderAreRefusedBeforeTouchingTheDisk) {
+    touch(packs / "anna" / "hold.mp3");
+    touch(data / "keep.txt");
+    const fs::path source = root / "source";
+    touch(source / "hold.mp3");
+    for (const std::string& name : {std::string(), std::string("."), std::string(".."), std::string("a/b"),
+                                   std::string("../data"), std::string("/tmp"), std::string("a\0b", 3)}) {
+        EXPECT_THROW(library.remove(name), fs::filesystem_error) << name;
+        EXPECT_THROW(library.importVoice(source, name), fs::filesystem_error) << name;
+    }
+    // A source folder whose own name is unusable is refused the same way.
+    EXPECT_THROW(library.importVoice(fs::path("/")), fs::filesystem_error);
+    EXPECT_THROW(library.importVoice(source / ".."), fs::filesystem_error);
+
+    EXPECT_TRUE(fs::exists(packs / "anna" / "hold.mp3"));
+    EXPECT_TRUE(fs::exists(data / "keep.txt"));
+    std::vector<fs::path> entries{fs::directory_iterator(packs), fs::directory_iterator()};
+    EXPECT_THAT(entries, ElementsAre(packs / "anna"));
+}
+
+}  // namespace
+}  // namespace ventaro
