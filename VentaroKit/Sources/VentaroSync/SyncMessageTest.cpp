@@ -30,7 +30,9 @@ TEST(SyncMessage, EveryCaseEncodesToItsOneKeyFormAndBack) {
     };
     for (const auto& [message, text] : cases) {
         const Bytes encoded = message.encode();
-        if (!text.empty()) EXPECT_EQ(textOf(encoded), text);
+        if (!text.empty()) {
+            EXPECT_EQ(textOf(encoded), text);
+        }
         EXPECT_EQ(SyncMessage::decode(encoded), message) << textOf(encoded);
     }
 }
@@ -40,8 +42,10 @@ TEST(SyncMessage, DecodingIgnoresOtherKeysAndKeyOrder) {
     EXPECT_EQ(decodeText(R"({"done":{"added":3,"unknown":"x"}})"), SyncMessage{SyncMessage::Done{3}});
     EXPECT_EQ(decodeText(R"({"hello":{"_0":{"code":1234,"deviceName":"B","protocolVersion":2}}})"),
               SyncMessage{(SyncMessage::Hello{2, "B", 1234})});
+    HistoryManifest apneaOnly;
+    apneaOnly.apnea = {7};
     EXPECT_EQ(decodeText(R"({"manifest":{"_0":{"tire":[],"apnea":[7],"training":[],"lungTests":[]}}})"),
-              SyncMessage{HistoryManifest{{}, {}, {7}, {}}});
+              SyncMessage{apneaOnly});
 }
 
 TEST(SyncMessage, TheDecodingErrorsSayWhatIsWrong) {
@@ -75,7 +79,9 @@ TEST(SyncMessage, TheDecodingErrorsSayWhatIsWrong) {
             decodeText(c.text);
             ADD_FAILURE() << "decoded: " << c.text;
         } catch (const DecodingError& error) {
-            if (!c.error.empty()) EXPECT_EQ(error.what(), c.error) << c.text;
+            if (!c.error.empty()) {
+                EXPECT_EQ(error.what(), c.error) << c.text;
+            }
         }
     }
 }
