@@ -20,6 +20,7 @@ function(ventaro_module)
     target_link_libraries(${M_NAME}Tests PRIVATE ${M_NAME} ${M_TEST_DEPS} ${main} GTest::gmock)
     target_compile_definitions(${M_NAME}Tests PRIVATE VENTARO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata")
     ventaro_copy_resource_bundle(${M_NAME}Tests)
+    add_dependencies(tests ${M_NAME}Tests)
     gtest_discover_tests(${M_NAME}Tests DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "VentaroCore/ExerciseTestSupport.h"
@@ -10,6 +11,7 @@
 namespace ventaro {
 namespace {
 
+using ::testing::ElementsAre;
 using testing::bareExercise;
 using testing::fullExercise;
 using Ids = std::vector<std::int64_t>;
@@ -47,6 +49,17 @@ TEST(CustomExercises, BuilderListsOfferEveryCaseOnce) {
     EXPECT_TRUE(sameCases(CustomExercises::ventilations, allCases<Exercise::Ventilation>()));
     EXPECT_TRUE(sameCases(CustomExercises::directions, allCases<Exercise::Direction>()));
     EXPECT_EQ(CustomExercises::ventilations[1], Exercise::Ventilation::pressureLevel);
+}
+
+TEST(CustomExercises, BuilderListsKeepTheirOrder) {
+    using D = Exercise::Display;
+    using V = Exercise::Ventilation;
+    using Dir = Exercise::Direction;
+    EXPECT_THAT(CustomExercises::displays, ElementsAre(D::graph, D::circle, D::spirometer, D::followTheLine,
+                                                       D::bar, D::circularRepetition));
+    EXPECT_THAT(CustomExercises::ventilations, ElementsAre(V::normal, V::pressureLevel, V::hold, V::free,
+                                                           V::hyper, V::maximal, V::passive, V::squeeze));
+    EXPECT_THAT(CustomExercises::directions, ElementsAre(Dir::in, Dir::out, Dir::undefined));
 }
 
 TEST(CustomExercises, StoredFormSortsEveryObjectsKeys) {

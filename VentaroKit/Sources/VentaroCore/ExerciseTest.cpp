@@ -1,5 +1,8 @@
 #include "VentaroCore/Exercise.h"
 
+#include <string_view>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "VentaroCore/ExerciseTestSupport.h"
@@ -16,6 +19,30 @@ TEST(Exercise, SourceDefaultsToClassic) {
     exercise.origin = ExerciseOrigin::custom;
     EXPECT_EQ(exercise.source(), ExerciseOrigin::custom);
     EXPECT_EQ(title(exercise.source()), "Your exercise");
+}
+
+TEST(Exercise, LabelsOfOriginsVentilationsAndDirections) {
+    using O = ExerciseOrigin;
+    using V = Exercise::Ventilation;
+    using D = Exercise::Direction;
+    const std::pair<std::string_view, std::string_view> labels[] = {
+        {title(O::ventaro), "Classic"},
+        {title(O::recreated), "Exclusive"},
+        {title(O::thisApp), "Science-backed"},
+        {title(O::custom), "Your exercise"},
+        {builderTitle(V::normal), "Breathe"},
+        {builderTitle(V::maximal), "Maximal breath"},
+        {builderTitle(V::passive), "Passive breath"},
+        {builderTitle(V::squeeze), "Squeeze"},
+        {builderTitle(V::hyper), "Fast breathing"},
+        {builderTitle(V::pressureLevel), "Breath to a pressure"},
+        {builderTitle(V::hold), "Hold"},
+        {builderTitle(V::free), "Free breathing"},
+        {builderTitle(D::in), "In"},
+        {builderTitle(D::out), "Out"},
+        {builderTitle(D::undefined), "Either"},
+    };
+    for (const auto& [label, expected] : labels) EXPECT_EQ(label, expected);
 }
 
 TEST(Exercise, RoundsReplaceTheChosenLength) {

@@ -62,7 +62,7 @@ void LungState::update(double flow, double pressure, double timestamp) {
     flow_ = flow;
     volumePerturbation_ = volume;
     isInflection_ = ends;
-    updatePeaks(flow, pressure);
+    peaks_.update(flow, pressure);
 }
 
 void LungState::recordBreath(double volume) {
@@ -90,14 +90,6 @@ void LungState::countHold() {
         ++numMinorExhale_;
         hasExhaledBeforeHold_ = false;
     }
-}
-
-// Written as comparisons so that a value that is not a number leaves a peak unchanged.
-void LungState::updatePeaks(double flow, double pressure) {
-    if (flow > peakFlowInspiratory_) peakFlowInspiratory_ = flow;
-    if (flow < peakFlowExpiratory_) peakFlowExpiratory_ = flow;
-    if (pressure < peakPressureInspiratory_) peakPressureInspiratory_ = pressure;
-    if (pressure > peakPressureExpiratory_) peakPressureExpiratory_ = pressure;
 }
 
 void LungState::resetSegmentPressureValues() {

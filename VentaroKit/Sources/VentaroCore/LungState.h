@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "VentaroCore/BreathPeaks.h"
+
 namespace ventaro {
 
 class LungState {
@@ -35,7 +37,6 @@ public:
 
     std::optional<double> startTime() const { return startTime_; }
     double time() const { return time_; }
-    double runtime() const { return time_; }
     double pressure() const { return pressure_; }
     double flow() const { return flow_; }
     double volumeOffset() const { return volumeOffset_; }
@@ -50,10 +51,11 @@ public:
     bool hasExhaledBeforeHold() const { return hasExhaledBeforeHold_; }
     double totalInhaleVolume() const { return totalInhaleVolume_; }
     double totalExhaleVolume() const { return totalExhaleVolume_; }
-    double peakFlowInspiratory() const { return peakFlowInspiratory_; }
-    double peakFlowExpiratory() const { return peakFlowExpiratory_; }
-    double peakPressureInspiratory() const { return peakPressureInspiratory_; }
-    double peakPressureExpiratory() const { return peakPressureExpiratory_; }
+    const BreathPeaks& peaks() const { return peaks_; }
+    double peakFlowInspiratory() const { return peaks_.inspiratoryFlow; }
+    double peakFlowExpiratory() const { return peaks_.expiratoryFlow; }
+    double peakPressureInspiratory() const { return peaks_.inspiratoryPressure; }
+    double peakPressureExpiratory() const { return peaks_.expiratoryPressure; }
     const std::vector<double>& inhaleVolumes() const { return inhaleVolumes_; }
     const std::vector<double>& exhaleVolumes() const { return exhaleVolumes_; }  // negative mL
     const std::vector<double>& inhaleSegmentValues() const { return inhaleSegmentValues_; }
@@ -70,7 +72,6 @@ public:
 private:
     void recordBreath(double volume);
     void countHold();
-    void updatePeaks(double flow, double pressure);
 
     double vitalCapacity_;
     double maxInspiratoryPressure_;
@@ -93,10 +94,7 @@ private:
     bool hasExhaledBeforeHold_ = false;
     double totalInhaleVolume_ = 0;
     double totalExhaleVolume_ = 0;
-    double peakFlowInspiratory_ = 0;
-    double peakFlowExpiratory_ = 0;
-    double peakPressureInspiratory_ = 0;
-    double peakPressureExpiratory_ = 0;
+    BreathPeaks peaks_;
     std::vector<double> inhaleVolumes_;
     std::vector<double> exhaleVolumes_;
     std::vector<double> inhaleSegmentValues_;

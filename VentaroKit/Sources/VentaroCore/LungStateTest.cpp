@@ -43,7 +43,7 @@ TEST(LungState, FirstUpdateAnchorsTimeAndCountsNothing) {
     EXPECT_EQ(lung.numInhale(), 0);
     EXPECT_FALSE(lung.isInflection());
     lung.update(0.5, -3, 12'355);
-    EXPECT_EQ(lung.runtime(), 10);
+    EXPECT_EQ(lung.time(), 10);
 }
 
 TEST(LungState, BreathEndsOnTheFirstSampleOfTheOtherDirection) {

@@ -18,12 +18,10 @@ std::optional<double> LungTestStepRun::remaining() const {
 void LungTestStepRun::recordPeaks(const BreathSample& sample) {
     switch (breaths(step_)[1].direction) {
         case BreathTracker::Direction::inspiratory:
-            peakInspiratoryFlow_ = std::max(peakInspiratoryFlow_, sample.flow);
-            peakInspiratoryPressure_ = std::min(peakInspiratoryPressure_, sample.pressure);
+            peaks_.updateInspiratory(sample.flow, sample.pressure);
             break;
         case BreathTracker::Direction::expiratory:
-            peakExpiratoryPressure_ = std::max(peakExpiratoryPressure_, sample.pressure);
-            peakExpiratoryFlow_ = std::min(peakExpiratoryFlow_, sample.flow);
+            peaks_.updateExpiratory(sample.flow, sample.pressure);
             peakExpiratoryVolume_ = std::min(peakExpiratoryVolume_, tracker_.volume());
             break;
         case BreathTracker::Direction::hold:

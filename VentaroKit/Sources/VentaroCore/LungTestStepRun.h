@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "VentaroCore/BreathPeaks.h"
 #include "VentaroCore/BreathSample.h"
 #include "VentaroCore/BreathTracker.h"
 #include "VentaroCore/LungTestStep.h"
@@ -40,10 +41,11 @@ public:
     // Peaks of the measured breath: pressures in hPa, flows in L/s, volume in mL. Breathing in
     // makes pressure negative and flow positive, so the inspiratory pressure peak is a minimum and
     // the expiratory flow and volume peaks are minima.
-    double peakInspiratoryPressure() const { return peakInspiratoryPressure_; }
-    double peakExpiratoryPressure() const { return peakExpiratoryPressure_; }
-    double peakInspiratoryFlow() const { return peakInspiratoryFlow_; }
-    double peakExpiratoryFlow() const { return peakExpiratoryFlow_; }
+    const BreathPeaks& peaks() const { return peaks_; }
+    double peakInspiratoryPressure() const { return peaks_.inspiratoryPressure; }
+    double peakExpiratoryPressure() const { return peaks_.expiratoryPressure; }
+    double peakInspiratoryFlow() const { return peaks_.inspiratoryFlow; }
+    double peakExpiratoryFlow() const { return peaks_.expiratoryFlow; }
     double peakExpiratoryVolume() const { return peakExpiratoryVolume_; }
 
 private:
@@ -56,10 +58,7 @@ private:
     std::optional<double> startTime_;
     double lastTime_ = 0;
     double duration_ = 0;
-    double peakInspiratoryPressure_ = 0;
-    double peakExpiratoryPressure_ = 0;
-    double peakInspiratoryFlow_ = 0;
-    double peakExpiratoryFlow_ = 0;
+    BreathPeaks peaks_;
     double peakExpiratoryVolume_ = 0;
 };
 

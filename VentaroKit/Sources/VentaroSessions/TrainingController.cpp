@@ -4,28 +4,16 @@
 #include <cmath>
 #include <utility>
 
-#include "VentaroCore/BreathSample.h"
+#include "VentaroPlatform/AssignIfChanged.h"
 #include "VentaroPlatform/WeakCallback.h"
 
 namespace ventaro {
 namespace {
 
-std::optional<double> targetWorkOf(const Exercise& exercise, TrainingLevel level,
-                                   const TrainingController::LungTest& lungTest) {
-    if (!exercise.workTarget || !lungTest.vitalCapacity || !lungTest.maxInspiratoryPressure)
-        return std::nullopt;
-    return BreathWorkTracker::targetWork((*exercise.workTarget)[level], *lungTest.maxInspiratoryPressure,
-                                         *lungTest.vitalCapacity);
-}
-
 LungState lungStateOf(const TrainingController::LungTest& lungTest) {
     std::optional<double> millilitres;
     if (lungTest.vitalCapacity) millilitres = *lungTest.vitalCapacity * 1000;
     return LungState(millilitres, lungTest.maxInspiratoryPressure, lungTest.maxExpiratoryPressure);
-}
-
-double unixMilliseconds(Date date) {
-    return date.unixSeconds() * 1000;
 }
 
 }  // namespace
@@ -35,16 +23,29 @@ TrainingController::TrainingController(Clock& clock, VentaroDevice& device, Exer
                                        QObject* parent)
     : QObject(parent),
       mainClock_(clock),
-      device_(device),
-      level_(level),
-      durationSec_(durationSec),
-      dial_(exercise.dials[level]),
-      lungTest_(lungTest),
-      targetWork_(targetWorkOf(exercise, level, lungTest)),
-      pacer_(std::move(exercise), level, static_cast<double>(durationSec) * 1000, lungStateOf(lungTest)) {}
+      sources_(clock, device),
+      setup_{level, durationSec, lungTest},
+      pacer_(std::move(exercise), level, static_cast<double>(durationSec) * 1000, lungStateOf(lungTest)) {
+    connect(&vitals_, &VitalSigns::heartRateChanged, this, &TrainingController::heartRateChanged);
+    connect(&vitals_, &VitalSigns::oxygenChanged, this, &TrainingController::oxygenChanged);
+    connect(&vitals_, &VitalSigns::perfusionChanged, this, &TrainingController::perfusionChanged);
+    connect(&vitals_, &VitalSigns::currentHeartRateChanged, this,
+            &TrainingController::currentHeartRateChanged);
+    connect(&vitals_, &VitalSigns::currentOxygenChanged, this, &TrainingController::currentOxygenChanged);
+    connect(&vitals_, &VitalSigns::currentPerfusionChanged, this,
+            &TrainingController::currentPerfusionChanged);
+}
 
 TrainingController::~TrainingController() {
     detach();
+}
+
+std::optional<double> TrainingController::targetWork() const {
+    const LungTest& lungTest = setup_.lungTest;
+    if (!exercise().workTarget || !lungTest.vitalCapacity || !lungTest.maxInspiratoryPressure)
+        return std::nullopt;
+    return BreathWorkTracker::targetWork((*exercise().workTarget)[setup_.level],
+                                         *lungTest.maxInspiratoryPressure, *lungTest.vitalCapacity);
 }
 
 // Starting and ending
@@ -55,22 +56,20 @@ void TrainingController::start() {
         finish();
         return;
     }
-    subscribed_ = true;
-    if (OximeterDevice* oximeter = oximeter_.data())
-        oximeter->setOnReading(weakCallback(this, &TrainingController::record));
-    if (!device_.isStreaming()) {
+    sources_.listenToOximeter(weakCallback(this, &TrainingController::record));
+    VentaroDevice& trainer = sources_.trainer();
+    if (!trainer.isStreaming()) {
         if (canRunWithoutTrainer()) startTimer();
         return;
     }
-    device_.resetBaseline();
-    device_.setOnReading(weakCallback(this, &TrainingController::handle));
-    watch_ = std::make_unique<TrainerWatch>(mainClock_, device_,
-                                            weakCallback(this, &TrainingController::trainerLost),
-                                            weakCallback(this, &TrainingController::trainerBack));
+    trainer.resetBaseline();
+    sources_.listenToTrainer(weakCallback(this, &TrainingController::handle),
+                             weakCallback(this, &TrainingController::trainerLost),
+                             weakCallback(this, &TrainingController::trainerBack));
 }
 
 void TrainingController::stop() {
-    if (phase_ == Phase::running || isRezeroing_) {
+    if (phase_ == Phase::running || timeline_.isRezeroing()) {
         finish();
         return;
     }
@@ -78,17 +77,13 @@ void TrainingController::stop() {
 }
 
 void TrainingController::detach() {
-    if (std::exchange(subscribed_, false)) {
-        device_.setOnReading({});
-        if (OximeterDevice* oximeter = oximeter_.data()) oximeter->setOnReading({});
-    }
+    sources_.detach();
     timer_.cancel();
-    if (watch_) watch_->stop();
 }
 
 void TrainingController::finish() {
     detach();
-    clock_.pause();
+    timeline_.stop();
     result_ = makeResult();
     emit resultChanged();
     setPhase(Phase::finished);
@@ -96,11 +91,11 @@ void TrainingController::finish() {
 
 std::unique_ptr<TrainingController> TrainingController::restarted() {
     detach();
-    clock_.pause();
-    auto next = std::make_unique<TrainingController>(mainClock_, device_, exercise(), level_, durationSec_,
-                                                     lungTest_);
+    timeline_.stop();
+    auto next = std::make_unique<TrainingController>(mainClock_, sources_.trainer(), exercise(), setup_.level,
+                                                     setup_.durationSec, setup_.lungTest);
     next->setPersonalBest(personalBest_);
-    next->setOximeter(oximeter_);
+    next->setOximeter(sources_.oximeter());
     next->start();
     return next;
 }
@@ -109,28 +104,28 @@ TrainingResult TrainingController::makeResult() const {
     const LungState& lung = pacer_.lung();
     TrainingResult result{
         .exercise = exercise(),
-        .level = level_,
-        .dial = dial_,
-        .totalTime = pacer_.chapterTime() / 1000,
+        .level = setup_.level,
+        .dial = dial(),
+        .totalTime = elapsedSeconds(),
         .personalBest = personalBest_,
         .breathCount = lung.numInhale() + lung.numExhale(),
         .maxInhalePressure = std::fabs(lung.peakPressureInspiratory()),
-        .averageWork = work_.averageInhaleWork(),
-        .targetWork = targetWork_,
+        .averageWork = recording_.work().averageInhaleWork(),
+        .targetWork = targetWork(),
         .date = mainClock_.now(),
         .phases = phaseLog_.phases(),
     };
-    if (!isTimerOnly_) {
+    if (!isTimerOnly()) {
         result.compliance = pacer_.averageCompliance();
-        result.breaths = breathLog_.entries();
-        result.sessionTrace = sessionTrace_;
+        result.breaths = recording_.breathLog().entries();
+        result.sessionTrace = recording_.sessionTrace();
     }
-    if (powerCount_ > 0) result.averagePower = powerSum_ / static_cast<double>(powerCount_);
+    result.averagePower = recording_.averagePower();
     if (result.averageWork && result.targetWork)
         result.score = BreathWorkTracker::score(*result.averageWork, *result.targetWork);
-    if (!heartRate_.isEmpty()) result.heartRate = heartRate_;
-    if (!oxygen_.isEmpty()) result.oxygen = oxygen_;
-    if (!perfusion_.isEmpty()) result.perfusion = perfusion_;
+    if (!heartRate().isEmpty()) result.heartRate = heartRate();
+    if (!oxygen().isEmpty()) result.oxygen = oxygen();
+    if (!perfusion().isEmpty()) result.perfusion = perfusion();
     return result;
 }
 
@@ -138,15 +133,14 @@ TrainingResult TrainingController::makeResult() const {
 
 void TrainingController::handle(const PressureReading& reading) {
     lastReadingDate_ = reading.received;
-    const double raw = unixMilliseconds(reading.timestamp);
     if (phase_ == Phase::zeroing) {
-        if (!pauseReason_) zero(reading, raw);
+        if (!pauseReason_) zero(reading);
         return;
     }
-    if (phase_ != Phase::running || !flow_) return;
-    const std::optional<double> time = clock_.time(raw);
+    if (phase_ != Phase::running || !timeline_.flow()) return;
+    const std::optional<Milliseconds> time = timeline_.time(reading);
     if (!time) return;
-    if (isRecovering_) {
+    if (isRecovering()) {
         logPhase();
         pacerDone();
         return;
@@ -154,54 +148,43 @@ void TrainingController::handle(const PressureReading& reading) {
     pace(reading, *time);
 }
 
-void TrainingController::zero(const PressureReading& reading, double raw) {
-    const std::optional<Zeroing::Result> found = zeroing_.push(reading.pressure);
+void TrainingController::zero(const PressureReading& reading) {
+    const VentaroDevice& trainer = sources_.trainer();
+    const std::optional<Zeroing::Result> found =
+        timeline_.zero(reading, trainer.protocolVersion(), trainer.deviceName(), dial());
     if (!found) return;
     setZeroWasUnstable(!found->isStable());
-    flow_.emplace(device_.protocolVersion(), device_.deviceName(), found->zero, dial_);
-    if (std::exchange(isRezeroing_, false))
-        clock_.resume();
-    else
-        clock_.start(raw);
     setPhase(Phase::running);
 }
 
-void TrainingController::pace(const PressureReading& reading, double time) {
-    const double flow = flow_->flow(reading.pressure);
-    const double pressure = reading.pressure - flow_->zero().pressureOffset;
-    pacer_.update(flow, pressure, time);
+void TrainingController::pace(const PressureReading& reading, Milliseconds time) {
+    const FlowModel& model = *timeline_.flow();
+    const double flow = model.flow(reading.pressure);
+    const double pressure = reading.pressure - model.zero().pressureOffset;
+    pacer_.update(flow, pressure, time.count());
     emit pacerChanged();
     logPhase();
-    breathLog_.update(pacer_.lung(), flow, pressure, time);
-    const BreathSample sample = BreathSample::make(time / 1000, pressure, flow);
-    sessionTrace_.append(sample);
-    trace_.append(sample);
+    recording_.record(pacer_.lung(), flow, pressure, time);
     emit traceChanged();
-    work_.update(flow, pressure, lastSampleTime_ ? time - *lastSampleTime_ : 0);
-    lastSampleTime_ = time;
-    if (flow != 0) {
-        powerSum_ += sample.power;
-        ++powerCount_;
-    }
     if (pacer_.isDone()) pacerDone();
 }
 
 // Timer-only sessions
 
 void TrainingController::startTimer() {
-    setIsTimerOnly(true);
+    timeline_.startOnWallClock(mainClock_.now());
+    emit isTimerOnlyChanged();
     setPhase(Phase::running);
-    timerStart_ = mainClock_.now();
-    clock_.start(0);
-    timer_ = mainClock_.scheduleRepeating(timerInterval, weakCallback(this, &TrainingController::tick));
+    timer_ =
+        mainClock_.scheduleRepeating(timerInterval.count(), weakCallback(this, &TrainingController::tick));
 }
 
 void TrainingController::tick() {
-    if (phase_ != Phase::running || !timerStart_) return;
-    const std::optional<double> time = clock_.time((mainClock_.now() - *timerStart_) * 1000);
+    if (phase_ != Phase::running) return;
+    const std::optional<Milliseconds> time = timeline_.time(mainClock_.now());
     if (!time) return;
-    if (!isRecovering_) {
-        pacer_.update(0, 0, *time);
+    if (!isRecovering()) {
+        pacer_.update(0, 0, time->count());
         emit pacerChanged();
     }
     logPhase();
@@ -211,14 +194,14 @@ void TrainingController::tick() {
 // The end of the exercise and the recovery
 
 void TrainingController::pacerDone() {
-    const std::optional<double> elapsed = clock_.elapsed();
+    const std::optional<Milliseconds> elapsed = timeline_.elapsed();
     if (!elapsed) {
         finish();
-    } else if (isRecovering_) {
-        if (recoveryEnd_ && *elapsed >= *recoveryEnd_) finish();
+    } else if (isRecovering()) {
+        if (*elapsed >= *recoveryEnd_) finish();
     } else if (wantsRecovery()) {
-        setIsRecovering(true);
-        recoveryEnd_ = *elapsed + recoverySeconds * 1000;
+        recoveryEnd_ = *elapsed + Seconds(recoverySeconds);
+        emit isRecoveringChanged();
         logPhase();
     } else {
         finish();
@@ -226,7 +209,7 @@ void TrainingController::pacerDone() {
 }
 
 bool TrainingController::wantsRecovery() const {
-    const OximeterDevice* oximeter = oximeter_.data();
+    const OximeterDevice* oximeter = sources_.oximeter();
     if (!oximeter || !oximeter->isConnected()) return false;
     return std::ranges::any_of(exercise().patterns, [](const Exercise::Pattern& pattern) {
         return std::ranges::any_of(pattern.segments, [](const Exercise::Segment& segment) {
@@ -238,9 +221,9 @@ bool TrainingController::wantsRecovery() const {
 // Phases
 
 void TrainingController::logPhase() {
-    const double seconds = clock_.elapsed().value_or(pacer_.chapterTime()) / 1000;
+    const double seconds = Seconds(timeline_.elapsed().value_or(pacedTime())).count();
     phaseLog_.anchor(mainClock_.now(), seconds);
-    if (pacer_.isDone() && !isRecovering_ && !phaseLog_.isEmpty()) {
+    if (pacer_.isDone() && !isRecovering() && !phaseLog_.isEmpty()) {
         phaseLog_.extend(seconds);
         return;
     }
@@ -250,7 +233,7 @@ void TrainingController::logPhase() {
         return;
     }
     const auto round = static_cast<std::int64_t>(pacer_.patternIndex()) + 1;
-    if (isRecovering_) {
+    if (isRecovering()) {
         phaseLog_.open(index, {seconds, seconds, recoveryText, Exercise::Ventilation::free,
                                Exercise::Direction::undefined, round});
     } else if (const Exercise::Segment* segment = pacer_.segment()) {
@@ -259,75 +242,70 @@ void TrainingController::logPhase() {
     }
 }
 
+// The oximeter's vital signs: the latest values always, the traces only while the session runs.
+
+void TrainingController::record(const OximeterReading& reading, Date date) {
+    vitals_.record(reading, sessionTime(date));
+}
+
+// Placed on the session's time line by their wall-clock distance from the latest phase update;
+// nothing has a place there while zeroing, paused or after the end.
+std::optional<Seconds> TrainingController::sessionTime(Date date) const {
+    if (phase_ != Phase::running || pauseReason_) return std::nullopt;
+    const std::optional<double> seconds = phaseLog_.sessionSeconds(date);
+    if (!seconds) return std::nullopt;
+    return Seconds(*seconds);
+}
+
 // What the player shows
 
 std::int64_t TrainingController::instructionIndex() const {
-    return pacer_.segmentsDone() + (isRecovering_ ? 1 : 0);
+    return pacer_.segmentsDone() + (isRecovering() ? 1 : 0);
 }
 
 std::string TrainingController::instruction() const {
-    if (isRecovering_) return recoveryText;
+    if (isRecovering()) return recoveryText;
     const Exercise::Segment* segment = pacer_.segment();
     return segment ? segment->text : std::string();
 }
 
 std::optional<double> TrainingController::instructionLength() const {
-    if (isRecovering_) return recoverySeconds;
+    if (isRecovering()) return recoverySeconds;
     const Exercise::Segment* segment = pacer_.segment();
     if (!segment || !segment->durationMs) return std::nullopt;
-    return static_cast<double>((*segment->durationMs)[level_]) / 1000;
+    return static_cast<double>((*segment->durationMs)[setup_.level]) / 1000;
 }
 
 std::optional<double> TrainingController::instructionSecondsLeft() const {
-    return isRecovering_ ? recoverySecondsLeft() : pacer_.segmentSecondsLeft();
+    return isRecovering() ? recoverySecondsLeft() : pacer_.segmentSecondsLeft();
 }
 
 std::optional<double> TrainingController::recoverySecondsLeft() const {
-    const std::optional<double> elapsed = clock_.elapsed();
-    if (!isRecovering_ || !recoveryEnd_ || !elapsed) return std::nullopt;
-    return std::max(0.0, (*recoveryEnd_ - *elapsed) / 1000);
+    const std::optional<Milliseconds> elapsed = timeline_.elapsed();
+    if (!recoveryEnd_ || !elapsed) return std::nullopt;
+    return std::max(0.0, Seconds(*recoveryEnd_ - *elapsed).count());
 }
 
 double TrainingController::remainingSeconds() const {
-    return std::max(0.0, static_cast<double>(durationSec_) - elapsedSeconds());
+    return std::max(0.0, static_cast<double>(setup_.durationSec) - elapsedSeconds());
 }
 
 // Single-value observable state notifies only on a change.
 
-template <class T>
-void TrainingController::assign(T& field, T value, void (TrainingController::*changed)()) {
-    if (field == value) return;
-    field = std::move(value);
-    (this->*changed)();
-}
-
 void TrainingController::setPhase(Phase phase) {
-    assign(phase_, phase, &TrainingController::phaseChanged);
+    assignIfChanged(phase_, phase, this, &TrainingController::phaseChanged);
 }
 
 void TrainingController::setZeroWasUnstable(bool unstable) {
-    assign(zeroWasUnstable_, unstable, &TrainingController::zeroWasUnstableChanged);
+    assignIfChanged(zeroWasUnstable_, unstable, this, &TrainingController::zeroWasUnstableChanged);
 }
 
 void TrainingController::setPauseReason(std::optional<SessionPause> reason) {
-    assign(pauseReason_, reason, &TrainingController::pauseReasonChanged);
-}
-
-void TrainingController::setIsRecovering(bool recovering) {
-    assign(isRecovering_, recovering, &TrainingController::isRecoveringChanged);
-}
-
-void TrainingController::setIsTimerOnly(bool timerOnly) {
-    assign(isTimerOnly_, timerOnly, &TrainingController::isTimerOnlyChanged);
+    assignIfChanged(pauseReason_, reason, this, &TrainingController::pauseReasonChanged);
 }
 
 void TrainingController::setPersonalBest(std::optional<double> seconds) {
-    assign(personalBest_, seconds, &TrainingController::personalBestChanged);
-}
-
-void TrainingController::setCurrent(std::optional<double>& field, double value,
-                                    void (TrainingController::*changed)()) {
-    assign(field, std::optional(value), changed);
+    assignIfChanged(personalBest_, seconds, this, &TrainingController::personalBestChanged);
 }
 
 }  // namespace ventaro

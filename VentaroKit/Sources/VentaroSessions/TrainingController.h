@@ -1,16 +1,15 @@
 #pragma once
 
 // Runs one guided training session from its start to its result. On the trainer it resets the
-// baseline, zeroes the pressure, builds the flow model and feeds every reading to the pacer, the
-// breath log, the traces and the breath-work tracker, on a session clock that stands still while
-// paused. It pauses and resumes (by the user, on a trainer loss and return, on system events),
-// zeroes again after a long pause or a reconnection, records the oximeter's vital signs on the
-// session's time line, adds a recovery after an exercise with breath holds when an oximeter is
-// connected, and runs exercises made only of timed segments on a timer when no trainer streams.
+// baseline, zeroes the pressure, builds the flow model and feeds every reading to the pacer and
+// the session's recording, on a session time line that stands still while paused. It pauses and
+// resumes (by the user, on a trainer loss and return, on system events), zeroes again after a
+// long pause or a reconnection, records the oximeter's vital signs on the session's time line,
+// adds a recovery after an exercise with breath holds when an oximeter is connected, and runs
+// exercises made only of timed segments on a timer when no trainer streams.
 //
 // Every callback it installs on the trainer, the oximeter, the watch or a timer holds it weakly.
-// Pausing, the trainer's loss and return: TrainingControllerPausing.cpp. Vital signs:
-// TrainingControllerVitals.cpp.
+// Pausing, the trainer's loss and return: TrainingControllerPausing.cpp.
 
 #include <cstdint>
 #include <memory>
@@ -18,25 +17,21 @@
 #include <string>
 
 #include <QObject>
-#include <QPointer>
 
 #include "VentaroBluetooth/OximeterDevice.h"
 #include "VentaroBluetooth/VentaroDevice.h"
-#include "VentaroCore/BreathLog.h"
 #include "VentaroCore/BreathPacer.h"
-#include "VentaroCore/BreathWorkTracker.h"
-#include "VentaroCore/FlowModel.h"
-#include "VentaroCore/SessionClock.h"
-#include "VentaroCore/SessionTrace.h"
-#include "VentaroCore/VitalTrace.h"
-#include "VentaroCore/Zeroing.h"
+#include "VentaroCore/Durations.h"
 #include "VentaroPlatform/Clock.h"
 #include "VentaroPlatform/TimerHandle.h"
+#include "VentaroSessions/BreathRecording.h"
 #include "VentaroSessions/LiveTrace.h"
 #include "VentaroSessions/SessionPause.h"
-#include "VentaroSessions/TrainerWatch.h"
+#include "VentaroSessions/SessionSources.h"
+#include "VentaroSessions/SessionTimeline.h"
 #include "VentaroSessions/TrainingPhaseLog.h"
 #include "VentaroSessions/TrainingResult.h"
+#include "VentaroSessions/VitalSigns.h"
 
 namespace ventaro {
 
@@ -75,7 +70,7 @@ public:
     // Session time up to which a restart needs no confirmation.
     static constexpr double quickRestartSeconds = 20;
     static constexpr const char* recoveryText = "BREATHE CALMLY";
-    static constexpr double timerInterval = 0.05;  // s, the tick of a timer-only session
+    static constexpr Seconds timerInterval{0.05};  // the tick of a timer-only session
 
     // Installs nothing yet. The clock and the trainer object must outlive the controller.
     TrainingController(Clock& clock, VentaroDevice& device, Exercise exercise, TrainingLevel level,
@@ -83,7 +78,7 @@ public:
     ~TrainingController() override;
 
     // Set before start.
-    void setOximeter(OximeterDevice* oximeter) { oximeter_ = oximeter; }
+    void setOximeter(OximeterDevice* oximeter) { sources_.setOximeter(oximeter); }
     void setPersonalBest(std::optional<double> seconds);
 
     void start();
@@ -99,28 +94,29 @@ public:
     Phase phase() const { return phase_; }
     bool isDone() const { return phase_ == Phase::finished; }
     const BreathPacer& pacer() const { return pacer_; }
-    const LiveTrace& trace() const { return trace_; }
+    const LiveTrace& trace() const { return recording_.liveTrace(); }
     const std::optional<TrainingResult>& result() const { return result_; }
     bool zeroWasUnstable() const { return zeroWasUnstable_; }
     const std::optional<SessionPause>& pauseReason() const { return pauseReason_; }
     bool isPaused() const { return pauseReason_.has_value(); }
     bool canPause() const { return phase_ == Phase::running && !isPaused(); }
-    const VitalTrace& heartRate() const { return heartRate_; }
-    const VitalTrace& oxygen() const { return oxygen_; }
-    const VitalTrace& perfusion() const { return perfusion_; }
-    const std::optional<double>& currentHeartRate() const { return currentHeartRate_; }
-    const std::optional<double>& currentOxygen() const { return currentOxygen_; }
-    const std::optional<double>& currentPerfusion() const { return currentPerfusion_; }
-    bool isRecovering() const { return isRecovering_; }
-    bool isTimerOnly() const { return isTimerOnly_; }
+    const VitalTrace& heartRate() const { return vitals_.heartRate(); }
+    const VitalTrace& oxygen() const { return vitals_.oxygen(); }
+    const VitalTrace& perfusion() const { return vitals_.perfusion(); }
+    const std::optional<double>& currentHeartRate() const { return vitals_.currentHeartRate(); }
+    const std::optional<double>& currentOxygen() const { return vitals_.currentOxygen(); }
+    const std::optional<double>& currentPerfusion() const { return vitals_.currentPerfusion(); }
+    bool isRecovering() const { return recoveryEnd_.has_value(); }
+    bool isTimerOnly() const { return timeline_.runsOnWallClock(); }
     const std::optional<double>& personalBest() const { return personalBest_; }
     const std::optional<Date>& lastReadingDate() const { return lastReadingDate_; }
     const std::vector<SessionPhase>& phases() const { return phaseLog_.phases(); }
     const Exercise& exercise() const { return pacer_.exercise(); }
-    TrainingLevel level() const { return level_; }
-    std::int64_t durationSec() const { return durationSec_; }
-    const DialSetting& dial() const { return dial_; }
-    const std::optional<double>& targetWork() const { return targetWork_; }
+    TrainingLevel level() const { return setup_.level; }
+    std::int64_t durationSec() const { return setup_.durationSec; }
+    const DialSetting& dial() const { return exercise().dials[setup_.level]; }
+    // J per breath-in; absent without a work target or without a lung test.
+    std::optional<double> targetWork() const;
 
     // What the player shows of the current instruction.
     std::int64_t instructionIndex() const;
@@ -131,7 +127,7 @@ public:
 
     bool canRunWithoutTrainer() const { return exercise().isTimedOnly(); }
     bool restartNeedsConfirmation() const { return elapsedSeconds() > quickRestartSeconds; }
-    double elapsedSeconds() const { return pacer_.chapterTime() / 1000; }
+    double elapsedSeconds() const { return Seconds(pacedTime()).count(); }
     double remainingSeconds() const;
 
 signals:
@@ -152,9 +148,16 @@ signals:
     void personalBestChanged();
 
 private:
+    // What the session was created with, kept for a restart.
+    struct Setup {
+        TrainingLevel level;
+        std::int64_t durationSec;
+        LungTest lungTest;
+    };
+
     void handle(const PressureReading& reading);
-    void zero(const PressureReading& reading, double raw);
-    void pace(const PressureReading& reading, double time);
+    void zero(const PressureReading& reading);
+    void pace(const PressureReading& reading, Milliseconds time);
     void startTimer();
     void tick();
     void logPhase();
@@ -167,63 +170,30 @@ private:
     void trainerLost();
     void trainerBack();
     void record(const OximeterReading& reading, Date date);
-    void recordVital(double value, Date date, VitalTrace& trace, std::optional<double>& current,
-                     void (TrainingController::*traceSignal)(), void (TrainingController::*currentSignal)());
-    std::optional<double> sessionSeconds(Date date) const;
+    std::optional<Seconds> sessionTime(Date date) const;
+    Milliseconds pacedTime() const { return Milliseconds(pacer_.chapterTime()); }
     TrainingResult makeResult() const;
 
-    template <class T>
-    void assign(T& field, T value, void (TrainingController::*changed)());
     void setPhase(Phase phase);
     void setZeroWasUnstable(bool unstable);
     void setPauseReason(std::optional<SessionPause> reason);
-    void setIsRecovering(bool recovering);
-    void setIsTimerOnly(bool timerOnly);
-    void setCurrent(std::optional<double>& field, double value, void (TrainingController::*changed)());
 
     Clock& mainClock_;
-    VentaroDevice& device_;
-    TrainingLevel level_;
-    std::int64_t durationSec_;
-    DialSetting dial_;
-    LungTest lungTest_;
-    std::optional<double> targetWork_;
+    SessionSources sources_;
+    Setup setup_;
     Phase phase_ = Phase::zeroing;
     BreathPacer pacer_;
-    LiveTrace trace_{10};
     std::optional<TrainingResult> result_;
     bool zeroWasUnstable_ = false;
-    Zeroing zeroing_ = Zeroing::forSession();
-    std::optional<FlowModel> flow_;
-    BreathWorkTracker work_{200};
-    std::optional<double> lastSampleTime_;  // ms of the previous sample handed to the work tracker
-    double powerSum_ = 0;
-    std::int64_t powerCount_ = 0;
     std::optional<SessionPause> pauseReason_;
-    SessionClock clock_{50};
-    std::optional<Date> pausedAt_;
-    bool isRezeroing_ = false;  // the zeroing in progress follows a pause of a running session
-    std::unique_ptr<TrainerWatch> watch_;
-    BreathLog breathLog_;
-    SessionTrace sessionTrace_ = SessionTrace::withRate(10);
+    SessionTimeline timeline_;
     std::optional<Date> lastReadingDate_;
-    VitalTrace heartRate_;
-    VitalTrace oxygen_;
-    VitalTrace perfusion_;
-    std::optional<double> currentHeartRate_;
-    std::optional<double> currentOxygen_;
-    std::optional<double> currentPerfusion_;
-    QPointer<OximeterDevice> oximeter_;
-    bool isRecovering_ = false;
-    std::optional<double> recoveryEnd_;  // session ms
+    BreathRecording recording_;
+    VitalSigns vitals_;
+    std::optional<Milliseconds> recoveryEnd_;  // on the session time line; present while recovering
     TrainingPhaseLog phaseLog_;
-    bool isTimerOnly_ = false;
     std::optional<double> personalBest_;
     TimerHandle timer_;
-    std::optional<Date> timerStart_;
-    // Whether the reading callbacks installed on the trainer and the oximeter are still ours to
-    // clear: after a restart the new controller owns them.
-    bool subscribed_ = false;
 };
 
 }  // namespace ventaro

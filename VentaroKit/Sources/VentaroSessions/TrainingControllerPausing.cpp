@@ -5,10 +5,9 @@
 namespace ventaro {
 
 void TrainingController::enterPause(SessionPause reason) {
-    clock_.pause();
-    setPauseReason(reason);
     // A trainer lost during a pause by the user keeps the time the first pause began.
-    if (!pausedAt_) pausedAt_ = mainClock_.now();
+    timeline_.pause(mainClock_.now());
+    setPauseReason(reason);
 }
 
 void TrainingController::pause() {
@@ -26,28 +25,27 @@ void TrainingController::togglePause() {
 void TrainingController::resume() {
     // A finished session has nothing left to resume; a lost trainer must stream again first.
     if (isDone() || !pauseReason_ || *pauseReason_ == SessionPause::trainerLost) return;
-    const bool wasLong = pausedAt_ && SessionClock::needsRezero(mainClock_.now() - *pausedAt_, false);
+    const bool wasLong = timeline_.endPause(mainClock_.now());
     const bool trainerReturned = *pauseReason_ == SessionPause::trainerBack;
     setPauseReason(std::nullopt);
-    pausedAt_.reset();
-    if (isTimerOnly_) {
-        clock_.resume();
+    if (isTimerOnly()) {
+        timeline_.resume();
     } else if (phase_ == Phase::zeroing) {
         startZeroing();
     } else if (trainerReturned || wasLong) {
         // The pacer, the traces and the session time are kept; the session goes on where it
         // stopped once the new zero is found.
-        isRezeroing_ = true;
+        timeline_.rezero();
         setPhase(Phase::zeroing);
-        startZeroing();
+        sources_.trainer().resetBaseline();
     } else {
-        clock_.resume();
+        timeline_.resume();
     }
 }
 
 void TrainingController::startZeroing() {
-    zeroing_ = Zeroing::forSession();
-    device_.resetBaseline();
+    timeline_.restartZeroing();
+    sources_.trainer().resetBaseline();
 }
 
 void TrainingController::trainerLost() {
@@ -56,10 +54,10 @@ void TrainingController::trainerLost() {
 
 void TrainingController::trainerBack() {
     if (pauseReason_ != SessionPause::trainerLost) return;
-    if (phase_ == Phase::zeroing && !isRezeroing_) {
+    if (phase_ == Phase::zeroing && !timeline_.isRezeroing()) {
         // The first zeroing simply starts over.
+        timeline_.endPause(mainClock_.now());
         setPauseReason(std::nullopt);
-        pausedAt_.reset();
         startZeroing();
         return;
     }
