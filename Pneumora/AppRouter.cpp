@@ -1,5 +1,7 @@
 #include "Pneumora/AppRouter.h"
 
+#include <algorithm>
+
 #include "VentaroPlatform/AssignIfChanged.h"
 
 namespace ventaro {
@@ -26,6 +28,20 @@ QString AppRouter::tabName() const { return QString::fromUtf8(rawValue(tab_)); }
 
 void AppRouter::setTabName(const QString& name) {
     if (const auto tab = fromRaw<AppTab>(name.toStdString())) setTab(*tab);
+}
+
+int AppRouter::tabIndex() const {
+    constexpr auto tabs = allCases<AppTab>();
+    return static_cast<int>(std::find(tabs.begin(), tabs.end(), tab_) - tabs.begin());
+}
+
+void AppRouter::setTabIndex(int index) {
+    constexpr auto tabs = allCases<AppTab>();
+    if (index >= 0 && static_cast<std::size_t>(index) < tabs.size()) setTab(tabs[static_cast<std::size_t>(index)]);
+}
+
+QString AppRouter::trainingName() const {
+    return training_ ? QString::fromStdString(training_->exercise.name) : QString();
 }
 
 }  // namespace ventaro

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include "Pneumora/AppTab.h"
 #include "Pneumora/TrainingStart.h"
@@ -18,9 +19,15 @@ namespace ventaro {
 
 class AppRouter : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The app has one router, made at start-up.")
     // The tab's raw value; writing a name that is no tab changes nothing.
     Q_PROPERTY(QString tab READ tabName WRITE setTabName NOTIFY tabChanged)
+    // The tab's place in the tab bar; writing a place that is no tab changes nothing.
+    Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabChanged)
     Q_PROPERTY(bool hasTraining READ hasTraining NOTIFY trainingChanged)
+    // The name of the exercise of the pending training; empty without one.
+    Q_PROPERTY(QString trainingName READ trainingName NOTIFY trainingChanged)
 
 public:
     explicit AppRouter(QObject* parent = nullptr);
@@ -40,7 +47,12 @@ public:
 
     QString tabName() const;
     void setTabName(const QString& name);
+    int tabIndex() const;
+    void setTabIndex(int index);
     bool hasTraining() const { return training_.has_value(); }
+    QString trainingName() const;
+    // The full-window training flow was closed.
+    Q_INVOKABLE void dismissTraining() { setTraining(std::nullopt); }
 
 signals:
     void tabChanged();

@@ -102,5 +102,29 @@ TEST(AppRouter, TabNamesAreTheRawValuesAndUnknownNamesChangeNothing) {
     EXPECT_THAT(changes.seen, ElementsAre("tab"));
 }
 
+TEST(AppRouter, TabPlacesFollowTheBarAndPlacesOutsideItChangeNothing) {
+    AppRouter router;
+    RouterSignals changes(router);
+    router.setTabIndex(2);
+    EXPECT_EQ(router.tab(), AppTab::sports);
+    router.setTabIndex(2);
+    router.setTabIndex(-1);
+    router.setTabIndex(5);
+    EXPECT_EQ(router.tabIndex(), 2);
+    router.setTab(AppTab::more);
+    EXPECT_EQ(router.tabIndex(), 4);
+    EXPECT_THAT(changes.seen, ElementsAre("tab", "tab"));
+}
+
+TEST(AppRouter, TheTrainingFlowShowsTheExerciseNameUntilItIsDismissed) {
+    AppRouter router;
+    EXPECT_EQ(router.trainingName(), "");
+    router.setTraining(TrainingStart::make(Exercise{.id = 2000001, .name = "Circle"}, std::nullopt));
+    EXPECT_EQ(router.trainingName(), "Circle");
+    router.dismissTraining();
+    EXPECT_FALSE(router.hasTraining());
+    EXPECT_EQ(router.trainingName(), "");
+}
+
 }  // namespace
 }  // namespace ventaro

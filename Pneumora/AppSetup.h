@@ -1,0 +1,35 @@
+#pragma once
+
+// The world the app starts in: the clock, the two defaults suites, the two Bluetooth centrals,
+// how the history database is opened and the app services. The desktop entry fills it with the
+// real ones (or the scripted devices); tests with their own.
+
+#include <functional>
+#include <memory>
+
+#include "VentaroBluetoothCentral/BluetoothCentral.h"
+#include "VentaroPlatform/ActivityService.h"
+#include "VentaroPlatform/AppLifecycle.h"
+#include "VentaroPlatform/Clock.h"
+#include "VentaroPlatform/Defaults.h"
+#include "VentaroPlatform/WidgetCenter.h"
+#include "VentaroStorage/ModelContainer.h"
+
+namespace ventaro {
+
+struct AppSetup {
+    Clock& clock;
+    // The app's own settings: pressure corrections, the trainer and oximeter connections.
+    Defaults& standardDefaults;
+    // The settings shared with the widget: the profile.
+    Defaults& sharedDefaults;
+    std::unique_ptr<BluetoothCentral> trainerCentral;
+    std::unique_ptr<BluetoothCentral> oximeterCentral;
+    // Throws when the database cannot be opened.
+    std::function<ModelContainer()> openHistory;
+    WidgetCenter& widgets;
+    AppLifecycle& lifecycle;
+    ActivityService& activities;
+};
+
+}  // namespace ventaro

@@ -1,0 +1,163 @@
+// Loads the window with every tab, the More list and its screens, and the training layer, and
+// saves a picture of each under screens/ in the working folder for review. Any QML warning fails.
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Pneumora/AppTestSupport.h"
+#include "Pneumora/MoreMenu.h"
+#include "Pneumora/RootTabs.h"
+#include "Pneumora/SymbolFont.h"
+#include "VentaroCore/ExerciseCatalog.h"
+
+namespace ventaro {
+namespace {
+
+using namespace fixtures;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
+
+class ScreensTest : public AppFixture {
+protected:
+    void SetUp() override {
+        app = std::make_unique<VentaroDesktopApp>(setup());
+        window = app->show(engine);
+        ASSERT_NE(window, nullptr);
+        window->show();
+        ASSERT_TRUE(waitUntil([this] { return window->isExposed(); }));
+        root = window->contentItem();
+    }
+    void TearDown() override { EXPECT_THAT(warnings.messages(), IsEmpty()); }
+
+    void settle() { waitUntil([] { return false; }, 100); }
+    void grab(const QString& name) {
+        settle();
+        const QImage picture = window->grabWindow();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), QSize(390, 844) * window->devicePixelRatio());
+        QDir().mkpath(QStringLiteral("screens"));
+        EXPECT_TRUE(picture.save(QStringLiteral("screens/%1.png").arg(name)));
+    }
+    QQuickItem* stack(const QString& tab) { return findItem(root, tab + QStringLiteral("Stack")); }
+    QString title(const QString& tab) { return text(findItem(stack(tab), QStringLiteral("navigationTitle"))); }
+    void click(QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        QMetaObject::invokeMethod(item, "clicked");
+        settle();
+    }
+
+    QmlWarnings warnings;
+    std::unique_ptr<VentaroDesktopApp> app;
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+    QQuickItem* root = nullptr;
+};
+
+TEST_F(ScreensTest, EachTabShowsItsScreenOnItsOwnStack) {
+    const QVariantList tabs = RootTabs::tabs();
+    ASSERT_EQ(tabs.size(), 5);
+    for (const QVariant& entry : tabs) {
+        const QVariantMap tab = entry.toMap();
+        const QString name = tab.value(QStringLiteral("name")).toString();
+        SCOPED_TRACE(name.toStdString());
+        app->router().setTabName(name);
+        settle();
+        ASSERT_NE(stack(name), nullptr);
+        EXPECT_TRUE(stack(name)->isVisible());
+        EXPECT_EQ(title(name), tab.value(QStringLiteral("title")).toString());
+        EXPECT_EQ(findItem(root, QStringLiteral("tabBar"))->property("currentIndex").toInt(), app->router().tabIndex());
+        grab(QStringLiteral("tab-") + name);
+    }
+}
+
+TEST_F(ScreensTest, TheTabBarSelectsTheRoutersTab) {
+    QQuickItem* bar = findItem(root, QStringLiteral("tabBar"));
+    ASSERT_NE(bar, nullptr);
+    bar->setProperty("currentIndex", 3);
+    EXPECT_EQ(app->router().tab(), AppTab::history);
+    app->router().setTab(AppTab::training);
+    EXPECT_EQ(bar->property("currentIndex").toInt(), 1);
+}
+
+TEST_F(ScreensTest, MoreRowsOpenTheirScreensInsideTheMoreTab) {
+    app->router().setTab(AppTab::more);
+    settle();
+    std::vector<QString> rows;
+    for (QQuickItem* row : findItems(stack(QStringLiteral("more")), QStringLiteral("moreRow_")))
+        rows.push_back(row->objectName().mid(8));
+    EXPECT_THAT(rows, ElementsAre("LungTestScreen", "GamesAndTestsScreen", "FreedivingScreen", "DeviceScreen",
+                                  "ProfileScreen"));
+    EXPECT_EQ(title(QStringLiteral("more")), "More");
+    grab(QStringLiteral("more"));
+
+    const std::vector<std::pair<QString, QString>> screens = {
+        {"LungTestScreen", "Lung Test"}, {"GamesAndTestsScreen", "Games & Tests"},
+        {"FreedivingScreen", "Freediving"}, {"DeviceScreen", "Device"}, {"ProfileScreen", "Profile"}};
+    QQuickItem* more = stack(QStringLiteral("more"));
+    for (const auto& [screen, screenTitle] : screens) {
+        SCOPED_TRACE(screen.toStdString());
+        click(findItem(more, QStringLiteral("moreRow_") + screen));
+        EXPECT_EQ(more->property("depth").toInt(), 2);
+        EXPECT_EQ(title(QStringLiteral("more")), screenTitle);
+        EXPECT_EQ(app->router().tab(), AppTab::more);
+        grab(QStringLiteral("more-") + screen);
+        click(findItem(more, QStringLiteral("backButton")));
+        EXPECT_TRUE(waitUntil([&] { return more->property("depth").toInt() == 1; }));
+        EXPECT_EQ(title(QStringLiteral("more")), "More");
+    }
+}
+
+TEST_F(ScreensTest, TheTrainingFlowCoversTheTabsUntilItIsClosed) {
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(layer->property("active").toBool());
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    EXPECT_TRUE(layer->property("active").toBool());
+    grab(QStringLiteral("training-flow"));
+    click(findItem(layer, QStringLiteral("closeTrainingButton")));
+    EXPECT_FALSE(app->router().hasTraining());
+    EXPECT_FALSE(layer->property("active").toBool());
+    EXPECT_EQ(app->router().tab(), AppTab::today);
+}
+
+TEST(MoreMenu, TwoGroupsOfThreeAndTwoRowsWithTheirSymbols) {
+    const QVariantList sections = MoreMenu::sections();
+    ASSERT_EQ(sections.size(), 2);
+    std::vector<std::vector<QString>> titles;
+    for (const QVariant& section : sections) {
+        titles.emplace_back();
+        for (const QVariant& row : section.toList()) titles.back().push_back(row.toMap().value("title").toString());
+    }
+    EXPECT_THAT(titles, ElementsAre(ElementsAre("Lung Test", "Games & Tests", "Freediving"),
+                                    ElementsAre("Device", "Profile")));
+    EXPECT_EQ(sections[1].toList()[0].toMap().value("icon").toString(),
+              SymbolFont::glyph("dot.radiowaves.left.and.right"));
+}
+
+TEST(RootTabs, TheFiveTabsInBarOrderWithTheirSymbols) {
+    std::vector<QString> titles;
+    for (const QVariant& tab : RootTabs::tabs()) titles.push_back(tab.toMap().value("title").toString());
+    EXPECT_THAT(titles, ElementsAre("Today", "Training", "Sports", "History", "More"));
+    EXPECT_EQ(RootTabs::tabs()[0].toMap().value("icon").toString(), SymbolFont::glyph("sun.max"));
+}
+
+TEST(SymbolFont, EverySymbolHasItsOwnGlyphAndAnUnknownOneAQuestionMark) {
+    const std::vector<std::string_view> symbols = {
+        "sun.max", "figure.mind.and.body", "sportscourt", "chart.xyaxis.line", "ellipsis.circle", "lungs",
+        "gamecontroller", "water.waves", "dot.radiowaves.left.and.right", "person.crop.circle"};
+    std::set<QString> glyphs;
+    for (const auto symbol : symbols) glyphs.insert(SymbolFont::glyph(symbol));
+    EXPECT_EQ(glyphs.size(), symbols.size());
+    EXPECT_FALSE(glyphs.contains(SymbolFont::glyph("no.such.symbol")));
+    EXPECT_EQ(SymbolFont::glyph("no.such.symbol"), SymbolFont::glyph("questionmark.circle"));
+}
+
+}  // namespace
+}  // namespace ventaro

@@ -1,0 +1,54 @@
+#pragma once
+
+// The devices of a run without a radio (pneumora --scripted-devices): a firmware-1 trainer that
+// breathes a steady pattern, six breaths a minute, and an oximeter with a calm pulse, each on a
+// scripted central of its own, known to the system. The trainer is remembered in the standard
+// defaults given, so auto-connect finds it as it would the user's own; the oximeter is found by a
+// scan and then remembers itself.
+
+#include <memory>
+
+#include <QUuid>
+
+#include "VentaroBluetooth/OximeterDevice.h"
+#include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
+#include "VentaroPlatform/Clock.h"
+#include "VentaroPlatform/Defaults.h"
+
+namespace ventaro {
+
+class ScriptedDevices {
+public:
+    static const QUuid trainerID;
+    static const QUuid oximeterID;
+    static constexpr double breathSeconds = 10;
+    static constexpr double swingHPa = 12;  // the breath's pressure above and below the air's
+    static constexpr double airHPa = 1013.25;
+
+    // The clock must outlive this object and the centrals.
+    ScriptedDevices(Clock& clock, Defaults& standardDefaults);
+
+    // Each can be taken once, by the device object that owns it from then on.
+    std::unique_ptr<BluetoothCentral> takeTrainerCentral() { return std::move(trainerCentral_); }
+    std::unique_ptr<BluetoothCentral> takeOximeterCentral() { return std::move(oximeterCentral_); }
+
+    // The trainer's pressure `seconds` into the pattern.
+    static double pressure(double seconds);
+
+    // Powers both centrals on, looks for the oximeter and starts the two streams.
+    void start(OximeterDevice& oximeter);
+
+private:
+    void breathe();
+
+    Clock& clock_;
+    std::unique_ptr<ScriptedBluetoothCentral> trainerCentral_;
+    std::unique_ptr<ScriptedBluetoothCentral> oximeterCentral_;
+    ScriptedBluetoothCentral* trainer_;
+    ScriptedBluetoothCentral* oximeter_;
+    Date started_{};
+    TimerHandle breathing_;
+    TimerHandle pulse_;
+};
+
+}  // namespace ventaro

@@ -1,0 +1,4 @@
+import Pneumora
+
+// Replaced by the real screen when it is built.
+PlaceholderScreen {}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Pneumora
+
+// The app's one window; the composition root hands in its long-lived objects.
+ApplicationWindow {
+    id: window
+
+    required property AppRouter router
+    required property QtObject device
+    required property QtObject profile
+    required property QtObject oximeter
+    required property QtObject autoConnect
+
+    width: 390
+    height: 844
+    visible: true
+    title: Qt.application.displayName
+    Material.theme: Material.System
+
+    RootTabView {
+        anchors.fill: parent
+        router: window.router
+    }
+}

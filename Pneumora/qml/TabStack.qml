@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pneumora
+
+// One tab's navigation stack under a bar with the current screen's title and a back button.
+Page {
+    id: tab
+
+    required property Component screen
+    required property string screenTitle
+    readonly property alias depth: stack.depth
+
+    header: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+            ToolButton {
+                objectName: "backButton"
+                visible: stack.depth > 1
+                text: SymbolFont.icon("chevron.left")
+                font.family: SymbolFont.family
+                font.pixelSize: 24
+                onClicked: stack.pop()
+            }
+            Label {
+                objectName: "navigationTitle"
+                Layout.fillWidth: true
+                leftPadding: stack.depth > 1 ? 0 : 16
+                text: stack.currentItem ? stack.currentItem.title : ""
+                textFormat: Text.PlainText
+                elide: Label.ElideRight
+                font.pixelSize: 20
+                font.bold: true
+            }
+        }
+    }
+
+    StackView {
+        id: stack
+        objectName: "navigationStack"
+        anchors.fill: parent
+        Component.onCompleted: push(tab.screen, { title: tab.screenTitle })
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pneumora
+
+// Replaced by the real training flow when it is built: the exercise's name and a way out.
+Page {
+    id: flow
+
+    required property string exerciseName
+    signal dismissed()
+
+    title: exerciseName
+
+    header: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+            ToolButton {
+                objectName: "closeTrainingButton"
+                text: SymbolFont.icon("xmark")
+                font.family: SymbolFont.family
+                font.pixelSize: 24
+                onClicked: flow.dismissed()
+            }
+            Label {
+                Layout.fillWidth: true
+                text: flow.title
+                textFormat: Text.PlainText
+                elide: Label.ElideRight
+                font.pixelSize: 20
+                font.bold: true
+            }
+        }
+    }
+}
