@@ -97,8 +97,9 @@ std::vector<std::string> VoiceLibrary::voices() const {
     return {names.begin(), names.end()};
 }
 
-std::optional<std::string> VoiceLibrary::resolvedVoice(const std::optional<std::string>& voicePack) const {
-    if (voicePack == systemVoice) return std::nullopt;
+std::optional<std::string> VoiceLibrary::resolvedVoice(const AudioSettings& settings) const {
+    const std::optional<std::string>& voicePack = settings.voicePack;
+    if (voicePack == AudioSettings::systemVoice) return std::nullopt;
     const std::vector<std::string> installed = voices();
     if (voicePack && std::find(installed.begin(), installed.end(), *voicePack) != installed.end())
         return voicePack;

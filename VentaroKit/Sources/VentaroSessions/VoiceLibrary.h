@@ -14,14 +14,14 @@
 #include <string_view>
 #include <vector>
 
+#include "VentaroCore/AudioSettings.h"
+
 namespace ventaro {
 
 class VoiceLibrary {
 public:
     // Recording file types, in the order a lookup tries them.
     static constexpr std::array<std::string_view, 5> fileTypes{"mp3", "m4a", "wav", "aac", "aiff"};
-    // The voice pack value that always means the speech synthesiser.
-    static constexpr std::string_view systemVoice = "system";
 
     // The lines a pack can record, and the file stem of a text.
     struct Script {
@@ -52,8 +52,8 @@ public:
     // The installed packs: folders holding at least one file of a recording type (any letter
     // case), each name once, sorted by code point.
     std::vector<std::string> voices() const;
-    // The pack that speaks with these settings' voice pack choice; absent: the synthesiser.
-    std::optional<std::string> resolvedVoice(const std::optional<std::string>& voicePack) const;
+    // The pack that speaks with these settings; absent: the synthesiser.
+    std::optional<std::string> resolvedVoice(const AudioSettings& settings) const;
     // The first existing file of the text's stem, by location then file type.
     std::optional<std::filesystem::path> recording(std::string_view text, std::string_view voice) const;
     // How many lines of the script have a recording in the voice.

@@ -39,6 +39,12 @@ const VoiceLibrary::Script script{
     .lines = [] { return std::vector<std::string>{"Hold.", "Breathe in.", "Trainer disconnected"}; },
 };
 
+AudioSettings withPack(std::optional<std::string> pack) {
+    AudioSettings settings;
+    settings.voicePack = std::move(pack);
+    return settings;
+}
+
 void touch(const fs::path& file) {
     fs::create_directories(file.parent_path());
     std::ofstream(file) << file.filename().string();
@@ -65,7 +71,7 @@ TEST_F(VoiceLibraryTest, WithoutPacksTheSynthesizerSpeaks) {
     EXPECT_THAT(library.voices(), IsEmpty());
     for (const auto& choice : {std::optional<std::string>(), std::optional<std::string>("system"),
                                std::optional<std::string>("anna")})
-        EXPECT_EQ(library.resolvedVoice(choice), std::nullopt);
+        EXPECT_EQ(library.resolvedVoice(withPack(choice)), std::nullopt);
     EXPECT_EQ(library.recording("Hold.", "anna"), std::nullopt);
     EXPECT_EQ(library.recordedLineCount("anna"), 0);
     EXPECT_FALSE(fs::exists(packs));  // only read, never created
@@ -94,7 +100,7 @@ TEST_F(VoiceLibraryTest, TheChosenPackSpeaksWhenInstalledElseTheFirst) {
         {"gone", "alpha"},
     };
     for (const auto& [choice, expected] : cases)
-        EXPECT_EQ(library.resolvedVoice(choice), expected) << choice.value_or("(none)");
+        EXPECT_EQ(library.resolvedVoice(withPack(choice)), expected) << choice.value_or("(none)");
 }
 
 TEST_F(VoiceLibraryTest, RecordingsAreFoundByStemUserFolderFirstThenByFileType) {
