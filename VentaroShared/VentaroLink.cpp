@@ -18,7 +18,8 @@ bool isAsciiAlphanumeric(char c) {
 }
 bool isUnreserved(char c) { return isAsciiAlphanumeric(c) || std::string_view("-._~").find(c) != std::string_view::npos; }
 bool isSubDelimiter(char c) { return std::string_view("!$&'()*+,;=").find(c) != std::string_view::npos; }
-bool isGeneralDelimiter(char c) { return std::string_view(":/?#[]@").find(c) != std::string_view::npos; }
+// Without "[" and "]", which only an address host may hold and no link has.
+bool isGeneralDelimiter(char c) { return std::string_view(":/?#@").find(c) != std::string_view::npos; }
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';

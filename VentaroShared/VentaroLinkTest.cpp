@@ -84,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"pneumora://today:8x", none},
         ParseCase{"pneumora://category?id=a b", none},
         ParseCase{"pneumora://category?id=%4", none},
+        ParseCase{"pneumora://category?id=[x]", none},
+        ParseCase{"pneumora://category?id=%5Bx%5D", VentaroLink::category("[x]")},
+        ParseCase{"pneumora://[::1]/today", none},
         ParseCase{"pneumora://category?id=%zz", none},
         ParseCase{"pneumora://category?id=caf\xC3\xA9", none},  // raw non-ASCII is no URL
         ParseCase{"pneumora://category?id=caf%C3%A9", VentaroLink::category("caf\xC3\xA9")},

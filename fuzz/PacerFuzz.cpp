@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
+#include "FuzzInput.h"
 #include "VentaroCore/BreathPacer.h"
 #include "VentaroCore/SessionClock.h"
 
@@ -12,27 +12,7 @@ namespace {
 
 using namespace ventaro;
 
-class Reader {
-public:
-    Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-    std::size_t left() const { return size_; }
-
-    template <class T>
-    T take() {
-        T value{};
-        if (size_ >= sizeof value) {
-            std::memcpy(&value, data_, sizeof value);
-            data_ += sizeof value;
-            size_ -= sizeof value;
-        }
-        return value;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-};
+using fuzz::Reader;
 
 Exercise::Segment segmentFrom(Reader& in) {
     Exercise::Segment segment;

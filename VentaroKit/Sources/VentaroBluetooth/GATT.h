@@ -3,8 +3,8 @@
 // The trainer's characteristics as Bluetooth identifiers. The trainer object looks them up by
 // these identifiers in whatever service carries them.
 
+#include "VentaroBluetoothCentral/BluetoothUUID.h"
 #include "VentaroCore/VentaroProtocol.h"
-#include "VentaroPlatform/BluetoothUUID.h"
 
 namespace ventaro::GATT {
 

@@ -6,7 +6,7 @@
 
 namespace ventaro {
 
-GATTEntry GATTEntry::from(const GattCharacteristic& characteristic) {
+GATTEntry GATTEntry::from(const GATTCharacteristic& characteristic) {
     return {characteristic.service.toString(), characteristic.uuid.toString(),
             describe(characteristic.properties)};
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "VentaroPlatform/GattCharacteristic.h"
+#include "VentaroBluetoothCentral/GATTCharacteristic.h"
 
 namespace ventaro {
 
@@ -15,7 +15,7 @@ struct GATTEntry {
     std::string characteristic;  // the characteristic's identifier text
     std::vector<std::string> properties;
 
-    static GATTEntry from(const GattCharacteristic& characteristic);
+    static GATTEntry from(const GATTCharacteristic& characteristic);
     // The names of the property bits that have one, in a fixed order.
     static std::vector<std::string> describe(std::uint16_t properties);
 

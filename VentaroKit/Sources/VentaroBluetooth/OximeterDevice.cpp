@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "VentaroCore/JumperOximeter.h"
+#include "VentaroPlatform/AssignIfChanged.h"
 
 namespace ventaro {
 namespace {
@@ -33,32 +34,26 @@ std::string uuidText(const QUuid& identifier) {
 OximeterDevice::OximeterDevice(std::unique_ptr<BluetoothCentral> central, Defaults& defaults, Clock& clock,
                                QObject* parent)
     : QObject(parent),
-      central_(std::move(central)),
+      link_(std::move(central), *this),
       defaults_(defaults),
       clock_(clock),
-      autoConnect_(defaults.boolean(autoConnectKey).value_or(true)) {
-    central_->setDelegate(this);
-}
-
-OximeterDevice::~OximeterDevice() {
-    central_->setDelegate(nullptr);
-}
+      autoConnect_(defaults.boolean(autoConnectKey).value_or(true)) {}
 
 // Operations
 
 void OximeterDevice::scan() {
-    if (!isPoweredOn() || status_.isBusy()) return;
+    if (!link_.isPoweredOn() || status_.isBusy()) return;
     pausedByUser_ = false;
     setStatus(Status::Kind::scanning);
-    central_->scan({oximeterService});
+    link_.central().scan({oximeterService});
 }
 
 void OximeterDevice::disconnect() {
     pausedByUser_ = true;
-    central_->stopScan();
-    if (peripheral_) central_->cancelConnection(*peripheral_);
+    link_.central().stopScan();
+    link_.cancel();
     reset();
-    setStatus(isPoweredOn() ? Status::Kind::idle : Status::Kind::bluetoothOff);
+    setStatus(link_.isPoweredOn() ? Status::Kind::idle : Status::Kind::bluetoothOff);
 }
 
 void OximeterDevice::forget() {
@@ -74,28 +69,25 @@ std::optional<std::string> OximeterDevice::lastName() const {
 void OximeterDevice::setAutoConnect(bool on) {
     // When not kept for the next run, the choice still holds for this one.
     defaults_.trySet(autoConnectKey, on);
-    if (autoConnect_ != on) {
-        autoConnect_ = on;
-        emit autoConnectChanged();
-    }
+    assignIfChanged(autoConnect_, on, this, &OximeterDevice::autoConnectChanged);
     if (on) connectToLast();
 }
 
 void OximeterDevice::connectToLast() {
-    if (!isPoweredOn() || status_.isBusy() || pausedByUser_ || !autoConnect_) return;
+    if (!link_.isPoweredOn() || status_.isBusy() || pausedByUser_ || !autoConnect_) return;
     const auto identifier = storedID(defaults_);
     if (!identifier) return;
-    if (const auto known = central_->knownPeripheral(*identifier)) connectTo(*known);
+    if (const auto known = link_.central().knownPeripheral(*identifier)) connectTo(*known);
 }
 
 void OximeterDevice::connectTo(const BluetoothPeripheral& peripheral) {
-    central_->stopScan();
-    peripheral_ = peripheral.identifier;
+    link_.central().stopScan();
+    link_.keep(peripheral.identifier);
     rejected_ = false;
     setDeviceName(peripheral.name.value_or(std::string(JumperOximeter::advertisedName)));
     setDeviceID(peripheral.identifier);
     setStatus(Status::Kind::connecting);
-    central_->connect(peripheral.identifier);
+    link_.central().connect(peripheral.identifier);
 }
 
 // Central callbacks
@@ -106,8 +98,8 @@ void OximeterDevice::centralStateChanged(CentralState state) {
         setStatus(Status::Kind::bluetoothOff);
         return;
     }
-    if (restoredPeripheral_) {
-        connectTo(*std::exchange(restoredPeripheral_, std::nullopt));
+    if (const auto restored = link_.takeRestored()) {
+        connectTo(*restored);
         return;
     }
     setStatus(Status::Kind::idle);
@@ -115,7 +107,7 @@ void OximeterDevice::centralStateChanged(CentralState state) {
 }
 
 void OximeterDevice::centralWillRestore(const std::vector<BluetoothPeripheral>& peripherals) {
-    if (!peripherals.empty()) restoredPeripheral_ = peripherals.front();
+    if (!peripherals.empty()) link_.holdRestored(peripherals.front());
 }
 
 void OximeterDevice::peripheralDiscovered(const BluetoothPeripheral& peripheral, const Advertisement&) {
@@ -123,7 +115,7 @@ void OximeterDevice::peripheralDiscovered(const BluetoothPeripheral& peripheral,
 }
 
 void OximeterDevice::peripheralConnected(const QUuid& peripheral) {
-    if (!isKept(peripheral)) return;
+    if (!link_.isKept(peripheral)) return;
     // Settings that cannot be written only cost the reconnection at the next start.
     defaults_.trySet(idKey, uuidText(peripheral));
     if (deviceName_) {
@@ -131,25 +123,25 @@ void OximeterDevice::peripheralConnected(const QUuid& peripheral) {
     } else {
         defaults_.tryRemove(nameKey);
     }
-    central_->discoverServices(peripheral, {oximeterService});
+    link_.central().discoverServices(peripheral, {oximeterService});
 }
 
 void OximeterDevice::peripheralFailedToConnect(const QUuid& peripheral,
                                                const std::optional<BluetoothError>& error) {
-    if (!isKept(peripheral)) return;
+    if (!link_.isKept(peripheral)) return;
     reset();
     setStatus(Status::failed(error ? error->description : connectFailedMessage));
 }
 
 void OximeterDevice::peripheralDisconnected(const QUuid& peripheral, const std::optional<BluetoothError>&) {
-    if (!isKept(peripheral)) return;
+    if (!link_.isKept(peripheral)) return;
     reset();
     // The wrong device was let go on purpose: reconnecting to it would fail the same way, forever.
     if (std::exchange(rejected_, false)) return;
     if (!pausedByUser_ && autoConnect_) {
-        peripheral_ = peripheral;
+        link_.keep(peripheral);
         setStatus(Status::Kind::waiting);
-        central_->connect(peripheral);
+        link_.central().connect(peripheral);
     } else {
         setStatus(Status::Kind::idle);
     }
@@ -157,33 +149,33 @@ void OximeterDevice::peripheralDisconnected(const QUuid& peripheral, const std::
 
 void OximeterDevice::servicesDiscovered(const QUuid& peripheral, const std::vector<BluetoothUUID>& services,
                                         const std::optional<BluetoothError>&) {
-    if (!isKept(peripheral)) return;
+    if (!link_.isKept(peripheral)) return;
     if (std::ranges::find(services, oximeterService) != services.end()) {
-        central_->discoverCharacteristics(peripheral, oximeterService, {dataCharacteristic});
+        link_.central().discoverCharacteristics(peripheral, oximeterService, {dataCharacteristic});
         return;
     }
     setStatus(Status::failed(notAnOximeterMessage));
     rejected_ = true;
-    central_->cancelConnection(peripheral);
+    link_.central().cancelConnection(peripheral);
 }
 
 void OximeterDevice::characteristicsDiscovered(const QUuid& peripheral, const BluetoothUUID&,
-                                               const std::vector<GattCharacteristic>& characteristics,
+                                               const std::vector<GATTCharacteristic>& characteristics,
                                                const std::optional<BluetoothError>&) {
-    if (!isKept(peripheral)) return;
-    const auto data = std::ranges::find(characteristics, dataCharacteristic, &GattCharacteristic::uuid);
+    if (!link_.isKept(peripheral)) return;
+    const auto data = std::ranges::find(characteristics, dataCharacteristic, &GATTCharacteristic::uuid);
     if (data == characteristics.end()) {
         setStatus(Status::failed(noDataMessage));
         return;
     }
-    central_->setNotifyValue(peripheral, *data, true);
+    link_.central().setNotifyValue(peripheral, *data, true);
     setStatus(Status::Kind::connected);
 }
 
-void OximeterDevice::valueUpdated(const QUuid& peripheral, const GattCharacteristic& characteristic,
+void OximeterDevice::valueUpdated(const QUuid& peripheral, const GATTCharacteristic& characteristic,
                                   const std::optional<CharacteristicValue>& value,
                                   const std::optional<BluetoothError>&) {
-    if (!isKept(peripheral) || characteristic.uuid != dataCharacteristic || !value) return;
+    if (!link_.isKept(peripheral) || characteristic.uuid != dataCharacteristic || !value) return;
     handle(*value);
 }
 
@@ -208,14 +200,8 @@ void OximeterDevice::appendWaveform(const std::vector<std::uint8_t>& samples) {
 
 void OximeterDevice::appendReading(const OximeterReading& reading) {
     const Date now = clock_.now();
-    if (reading_ != reading) {
-        reading_ = reading;
-        emit readingChanged();
-    }
-    if (readingDate_ != now) {
-        readingDate_ = now;
-        emit readingDateChanged();
-    }
+    assignIfChanged(reading_, reading, this, &OximeterDevice::readingChanged);
+    assignIfChanged(readingDate_, now, this, &OximeterDevice::readingDateChanged);
     history_.push_back({now, reading});
     const Date oldest = now - historySeconds;
     history_.erase(history_.begin(), std::ranges::find_if(history_, [oldest](const LiveReading& entry) {
@@ -230,11 +216,8 @@ void OximeterDevice::appendReading(const OximeterReading& reading) {
 }
 
 void OximeterDevice::reset() {
-    peripheral_.reset();
-    if (reading_) {
-        reading_.reset();
-        emit readingChanged();
-    }
+    link_.release();
+    assignIfChanged(reading_, std::nullopt, this, &OximeterDevice::readingChanged);
     waveform_.clear();
     emit waveformChanged();
     history_.clear();
@@ -244,21 +227,15 @@ void OximeterDevice::reset() {
 // Single-value observable fields notify only when they change; the lists notify on every write.
 
 void OximeterDevice::setStatus(Status status) {
-    if (status_ == status) return;
-    status_ = std::move(status);
-    emit statusChanged();
+    assignIfChanged(status_, std::move(status), this, &OximeterDevice::statusChanged);
 }
 
 void OximeterDevice::setDeviceName(std::optional<std::string> name) {
-    if (deviceName_ == name) return;
-    deviceName_ = std::move(name);
-    emit deviceNameChanged();
+    assignIfChanged(deviceName_, std::move(name), this, &OximeterDevice::deviceNameChanged);
 }
 
 void OximeterDevice::setDeviceID(std::optional<QUuid> identifier) {
-    if (deviceID_ == identifier) return;
-    deviceID_ = identifier;
-    emit deviceIDChanged();
+    assignIfChanged(deviceID_, identifier, this, &OximeterDevice::deviceIDChanged);
 }
 
 }  // namespace ventaro

@@ -18,11 +18,12 @@
 #include <QObject>
 #include <QUuid>
 
+#include "VentaroBluetooth/CentralLink.h"
 #include "VentaroBluetooth/OximeterDeviceStatus.h"
 #include "VentaroBluetooth/OximeterLiveReading.h"
+#include "VentaroBluetoothCentral/BluetoothCentral.h"
 #include "VentaroCore/Date.h"
 #include "VentaroCore/OximeterReading.h"
-#include "VentaroPlatform/BluetoothCentral.h"
 #include "VentaroPlatform/Clock.h"
 #include "VentaroPlatform/Defaults.h"
 
@@ -56,7 +57,6 @@ public:
     // standard defaults must outlive this object.
     OximeterDevice(std::unique_ptr<BluetoothCentral> central, Defaults& defaults, Clock& clock,
                    QObject* parent = nullptr);
-    ~OximeterDevice() override;
 
     // Looks for any oximeter; lifts a pause the user asked for. Only while the central is powered
     // on and the status is not busy.
@@ -109,14 +109,12 @@ private:
     void servicesDiscovered(const QUuid& peripheral, const std::vector<BluetoothUUID>& services,
                             const std::optional<BluetoothError>& error) override;
     void characteristicsDiscovered(const QUuid& peripheral, const BluetoothUUID& service,
-                                   const std::vector<GattCharacteristic>& characteristics,
+                                   const std::vector<GATTCharacteristic>& characteristics,
                                    const std::optional<BluetoothError>& error) override;
-    void valueUpdated(const QUuid& peripheral, const GattCharacteristic& characteristic,
+    void valueUpdated(const QUuid& peripheral, const GATTCharacteristic& characteristic,
                       const std::optional<CharacteristicValue>& value,
                       const std::optional<BluetoothError>& error) override;
 
-    bool isPoweredOn() const { return central_->state() == CentralState::poweredOn; }
-    bool isKept(const QUuid& peripheral) const { return peripheral_ == peripheral; }
     // Reconnects to the last oximeter when everything allows it; never scans.
     void connectToLast();
     void connectTo(const BluetoothPeripheral& peripheral);
@@ -130,7 +128,7 @@ private:
     void setDeviceName(std::optional<std::string> name);
     void setDeviceID(std::optional<QUuid> identifier);
 
-    std::unique_ptr<BluetoothCentral> central_;
+    CentralLink link_;
     Defaults& defaults_;
     Clock& clock_;
 
@@ -144,12 +142,10 @@ private:
     bool autoConnect_;
 
     ReadingCallback onReading_;
-    std::optional<QUuid> peripheral_;
     bool pausedByUser_ = false;
     // The kept peripheral failed the oximeter check and is being cancelled: its disconnect must
     // not reconnect to it.
     bool rejected_ = false;
-    std::optional<BluetoothPeripheral> restoredPeripheral_;
 };
 
 }  // namespace ventaro

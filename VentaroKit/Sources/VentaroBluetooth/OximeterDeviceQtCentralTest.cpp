@@ -11,9 +11,9 @@
 #include <QCoreApplication>
 
 #include "VentaroBluetooth/OximeterDevice.h"
+#include "VentaroBluetoothCentral/PeripheralAddress.h"
+#include "VentaroBluetoothCentral/QtBluetoothCentral.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
-#include "VentaroPlatform/PeripheralAddress.h"
-#include "VentaroPlatform/QtBluetoothCentral.h"
 #include "VentaroPlatform/QtClock.h"
 
 namespace ventaro {

@@ -13,12 +13,12 @@
 #include <QTemporaryDir>
 
 #include "VentaroBluetooth/ScriptedOximeter.h"
+#include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
 #include "VentaroCore/JumperOximeter.h"
 #include "VentaroPlatform/FilePaths.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/JsonFileDefaults.h"
 #include "VentaroPlatform/ManualClock.h"
-#include "VentaroPlatform/ScriptedBluetoothCentral.h"
 
 namespace ventaro {
 

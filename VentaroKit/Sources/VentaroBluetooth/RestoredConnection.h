@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "VentaroPlatform/BluetoothPeripheral.h"
+#include "VentaroBluetoothCentral/BluetoothPeripheral.h"
 
 namespace ventaro::RestoredConnection {
 

@@ -9,7 +9,7 @@
 
 #include <QUuid>
 
-#include "VentaroPlatform/ScriptedPeripheral.h"
+#include "VentaroBluetoothCentral/ScriptedPeripheral.h"
 
 namespace ventaro::ScriptedOximeter {
 

@@ -8,7 +8,7 @@
 
 #include <QUuid>
 
-#include "VentaroPlatform/ScriptedPeripheral.h"
+#include "VentaroBluetoothCentral/ScriptedPeripheral.h"
 
 namespace ventaro::ScriptedTrainer {
 

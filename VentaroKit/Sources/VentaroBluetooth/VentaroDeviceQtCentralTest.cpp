@@ -10,9 +10,9 @@
 
 #include "VentaroBluetooth/UserDefaultsCorrectionStore.h"
 #include "VentaroBluetooth/VentaroDevice.h"
+#include "VentaroBluetoothCentral/PeripheralAddress.h"
+#include "VentaroBluetoothCentral/QtBluetoothCentral.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
-#include "VentaroPlatform/PeripheralAddress.h"
-#include "VentaroPlatform/QtBluetoothCentral.h"
 #include "VentaroPlatform/QtClock.h"
 
 namespace ventaro {

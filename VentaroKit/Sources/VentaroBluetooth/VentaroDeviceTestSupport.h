@@ -11,9 +11,9 @@
 
 #include "VentaroBluetooth/UserDefaultsCorrectionStore.h"
 #include "VentaroBluetooth/VentaroDevice.h"
+#include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/ManualClock.h"
-#include "VentaroPlatform/ScriptedBluetoothCentral.h"
 
 namespace ventaro {
 

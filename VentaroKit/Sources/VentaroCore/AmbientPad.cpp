@@ -1,8 +1,10 @@
 #include "VentaroCore/AmbientPad.h"
 
 #include <array>
-#include <cmath>
+#include <cstddef>
 #include <numbers>
+
+#include "VentaroCore/FastSine.h"
 
 namespace ventaro {
 
@@ -27,16 +29,37 @@ constexpr std::array<Voice, 5> voices = {{
 constexpr double detune = 1.003;  // the second oscillator of a voice beats slowly against the first
 constexpr double noisePeriod = 11;
 
+// Radians per second of each voice's two oscillators.
+constexpr auto speeds(double factor) {
+    std::array<double, voices.size()> out{};
+    for (std::size_t v = 0; v < voices.size(); ++v) out[v] = twoPi * factor * voices[v].frequency;
+    return out;
+}
+constexpr auto toneSpeeds = speeds(1);
+constexpr auto detunedSpeeds = speeds(detune);
+
 }  // namespace
 
 float AmbientPad::next() noexcept {
     const double t = time_;
     time_ += 1 / sampleRate_;
 
+    // All sixteen angles first, so their sines are taken in one vectorisable batch.
+    constexpr std::size_t noiseSwell = 3 * voices.size();
+    double angles[noiseSwell + 1];
+    for (std::size_t v = 0; v < voices.size(); ++v) {
+        angles[3 * v] = twoPi * t / voices[v].period + voices[v].phase;
+        angles[3 * v + 1] = toneSpeeds[v] * t;
+        angles[3 * v + 2] = detunedSpeeds[v] * t;
+    }
+    angles[noiseSwell] = twoPi * t / noisePeriod;
+    double sines[noiseSwell + 1];
+    fastSine::sines(angles, sines);
+
     double sum = 0;
-    for (const Voice& voice : voices) {
-        const double swell = 0.5 * std::sin(twoPi * t / voice.period + voice.phase) + 0.5;
-        const double tone = std::sin(twoPi * voice.frequency * t) + std::sin(twoPi * detune * voice.frequency * t);
+    for (std::size_t v = 0; v < voices.size(); ++v) {
+        const double swell = 0.5 * sines[3 * v] + 0.5;
+        const double tone = sines[3 * v + 1] + sines[3 * v + 2];
         sum += tone * swell * 0.5;
     }
     const double pad = sum / static_cast<double>(voices.size()) * 0.22;
@@ -46,7 +69,7 @@ float AmbientPad::next() noexcept {
     const double white = static_cast<double>((seed_ >> 1) % 2000000) / 1000000 - 1;
     brown_ = 0.998 * brown_ + 0.02 * white;
     lowpass_ = lowpass_ + 0.05 * (brown_ - lowpass_);
-    const double noise = (0.4 * std::sin(twoPi * t / noisePeriod) + 0.6) * lowpass_ * 0.35;
+    const double noise = (0.4 * sines[noiseSwell] + 0.6) * lowpass_ * 0.35;
 
     return static_cast<float>(pad + noise);
 }

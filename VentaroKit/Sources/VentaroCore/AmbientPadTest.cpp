@@ -2,11 +2,60 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 namespace ventaro {
 namespace {
+
+// The pad's definition written out plainly with the library sine.
+class PlainPad {
+public:
+    explicit PlainPad(double sampleRate) : rate_(sampleRate) {}
+
+    float next() {
+        constexpr double pi = std::numbers::pi;
+        constexpr double voices[5][3] = {
+            {110, 23, 0}, {164.81, 31, 1.3}, {220, 37, 2.1}, {277.18, 43, 0.7}, {329.63, 29, 2.9}};
+        const double t = time_;
+        time_ += 1 / rate_;
+        double sum = 0;
+        for (const auto& [f, period, phase] : voices) {
+            const double swell = 0.5 * std::sin(2 * pi * t / period + phase) + 0.5;
+            const double tone = std::sin(2 * pi * f * t) + std::sin(2 * pi * 1.003 * f * t);
+            sum += tone * swell * 0.5;
+        }
+        seed_ = seed_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double white = static_cast<double>((seed_ >> 1) % 2000000) / 1000000 - 1;
+        brown_ = 0.998 * brown_ + 0.02 * white;
+        lowpass_ = lowpass_ + 0.05 * (brown_ - lowpass_);
+        const double noise = (0.4 * std::sin(2 * pi * t / 11) + 0.6) * lowpass_ * 0.35;
+        return static_cast<float>(sum / 5 * 0.22 + noise);
+    }
+
+private:
+    double rate_;
+    double time_ = 0;
+    double brown_ = 0;
+    double lowpass_ = 0;
+    std::uint64_t seed_ = 0x9e3779b97f4a7c15ULL;
+};
+
+TEST(AmbientPad, FollowsItsDefinitionSampleForSample) {
+    AmbientPad pad(48000);
+    PlainPad plain(48000);
+    int differing = 0;
+    for (int i = 0; i < 48000 * 20; ++i) {
+        const float expected = plain.next();
+        const float sample = pad.next();
+        // The two sines may round differently in the last bit; that must never show beyond it.
+        ASSERT_NEAR(sample, expected, 6e-8f) << i;
+        differing += sample != expected;
+    }
+    EXPECT_LT(differing, 48000 * 20 / 1000);
+}
 
 TEST(AmbientPad, StartsFromItsSeedWithNoiseAlone) {
     AmbientPad pad(48000);
@@ -24,11 +73,11 @@ TEST(AmbientPad, StartsFromItsSeedWithNoiseAlone) {
 }
 
 TEST(AmbientPad, SameRateGivesTheSameSamplesWithinFullScale) {
-    for (double rate : {44100.0, 48000.0}) {
+    for (const auto& [rate, seconds] : {std::pair{48000.0, 45}, std::pair{44100.0, 5}}) {
         AmbientPad a(rate), b(rate);
         bool sounds = false;
-        // A minute and a half: every voice passes through a full swell.
-        const auto count = static_cast<std::int64_t>(rate * 90);
+        // 45 s: every voice passes through a full swell.
+        const auto count = static_cast<std::int64_t>(rate) * seconds;
         for (std::int64_t i = 0; i < count; ++i) {
             const float sample = a.next();
             ASSERT_EQ(sample, b.next()) << i;

@@ -21,9 +21,9 @@ public:
 
     struct Snapshot {
         Phase phase = Phase::ready;
-        double phaseTime = 0;    // s since the phase began
-        double secondsLeft = 0;  // s left in the phase
-        double phaseLength = 0;  // s; 0 when the phase has no planned length
+        double phaseTime = 0;              // s since the phase began
+        double secondsLeft = 0;            // s left in the phase
+        double phaseLength = 0;            // s; 0 when the phase has no planned length
         std::string breatheUpInstruction;  // breatheInLine or breatheOutLine
 
         friend bool operator==(const Snapshot&, const Snapshot&) = default;

@@ -46,22 +46,22 @@ TEST(ApneaCuePlanner, BreatheUpSpeaksItsLineThenOnlyChangedInstructionsThenCount
     EXPECT_EQ(run(planner, {breatheUp(1, in), breatheUp(4, out), breatheUp(5, out), breatheUp(9, in),
                             breatheUp(116.5, out), breatheUp(117, out), breatheUp(117.5, out),
                             breatheUp(118.2, out), breatheUp(119.9, out), breatheUp(120, out)}),
-              (Cues{SessionCue::speak(out), SessionCue::speak(in), SessionCue::speak(out), SessionCue::countdown(3),
-                    SessionCue::countdown(2), SessionCue::countdown(1)}));
+              (Cues{SessionCue::speak(out), SessionCue::speak(in), SessionCue::speak(out),
+                    SessionCue::countdown(3), SessionCue::countdown(2), SessionCue::countdown(1)}));
 }
 
 TEST(ApneaCuePlanner, FinalBreathSpeaksAndCountsDownThenTheHoldCallsOutEveryThirtySeconds) {
     ApneaCuePlanner planner;
     run(planner, {breatheUp(0, in)});
-    EXPECT_EQ(run(planner, {finalBreath(0), finalBreath(1), finalBreath(2.5), finalBreath(3.1), finalBreath(4.2),
-                            finalBreath(4.99)}),
-              (Cues{SessionCue::speak(std::string(ApneaCuePlanner::finalBreathLine)), SessionCue::countdown(3),
-                    SessionCue::countdown(2), SessionCue::countdown(1)}));
+    EXPECT_EQ(run(planner, {finalBreath(0), finalBreath(1), finalBreath(2.5), finalBreath(3.1),
+                            finalBreath(4.2), finalBreath(4.99)}),
+              (Cues{SessionCue::speak(std::string(ApneaCuePlanner::finalBreathLine)),
+                    SessionCue::countdown(3), SessionCue::countdown(2), SessionCue::countdown(1)}));
 
     EXPECT_EQ(planner.cues(hold(0), true), Cues{SessionCue::speak("Hold.")});
     const std::pair<double, const char*> callouts[] = {
-        {30, "30 seconds"},   {60, "1 minute"},    {90, "1 minute 30"},
-        {120, "2 minutes"},   {150, "2 minutes 30"}, {900, "15 minutes"},
+        {30, "30 seconds"}, {60, "1 minute"},      {90, "1 minute 30"},
+        {120, "2 minutes"}, {150, "2 minutes 30"}, {900, "15 minutes"},
     };
     EXPECT_EQ(planner.cues(hold(29.9), true), Cues{});
     for (const auto& [time, text] : callouts) {
@@ -96,17 +96,19 @@ TEST(ApneaCuePlanner, AHoldJumpingAheadCallsOutOnlyTheLatestMultiple) {
 
 TEST(ApneaCuePlanner, NoCalloutsWhenSwitchedOffOrForATimeThatIsNoNumber) {
     ApneaCuePlanner planner;
-    EXPECT_EQ(run(planner, {hold(0), hold(30), hold(60), hold(901)}, false), Cues{SessionCue::speak("Hold.")});
+    EXPECT_EQ(run(planner, {hold(0), hold(30), hold(60), hold(901)}, false),
+              Cues{SessionCue::speak("Hold.")});
     EXPECT_EQ(planner.lastCallout(), 0);
-    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e300,
-                       -45.0})
+    for (double bad :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e300, -45.0})
         EXPECT_EQ(planner.cues(hold(bad), true), Cues{}) << bad;
     EXPECT_EQ(planner.cues(hold(30), true), Cues{SessionCue::speak("30 seconds")});
 }
 
 TEST(ApneaCuePlanner, ANewTestSpeaksItsLinesAgain) {
     ApneaCuePlanner planner;
-    run(planner, {breatheUp(0, in), breatheUp(4, out), breatheUp(118, out), finalBreath(0), hold(0), hold(45)});
+    run(planner,
+        {breatheUp(0, in), breatheUp(4, out), breatheUp(118, out), finalBreath(0), hold(0), hold(45)});
     EXPECT_EQ(run(planner, {{}, breatheUp(0, out), breatheUp(118, out), hold(35)}),
               (Cues{SessionCue::speak(std::string(ApneaCuePlanner::breatheUpLine)), SessionCue::countdown(2),
                     SessionCue::speak("Hold."), SessionCue::speak("30 seconds")}));
@@ -114,8 +116,8 @@ TEST(ApneaCuePlanner, ANewTestSpeaksItsLinesAgain) {
 
 TEST(ApneaCuePlanner, CalloutTexts) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "0 seconds"},      {30, "30 seconds"},  {59, "59 seconds"}, {60, "1 minute"},
-        {61, "1 minute 1"},    {90, "1 minute 30"}, {120, "2 minutes"}, {600, "10 minutes"},
+        {0, "0 seconds"},       {30, "30 seconds"},   {59, "59 seconds"}, {60, "1 minute"},
+        {61, "1 minute 1"},     {90, "1 minute 30"},  {120, "2 minutes"}, {600, "10 minutes"},
         {630, "10 minutes 30"}, {3600, "60 minutes"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(ApneaCuePlanner::callout(seconds), text) << seconds;

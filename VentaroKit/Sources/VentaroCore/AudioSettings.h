@@ -22,8 +22,8 @@ struct AudioSettings {
     bool musicEnabled = true;
     double musicVolume = 0.35;  // 0…1
     bool countdownTones = true;
-    bool holdCallouts = true;                // the elapsed hold time every 30 s in the apnea test
-    std::optional<std::string> voicePack;    // absent: the first installed pack, else the synthesiser
+    bool holdCallouts = true;              // the elapsed hold time every 30 s in the apnea test
+    std::optional<std::string> voicePack;  // absent: the first installed pack, else the synthesiser
     bool hapticsEnabled = true;
 
     friend bool operator==(const AudioSettings&, const AudioSettings&) = default;

@@ -32,10 +32,9 @@ TEST(AudioSettings, WritesFieldsInOrderAndLeavesOutAbsentOptionals) {
 
     const AudioSettings chosen{false, "com.voice.ava", 0.5, false, 0.0, false, false, "system", false};
     const std::string text = json::dump(chosen.toJson());
-    EXPECT_EQ(text,
-              R"({"voiceEnabled":false,"voiceIdentifier":"com.voice.ava","speechVolume":0.5,)"
-              R"("musicEnabled":false,"musicVolume":0.0,"countdownTones":false,"holdCallouts":false,)"
-              R"("voicePack":"system","hapticsEnabled":false})");
+    EXPECT_EQ(text, R"({"voiceEnabled":false,"voiceIdentifier":"com.voice.ava","speechVolume":0.5,)"
+                    R"("musicEnabled":false,"musicVolume":0.0,"countdownTones":false,"holdCallouts":false,)"
+                    R"("voicePack":"system","hapticsEnabled":false})");
     EXPECT_EQ(read(text), chosen);
 }
 

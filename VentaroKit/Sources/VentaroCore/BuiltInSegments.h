@@ -19,7 +19,8 @@ inline PerLevel<std::int64_t> milliseconds(const Seconds& seconds) {
 }
 
 // A phase that ends after its length.
-inline Exercise::Segment timed(V ventilation, D direction, std::string text, Seconds seconds, bool prepare = false) {
+inline Exercise::Segment timed(V ventilation, D direction, std::string text, Seconds seconds,
+                               bool prepare = false) {
     return {.ventilation = ventilation,
             .direction = direction,
             .text = std::move(text),

@@ -16,12 +16,12 @@
 namespace ventaro::ExerciseCatalog {
 
 // Built in code.
-const Exercise& inspiratoryFoundation();  // 2100012
-const std::vector<Exercise>& added();     // 3000001 … 3000006
-const Exercise& co2Table();               // 3000004
-const Exercise& o2Table();                // 3000005
-const Exercise& recoveryBreathing();      // 3000006
-const std::vector<Exercise>& recreated(); // 3100001 … 3100009
+const Exercise& inspiratoryFoundation();   // 2100012
+const std::vector<Exercise>& added();      // 3000001 … 3000006
+const Exercise& co2Table();                // 3000004
+const Exercise& o2Table();                 // 3000005
+const Exercise& recoveryBreathing();       // 3000006
+const std::vector<Exercise>& recreated();  // 3100001 … 3100009
 
 // The classic exercises of this process's resource bundle; empty when the resource is missing or
 // unusable.

@@ -17,7 +17,8 @@ Exercise thirtyBreathStrength() {
         .id = 3000001,
         .key = "thirtyBreathStrength",
         .name = "30-Breath Strength",
-        .description = "Thirty strong breaths in against resistance, the standard inspiratory muscle training protocol.",
+        .description =
+            "Thirty strong breaths in against resistance, the standard inspiratory muscle training protocol.",
         .display = Exercise::Display::bar,
         .dials = dials("F", "1"),
         .patterns = {{.repeat = 30,
@@ -26,8 +27,9 @@ Exercise thirtyBreathStrength() {
                                              PerLevel<double>(0.5, 0.6, 0.7))}}},
         .rounds = 1,
         .origin = ExerciseOrigin::thisApp,
-        .originNote = "Inspiratory muscle training studies use 30 breaths at 50% or more of maximal breath-in "
-                      "pressure, once or twice a day. Targets: 50, 60, or 70% of your lung test value.",
+        .originNote =
+            "Inspiratory muscle training studies use 30 breaths at 50% or more of maximal breath-in "
+            "pressure, once or twice a day. Targets: 50, 60, or 70% of your lung test value.",
     };
 }
 
@@ -47,8 +49,9 @@ Exercise breathOutStrengthSets() {
                       .segments = {timed(V::free, D::undefined, "REST AND BREATHE NORMALLY", Seconds(60))}}},
         .rounds = 5,
         .origin = ExerciseOrigin::thisApp,
-        .originNote = "Expiratory muscle strength training (EMST) uses 5 sets of 5 breaths at about 75% of maximal "
-                      "breath-out pressure. Targets: 60, 70, or 75% of your lung test value.",
+        .originNote =
+            "Expiratory muscle strength training (EMST) uses 5 sets of 5 breaths at about 75% of maximal "
+            "breath-out pressure. Targets: 60, 70, or 75% of your lung test value.",
     };
 }
 
@@ -65,8 +68,9 @@ Exercise resonanceBreathing() {
         .patterns = {{.segments = {timed(V::normal, D::in, "INHALE SLOWLY", Seconds(5)),
                                    timed(V::normal, D::out, "EXHALE SLOWLY", Seconds(6))}}},
         .origin = ExerciseOrigin::thisApp,
-        .originNote = "Heart rate variability biofeedback uses a pace near 6 breaths per minute. This uses 5 "
-                      "seconds in and 6 seconds out.",
+        .originNote =
+            "Heart rate variability biofeedback uses a pace near 6 breaths per minute. This uses 5 "
+            "seconds in and 6 seconds out.",
     };
 }
 
@@ -95,11 +99,13 @@ Exercise freedivingTable(std::int64_t id, std::string key, std::string name, std
 
 Exercise buildCO2Table() {
     std::vector<Exercise::Pattern> rows;
-    for (std::int64_t row = 0; row < tableRows; ++row) rows.push_back(tableRow(90 - 10 * row, Seconds(30, 45, 60)));
+    for (std::int64_t row = 0; row < tableRows; ++row)
+        rows.push_back(tableRow(90 - 10 * row, Seconds(30, 45, 60)));
     return freedivingTable(
         3000004, "co2Table", "CO₂ Table",
         "Eight breath holds of the same length with shorter rests each round. Builds CO₂ tolerance.",
-        "Freediving CO₂ table: holds of 30, 45, or 60 seconds, rests from 90 down to 20 seconds. Sit down, and "
+        "Freediving CO₂ table: holds of 30, 45, or 60 seconds, rests from 90 down to 20 seconds. Sit down, "
+        "and "
         "never practice breath holds in or near water.",
         std::move(rows));
 }
@@ -111,7 +117,8 @@ Exercise buildO2Table() {
     return freedivingTable(
         3000005, "o2Table", "O₂ Table",
         "Eight breath holds that get longer each round, with the same rest. Builds tolerance to low oxygen.",
-        "Freediving O₂ table: 2-minute rests, holds that grow by 10 seconds from 20, 30, or 45 seconds. Sit down, "
+        "Freediving O₂ table: 2-minute rests, holds that grow by 10 seconds from 20, 30, or 45 seconds. Sit "
+        "down, "
         "and never practice breath holds in or near water.",
         std::move(rows));
 }
@@ -121,24 +128,30 @@ Exercise buildRecoveryBreathing() {
         .id = 3000006,
         .key = "recoveryBreathing",
         .name = "Recovery Breathing",
-        .description = "The hook breath freedivers take right after surfacing: a passive breath out, a quick full "
-                       "breath in, and a short hold with gentle pressure.",
+        .description =
+            "The hook breath freedivers take right after surfacing: a passive breath out, a quick full "
+            "breath in, and a short hold with gentle pressure.",
         .display = Exercise::Display::graph,
         .dials = dials("A", "1"),
-        .patterns = {{.repeat = 1,
-                      .segments = {timed(V::free, D::undefined, "IMAGINE YOU JUST SURFACED", Seconds(4), true)}},
-                     {.repeat = 4,
-                      .segments = {timed(V::passive, D::out, "EXHALE PASSIVELY", Seconds(2)),
-                                   timed(V::maximal, D::in, "QUICK, FULL INHALE", Seconds(2)),
-                                   timed(V::hold, D::undefined, "HOLD AND PRESS GENTLY", Seconds(2, 3, 3))}},
-                     {.repeat = 1, .segments = {timed(V::free, D::undefined, "BREATHE CALMLY", Seconds(15))}}},
+        .patterns =
+            {{.repeat = 1,
+              .segments = {timed(V::free, D::undefined, "IMAGINE YOU JUST SURFACED", Seconds(4), true)}},
+             {.repeat = 4,
+              .segments = {timed(V::passive, D::out, "EXHALE PASSIVELY", Seconds(2)),
+                           timed(V::maximal, D::in, "QUICK, FULL INHALE", Seconds(2)),
+                           timed(V::hold, D::undefined, "HOLD AND PRESS GENTLY", Seconds(2, 3, 3))}},
+             {.repeat = 1, .segments = {timed(V::free, D::undefined, "BREATHE CALMLY", Seconds(15))}}},
         .rounds = 3,
         .origin = ExerciseOrigin::thisApp,
         .originNote =
-            "Recovery breathing is the first few breaths after a dive. Let a short breath out happen on its own, "
-            "take a fast, full breath in, then hold it for 2 or 3 seconds while pressing gently, as if saying "
-            "\"hook\" with the throat closed. The pressure helps blood and oxygen reach the brain while the lungs "
-            "reload, and lowers the risk of a blackout in the first seconds at the surface. Do 3 to 5 of them "
+            "Recovery breathing is the first few breaths after a dive. Let a short breath out happen on its "
+            "own, "
+            "take a fast, full breath in, then hold it for 2 or 3 seconds while pressing gently, as if "
+            "saying "
+            "\"hook\" with the throat closed. The pressure helps blood and oxygen reach the brain while the "
+            "lungs "
+            "reload, and lowers the risk of a blackout in the first seconds at the surface. Do 3 to 5 of "
+            "them "
             "after every hold and every dive. Sit down, and never practice breath holds in or near water.",
     };
 }
@@ -150,8 +163,9 @@ const Exercise& inspiratoryFoundation() {
         .id = 2100012,
         .key = "InspiratoryFoundationTraining",
         .name = "Inspiratory Foundation",
-        .description = "A fundamental breathing pattern based on years of study that creates strength and "
-                       "flexibility in the respiratory muscles.",
+        .description =
+            "A fundamental breathing pattern based on years of study that creates strength and "
+            "flexibility in the respiratory muscles.",
         .display = Exercise::Display::circularRepetition,
         .dials = dials("A", "1"),
         .patterns = {{.repeat = 30,
@@ -173,8 +187,14 @@ const std::vector<Exercise>& added() {
     return exercises;
 }
 
-const Exercise& co2Table() { return added()[3]; }
-const Exercise& o2Table() { return added()[4]; }
-const Exercise& recoveryBreathing() { return added()[5]; }
+const Exercise& co2Table() {
+    return added()[3];
+}
+const Exercise& o2Table() {
+    return added()[4];
+}
+const Exercise& recoveryBreathing() {
+    return added()[5];
+}
 
 }  // namespace ventaro::ExerciseCatalog

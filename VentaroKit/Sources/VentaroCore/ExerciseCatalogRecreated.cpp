@@ -9,7 +9,9 @@ using namespace builtIn;
 
 namespace {
 
-std::vector<std::int64_t> shortLengths() { return {60, 120, 180, 300, 420, 600}; }
+std::vector<std::int64_t> shortLengths() {
+    return {60, 120, 180, 300, 420, 600};
+}
 
 Exercise expiratoryFoundation() {
     return {
@@ -25,8 +27,9 @@ Exercise expiratoryFoundation() {
                                              PerLevel<double>(0.5, 0.7, 0.9))}}},
         .rounds = 1,
         .origin = ExerciseOrigin::recreated,
-        .originNote = "Rebuilt from the exercise's description and voice cues. The mirror of Inspiratory "
-                      "Foundation: 10 rounds, targets of 50, 70, or 90% of your breath-out strength.",
+        .originNote =
+            "Rebuilt from the exercise's description and voice cues. The mirror of Inspiratory "
+            "Foundation: 10 rounds, targets of 50, 70, or 90% of your breath-out strength.",
     };
 }
 
@@ -46,7 +49,8 @@ Exercise fourSevenEight() {
                                    timed(V::hold, D::undefined, "HOLD", Seconds(7)),
                                    timed(V::normal, D::out, "EXHALE NORMALLY", Seconds(8))}}},
         .origin = ExerciseOrigin::recreated,
-        .originNote = "Prepare 4 s, then inhale 4, hold 7, exhale 8. Dr. Harlan suggests starting with 4 cycles.",
+        .originNote =
+            "Prepare 4 s, then inhale 4, hold 7, exhale 8. Dr. Harlan suggests starting with 4 cycles.",
     };
 }
 
@@ -64,8 +68,9 @@ Exercise cyclicSighing() {
                                    timed(V::normal, D::in, "INHALE A LITTLE MORE", Seconds(1)),
                                    timed(V::normal, D::out, "EXHALE SLOWLY", Seconds(6, 7, 8))}}},
         .origin = ExerciseOrigin::recreated,
-        .originNote = "Rebuilt from the exercise's description and voice cues and the cyclic sighing method "
-                      "(Corvell et al., 2023): a full breath in, a short top-up, and a long breath out.",
+        .originNote =
+            "Rebuilt from the exercise's description and voice cues and the cyclic sighing method "
+            "(Corvell et al., 2023): a full breath in, a short top-up, and a long breath out.",
     };
 }
 
@@ -82,8 +87,9 @@ Exercise recovery() {
         .patterns = {{.segments = {timed(V::normal, D::in, "RELAX, INHALE GENTLY", Seconds(4, 4, 5)),
                                    timed(V::normal, D::out, "EXHALE SLOWLY", Seconds(6, 8, 10))}}},
         .origin = ExerciseOrigin::recreated,
-        .originNote = "Rebuilt from the exercise's description and voice cues, modeled on the Control exercise "
-                      "with longer breaths out.",
+        .originNote =
+            "Rebuilt from the exercise's description and voice cues, modeled on the Control exercise "
+            "with longer breaths out.",
     };
 }
 
@@ -100,8 +106,9 @@ Exercise ignite() {
         .patterns = {{.segments = {timed(V::normal, D::in, "INHALE SLOWLY", Seconds(5, 6, 7)),
                                    timed(V::normal, D::out, "EXHALE SLOWLY", Seconds(5, 6, 7))}}},
         .origin = ExerciseOrigin::recreated,
-        .originNote = "Rebuilt from the exercise's description and voice cues. Long, even breaths against light "
-                      "resistance. Studies warm up with about 2 sets of 30 breaths at 40% of breath-in strength.",
+        .originNote =
+            "Rebuilt from the exercise's description and voice cues. Long, even breaths against light "
+            "resistance. Studies warm up with about 2 sets of 30 breaths at 40% of breath-in strength.",
     };
 }
 
@@ -122,8 +129,9 @@ Exercise frostline() {
                                    timed(V::free, D::undefined, "BREATHE FREELY", Seconds(10))}}},
         .rounds = 3,
         .origin = ExerciseOrigin::recreated,
-        .originNote = "Rebuilt from the exercise's description and voice cues and the Tovin Rask method, with "
-                      "shorter holds. Sit or lie down, never practice in or near water or while driving.",
+        .originNote =
+            "Rebuilt from the exercise's description and voice cues and the Tovin Rask method, with "
+            "shorter holds. Sit or lie down, never practice in or near water or while driving.",
     };
 }
 
@@ -142,8 +150,9 @@ Exercise footworkCorePower() {
                                    timed(V::hold, D::undefined, "HOLD AND TIGHTEN CORE", Seconds(3, 4, 5)),
                                    oneBreath(V::pressureLevel, D::out, "EXHALE AND RELAX")}}},
         .origin = ExerciseOrigin::recreated,
-        .originNote = "Rebuilt from the exercise's description and voice cues. The \"Hold and tighten core\" cue "
-                      "is used by no other session.",
+        .originNote =
+            "Rebuilt from the exercise's description and voice cues. The \"Hold and tighten core\" cue "
+            "is used by no other session.",
     };
 }
 
@@ -164,8 +173,9 @@ Exercise powerEndurance() {
                       .segments = {timed(V::normal, D::in, "INHALE SLOWLY", Seconds(4)),
                                    timed(V::normal, D::out, "EXHALE SLOWLY", Seconds(6))}}},
         .origin = ExerciseOrigin::recreated,
-        .originNote = "Rebuilt from the exercise's description and voice cues: 12 fast breaths, then 3 slow "
-                      "recovery breaths, repeated until the time runs out.",
+        .originNote =
+            "Rebuilt from the exercise's description and voice cues: 12 fast breaths, then 3 slow "
+            "recovery breaths, repeated until the time runs out.",
     };
 }
 
@@ -191,8 +201,9 @@ Exercise betterServe() {
                                    timed(V::free, D::undefined, "BREATHE FREELY", Seconds(5))}}},
         .rounds = 1,
         .origin = ExerciseOrigin::recreated,
-        .originNote = "Rebuilt from the exercise's description and voice cues, modeled on the Power exercise and "
-                      "ending each round with a short hold, as before a serve.",
+        .originNote =
+            "Rebuilt from the exercise's description and voice cues, modeled on the Power exercise and "
+            "ending each round with a short hold, as before a serve.",
     };
 }
 
@@ -200,8 +211,8 @@ Exercise betterServe() {
 
 const std::vector<Exercise>& recreated() {
     static const std::vector<Exercise> exercises{
-        expiratoryFoundation(), fourSevenEight(), cyclicSighing(),  recovery(),    ignite(),
-        frostline(),            footworkCorePower(), powerEndurance(), betterServe(),
+        expiratoryFoundation(), fourSevenEight(), cyclicSighing(), recovery(), ignite(), frostline(),
+        footworkCorePower(),    powerEndurance(), betterServe(),
     };
     return exercises;
 }

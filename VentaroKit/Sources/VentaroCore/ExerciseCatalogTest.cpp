@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "VentaroCore/ProgramExercises.h"
 
 namespace ventaro {
 namespace {
@@ -49,7 +50,8 @@ TEST(ExerciseCatalog, AllRunsFoundationClassicRecreatedAdded) {
 }
 
 TEST(ExerciseCatalog, FindsEveryExerciseByIdAndNoUserBuiltOne) {
-    for (const Exercise& exercise : ExerciseCatalog::all()) EXPECT_EQ(ExerciseCatalog::exercise(exercise.id), exercise);
+    for (const Exercise& exercise : ExerciseCatalog::all())
+        EXPECT_EQ(ExerciseCatalog::exercise(exercise.id), exercise);
     EXPECT_EQ(ExerciseCatalog::exercise(2100012), ExerciseCatalog::inspiratoryFoundation());
     EXPECT_EQ(ExerciseCatalog::exercise(9000000), std::nullopt);
     EXPECT_EQ(ExerciseCatalog::exercise(0), std::nullopt);
@@ -66,7 +68,7 @@ TEST(ExerciseCatalog, ClassicExercisesCarryTheNamesTheProgramsUse) {
 }
 
 TEST(ExerciseCatalog, ClassicExercisesArePlayable) {
-    const std::set<std::int64_t> fastBreathing = {2100002, 2100011};
+    const std::set<std::int64_t> fastBreathing(X::fastBreathing.begin(), X::fastBreathing.end());
     for (const Exercise& exercise : ExerciseCatalog::ventaroLegacy()) {
         SCOPED_TRACE(exercise.name);
         EXPECT_FALSE(exercise.description.empty());
@@ -106,7 +108,8 @@ TEST(ExerciseCatalog, ClassicExercisesArePlayable) {
 }
 
 TEST(ExerciseCatalog, ResourceKeepsFileOrderAndOrigins) {
-    const std::vector<Exercise> exercises = ExerciseCatalog::readLegacy(bundles / "twoExercises" / "VentaroKit_VentaroCore.bundle");
+    const std::vector<Exercise> exercises =
+        ExerciseCatalog::readLegacy(bundles / "twoExercises" / "VentaroKit_VentaroCore.bundle");
     EXPECT_EQ(ids(exercises), (std::vector<std::int64_t>{2000002, 2000001}));
     ASSERT_EQ(exercises.size(), 2u);
     EXPECT_EQ(exercises[0].origin, ExerciseOrigin::recreated);
@@ -116,7 +119,8 @@ TEST(ExerciseCatalog, ResourceKeepsFileOrderAndOrigins) {
 
 TEST(ExerciseCatalog, AnUnusableResourceGivesNoClassicExercises) {
     for (const char* bundle : {"damaged", "lowercaseDisplay", "withoutExercises", "absent"}) {
-        EXPECT_TRUE(ExerciseCatalog::readLegacy(bundles / bundle / "VentaroKit_VentaroCore.bundle").empty()) << bundle;
+        EXPECT_TRUE(ExerciseCatalog::readLegacy(bundles / bundle / "VentaroKit_VentaroCore.bundle").empty())
+            << bundle;
     }
     EXPECT_TRUE(ExerciseCatalog::readLegacy(bundles).empty());  // "exercises.json" is not there
     for (const char* bytes : {"", "[]", "{}", "null", "[1]", "[{}]", "[[]]", "\xff"})

@@ -14,9 +14,15 @@ namespace {
 using V = Exercise::Ventilation;
 using D = Exercise::Direction;
 
-double co2Factor(TrainingLevel level) { return PerLevel<double>(0.40, 0.50, 0.55)[level]; }
-double o2FirstFactor(TrainingLevel level) { return PerLevel<double>(0.40, 0.45, 0.50)[level]; }
-double o2LastFactor(TrainingLevel level) { return PerLevel<double>(0.70, 0.80, 0.85)[level]; }
+double co2Factor(TrainingLevel level) {
+    return PerLevel<double>(0.40, 0.50, 0.55)[level];
+}
+double o2FirstFactor(TrainingLevel level) {
+    return PerLevel<double>(0.40, 0.45, 0.50)[level];
+}
+double o2LastFactor(TrainingLevel level) {
+    return PerLevel<double>(0.70, 0.80, 0.85)[level];
+}
 
 // Rounded seconds whose milliseconds still fit a segment length.
 std::optional<std::int64_t> holdSeconds(double seconds) {
@@ -25,7 +31,9 @@ std::optional<std::int64_t> holdSeconds(double seconds) {
     return rounded;
 }
 
-PerLevel<std::int64_t> milliseconds(std::int64_t seconds) { return PerLevel<std::int64_t>(seconds * 1000); }
+PerLevel<std::int64_t> milliseconds(std::int64_t seconds) {
+    return PerLevel<std::int64_t>(seconds * 1000);
+}
 
 Exercise::Pattern row(std::int64_t restSeconds, const PerLevel<std::int64_t>& holds) {
     return {.repeat = 1,
@@ -99,7 +107,8 @@ Exercise co2Table(double personalBest, const Exercise& base) {
 }
 
 Exercise o2Table(double personalBest, const Exercise& base) {
-    const auto holds = holdsPerLevel<Holds>([&](TrainingLevel level) { return o2Holds(personalBest, level); });
+    const auto holds =
+        holdsPerLevel<Holds>([&](TrainingLevel level) { return o2Holds(personalBest, level); });
     if (!holds) return base;
     Exercise table = base;
     table.patterns.clear();

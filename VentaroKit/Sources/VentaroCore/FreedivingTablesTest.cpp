@@ -20,13 +20,15 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 // The hold of every row at one level, in seconds.
 std::vector<std::int64_t> holds(const Exercise& table, TrainingLevel level) {
     std::vector<std::int64_t> out;
-    for (const Exercise::Pattern& row : table.patterns) out.push_back((*row.segments.at(2).durationMs)[level] / 1000);
+    for (const Exercise::Pattern& row : table.patterns)
+        out.push_back((*row.segments.at(2).durationMs)[level] / 1000);
     return out;
 }
 
 std::vector<std::int64_t> rests(const Exercise& table) {
     std::vector<std::int64_t> out;
-    for (const Exercise::Pattern& row : table.patterns) out.push_back(row.segments.at(0).durationMs->beginner / 1000);
+    for (const Exercise::Pattern& row : table.patterns)
+        out.push_back(row.segments.at(0).durationMs->beginner / 1000);
     return out;
 }
 
@@ -41,15 +43,17 @@ TEST(FreedivingTables, PersonalBestOfTwoAndAHalfMinutes) {
     const Exercise co2 = FreedivingTables::personalized(ExerciseCatalog::co2Table(), 150);
     EXPECT_EQ(rests(co2), (std::vector<std::int64_t>{120, 105, 90, 75, 60, 45, 30, 15}));
     EXPECT_EQ(holds(co2, expert), std::vector<std::int64_t>(8, 83));
-    EXPECT_EQ(co2.originNote, "Built from your personal best of 2:30: holds of 40, 50, or 55% of it, rests from 2:00 "
-                              "down to 0:15. Sit or lie down, never practice in or near water.");
+    EXPECT_EQ(co2.originNote,
+              "Built from your personal best of 2:30: holds of 40, 50, or 55% of it, rests from 2:00 "
+              "down to 0:15. Sit or lie down, never practice in or near water.");
 
     const Exercise o2 = FreedivingTables::personalized(ExerciseCatalog::o2Table(), 150);
     EXPECT_EQ(rests(o2), std::vector<std::int64_t>(8, 120));
     EXPECT_EQ(holds(o2, intermediate), (std::vector<std::int64_t>{68, 75, 83, 90, 98, 105, 113, 120}));
-    EXPECT_EQ(o2.originNote, "Built from your personal best of 2:30: holds grow from about 40 to 70, 80, or 85% of "
-                             "it, with 2-minute rests. Do at most 2 or 3 a week, never on back-to-back days. Sit or "
-                             "lie down, never practice in or near water.");
+    EXPECT_EQ(o2.originNote,
+              "Built from your personal best of 2:30: holds grow from about 40 to 70, 80, or 85% of "
+              "it, with 2-minute rests. Do at most 2 or 3 a week, never on back-to-back days. Sit or "
+              "lie down, never practice in or near water.");
 }
 
 TEST(FreedivingTables, ThirtySecondsIsTheSmallestBestThatPersonalises) {
@@ -65,8 +69,10 @@ TEST(FreedivingTables, BestsThatAreMissingTooShortOrNoNumberLeaveTheTablesAsBuil
     const std::optional<double> bests[] = {std::nullopt, 29.9, 0, -150, nan, infinity, -infinity, 1e300};
     for (const std::optional<double>& best : bests) {
         SCOPED_TRACE(best ? std::to_string(*best) : "none");
-        EXPECT_EQ(FreedivingTables::personalized(ExerciseCatalog::co2Table(), best), ExerciseCatalog::co2Table());
-        EXPECT_EQ(FreedivingTables::personalized(ExerciseCatalog::o2Table(), best), ExerciseCatalog::o2Table());
+        EXPECT_EQ(FreedivingTables::personalized(ExerciseCatalog::co2Table(), best),
+                  ExerciseCatalog::co2Table());
+        EXPECT_EQ(FreedivingTables::personalized(ExerciseCatalog::o2Table(), best),
+                  ExerciseCatalog::o2Table());
     }
     EXPECT_EQ(FreedivingTables::co2Hold(nan, expert), std::nullopt);
     EXPECT_EQ(FreedivingTables::o2Holds(1e300, beginner), std::nullopt);
@@ -119,9 +125,19 @@ TEST(FreedivingTables, FormatsMinutesAndSeconds) {
         const char* text;
     };
     const Case cases[] = {
-        {150, "2:30"},    {59.5, "1:00"},   {0, "0:00"},           {3725, "62:05"},        {61, "1:01"},
-        {600, "10:00"},   {9.4, "0:09"},    {-90, "-1:30"},        {nan, "–:––"},          {infinity, "–:––"},
-        {-infinity, "–:––"}, {1e19, "–:––"}, {9.2e18, "153333333333333333:20"},
+        {150, "2:30"},
+        {59.5, "1:00"},
+        {0, "0:00"},
+        {3725, "62:05"},
+        {61, "1:01"},
+        {600, "10:00"},
+        {9.4, "0:09"},
+        {-90, "-1:30"},
+        {nan, "–:––"},
+        {infinity, "–:––"},
+        {-infinity, "–:––"},
+        {1e19, "–:––"},
+        {9.2e18, "153333333333333333:20"},
     };
     for (const Case& c : cases) EXPECT_EQ(FreedivingTables::format(c.seconds), c.text) << c.seconds;
 }

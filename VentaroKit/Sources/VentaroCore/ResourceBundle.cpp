@@ -37,7 +37,8 @@ std::optional<fs::path> codeFolder() {
 std::vector<fs::path> candidateParents() {
     std::vector<fs::path> parents;
     const std::optional<fs::path> executable = executableFolder();
-    if (executable) parents.push_back((*executable / VENTARO_INSTALLED_DATA_FROM_BINARIES).lexically_normal());
+    if (executable)
+        parents.push_back((*executable / VENTARO_INSTALLED_DATA_FROM_BINARIES).lexically_normal());
     if (std::optional<fs::path> code = codeFolder()) parents.push_back(*code);
     if (executable) parents.push_back(*executable);
     return parents;
@@ -55,7 +56,8 @@ std::optional<fs::path> locate(std::span<const fs::path> parents) {
 
 fs::path require(std::span<const fs::path> parents) {
     if (std::optional<fs::path> bundle = locate(parents)) return *bundle;
-    std::fprintf(stderr, "Fatal error: %.*s\n", static_cast<int>(missingMessage.size()), missingMessage.data());
+    std::fprintf(stderr, "Fatal error: %.*s\n", static_cast<int>(missingMessage.size()),
+                 missingMessage.data());
     std::abort();
 }
 

@@ -64,8 +64,8 @@ std::vector<float> SessionTone::notes(std::span<const Note> notes, double length
     return mix(notes, length, gain, sampleRate, sampleCount(lastStart + length, sampleRate));
 }
 
-std::vector<float> SessionTone::mix(std::span<const Note> notes, double length, double gain, double sampleRate,
-                                    std::size_t blockSize) {
+std::vector<float> SessionTone::mix(std::span<const Note> notes, double length, double gain,
+                                    double sampleRate, std::size_t blockSize) {
     std::vector<float> block(blockSize, 0.0f);
     for (const Note& n : notes) {
         const std::int64_t size = static_cast<std::int64_t>(blockSize);
@@ -74,7 +74,8 @@ std::vector<float> SessionTone::mix(std::span<const Note> notes, double length, 
         const std::vector<float> samples = note(n.frequency, length, gain, sampleRate);
         // Positions before the block (a negative start) are dropped like those past its end.
         const std::int64_t from = std::clamp<std::int64_t>(*offset, 0, size);
-        const std::int64_t to = std::clamp<std::int64_t>(*offset + static_cast<std::int64_t>(samples.size()), 0, size);
+        const std::int64_t to =
+            std::clamp<std::int64_t>(*offset + static_cast<std::int64_t>(samples.size()), 0, size);
         for (std::int64_t at = from; at < to; ++at)
             block[static_cast<std::size_t>(at)] += samples[static_cast<std::size_t>(at - *offset)];
     }

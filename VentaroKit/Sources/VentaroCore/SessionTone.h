@@ -34,7 +34,8 @@ public:
     // One note of length × sampleRate samples (truncated): a tone with a quarter-strength octave.
     static std::vector<float> note(double frequency, double length, double gain, double sampleRate);
     // The notes, each of the given length, mixed into a block that ends with the last of them.
-    static std::vector<float> notes(std::span<const Note> notes, double length, double gain, double sampleRate);
+    static std::vector<float> notes(std::span<const Note> notes, double length, double gain,
+                                    double sampleRate);
 
 private:
     SessionTone(Kind kind, bool last) : kind_(kind), last_(last) {}

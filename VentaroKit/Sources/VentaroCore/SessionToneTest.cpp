@@ -20,10 +20,8 @@ TEST(SessionTone, BlockLengthsAtBothCommonRates) {
         std::size_t at44k;
     };
     const Case cases[] = {
-        {SessionTone::countdown(false), 6720, 6174},
-        {SessionTone::countdown(true), 6720, 6174},
-        {SessionTone::end(), 76800, 70560},
-        {SessionTone::trainerLost(), 34560, 31752},
+        {SessionTone::countdown(false), 6720, 6174}, {SessionTone::countdown(true), 6720, 6174},
+        {SessionTone::end(), 76800, 70560},          {SessionTone::trainerLost(), 34560, 31752},
         {SessionTone::trainerBack(), 27840, 25578},
     };
     for (const Case& c : cases) {
@@ -41,7 +39,8 @@ TEST(SessionTone, ANoteStartsSilentRisesOverEightMillisecondsAndDecaysToSilence)
 
     // Sample 100 of 6720 lies in the attack (384 samples at 48 kHz).
     const double t = 100.0 / 48000;
-    const double wave = std::sin(2 * std::numbers::pi * 784 * t) + 0.25 * std::sin(2 * std::numbers::pi * 1568 * t);
+    const double wave =
+        std::sin(2 * std::numbers::pi * 784 * t) + 0.25 * std::sin(2 * std::numbers::pi * 1568 * t);
     const double fade = 1 - 100.0 / 6720;
     EXPECT_FLOAT_EQ(tick[100], static_cast<float>(100.0 / 384 * fade * fade * 0.5 * wave / 1.25));
 
@@ -64,7 +63,7 @@ TEST(SessionTone, NotesAreMixedAtTheirStartsAndTheEndChordKeepsItsFixedBlock) {
     EXPECT_EQ(end[8640 + 10], first[8640 + 10] + second[10]);
     EXPECT_EQ(end[17280 + 10], first[17280 + 10] + second[8640 + 10] + third[10]);
     EXPECT_EQ(end[57600 + 10], second[57600 + 10 - 8640] + third[57600 + 10 - 17280]);  // the first is over
-    EXPECT_EQ(end[74880], 0.0f);                           // all three have ended
+    EXPECT_EQ(end[74880], 0.0f);  // all three have ended
     EXPECT_EQ(end.back(), 0.0f);
 
     // At 44.1 kHz the notes start at samples 7938 and 15876.

@@ -7,7 +7,8 @@
 namespace ventaro {
 
 TrainingCuePlanner::Snapshot TrainingCuePlanner::Snapshot::fromPacer(const BreathPacer& pacer, bool running) {
-    Snapshot snapshot{running, pacer.isDone(), pacer.segmentsDone(), {}, std::nullopt, pacer.segmentSecondsLeft()};
+    Snapshot snapshot{running, pacer.isDone(), pacer.segmentsDone(),
+                      {},      std::nullopt,   pacer.segmentSecondsLeft()};
     if (const Exercise::Segment* segment = pacer.segment()) {
         snapshot.text = segment->text;
         if (segment->durationMs)

@@ -20,8 +20,8 @@ public:
     struct Snapshot {
         bool running = false;  // past the zeroing: running or finished
         bool isDone = false;
-        std::int64_t segmentsDone = 0;  // grows by one at every new step
-        std::string text;               // the instruction as displayed
+        std::int64_t segmentsDone = 0;        // grows by one at every new step
+        std::string text;                     // the instruction as displayed
         std::optional<double> segmentLength;  // s; absent when the step has no length
         std::optional<double> secondsLeft;    // absent when unknown
 

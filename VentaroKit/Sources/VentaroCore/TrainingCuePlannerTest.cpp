@@ -18,7 +18,8 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 
 // A running step of 10 s with the given seconds left.
-Snapshot step(std::int64_t segmentsDone, std::optional<double> secondsLeft, std::string text = "HOLD YOUR BREATH") {
+Snapshot step(std::int64_t segmentsDone, std::optional<double> secondsLeft,
+              std::string text = "HOLD YOUR BREATH") {
     return {true, false, segmentsDone, std::move(text), 10.0, secondsLeft};
 }
 
@@ -29,14 +30,26 @@ TEST(CountdownRule, TicksTheLastThreeSecondsOfStepsOfAtLeastFiveSeconds) {
         std::optional<int> tick;
     };
     const Case cases[] = {
-        {3.2, 10, std::nullopt}, {3.0, 10, 3}, {2.01, 10, 3}, {2.0, 10, 2}, {1.5, 10, 2},
-        {0.001, 10, 1},          {0, 10, std::nullopt},        {-1, 10, std::nullopt},
-        {2, 5, 2},               {2, 4.9, std::nullopt},      {12, 60, std::nullopt},
-        {nan, 10, std::nullopt}, {inf, 10, std::nullopt},     {1e300, 10, std::nullopt},
-        {2, nan, std::nullopt},  {2, inf, 2},
+        {3.2, 10, std::nullopt},
+        {3.0, 10, 3},
+        {2.01, 10, 3},
+        {2.0, 10, 2},
+        {1.5, 10, 2},
+        {0.001, 10, 1},
+        {0, 10, std::nullopt},
+        {-1, 10, std::nullopt},
+        {2, 5, 2},
+        {2, 4.9, std::nullopt},
+        {12, 60, std::nullopt},
+        {nan, 10, std::nullopt},
+        {inf, 10, std::nullopt},
+        {1e300, 10, std::nullopt},
+        {2, nan, std::nullopt},
+        {2, inf, 2},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CountdownRule::tick(c.secondsLeft, c.length), c.tick) << c.secondsLeft << " of " << c.length;
+        EXPECT_EQ(CountdownRule::tick(c.secondsLeft, c.length), c.tick)
+            << c.secondsLeft << " of " << c.length;
 }
 
 TEST(TrainingCuePlanner, SaysNothingBeforeTheSessionRunsAndStaysUnchanged) {
@@ -60,8 +73,8 @@ TEST(TrainingCuePlanner, SpeaksEachStepOnceAndTicksThreeTwoOneOnce) {
         const Cues cues = planner.cues(step(4, left));
         all.insert(all.end(), cues.begin(), cues.end());
     }
-    EXPECT_EQ(all, (Cues{SessionCue::speak("Hold your breath"), SessionCue::countdown(3), SessionCue::countdown(2),
-                         SessionCue::countdown(1)}));
+    EXPECT_EQ(all, (Cues{SessionCue::speak("Hold your breath"), SessionCue::countdown(3),
+                         SessionCue::countdown(2), SessionCue::countdown(1)}));
     EXPECT_EQ(planner.lastTick(), (TrainingCuePlanner::Tick{4, 1}));
 
     // The same step again under a new count is a new step.

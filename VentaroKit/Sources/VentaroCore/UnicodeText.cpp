@@ -1,5 +1,8 @@
 #include "VentaroCore/UnicodeText.h"
 
+#include <memory>
+
+#include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -91,6 +94,31 @@ std::vector<std::string> words(std::string_view text) {
     }
     flush();
     return out;
+}
+
+std::string trimmed(std::string_view text) {
+    const icu::UnicodeString unicode = fromUtf8(text);
+    int32_t begin = 0;
+    int32_t end = unicode.length();
+    while (begin < end && u_isUWhiteSpace(unicode.char32At(begin))) begin = unicode.moveIndex32(begin, 1);
+    while (end > begin && u_isUWhiteSpace(unicode.char32At(unicode.moveIndex32(end, -1))))
+        end = unicode.moveIndex32(end, -1);
+    std::string out;
+    unicode.tempSubStringBetween(begin, end).toUTF8String(out);
+    return out;
+}
+
+std::size_t graphemeCount(std::string_view text) {
+    const icu::UnicodeString unicode = fromUtf8(text);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> clusters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    // Without break data every code point counts as a character of its own.
+    if (U_FAILURE(status) || !clusters) return static_cast<std::size_t>(unicode.countChar32());
+    clusters->setText(unicode);
+    std::size_t count = 0;
+    for (int32_t at = clusters->next(); at != icu::BreakIterator::DONE; at = clusters->next()) ++count;
+    return count;
 }
 
 }  // namespace ventaro::unicodeText

@@ -3,6 +3,7 @@
 // Unicode-aware text operations on UTF-8 strings, for matching what users type. Invalid UTF-8
 // sequences become U+FFFD instead of failing.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +27,12 @@ std::string folded(std::string_view text);
 
 // The pieces between runs of Unicode whitespace (newlines included); never an empty piece.
 std::vector<std::string> words(std::string_view text);
+
+// Without Unicode whitespace (newlines included) at either end.
+std::string trimmed(std::string_view text);
+
+// User-perceived characters (extended grapheme clusters): "é" written with a combining accent and
+// a family emoji each count one.
+std::size_t graphemeCount(std::string_view text);
 
 }  // namespace ventaro::unicodeText

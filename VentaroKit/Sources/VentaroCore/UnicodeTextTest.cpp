@@ -42,13 +42,11 @@ TEST(UnicodeText, SentenceCaseRaisesOnlyTheFirstCharacter) {
 }
 
 TEST(UnicodeText, FoldingRemovesCaseAndAccentsButKeepsSymbols) {
+    // "Cafe\u0301" is already decomposed.
     const std::pair<const char*, const char*> cases[] = {
-        {"Évite", "evite"},
-        {"CRÈME BRÛLÉE", "creme brulee"},
-        {"Café", "cafe"},  // already decomposed
-        {"CO₂", "co₂"},
-        {"Straße", "strasse"},
-        {"", ""},
+        {"Évite", "evite"},     {"CRÈME BRÛLÉE", "creme brulee"},
+        {"Cafe\u0301", "cafe"}, {"CO₂", "co₂"},
+        {"Straße", "strasse"},  {"", ""},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(unicodeText::folded(text), expected) << text;
 }
@@ -63,6 +61,32 @@ TEST(UnicodeText, WordsSplitAtEveryUnicodeWhitespace) {
               (Words{"one", "two", "three", "four", "five", "six"}));
     EXPECT_EQ(unicodeText::words(" \n\u3000 "), Words{});
     EXPECT_EQ(unicodeText::words("a\u200Bb"), Words{"a\u200Bb"});  // zero-width space is no whitespace
+}
+
+TEST(UnicodeText, TrimsUnicodeWhitespaceAtBothEnds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"  Box breathing \n", "Box breathing"},
+        {"\u3000\u00A0\t inner  space\u2029\r\n", "inner  space"},
+        {"\u200Bkept\u200B", "\u200Bkept\u200B"},
+        {" \n\u2003 ", ""},
+        {"", ""},
+        {" \xFF ", "\uFFFD"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(unicodeText::trimmed(text), expected) << text;
+}
+
+TEST(UnicodeText, CountsUserPerceivedCharacters) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"", 0},
+        {"Box", 3},
+        {"e\u0301", 1},                                       // e with a combining acute accent
+        {"\U0001F468\u200D\U0001F469\u200D\U0001F467", 1},  // family: three people joined
+        {"\U0001F1E9\U0001F1EA", 1},                         // a flag of two regional indicators
+        {"\U0001F44D\U0001F3FD", 1},                         // thumbs up with a skin tone
+        {"\r\n", 1},
+        {"a\xFF" "b", 3},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(unicodeText::graphemeCount(text), expected) << text;
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 
 #include "VentaroBluetooth/ScriptedTrainer.h"
 #include "VentaroBluetooth/UserDefaultsCorrectionStore.h"
+#include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/ManualClock.h"
-#include "VentaroPlatform/ScriptedBluetoothCentral.h"
 
 namespace ventaro {
 namespace {

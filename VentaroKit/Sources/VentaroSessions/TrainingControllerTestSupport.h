@@ -12,9 +12,9 @@
 #include "VentaroBluetooth/OximeterDevice.h"
 #include "VentaroBluetooth/UserDefaultsCorrectionStore.h"
 #include "VentaroBluetooth/VentaroDevice.h"
+#include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/ManualClock.h"
-#include "VentaroPlatform/ScriptedBluetoothCentral.h"
 #include "VentaroSessions/TrainingController.h"
 
 namespace ventaro::fixtures {

@@ -22,6 +22,8 @@ struct ApneaRecordValues {
     std::optional<Bytes> heartRateData;
     std::optional<Bytes> oxygenData;
     std::optional<Bytes> perfusionData;
+
+    friend bool operator==(const ApneaRecordValues&, const ApneaRecordValues&) = default;
 };
 
 class ApneaRecord : public PersistentModel<ApneaRecord, ApneaRecordValues> {

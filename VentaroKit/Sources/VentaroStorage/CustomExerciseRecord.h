@@ -19,6 +19,8 @@ struct CustomExerciseRecordValues {
     Bytes json;
     Date created;
     Date updated;
+
+    friend bool operator==(const CustomExerciseRecordValues&, const CustomExerciseRecordValues&) = default;
 };
 
 class CustomExerciseRecord : public PersistentModel<CustomExerciseRecord, CustomExerciseRecordValues> {

@@ -18,6 +18,8 @@ struct LungTestRecordValues {
     double peakInspiratoryFlow = 0;
     double peakExpiratoryFlow = 0;
     double totalTime = 0;
+
+    friend bool operator==(const LungTestRecordValues&, const LungTestRecordValues&) = default;
 };
 
 class LungTestRecord : public PersistentModel<LungTestRecord, LungTestRecordValues> {

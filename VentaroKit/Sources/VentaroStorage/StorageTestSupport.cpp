@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "VentaroStorage/ModelContext.h"
 #include "VentaroStorage/VentaroStorage.h"
 
 namespace ventaro::test {
@@ -24,6 +25,36 @@ ModelContainer openStore(const std::filesystem::path& file, bool readOnly) {
     configuration.allowsSave = !readOnly;
     configuration.url = file;
     return ModelContainer(VentaroStorage::schema(), configuration);
+}
+
+HistoryArchive::LungTest lungTestEntry(Date date, double vitalCapacity) {
+    return LungTestRecord(date, vitalCapacity, 95, 120, 7.5, 9.5, 40).backingData();
+}
+
+HistoryArchive::Training trainingEntry(Date date, std::int64_t exerciseID) {
+    return TrainingRecord(date, exerciseID, "Box breathing", "intermediate", 600, std::nullopt, std::nullopt,
+                          std::nullopt, std::nullopt, 0, DialSetting{"C", "4"})
+        .backingData();
+}
+
+HistoryArchive::Apnea apneaEntry(Date date, double duration) {
+    return ApneaRecord(date, duration, 120).backingData();
+}
+
+HistoryArchive::TIRE tireEntry(Date date, double totalSMIP) {
+    HistoryArchive::TIRE entry = TIRERecord(date, {}).backingData();
+    entry.totalSMIP = totalSMIP;
+    return entry;
+}
+
+void fillStore(ModelContainer& container, const HistoryArchive& archive) {
+    ModelContext& context = container.mainContext();
+    for (const auto& entry : archive.lungTests) context.insert(std::make_shared<LungTestRecord>(entry));
+    for (const auto& entry : archive.training) context.insert(std::make_shared<TrainingRecord>(entry));
+    for (const auto& entry : archive.apnea) context.insert(std::make_shared<ApneaRecord>(entry));
+    for (const auto& entry : archive.tire) context.insert(std::make_shared<TIRERecord>(entry));
+    for (const auto& entry : archive.customExercises) context.insert(std::make_shared<CustomExerciseRecord>(entry));
+    context.save();
 }
 
 }  // namespace ventaro::test

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "VentaroStorage/HistoryArchive.h"
 #include "VentaroStorage/ModelContainer.h"
 
 namespace ventaro::test {
@@ -24,5 +25,14 @@ private:
 
 // The history schema in a store file, as the app (read-write) or the widget (read-only) opens it.
 ModelContainer openStore(const std::filesystem::path& file, bool readOnly = false);
+
+// History file entries with the given date and plain values (optional values and blobs absent).
+HistoryArchive::LungTest lungTestEntry(Date date, double vitalCapacity = 4);
+HistoryArchive::Training trainingEntry(Date date, std::int64_t exerciseID = 1000001);
+HistoryArchive::Apnea apneaEntry(Date date, double duration = 60);
+HistoryArchive::TIRE tireEntry(Date date, double totalSMIP = 0);
+
+// Saves the archive's entries as records of the store, kind by kind in list order.
+void fillStore(ModelContainer& container, const HistoryArchive& archive);
 
 }  // namespace ventaro::test

@@ -20,6 +20,8 @@ struct TIRERecordValues {
     std::vector<double> breathSMIP;
     std::vector<double> breathPeaks;
     std::vector<double> breathDurations;
+
+    friend bool operator==(const TIRERecordValues&, const TIRERecordValues&) = default;
 };
 
 class TIRERecord : public PersistentModel<TIRERecord, TIRERecordValues> {

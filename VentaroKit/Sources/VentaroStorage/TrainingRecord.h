@@ -37,6 +37,8 @@ struct TrainingRecordValues {
     std::optional<Bytes> phaseData;
     std::optional<Bytes> oxygenData;
     std::optional<Bytes> perfusionData;
+
+    friend bool operator==(const TrainingRecordValues&, const TrainingRecordValues&) = default;
 };
 
 class TrainingRecord : public PersistentModel<TrainingRecord, TrainingRecordValues> {

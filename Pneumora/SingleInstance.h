@@ -1,0 +1,43 @@
+#pragma once
+
+// One app process per user for links: the first pneumora process listens on a local socket that
+// only its user can reach; a later "pneumora pneumora://…" hands its raw link over and exits. The
+// text is untrusted either way: longer than a link may be, it is dropped, and whoever receives it
+// parses it with the strict link parser only.
+
+#include <string_view>
+
+#include <QByteArray>
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+namespace ventaro {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SingleInstance(QObject* parent = nullptr);
+
+    // The socket of this user's first instance, in the user's private runtime folder.
+    static QString socketPath();
+    // Passes the link to the first instance; true when one is listening (this process should then
+    // exit). Text over the length cap is not sent.
+    static bool handOver(const QString& socketPath, std::string_view link);
+
+    // Becomes the first instance. False when another instance listens or the socket cannot be
+    // made; a socket left by a run that crashed is replaced.
+    bool listen(const QString& socketPath);
+
+signals:
+    // Raw text a later process handed over, never longer than the cap.
+    void linkReceived(const QByteArray& text);
+
+private:
+    void accept();
+
+    QLocalServer server_;
+};
+
+}  // namespace ventaro

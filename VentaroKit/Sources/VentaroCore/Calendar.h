@@ -1,0 +1,41 @@
+#pragma once
+
+// The Gregorian calendar in one time zone: which calendar day and weekday a moment falls on there.
+// Days are the zone's calendar days, so stepping from one day to the next is calendar arithmetic,
+// also across daylight-saving changes. The zones come from the system's time-zone database.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "VentaroCore/Date.h"
+
+namespace date {
+class time_zone;
+}
+
+namespace ventaro {
+
+class Calendar {
+public:
+    // A zone by its database name, such as "Europe/Berlin"; absent when the database lacks it.
+    static std::optional<Calendar> named(std::string_view zoneName);
+    // The system's zone, or UTC when the system names none.
+    static Calendar current();
+
+    std::string_view zoneName() const;
+
+    // The calendar day holding the date, numbered so that consecutive days differ by one. Absent for
+    // a date that is not finite or lies outside the years 1 to 9999.
+    std::optional<std::int64_t> day(Date moment) const;
+
+    // 1 for Sunday, 2 for Monday … 7 for Saturday; absent as for day().
+    std::optional<int> weekday(Date moment) const;
+
+private:
+    explicit Calendar(const date::time_zone* zone) : zone_(zone) {}
+
+    const date::time_zone* zone_;  // owned by the time-zone database for the whole process
+};
+
+}  // namespace ventaro

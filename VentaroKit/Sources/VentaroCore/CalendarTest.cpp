@@ -1,0 +1,55 @@
+#include "VentaroCore/Calendar.h"
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "VentaroCore/CalendarTestSupport.h"
+
+namespace ventaro {
+namespace {
+
+using testing::berlin;
+using testing::newYork;
+using testing::wallClock;
+
+TEST(Calendar, ZonesComeFromTheDatabase) {
+    EXPECT_EQ(berlin.zoneName(), "Europe/Berlin");
+    EXPECT_EQ(Calendar::named("Mars/Olympus"), std::nullopt);
+    EXPECT_EQ(Calendar::named(""), std::nullopt);
+    EXPECT_FALSE(Calendar::current().zoneName().empty());
+}
+
+TEST(Calendar, DaysFollowTheZonesWallClock) {
+    // 23:30 UTC on Sunday 24 March 2024 is already Monday in Berlin, still Sunday in New York.
+    const Date moment = wallClock(2024, 3, 24, 23, 30, 0);
+    EXPECT_EQ(berlin.weekday(moment), 2);
+    EXPECT_EQ(newYork.weekday(moment), 1);
+    EXPECT_EQ(*berlin.day(moment) - *newYork.day(moment), 1);
+}
+
+TEST(Calendar, ConsecutiveDaysDifferByOneAcrossDaylightSaving) {
+    // Sunday 31 March 2024 has 23 hours in Berlin.
+    const Date saturdayLate = wallClock(2024, 3, 30, 23, 59, 1);
+    const Date sundayEarly = wallClock(2024, 3, 31, 0, 0, 1);
+    const Date sundayLate = wallClock(2024, 3, 31, 23, 59, 2);
+    const Date mondayEarly = wallClock(2024, 4, 1, 0, 0, 2);
+    EXPECT_EQ(*berlin.day(sundayEarly) - *berlin.day(saturdayLate), 1);
+    EXPECT_EQ(berlin.day(sundayLate), berlin.day(sundayEarly));
+    EXPECT_EQ(*berlin.day(mondayEarly) - *berlin.day(sundayLate), 1);
+    EXPECT_EQ(berlin.weekday(sundayLate), 1);
+    EXPECT_EQ(berlin.weekday(mondayEarly), 2);
+}
+
+TEST(Calendar, DatesOutsideItsRangeHaveNoDay) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (double seconds : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e300, -1e300, 3e11, -7e10}) {
+        EXPECT_EQ(berlin.day(Date{seconds}), std::nullopt) << seconds;
+        EXPECT_EQ(berlin.weekday(Date{seconds}), std::nullopt) << seconds;
+    }
+    EXPECT_TRUE(berlin.day(wallClock(9999, 12, 31, 12, 0, 0)));
+    EXPECT_TRUE(berlin.day(wallClock(1, 1, 1, 12, 0, 0)));
+}
+
+}  // namespace
+}  // namespace ventaro

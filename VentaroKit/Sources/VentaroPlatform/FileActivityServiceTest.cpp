@@ -1,0 +1,96 @@
+#include "VentaroPlatform/FileActivityService.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+
+#include "VentaroPlatform/FilePaths.h"
+
+namespace ventaro {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+class FileActivityServiceTest : public ::testing::Test {
+protected:
+    std::filesystem::path folder() const { return filesystemPath(temporary.path()) / "activities"; }
+
+    Json stored(const std::string& id) const {
+        std::ifstream file(folder() / (id + ".json"));
+        std::stringstream text;
+        text << file.rdbuf();
+        return json::parse(text.str());
+    }
+
+    QTemporaryDir temporary;
+    FileActivityService service{folder()};
+    int completions = 0;
+    ActivityService::Completion done = [this] { ++completions; };
+};
+
+TEST_F(FileActivityServiceTest, EachActivityIsAFileThatUpdatesRewriteAndEndsRemove) {
+    EXPECT_THAT(service.activities(), IsEmpty());
+    const std::string id = service.request(Json{{"title", "Circle"}}, Json{{"phase", "Zeroing"}});
+    EXPECT_THAT(service.activities(), ElementsAre(id));
+    EXPECT_EQ(stored(id), (Json{{"attributes", {{"title", "Circle"}}}, {"state", {{"phase", "Zeroing"}}}}));
+    EXPECT_EQ(std::filesystem::status(folder()).permissions(), std::filesystem::perms::owner_all);
+
+    service.update(id, Json{{"phase", "Breathe in"}}, done);
+    EXPECT_EQ(stored(id)["state"], (Json{{"phase", "Breathe in"}}));
+    EXPECT_EQ(stored(id)["attributes"], (Json{{"title", "Circle"}}));
+
+    service.end(id, done);
+    EXPECT_THAT(service.activities(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(folder() / (id + ".json")));
+
+    // An update that arrives after the end does not bring the activity back.
+    service.update(id, Json{{"phase", "Late"}}, done);
+    EXPECT_THAT(service.activities(), IsEmpty());
+    EXPECT_EQ(completions, 3);
+}
+
+TEST_F(FileActivityServiceTest, ActivitiesOutliveTheServiceAndStrayFilesAreNoActivities) {
+    const std::string first = service.request(Json{{"title", "A"}}, Json::object());
+    const std::string second = service.request(Json{{"title", "B"}}, Json::object());
+    std::ofstream(folder() / "notes.json") << "{}";
+    std::ofstream(folder() / "0b3c5d2e-1111-4222-8333-944455556666.txt") << "{}";
+    std::filesystem::create_directory(folder() / "1b3c5d2e-1111-4222-8333-944455556666.json");
+
+    FileActivityService afterRestart(folder());
+    EXPECT_THAT(afterRestart.activities(), UnorderedElementsAre(first, second));
+    afterRestart.end(first, done);
+    afterRestart.end("../notes", done);
+    afterRestart.end("notes", done);
+    EXPECT_THAT(service.activities(), ElementsAre(second));
+    EXPECT_TRUE(std::filesystem::exists(folder() / "notes.json"));
+    EXPECT_EQ(completions, 3);
+}
+
+TEST_F(FileActivityServiceTest, AMissingFolderHasNoActivitiesAndAnUnwritableOneRefusesRequests) {
+    FileActivityService nowhere(filesystemPath(temporary.path()) / "missing");
+    EXPECT_THAT(nowhere.activities(), IsEmpty());
+
+    std::ofstream(filesystemPath(temporary.path()) / "file") << "";
+    FileActivityService blocked(filesystemPath(temporary.path()) / "file" / "activities");
+    EXPECT_THROW(blocked.request(Json::object(), Json::object()), std::runtime_error);
+    blocked.update("0b3c5d2e-1111-4222-8333-944455556666", Json::object(), done);
+    blocked.end("0b3c5d2e-1111-4222-8333-944455556666", done);
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(FileActivityServiceTest, ADamagedActivityIsStillListedAndEnded) {
+    const std::string id = service.request(Json::object(), Json::object());
+    std::ofstream(folder() / (id + ".json")) << "{damaged";
+    service.update(id, Json{{"phase", "Hold"}}, done);
+    EXPECT_THAT(service.activities(), ElementsAre(id));
+    service.end(id, done);
+    EXPECT_THAT(service.activities(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace ventaro

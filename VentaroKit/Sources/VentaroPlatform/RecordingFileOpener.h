@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "VentaroPlatform/FileOpener.h"
+
+namespace ventaro {
+
+class RecordingFileOpener final : public FileOpener {
+public:
+    bool open(const std::filesystem::path& file) override {
+        opened.push_back(file);
+        return true;
+    }
+    std::vector<std::filesystem::path> opened;
+};
+
+}  // namespace ventaro

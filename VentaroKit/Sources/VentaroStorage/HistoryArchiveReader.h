@@ -1,0 +1,88 @@
+#pragma once
+
+// Reads a history file in one pass of nlohmann's event (SAX) parser, building the entries as the
+// values arrive, so that the file is never held as a tree and each blob's text is decoded straight
+// from the parser's buffer.
+//
+// The file must first pass as a history file at all (valid JSON, an object, a text "format" and
+// an integer "version"); only then do the problems of its content count. So the first content
+// problem is noted and the rest of the document is still read for its syntax and header.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "VentaroStorage/HistoryArchive.h"
+
+namespace ventaro {
+
+class HistoryArchiveReader {
+public:
+    // Throws HistoryArchive::ArchiveError or DecodingError.
+    static HistoryArchive read(std::string_view bytes);
+
+    HistoryArchiveReader();
+    ~HistoryArchiveReader();
+    HistoryArchiveReader(const HistoryArchiveReader&) = delete;
+    HistoryArchiveReader& operator=(const HistoryArchiveReader&) = delete;
+
+    // One value as the parser hands it over.
+    struct Number {
+        std::variant<std::int64_t, std::uint64_t, double> value;
+        bool integerTooLarge = false;  // an integer literal beyond 64 bits, read as a double
+    };
+    using Scalar = std::variant<std::nullptr_t, bool, Number, std::string*>;
+
+    // The entries of one list of the file.
+    class ListReader;
+
+    // The parser's events.
+    bool null() { return scalar(nullptr); }
+    bool boolean(bool value) { return scalar(value); }
+    bool number_integer(std::int64_t value) { return scalar(Number{value}); }
+    bool number_unsigned(std::uint64_t value) { return scalar(Number{value}); }
+    bool number_float(double value, const std::string& text) {
+        return scalar(Number{value, text.find_first_of(".eE") == std::string::npos});
+    }
+    bool string(std::string& value) { return scalar(&value); }
+    bool binary(nlohmann::json::binary_t&) { return false; }  // never made by the text parser
+    bool start_object(std::size_t);
+    bool key(std::string& name);
+    bool end_object();
+    bool start_array(std::size_t);
+    bool end_array();
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    enum class TopKey { none, format, version, exported, list, ignored };
+
+    bool scalar(Scalar value);
+    bool topScalar(Scalar& value);
+    void fail(std::string_view problem, std::string_view key);
+    HistoryArchive finish(bool parsed);
+
+    HistoryArchive archive_;
+    std::array<std::unique_ptr<ListReader>, 5> lists_;
+    std::array<bool, 5> listSeen_{};
+    ListReader* list_ = nullptr;  // the list being read
+
+    int depth_ = 0;  // open objects and arrays
+    int skip_ = 0;   // of those, the ones whose content is ignored
+    bool skipNextValue_ = false;
+    bool topIsObject_ = false;
+    TopKey topKey_ = TopKey::none;
+    std::size_t topList_ = 0;  // the list named by the last top-level key
+
+    // Absent when missing, null or of the wrong type: all make the file no history file.
+    std::optional<std::string> format_;
+    std::optional<std::int64_t> version_;
+    bool exportedSeen_ = false;
+    std::optional<std::string> problem_;  // the first problem of the content
+};
+
+}  // namespace ventaro

@@ -1,0 +1,154 @@
+// The history file of a large history: 5,000 ten-minute training sessions, each with its pressure
+// trace (10 points a second, 12 bytes a point), breath log, heart-rate and SpO₂ traces and
+// phases. Bytes per second are bytes of the file; "peakMB" is the process's peak resident memory
+// during one run (inputs included) and "peak/file" that peak over the file's size.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "VentaroCore/SessionTrace.h"
+#include "VentaroStorage/HistoryArchive.h"
+#include "VentaroStorage/ModelContext.h"
+#include "VentaroStorage/VentaroStorage.h"
+
+namespace {
+
+using namespace ventaro;
+
+constexpr int sessionCount = 5'000;
+constexpr int sessionSeconds = 600;
+
+Bytes bytesOf(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
+
+Bytes vitalTrace(double base, double swing) {
+    std::string text = "[";
+    for (int second = 0; second < sessionSeconds; ++second) {
+        if (second > 0) text += ',';
+        text += "{\"time\":" + std::to_string(second) + ",\"value\":" +
+                std::to_string(std::lround(base + swing * std::sin(second * 0.05))) + "}";
+    }
+    return bytesOf(text + "]");
+}
+
+HistoryArchive::Training session(int index) {
+    static const Bytes trace = [] {
+        SessionTrace trace = SessionTrace::withRate(10);
+        for (int i = 0; i < sessionSeconds * 10; ++i) {
+            const double time = i * 0.1;
+            trace.points.push_back({time, 30 * std::sin(time * 1.3), 1.5 * std::cos(time * 1.3)});
+        }
+        return trace.data();
+    }();
+    static const Bytes breaths = [] {
+        std::string text = "[";
+        for (int i = 0; i < 60; ++i)
+            text += std::string(i > 0 ? "," : "") + "{\"direction\":\"" + (i % 2 != 0 ? "out" : "in") +
+                    "\",\"start\":" + std::to_string(i * 10.0) +
+                    ",\"duration\":4.75,\"volume\":2.125,\"peakPressure\":31.5,\"peakFlow\":1.625,\"work\":0.875}";
+        return bytesOf(text + "]");
+    }();
+    static const Bytes heartRate = vitalTrace(64, 8);
+    static const Bytes oxygen = vitalTrace(97, 1);
+    static const Bytes phases = bytesOf(
+        R"([{"start":0,"end":300,"text":"Breathe in slowly","ventilation":"normal","direction":"in","round":1},)"
+        R"({"start":300,"end":600,"text":"Breathe out","ventilation":"normal","direction":"out","round":1}])");
+    HistoryArchive::Training entry =
+        TrainingRecord(Date{8e8 + index * 86400.0}, 1000001 + index % 40, "Box breathing", "intermediate",
+                       sessionSeconds, 0.85, 72, 14.2, 61.5, 58, DialSetting{"C", "4"})
+            .backingData();
+    entry.breathData = breaths;
+    entry.traceData = trace;
+    entry.heartRateData = heartRate;
+    entry.oxygenData = oxygen;
+    entry.phaseData = phases;
+    return entry;
+}
+
+HistoryArchive largeHistory() {
+    HistoryArchive archive;
+    archive.exported = Date{8e8 + sessionCount * 86400.0};
+    for (int i = 0; i < sessionCount; ++i) archive.training.push_back(session(i));
+    return archive;
+}
+
+// The peak resident memory of the process since the last reset, in bytes.
+std::int64_t peakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6)) * 1024;
+    return 0;
+}
+void resetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void reportSizes(benchmark::State& state, std::size_t fileBytes, std::int64_t peak) {
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fileBytes));
+    state.counters["fileMB"] = static_cast<double>(fileBytes) / 1e6;
+    state.counters["peakMB"] = static_cast<double>(peak) / 1e6;
+    state.counters["peak/file"] = static_cast<double>(peak) / static_cast<double>(fileBytes);
+}
+
+void encodeHistoryFile(benchmark::State& state) {
+    const HistoryArchive archive = largeHistory();
+    std::size_t fileBytes = 0;
+    std::int64_t peak = 0;
+    for (auto _ : state) {
+        resetPeakResident();
+        const std::string file = archive.encoded();
+        fileBytes = file.size();
+        peak = std::max(peak, peakResidentBytes());
+    }
+    reportSizes(state, fileBytes, peak);
+}
+BENCHMARK(encodeHistoryFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void decodeHistoryFile(benchmark::State& state) {
+    const std::string file = largeHistory().encoded();
+    std::int64_t peak = 0;
+    for (auto _ : state) {
+        resetPeakResident();
+        const HistoryArchive archive = HistoryArchive::decode(file);
+        if (archive.training.size() != sessionCount) state.SkipWithError("sessions missing");
+        peak = std::max(peak, peakResidentBytes());
+    }
+    reportSizes(state, file.size(), peak);
+}
+BENCHMARK(decodeHistoryFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole export: every record read from a store file, then encoded.
+void exportHistoryFromStore(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ventaro-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
+    const std::filesystem::path folder = pattern;
+    ModelConfiguration configuration;
+    configuration.url = folder / "history.store";
+    {
+        ModelContainer container(VentaroStorage::schema(), configuration);
+        for (int i = 0; i < sessionCount; ++i)
+            container.mainContext().insert(std::make_shared<TrainingRecord>(session(i)));
+        container.mainContext().save();
+    }
+    std::size_t fileBytes = 0;
+    std::int64_t peak = 0;
+    for (auto _ : state) {
+        resetPeakResident();
+        ModelContainer container(VentaroStorage::schema(), configuration);
+        const std::string file = HistoryArchive::snapshot(container.mainContext(), Date{}).encoded();
+        fileBytes = file.size();
+        peak = std::max(peak, peakResidentBytes());
+    }
+    reportSizes(state, fileBytes, peak);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(exportHistoryFromStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
