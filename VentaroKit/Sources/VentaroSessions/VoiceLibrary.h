@@ -8,7 +8,6 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,12 +22,6 @@ public:
     // Recording file types, in the order a lookup tries them.
     static constexpr std::array<std::string_view, 5> fileTypes{"mp3", "m4a", "wav", "aac", "aiff"};
 
-    // The lines a pack can record, and the file stem of a text.
-    struct Script {
-        std::function<std::string(std::string_view text)> fileStem;
-        std::function<std::vector<std::string>()> lines;
-    };
-
     struct ImportResult {
         std::string voice{};
         int copied = 0;
@@ -38,11 +31,10 @@ public:
 
     // applicationData: the user's application data folder (only read, except by import and
     // remove); bundledRecordings: the "recordings" folder beside the app, when it has one.
-    VoiceLibrary(std::filesystem::path applicationData,
-                 std::optional<std::filesystem::path> bundledRecordings, Script script);
+    VoiceLibrary(std::filesystem::path applicationData, std::optional<std::filesystem::path> bundledRecordings);
 
     // The app's library: the standard application data folder and "recordings" beside the program.
-    static VoiceLibrary standard(Script script);
+    static VoiceLibrary standard();
 
     // "RecordedVoice" in the application data folder.
     std::filesystem::path directory() const;
@@ -68,7 +60,6 @@ public:
 private:
     std::filesystem::path applicationData_;
     std::optional<std::filesystem::path> bundledRecordings_;
-    Script script_;
 };
 
 }  // namespace ventaro
