@@ -65,7 +65,8 @@ ScriptedPeripheral firmware2(const QUuid& identifier, const std::string& name) {
 
 CharacteristicValue firmware1Packet(double hPa) {
     const auto raw = checkedRound<std::uint32_t>(hPa * 100);
-    if (!raw || *raw > 0xFFFFFF) throw std::invalid_argument("A firmware-1 packet carries 0 to 167772.15 hPa");
+    if (!raw || *raw > 0xFFFFFF)
+        throw std::invalid_argument("A firmware-1 packet carries 0 to 167772.15 hPa");
     return {0x11, static_cast<std::uint8_t>(*raw >> 8), static_cast<std::uint8_t>(*raw >> 16),
             static_cast<std::uint8_t>(*raw), 0x00};
 }

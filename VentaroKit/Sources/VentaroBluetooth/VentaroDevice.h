@@ -97,7 +97,9 @@ public:
     const std::optional<std::string>& serial() const { return stream_.serial(); }
     const std::optional<int>& batteryRaw() const { return stream_.batteryRaw(); }
     // The sensor coefficients of a firmware-2 trainer.
-    const std::optional<std::vector<std::uint16_t>>& calibration() const { return calibration_.calibration(); }
+    const std::optional<std::vector<std::uint16_t>>& calibration() const {
+        return calibration_.calibration();
+    }
     // The last reading handed out.
     const std::optional<PressureReading>& latest() const { return stream_.latest(); }
     // The drift factor of the legacy formula in use.

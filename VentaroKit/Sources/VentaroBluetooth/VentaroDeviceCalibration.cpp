@@ -21,8 +21,9 @@ PressureFormula storedFormula(const Defaults& defaults) {
 
 }  // namespace
 
-VentaroDeviceCalibration::VentaroDeviceCalibration(VentaroDeviceLink& link, PressureCorrectionStore& corrections,
-                                                   Defaults& defaults, Clock& clock, QObject* parent)
+VentaroDeviceCalibration::VentaroDeviceCalibration(VentaroDeviceLink& link,
+                                                   PressureCorrectionStore& corrections, Defaults& defaults,
+                                                   Clock& clock, QObject* parent)
     : QObject(parent),
       link_(link),
       corrections_(corrections),
@@ -31,7 +32,8 @@ VentaroDeviceCalibration::VentaroDeviceCalibration(VentaroDeviceLink& link, Pres
       formula_(storedFormula(defaults)) {}
 
 void VentaroDeviceCalibration::setCalibration(std::optional<std::vector<std::uint16_t>> coefficients) {
-    assignIfChanged(calibration_, std::move(coefficients), this, &VentaroDeviceCalibration::calibrationChanged);
+    assignIfChanged(calibration_, std::move(coefficients), this,
+                    &VentaroDeviceCalibration::calibrationChanged);
 }
 
 void VentaroDeviceCalibration::configure() {

@@ -31,8 +31,8 @@ public:
 
     // The link shows the status and names the trainer; it, the store, the defaults and the clock
     // must outlive this object.
-    VentaroDeviceCalibration(VentaroDeviceLink& link, PressureCorrectionStore& corrections, Defaults& defaults,
-                             Clock& clock, QObject* parent = nullptr);
+    VentaroDeviceCalibration(VentaroDeviceLink& link, PressureCorrectionStore& corrections,
+                             Defaults& defaults, Clock& clock, QObject* parent = nullptr);
 
     PressureFormula formula() const { return formula_; }
     const std::optional<std::vector<std::uint16_t>>& calibration() const { return calibration_; }

@@ -114,7 +114,8 @@ void VentaroDeviceLink::peripheralDisconnected(const QUuid& peripheral,
     setStatus(error ? Status::failed(error->description) : Status(Status::Kind::idle));
 }
 
-void VentaroDeviceLink::servicesDiscovered(const QUuid& peripheral, const std::vector<BluetoothUUID>& services,
+void VentaroDeviceLink::servicesDiscovered(const QUuid& peripheral,
+                                           const std::vector<BluetoothUUID>& services,
                                            const std::optional<BluetoothError>&) {
     if (!link_.isKept(peripheral)) return;
     pendingServices_ = static_cast<int>(services.size());

@@ -33,7 +33,8 @@ public:
         // Every service has reported its characteristics.
         virtual void trainerDiscovered() = 0;
         // A value arrived without an error.
-        virtual void valueArrived(const GATTCharacteristic& characteristic, const CharacteristicValue& value) = 0;
+        virtual void valueArrived(const GATTCharacteristic& characteristic,
+                                  const CharacteristicValue& value) = 0;
         // The connection ended or another one begins: what belonged to it goes.
         virtual void connectionCleared() = 0;
 

@@ -74,9 +74,10 @@ void VentaroDeviceStream::stream(const GATTCharacteristic& characteristic) {
     streamingCharacteristic_ = characteristic;
     link_.subscribe(characteristic, true);
     link_.setStatus(Kind::streaming);
-    keepAlive_ = clock_.scheduleRepeating(keepAliveInterval, weakCallback(this, [](VentaroDeviceStream& self) {
-                                              if (self.onReading_) self.sendKeepAlive();
-                                          }));
+    keepAlive_ =
+        clock_.scheduleRepeating(keepAliveInterval, weakCallback(this, [](VentaroDeviceStream& self) {
+                                     if (self.onReading_) self.sendKeepAlive();
+                                 }));
 }
 
 void VentaroDeviceStream::valueArrived(const GATTCharacteristic& changed, const CharacteristicValue& value) {
@@ -173,7 +174,8 @@ void VentaroDeviceStream::startProbe() {
 void VentaroDeviceStream::stopProbe() {
     if (link_.hasTrainer()) {
         for (const BluetoothUUID& uuid : {GATT::pressureCalculatedData, GATT::gyroOrientation}) {
-            if (const GATTCharacteristic* watched = link_.characteristic(uuid)) link_.subscribe(*watched, false);
+            if (const GATTCharacteristic* watched = link_.characteristic(uuid))
+                link_.subscribe(*watched, false);
         }
     }
     setProbe(std::nullopt);

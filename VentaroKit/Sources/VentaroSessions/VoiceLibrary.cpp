@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
+#include "VentaroCore/VoiceScript.h"
 #include "VentaroPlatform/FilePaths.h"
 
 namespace ventaro {
@@ -62,18 +63,16 @@ std::string folderNameOf(const fs::path& folder) {
 
 }  // namespace
 
-VoiceLibrary::VoiceLibrary(fs::path applicationData, std::optional<fs::path> bundledRecordings, Script script)
-    : applicationData_(std::move(applicationData)),
-      bundledRecordings_(std::move(bundledRecordings)),
-      script_(std::move(script)) {}
+VoiceLibrary::VoiceLibrary(fs::path applicationData, std::optional<fs::path> bundledRecordings)
+    : applicationData_(std::move(applicationData)), bundledRecordings_(std::move(bundledRecordings)) {}
 
-VoiceLibrary VoiceLibrary::standard(Script script) {
+VoiceLibrary VoiceLibrary::standard() {
     const fs::path data = filesystemPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const fs::path bundled = filesystemPath(QCoreApplication::applicationDirPath()) / bundledFolderName;
     std::error_code error;
     std::optional<fs::path> recordings;
     if (fs::is_directory(bundled, error)) recordings = bundled;
-    return VoiceLibrary(data, std::move(recordings), std::move(script));
+    return VoiceLibrary(data, std::move(recordings));
 }
 
 fs::path VoiceLibrary::directory() const { return applicationData_ / folderName; }
@@ -97,8 +96,9 @@ std::vector<std::string> VoiceLibrary::voices() const {
     return {names.begin(), names.end()};
 }
 
-std::optional<std::string> VoiceLibrary::resolvedVoice(const std::optional<std::string>& voicePack) const {
-    if (voicePack == systemVoice) return std::nullopt;
+std::optional<std::string> VoiceLibrary::resolvedVoice(const AudioSettings& settings) const {
+    const std::optional<std::string>& voicePack = settings.voicePack;
+    if (voicePack == AudioSettings::systemVoice) return std::nullopt;
     const std::vector<std::string> installed = voices();
     if (voicePack && std::find(installed.begin(), installed.end(), *voicePack) != installed.end())
         return voicePack;
@@ -107,7 +107,7 @@ std::optional<std::string> VoiceLibrary::resolvedVoice(const std::optional<std::
 }
 
 std::optional<fs::path> VoiceLibrary::recording(std::string_view text, std::string_view voice) const {
-    const std::string stem = script_.fileStem(text);
+    const std::string stem = VoiceScript::fileStem(text);
     for (const fs::path& location : directories()) {
         for (const std::string_view type : fileTypes) {
             const fs::path file = location / voice / fmt::format("{}.{}", stem, type);
@@ -119,7 +119,7 @@ std::optional<fs::path> VoiceLibrary::recording(std::string_view text, std::stri
 }
 
 int VoiceLibrary::recordedLineCount(std::string_view voice) const {
-    const std::vector<std::string> lines = script_.lines();
+    const std::vector<std::string> lines = VoiceScript::lines();
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
         return recording(line, voice).has_value();
     }));
@@ -132,12 +132,12 @@ VoiceLibrary::ImportResult VoiceLibrary::importVoice(const fs::path& source, std
     fs::create_directories(target);
 
     std::unordered_set<std::string> knownStems;
-    for (const std::string& line : script_.lines()) knownStems.insert(script_.fileStem(line));
+    for (const std::string& line : VoiceScript::lines()) knownStems.insert(VoiceScript::fileStem(line));
 
     for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
         const std::optional<std::string> type = recordingType(entry.path());
         if (!type) continue;
-        const std::string stem = script_.fileStem(entry.path().stem().string());
+        const std::string stem = VoiceScript::fileStem(entry.path().stem().string());
         if (!knownStems.contains(stem)) {
             result.unmatched.push_back(entry.path().filename().string());
             continue;

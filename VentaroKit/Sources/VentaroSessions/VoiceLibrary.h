@@ -8,11 +8,12 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "VentaroCore/AudioSettings.h"
 
 namespace ventaro {
 
@@ -20,14 +21,6 @@ class VoiceLibrary {
 public:
     // Recording file types, in the order a lookup tries them.
     static constexpr std::array<std::string_view, 5> fileTypes{"mp3", "m4a", "wav", "aac", "aiff"};
-    // The voice pack value that always means the speech synthesiser.
-    static constexpr std::string_view systemVoice = "system";
-
-    // The lines a pack can record, and the file stem of a text.
-    struct Script {
-        std::function<std::string(std::string_view text)> fileStem;
-        std::function<std::vector<std::string>()> lines;
-    };
 
     struct ImportResult {
         std::string voice{};
@@ -38,11 +31,10 @@ public:
 
     // applicationData: the user's application data folder (only read, except by import and
     // remove); bundledRecordings: the "recordings" folder beside the app, when it has one.
-    VoiceLibrary(std::filesystem::path applicationData,
-                 std::optional<std::filesystem::path> bundledRecordings, Script script);
+    VoiceLibrary(std::filesystem::path applicationData, std::optional<std::filesystem::path> bundledRecordings);
 
     // The app's library: the standard application data folder and "recordings" beside the program.
-    static VoiceLibrary standard(Script script);
+    static VoiceLibrary standard();
 
     // "RecordedVoice" in the application data folder.
     std::filesystem::path directory() const;
@@ -52,8 +44,8 @@ public:
     // The installed packs: folders holding at least one file of a recording type (any letter
     // case), each name once, sorted by code point.
     std::vector<std::string> voices() const;
-    // The pack that speaks with these settings' voice pack choice; absent: the synthesiser.
-    std::optional<std::string> resolvedVoice(const std::optional<std::string>& voicePack) const;
+    // The pack that speaks with these settings; absent: the synthesiser.
+    std::optional<std::string> resolvedVoice(const AudioSettings& settings) const;
     // The first existing file of the text's stem, by location then file type.
     std::optional<std::filesystem::path> recording(std::string_view text, std::string_view voice) const;
     // How many lines of the script have a recording in the voice.
@@ -68,7 +60,6 @@ public:
 private:
     std::filesystem::path applicationData_;
     std::optional<std::filesystem::path> bundledRecordings_;
-    Script script_;
 };
 
 }  // namespace ventaro

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 
+#include "VentaroCore/ApneaCuePlanner.h"
+#include "VentaroCore/ConnectionLine.h"
 #include "VentaroPlatform/FilePaths.h"
 
 namespace ventaro {
@@ -17,27 +19,11 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// A small script: ASCII letters and digits kept lower-cased, every other run of characters one "-".
-std::string simpleStem(std::string_view text) {
-    std::string stem;
-    bool gap = false;
-    for (const char c : text) {
-        const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (!alnum) {
-            gap = !stem.empty();
-            continue;
-        }
-        if (gap) stem += '-';
-        gap = false;
-        stem += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
-    return stem;
+AudioSettings withPack(std::optional<std::string> pack) {
+    AudioSettings settings;
+    settings.voicePack = std::move(pack);
+    return settings;
 }
-
-const VoiceLibrary::Script script{
-    .fileStem = simpleStem,
-    .lines = [] { return std::vector<std::string>{"Hold.", "Breathe in.", "Trainer disconnected"}; },
-};
 
 void touch(const fs::path& file) {
     fs::create_directories(file.parent_path());
@@ -52,21 +38,21 @@ protected:
     fs::path data = root / "data";
     fs::path bundled = root / "app" / "recordings";
     fs::path packs = data / "RecordedVoice";
-    VoiceLibrary library{data, bundled, script};
+    VoiceLibrary library{data, bundled};
 };
 
 TEST_F(VoiceLibraryTest, LocationsAreTheUserFolderThenTheAppsRecordings) {
     EXPECT_EQ(library.directory(), packs);
     EXPECT_THAT(library.directories(), ElementsAre(packs, bundled));
-    EXPECT_THAT(VoiceLibrary(data, std::nullopt, script).directories(), ElementsAre(packs));
+    EXPECT_THAT(VoiceLibrary(data, std::nullopt).directories(), ElementsAre(packs));
 }
 
 TEST_F(VoiceLibraryTest, WithoutPacksTheSynthesizerSpeaks) {
     EXPECT_THAT(library.voices(), IsEmpty());
     for (const auto& choice : {std::optional<std::string>(), std::optional<std::string>("system"),
                                std::optional<std::string>("anna")})
-        EXPECT_EQ(library.resolvedVoice(choice), std::nullopt);
-    EXPECT_EQ(library.recording("Hold.", "anna"), std::nullopt);
+        EXPECT_EQ(library.resolvedVoice(withPack(choice)), std::nullopt);
+    EXPECT_EQ(library.recording(ApneaCuePlanner::holdLine, "anna"), std::nullopt);
     EXPECT_EQ(library.recordedLineCount("anna"), 0);
     EXPECT_FALSE(fs::exists(packs));  // only read, never created
 }
@@ -94,7 +80,7 @@ TEST_F(VoiceLibraryTest, TheChosenPackSpeaksWhenInstalledElseTheFirst) {
         {"gone", "alpha"},
     };
     for (const auto& [choice, expected] : cases)
-        EXPECT_EQ(library.resolvedVoice(choice), expected) << choice.value_or("(none)");
+        EXPECT_EQ(library.resolvedVoice(withPack(choice)), expected) << choice.value_or("(none)");
 }
 
 TEST_F(VoiceLibraryTest, RecordingsAreFoundByStemUserFolderFirstThenByFileType) {
@@ -107,14 +93,14 @@ TEST_F(VoiceLibraryTest, RecordingsAreFoundByStemUserFolderFirstThenByFileType) 
     touch(packs / "anna" / "trainer-disconnected.WAV");
     touch(bundled / "bert" / "hold.m4a");
 
-    EXPECT_EQ(library.recording("Hold.", "anna"), packs / "anna" / "hold.wav");
-    EXPECT_EQ(library.recording("HOLD!", "anna"), packs / "anna" / "hold.wav");
-    EXPECT_EQ(library.recording("Breathe in", "anna"), packs / "anna" / "breathe-in.mp3");
-    EXPECT_EQ(library.recording("Hold.", "bert"), bundled / "bert" / "hold.m4a");
+    EXPECT_EQ(library.recording(ApneaCuePlanner::holdLine, "anna"), packs / "anna" / "hold.wav");
+    EXPECT_EQ(library.recording("H\xC3\x93LD!", "anna"), packs / "anna" / "hold.wav");  // same stem
+    EXPECT_EQ(library.recording(ApneaCuePlanner::breatheInLine, "anna"), packs / "anna" / "breathe-in.mp3");
+    EXPECT_EQ(library.recording(ApneaCuePlanner::holdLine, "bert"), bundled / "bert" / "hold.m4a");
     // Lookups form lower-case extensions only.
-    EXPECT_EQ(library.recording("Trainer disconnected", "anna"), std::nullopt);
+    EXPECT_EQ(library.recording(ConnectionLine::lost, "anna"), std::nullopt);
     EXPECT_EQ(library.recording("Relax", "anna"), std::nullopt);
-    EXPECT_EQ(library.recording("Hold.", "nobody"), std::nullopt);
+    EXPECT_EQ(library.recording(ApneaCuePlanner::holdLine, "nobody"), std::nullopt);
 
     EXPECT_EQ(library.recordedLineCount("anna"), 2);
     EXPECT_EQ(library.recordedLineCount("bert"), 1);

@@ -1,0 +1,162 @@
+#include "VentaroStorage/ProfileStore.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "VentaroCore/Json.h"
+
+namespace ventaro {
+
+namespace {
+
+std::string keyFor(std::string_view name) {
+    return std::string(ProfileStore::keyPrefix) + std::string(name);
+}
+
+// The entry's JSON decoded, or absent when it is missing, not a data blob or does not decode.
+template <class Decode>
+auto load(const Defaults& defaults, std::string_view name, Decode decode)
+    -> std::optional<decltype(decode(Json()))> {
+    const std::optional<std::vector<std::uint8_t>> data = defaults.data(keyFor(name));
+    if (!data) return std::nullopt;
+    const std::string_view text(reinterpret_cast<const char*>(data->data()), data->size());
+    return json::decodeOrAbsent([&] { return decode(json::parse(text)); });
+}
+
+UserProfile profileFromJson(const Json& value) {
+    return UserProfile::fromJson(value);
+}
+
+TrainingLevel levelFromJson(const Json& value) {
+    return json::asCase<TrainingLevel>(value, "level");
+}
+
+std::vector<std::string> categoriesFromJson(const Json& value) {
+    return json::asArray<std::string>(value, "pinnedCategories",
+                                      [](const Json& id) { return json::asString(id, "pinnedCategories"); });
+}
+
+ProfileStore::FocusMap focusFromJson(const Json& value) {
+    json::requireObject(value, "focusByCategory");
+    ProfileStore::FocusMap focus;
+    for (const auto& [category, id] : value.items()) focus.emplace(category, json::asString(id, category));
+    return focus;
+}
+
+AudioSettings audioFromJson(const Json& value) {
+    return AudioSettings::fromJson(value);
+}
+
+// Writes the encoded value, or removes the entry when there is none. A refused write leaves the
+// suite as it was; the store keeps its value in memory either way.
+void save(Defaults& defaults, std::string_view name, const std::optional<std::string>& encoded) {
+    if (encoded)
+        defaults.trySet(keyFor(name), std::vector<std::uint8_t>(encoded->begin(), encoded->end()));
+    else
+        defaults.tryRemove(keyFor(name));
+}
+
+template <class Encode>
+std::optional<std::string> encoded(Encode encode) {
+    return json::encodeOrAbsent([&] { return json::dump(encode()); });
+}
+
+// Assigns and saves; notifies only when the value differs.
+template <class T, class Save, class Signal>
+void assign(ProfileStore* store, T& field, T value, Save save, Signal changed) {
+    const bool differs = !(field == value);
+    field = std::move(value);
+    (store->*save)();
+    if (differs) (store->*changed)();
+}
+
+}  // namespace
+
+ProfileStore::ProfileStore(Defaults& defaults, QObject* parent)
+    : QObject(parent),
+      defaults_(defaults),
+      profile_(load(defaults, "profile", profileFromJson).value_or(UserProfile{})),
+      level_(load(defaults, "level", levelFromJson).value_or(TrainingLevel::beginner)),
+      pinnedCategories_(load(defaults, "pinnedCategories", categoriesFromJson)
+                            .value_or(std::vector<std::string>{std::string(defaultPinnedCategory)})),
+      focusByCategory_(load(defaults, "focusByCategory", focusFromJson).value_or(FocusMap{})),
+      audio_(load(defaults, "audio", audioFromJson).value_or(AudioSettings{})) {}
+
+void ProfileStore::setProfile(UserProfile profile) {
+    assign(this, profile_, std::move(profile), &ProfileStore::saveProfile, &ProfileStore::profileChanged);
+}
+
+void ProfileStore::setLevel(TrainingLevel level) {
+    assign(this, level_, level, &ProfileStore::saveLevel, &ProfileStore::levelChanged);
+}
+
+void ProfileStore::setPinnedCategories(std::vector<std::string> categories) {
+    assign(this, pinnedCategories_, std::move(categories), &ProfileStore::savePinnedCategories,
+           &ProfileStore::pinnedCategoriesChanged);
+}
+
+void ProfileStore::setFocusByCategory(FocusMap focus) {
+    assign(this, focusByCategory_, std::move(focus), &ProfileStore::saveFocusByCategory,
+           &ProfileStore::focusByCategoryChanged);
+}
+
+void ProfileStore::setAudio(AudioSettings audio) {
+    assign(this, audio_, std::move(audio), &ProfileStore::saveAudio, &ProfileStore::audioChanged);
+}
+
+void ProfileStore::editProfile(const std::function<void(UserProfile&)>& change) {
+    change(profile_);
+    saveProfile();
+    emit profileChanged();
+}
+
+void ProfileStore::editFocusByCategory(const std::function<void(FocusMap&)>& change) {
+    change(focusByCategory_);
+    saveFocusByCategory();
+    emit focusByCategoryChanged();
+}
+
+void ProfileStore::editAudio(const std::function<void(AudioSettings&)>& change) {
+    change(audio_);
+    saveAudio();
+    emit audioChanged();
+}
+
+bool ProfileStore::isPinned(std::string_view categoryID) const {
+    return std::find(pinnedCategories_.begin(), pinnedCategories_.end(), categoryID) !=
+           pinnedCategories_.end();
+}
+
+void ProfileStore::togglePin(const std::string& categoryID) {
+    const auto found = std::find(pinnedCategories_.begin(), pinnedCategories_.end(), categoryID);
+    if (found == pinnedCategories_.end())
+        pinnedCategories_.push_back(categoryID);
+    else
+        pinnedCategories_.erase(found);
+    savePinnedCategories();
+    emit pinnedCategoriesChanged();
+}
+
+void ProfileStore::saveProfile() {
+    save(defaults_, "profile", profile_.data());
+}
+
+void ProfileStore::saveLevel() {
+    save(defaults_, "level", encoded([&] { return Json(rawValue(level_)); }));
+}
+
+void ProfileStore::savePinnedCategories() {
+    save(defaults_, "pinnedCategories", encoded([&] { return Json(pinnedCategories_); }));
+}
+
+void ProfileStore::saveFocusByCategory() {
+    save(defaults_, "focusByCategory", encoded([&] { return Json(focusByCategory_); }));
+}
+
+void ProfileStore::saveAudio() {
+    save(defaults_, "audio", encoded([&] { return audio_.toJson(); }));
+}
+
+}  // namespace ventaro

@@ -1,0 +1,92 @@
+#pragma once
+
+// The user's settings, each kept as compact JSON in a defaults suite under "ventaro." and its
+// name: the body data, the preselected level, the pinned categories, the chosen focus per category
+// and the sound settings. The app, the start-today intent and the widget each build their own
+// store on the shared app-group suite; a store reads the suite only when it is created.
+//
+// Every assignment writes its entry at once, also when the value is unchanged, but notifies only
+// a real change; an in-place edit always notifies. A missing or unreadable entry gives the default
+// of that setting alone. A write the suite refuses keeps the value in memory and throws nothing;
+// a value that cannot be encoded (a non-finite height or volume) removes its entry, so the next
+// store starts from the default.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QObject>
+
+#include "VentaroCore/AudioSettings.h"
+#include "VentaroCore/TrainingLevel.h"
+#include "VentaroCore/UserProfile.h"
+#include "VentaroPlatform/Defaults.h"
+
+namespace ventaro {
+
+class ProfileStore final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(ventaro::UserProfile profile READ profile WRITE setProfile NOTIFY profileChanged)
+    Q_PROPERTY(ventaro::TrainingLevel level READ level WRITE setLevel NOTIFY levelChanged)
+    Q_PROPERTY(std::vector<std::string> pinnedCategories READ pinnedCategories WRITE setPinnedCategories
+                   NOTIFY pinnedCategoriesChanged)
+    Q_PROPERTY(ventaro::ProfileStore::FocusMap focusByCategory READ focusByCategory WRITE setFocusByCategory
+                   NOTIFY focusByCategoryChanged)
+    Q_PROPERTY(ventaro::AudioSettings audio READ audio WRITE setAudio NOTIFY audioChanged)
+
+public:
+    using FocusMap = std::map<std::string, std::string>;  // category id → focus id
+
+    static constexpr std::string_view keyPrefix = "ventaro.";
+    static constexpr std::string_view defaultPinnedCategory = "freediving";
+
+    // The suite must outlive the store. Loads the five settings; writes nothing, never fails.
+    explicit ProfileStore(Defaults& defaults, QObject* parent = nullptr);
+
+    const UserProfile& profile() const { return profile_; }
+    TrainingLevel level() const { return level_; }
+    const std::vector<std::string>& pinnedCategories() const { return pinnedCategories_; }
+    const FocusMap& focusByCategory() const { return focusByCategory_; }
+    const AudioSettings& audio() const { return audio_; }
+
+    void setProfile(UserProfile profile);
+    void setLevel(TrainingLevel level);
+    void setPinnedCategories(std::vector<std::string> categories);
+    void setFocusByCategory(FocusMap focus);
+    void setAudio(AudioSettings audio);
+
+    // In-place changes, as an editor bound to one field makes them: saved and notified even when
+    // the change leaves the value as it was.
+    void editProfile(const std::function<void(UserProfile&)>& change);
+    void editFocusByCategory(const std::function<void(FocusMap&)>& change);
+    void editAudio(const std::function<void(AudioSettings&)>& change);
+
+    bool isPinned(std::string_view categoryID) const;
+    // Removes the first occurrence of the id, or appends it when it is not pinned; always notifies.
+    void togglePin(const std::string& categoryID);
+
+signals:
+    void profileChanged();
+    void levelChanged();
+    void pinnedCategoriesChanged();
+    void focusByCategoryChanged();
+    void audioChanged();
+
+private:
+    void saveProfile();
+    void saveLevel();
+    void savePinnedCategories();
+    void saveFocusByCategory();
+    void saveAudio();
+
+    Defaults& defaults_;
+    UserProfile profile_;
+    TrainingLevel level_;
+    std::vector<std::string> pinnedCategories_;
+    FocusMap focusByCategory_;
+    AudioSettings audio_;
+};
+
+}  // namespace ventaro
