@@ -27,7 +27,12 @@ void collect(QtMsgType type, const QMessageLogContext& context, const QString& m
 }  // namespace
 
 AppFixture::AppFixture() {
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    // Once, before the first window of the process.
+    static const bool styled = [] {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        return true;
+    }();
+    (void)styled;
     openHistory = [] { return VentaroStorage::container(true, std::nullopt, false); };
 }
 

@@ -107,11 +107,11 @@ TEST_F(AutoConnectTest, ATrainerWithoutANameForgetsTheOldNameAndReconnectsWithou
     ScriptedPeripheral nameless = ScriptedTrainer::firmware1(proID);
     nameless.name = std::nullopt;
     nameless.advertisement.localName = std::nullopt;
+    nameless.knownToSystem = true;
     central->addPeripheral(nameless);
     autoConnect->start();
     powerOn();
-    device->scan();
-    central->advertise(proID);
+    device->reconnect(proID);  // as the trainer screen would, without a name
     settle();
     ASSERT_EQ(device->status(), Kind::streaming);
     ASSERT_EQ(device->deviceID(), proID);
@@ -186,7 +186,6 @@ TEST_F(AutoConnectTest, AFailureFollowedByAnotherStatusWithinTwoSecondsIsNotRetr
     powerOn();
     failConnecting("Connection failed");
     clock.advance(1);
-    autoConnect->setPausedByUser(false);
     device->scan();
     ASSERT_EQ(device->status(), Kind::scanning);
     clock.advance(5);

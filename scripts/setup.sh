@@ -15,7 +15,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-shapes
   qml6-module-qtcharts qml6-module-qttest qml6-module-qtmultimedia
-  qml6-module-qttexttospeech qt6-speech-flite-plugin
+  qml6-module-qttexttospeech qt6-speech-flite-plugin fonts-material-design-icons-iconfont
   pulseaudio pulseaudio-utils
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
 )

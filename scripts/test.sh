@@ -45,4 +45,11 @@ cmake --preset release
 cmake --build --preset release-tests -j "$jobs"
 ctest --preset release -j "$jobs"
 
+# The app as a newcomer starts it: on the scripted devices, offscreen, saving a picture of its
+# window.
+app_picture=$(mktemp -d)/window.png
+QT_QPA_PLATFORM=offscreen bash scripts/run.sh -- --scripted-devices --grab "$app_picture"
+if [ ! -s "$app_picture" ]; then echo "app: no picture of the window" >&2; exit 1; fi
+echo "app: the window opened on the scripted devices"
+
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-15}"

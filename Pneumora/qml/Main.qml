@@ -18,6 +18,8 @@ ApplicationWindow {
     visible: true
     title: Qt.application.displayName
     Material.theme: Material.System
+    Material.primary: Material.Teal
+    Material.accent: Material.Teal
 
     RootTabView {
         anchors.fill: parent

@@ -16,7 +16,6 @@ Page {
         delegate: ColumnLayout {
             id: section
             required property var modelData
-            required property int index
             width: ListView.view.width
             spacing: 0
 

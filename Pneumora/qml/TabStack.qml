@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pneumora
 
@@ -12,6 +13,8 @@ Page {
     readonly property alias depth: stack.depth
 
     header: ToolBar {
+        // Flat: the raised look needs a shader the software renderer lacks.
+        Material.elevation: 0
         RowLayout {
             anchors.fill: parent
             ToolButton {

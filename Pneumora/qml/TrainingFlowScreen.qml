@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pneumora
 
@@ -13,6 +14,8 @@ Page {
     title: exerciseName
 
     header: ToolBar {
+        // Flat: the raised look needs a shader the software renderer lacks.
+        Material.elevation: 0
         RowLayout {
             anchors.fill: parent
             ToolButton {
