@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "VentaroCore/Exercise.h"
+#include "VentaroCore/PlanItem.h"
 #include "VentaroCore/RawEnum.h"
 #include "VentaroCore/TrainingLevel.h"
 
@@ -32,14 +33,6 @@ struct RawValues<Purpose> {
 };
 
 // One planned session of a day.
-struct PlanItem {
-    std::int64_t exerciseID = 0;
-    std::optional<TrainingLevel> level{};   // absent: the plan names no level
-    std::optional<std::int64_t> minutes{};  // absent: the plan names no length
-
-    friend bool operator==(const PlanItem&, const PlanItem&) = default;
-};
-
 using PlanDay = std::vector<PlanItem>;  // empty on a rest day
 using PlanWeek = std::vector<PlanDay>;  // Monday first
 
