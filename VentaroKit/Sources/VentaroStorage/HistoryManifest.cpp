@@ -1,10 +1,7 @@
 #include "VentaroStorage/HistoryManifest.h"
 
-#include <fmt/format.h>
-
-#include "VentaroStorage/DatabaseError.h"
 #include "VentaroStorage/HistoryArchive.h"
-#include "VentaroStorage/ModelContext.h"
+#include "VentaroStorage/StoredDateKeys.h"
 
 namespace ventaro {
 
@@ -16,15 +13,8 @@ constexpr std::string_view tireKey = "tire";
 
 template <class Record>
 std::set<std::int64_t> storedKeys(ModelContext& context, std::string_view kind) {
-    std::set<std::int64_t> keys;
-    const auto records = context.fetch(FetchDescriptor<Record>().fetchOnly(&Record::Values::date));
-    for (const auto& record : records) {
-        const auto key = record->date().identityKey();
-        if (!key)
-            throw DatabaseError(fmt::format("The history database holds {} whose date is out of range.", kind));
-        keys.insert(*key);
-    }
-    return keys;
+    const auto keys = storedDateKeys<Record>(context, kind);
+    return {keys.begin(), keys.end()};
 }
 
 template <class J>

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "VentaroCore/CustomExercises.h"
 #include "VentaroStorage/ModelContext.h"
 #include "VentaroStorage/VentaroStorage.h"
 
@@ -25,6 +26,18 @@ ModelContainer openStore(const std::filesystem::path& file, bool readOnly) {
     configuration.allowsSave = !readOnly;
     configuration.url = file;
     return ModelContainer(VentaroStorage::schema(), configuration);
+}
+
+Exercise customExercise(std::int64_t id) {
+    Exercise exercise;
+    exercise.id = id;
+    exercise.key = CustomExercises::key(id);
+    exercise.name = "Evening calm";
+    exercise.description = "Long breaths out";
+    exercise.durationsSec = {300};
+    exercise.defaultDurationSec = 300;
+    exercise.origin = ExerciseOrigin::custom;
+    return exercise;
 }
 
 HistoryArchive::LungTest lungTestEntry(Date date, double vitalCapacity) {
