@@ -38,9 +38,10 @@ HistoryArchive tenYears(bool everyOther) {
     HistoryArchive archive;
     for (int d = 0; d < days; d += everyOther ? 2 : 1) {
         const Date date{7e8 + d * day};
-        HistoryArchive::Training training = TrainingRecord(date, 1000001 + d % 40, "Box breathing", "intermediate",
-                                                           600, 0.85, 72, 14.2, 61.5, 58, DialSetting{"C", "4"})
-                                                .backingData();
+        HistoryArchive::Training training =
+            TrainingRecord(date, 1000001 + d % 40, "Box breathing", "intermediate", 600, 0.85, 72, 14.2, 61.5,
+                           58, DialSetting{"C", "4"})
+                .backingData();
         training.traceData = trace;
         archive.training.push_back(std::move(training));
         if (d % 30 == 0) {

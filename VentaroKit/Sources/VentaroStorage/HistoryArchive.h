@@ -43,7 +43,9 @@ struct HistoryArchive {
 
         // The version of a newer file; absent for a file that is no history file.
         const std::optional<std::int64_t>& newerVersionFound() const { return version_; }
-        friend bool operator==(const ArchiveError& a, const ArchiveError& b) { return a.version_ == b.version_; }
+        friend bool operator==(const ArchiveError& a, const ArchiveError& b) {
+            return a.version_ == b.version_;
+        }
 
     private:
         ArchiveError(const std::string& message, std::optional<std::int64_t> version)

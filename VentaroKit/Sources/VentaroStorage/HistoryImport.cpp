@@ -75,13 +75,15 @@ CustomExercisePlan planCustomExercises(ModelContext& context,
                                        const std::vector<HistoryArchive::CustomExercise>& entries) {
     const auto keys = fileKeys(entries, "customExercises", [](const auto& entry) { return entry.created; });
     using Values = CustomExerciseRecord::Values;
-    const auto stored =
-        context.fetch(FetchDescriptor<CustomExerciseRecord>().fetchOnly(&Values::exerciseID, &Values::created));
+    const auto stored = context.fetch(
+        FetchDescriptor<CustomExerciseRecord>().fetchOnly(&Values::exerciseID, &Values::created));
     std::unordered_map<std::int64_t, std::int64_t> createdIndex;
     std::vector<std::int64_t> usedIDs;
     for (const auto& record : stored) {
         const auto key = record->created().identityKey();
-        if (!key) throw DatabaseError("The history database holds a custom exercise whose creation date is out of range.");
+        if (!key)
+            throw DatabaseError(
+                "The history database holds a custom exercise whose creation date is out of range.");
         createdIndex.emplace(*key, record->exerciseID());  // the first one fetched wins
         usedIDs.push_back(record->exerciseID());
     }
@@ -99,9 +101,10 @@ CustomExercisePlan planCustomExercises(ModelContext& context,
         if (std::ranges::find(usedIDs, id) != usedIDs.end()) {
             const auto next = CustomExercises::nextID(usedIDs);
             if (!next)
-                throw DatabaseError(fmt::format(
-                    "There is no free id for the custom exercise of the history file's customExercises entry {}.",
-                    i + 1));
+                throw DatabaseError(
+                    fmt::format("There is no free id for the custom exercise of the history file's "
+                                "customExercises entry {}.",
+                                i + 1));
             Exercise renumbered = CustomExercises::decode(textOf(entry.json));
             renumbered.id = *next;
             renumbered.key = CustomExercises::key(*next);
@@ -144,7 +147,8 @@ HistoryArchive::ImportSummary HistoryArchive::importRecords(ModelContext& into) 
 
     const auto unchanged = [](auto&) {};
     insertNew(*context, lungTests, newLungTests, unchanged);
-    for (const auto& values : exercises.added) context->insert(std::make_shared<CustomExerciseRecord>(values));
+    for (const auto& values : exercises.added)
+        context->insert(std::make_shared<CustomExerciseRecord>(values));
     insertNew(*context, training, newTraining, [&](Training& values) {
         if (const auto local = exercises.idMap.find(values.exerciseID); local != exercises.idMap.end())
             values.exerciseID = local->second;

@@ -63,8 +63,9 @@ TEST_F(HistoryImportTest, TheSameFileTwiceAddsNothingTheSecondTime) {
     const HistoryArchive archive = mixedArchive();
     const Summary first = importArchive(archive);
     EXPECT_EQ(first.added(), 9);
-    EXPECT_EQ(first.message(),
-              "Added 9 records: 2 lung tests, 3 training sessions, 1 apnea test, 1 TIRE test, 2 custom exercises.");
+    EXPECT_EQ(
+        first.message(),
+        "Added 9 records: 2 lung tests, 3 training sessions, 1 apnea test, 1 TIRE test, 2 custom exercises.");
     const HistoryArchive afterFirst = stored();
     EXPECT_EQ(afterFirst.lungTests, archive.lungTests);
     EXPECT_EQ(afterFirst.training, archive.training);
@@ -87,7 +88,8 @@ TEST_F(HistoryImportTest, AKeyRepeatedInTheFileIsSkippedButKindsNeverMeet) {
     const Summary summary = importArchive(archive);
     EXPECT_EQ(summary.lungTests, (Summary::Count{2, 1}));
     EXPECT_EQ(summary.training, (Summary::Count{1, 0}));
-    EXPECT_EQ(summary.message(), "Added 3 records: 2 lung tests, 1 training session. Skipped 1 that was already here.");
+    EXPECT_EQ(summary.message(),
+              "Added 3 records: 2 lung tests, 1 training session. Skipped 1 that was already here.");
     const HistoryArchive after = stored();
     ASSERT_EQ(after.lungTests.size(), 2u);
     EXPECT_EQ(after.lungTests[0].vitalCapacity, 1);
@@ -213,11 +215,16 @@ TEST_F(HistoryImportTest, ASuccessfulImportIsAnnouncedAndLeavesTheCallersContext
 }
 
 TEST(HistoryImportSummary, SentencesNameWhatWasAddedAndSkipped) {
-    const auto summary = [](Summary::Count lung, Summary::Count training, Summary::Count apnea, Summary::Count tire,
-                            Summary::Count custom) { return Summary{lung, training, apnea, tire, custom}; };
-    EXPECT_EQ(summary({2, 0}, {1, 0}, {}, {}, {}).message(), "Added 3 records: 2 lung tests, 1 training session.");
-    EXPECT_EQ(summary({}, {}, {1, 1}, {}, {}).message(), "Added 1 record: 1 apnea test. Skipped 1 that was already here.");
-    EXPECT_EQ(summary({0, 12}, {}, {}, {}, {}).message(), "Nothing new to add. Skipped 12 that were already here.");
+    const auto summary = [](Summary::Count lung, Summary::Count training, Summary::Count apnea,
+                            Summary::Count tire, Summary::Count custom) {
+        return Summary{lung, training, apnea, tire, custom};
+    };
+    EXPECT_EQ(summary({2, 0}, {1, 0}, {}, {}, {}).message(),
+              "Added 3 records: 2 lung tests, 1 training session.");
+    EXPECT_EQ(summary({}, {}, {1, 1}, {}, {}).message(),
+              "Added 1 record: 1 apnea test. Skipped 1 that was already here.");
+    EXPECT_EQ(summary({0, 12}, {}, {}, {}, {}).message(),
+              "Nothing new to add. Skipped 12 that were already here.");
     EXPECT_EQ(summary({0, 1}, {0, 1}, {}, {1, 1}, {2, 1}).message(),
               "Added 3 records: 1 TIRE test, 2 custom exercises. Skipped 4 that were already here.");
     EXPECT_EQ(summary({}, {}, {}, {}, {1, 0}).message(), "Added 1 record: 1 custom exercise.");

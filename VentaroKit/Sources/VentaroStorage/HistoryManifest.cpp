@@ -29,13 +29,14 @@ std::set<std::int64_t> keysFromJson(const J& object, std::string_view name) {
 template <class J>
 HistoryManifest manifestFromJson(const J& value) {
     json::requireObject(value, "manifest");
-    return {keysFromJson(value, lungTestsKey), keysFromJson(value, trainingKey), keysFromJson(value, apneaKey),
-            keysFromJson(value, tireKey)};
+    return {keysFromJson(value, lungTestsKey), keysFromJson(value, trainingKey),
+            keysFromJson(value, apneaKey), keysFromJson(value, tireKey)};
 }
 
 // The entries whose keys the peer does not list; an entry without a key is no peer's.
 template <class Entry, class KeyOf>
-std::vector<Entry> notListed(const std::vector<Entry>& entries, const std::set<std::int64_t>& listed, KeyOf keyOf) {
+std::vector<Entry> notListed(const std::vector<Entry>& entries, const std::set<std::int64_t>& listed,
+                             KeyOf keyOf) {
     std::vector<Entry> out;
     for (const Entry& entry : entries) {
         const auto key = keyOf(entry).identityKey();
@@ -55,7 +56,8 @@ HistoryManifest HistoryManifest::snapshot(ModelContext& context) {
 }
 
 OrderedJson HistoryManifest::toJson() const {
-    return OrderedJson{{lungTestsKey, lungTests}, {trainingKey, training}, {apneaKey, apnea}, {tireKey, tire}};
+    return OrderedJson{
+        {lungTestsKey, lungTests}, {trainingKey, training}, {apneaKey, apnea}, {tireKey, tire}};
 }
 
 HistoryManifest HistoryManifest::fromJson(const Json& value) {

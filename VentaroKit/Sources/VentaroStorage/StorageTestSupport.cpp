@@ -66,7 +66,8 @@ void fillStore(ModelContainer& container, const HistoryArchive& archive) {
     for (const auto& entry : archive.training) context.insert(std::make_shared<TrainingRecord>(entry));
     for (const auto& entry : archive.apnea) context.insert(std::make_shared<ApneaRecord>(entry));
     for (const auto& entry : archive.tire) context.insert(std::make_shared<TIRERecord>(entry));
-    for (const auto& entry : archive.customExercises) context.insert(std::make_shared<CustomExerciseRecord>(entry));
+    for (const auto& entry : archive.customExercises)
+        context.insert(std::make_shared<CustomExerciseRecord>(entry));
     context.save();
 }
 

@@ -22,7 +22,9 @@ std::vector<std::int64_t> storedDateKeys(ModelContext& context, std::string_view
     keys.reserve(records.size());
     for (const auto& record : records) {
         const auto key = record->date().identityKey();
-        if (!key) throw DatabaseError(fmt::format("The history database holds {} whose date is out of range.", kind));
+        if (!key)
+            throw DatabaseError(
+                fmt::format("The history database holds {} whose date is out of range.", kind));
         keys.push_back(*key);
     }
     return keys;
