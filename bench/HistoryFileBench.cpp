@@ -32,8 +32,8 @@ Bytes vitalTrace(double base, double swing) {
     std::string text = "[";
     for (int second = 0; second < sessionSeconds; ++second) {
         if (second > 0) text += ',';
-        text += "{\"time\":" + std::to_string(second) + ",\"value\":" +
-                std::to_string(std::lround(base + swing * std::sin(second * 0.05))) + "}";
+        text += "{\"time\":" + std::to_string(second) +
+                ",\"value\":" + std::to_string(std::lround(base + swing * std::sin(second * 0.05))) + "}";
     }
     return bytesOf(text + "]");
 }
@@ -52,7 +52,8 @@ HistoryArchive::Training session(int index) {
         for (int i = 0; i < 60; ++i)
             text += std::string(i > 0 ? "," : "") + "{\"direction\":\"" + (i % 2 != 0 ? "out" : "in") +
                     "\",\"start\":" + std::to_string(i * 10.0) +
-                    ",\"duration\":4.75,\"volume\":2.125,\"peakPressure\":31.5,\"peakFlow\":1.625,\"work\":0.875}";
+                    ",\"duration\":4.75,\"volume\":2.125,\"peakPressure\":31.5,\"peakFlow\":1.625,\"work\":0."
+                    "875}";
         return bytesOf(text + "]");
     }();
     static const Bytes heartRate = vitalTrace(64, 8);

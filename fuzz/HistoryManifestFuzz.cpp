@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
         const HistoryManifest manifest = HistoryManifest::fromJson(json::parse(bytes));
-        if (HistoryManifest::fromJson(json::parseOrdered(json::dump(manifest.toJson()))) != manifest) std::abort();
+        if (HistoryManifest::fromJson(json::parseOrdered(json::dump(manifest.toJson()))) != manifest)
+            std::abort();
     } catch (const DecodingError&) {
     }
     return 0;

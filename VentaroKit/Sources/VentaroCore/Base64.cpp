@@ -31,7 +31,8 @@ void append(std::string& out, std::span<const std::uint8_t> bytes) {
     char* cursor = out.data() + start;
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
-        const std::uint32_t group = std::uint32_t{bytes[i]} << 16 | std::uint32_t{bytes[i + 1]} << 8 | bytes[i + 2];
+        const std::uint32_t group =
+            std::uint32_t{bytes[i]} << 16 | std::uint32_t{bytes[i + 1]} << 8 | bytes[i + 2];
         *cursor++ = alphabet[group >> 18];
         *cursor++ = alphabet[(group >> 12) & 0x3f];
         *cursor++ = alphabet[(group >> 6) & 0x3f];
@@ -39,7 +40,8 @@ void append(std::string& out, std::span<const std::uint8_t> bytes) {
     }
     const std::size_t rest = bytes.size() - i;
     if (rest == 0) return;
-    const std::uint32_t group = std::uint32_t{bytes[i]} << 16 | (rest == 2 ? std::uint32_t{bytes[i + 1]} << 8 : 0);
+    const std::uint32_t group =
+        std::uint32_t{bytes[i]} << 16 | (rest == 2 ? std::uint32_t{bytes[i + 1]} << 8 : 0);
     *cursor++ = alphabet[group >> 18];
     *cursor++ = alphabet[(group >> 12) & 0x3f];
     *cursor++ = rest == 2 ? alphabet[(group >> 6) & 0x3f] : '=';
@@ -57,7 +59,8 @@ std::optional<std::vector<std::uint8_t>> decode(std::string_view text) {
         const char* in = text.data() + g * 4;
         const std::uint8_t a = sextet(in[0]), b = sextet(in[1]), c = sextet(in[2]), d = sextet(in[3]);
         if (((a | b | c | d) & 0xc0) != 0) return std::nullopt;  // a character outside the alphabet
-        const std::uint32_t group = std::uint32_t{a} << 18 | std::uint32_t{b} << 12 | std::uint32_t{c} << 6 | d;
+        const std::uint32_t group =
+            std::uint32_t{a} << 18 | std::uint32_t{b} << 12 | std::uint32_t{c} << 6 | d;
         out[o++] = static_cast<std::uint8_t>(group >> 16);
         out[o++] = static_cast<std::uint8_t>(group >> 8);
         out[o++] = static_cast<std::uint8_t>(group);

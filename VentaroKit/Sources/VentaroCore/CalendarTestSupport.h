@@ -17,7 +17,7 @@ inline Date wallClock(int year, unsigned month, unsigned day, int hour, int minu
 }
 
 // Offsets in 2024: Berlin moves from +1 to +2 on Sunday 31 March, New York from -5 to -4 on Sunday 10 March.
-inline const Calendar berlin = *Calendar::named("Europe/Berlin");
-inline const Calendar newYork = *Calendar::named("America/New_York");
+inline const Calendar berlin = Calendar::named("Europe/Berlin").value();
+inline const Calendar newYork = Calendar::named("America/New_York").value();
 
 }  // namespace ventaro::testing

@@ -93,8 +93,8 @@ TEST(PrettyJsonWriter, EscapesTextsAndWritesNonAsciiAsItIs) {
 }
 
 TEST(PrettyJsonWriter, RefusesTextThatIsNotUtf8) {
-    for (std::string_view text : {"\xff", "\xc3", "\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80",
-                                  "ok \xe2\x82"}) {
+    for (std::string_view text :
+         {"\xff", "\xc3", "\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "ok \xe2\x82"}) {
         std::string out;
         EXPECT_THROW(PrettyJsonWriter(out).string(text, "s"), EncodingError) << text;
     }

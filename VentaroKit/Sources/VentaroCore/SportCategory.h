@@ -32,6 +32,7 @@ struct RawValues<Purpose> {
     }};
 };
 
+// One planned session of a day.
 using PlanDay = std::vector<PlanItem>;  // empty on a rest day
 using PlanWeek = std::vector<PlanDay>;  // Monday first
 

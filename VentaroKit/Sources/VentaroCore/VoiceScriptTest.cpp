@@ -113,7 +113,12 @@ TEST(VoiceScript, CsvQuotesEveryTextAndDoublesQuotes) {
                         0),
               0u);
     EXPECT_NE(csv.find("\n30-seconds.mp3,\"30 seconds\"\n"), std::string::npos);
-    EXPECT_NE(csv.find("\n15-minutes.mp3,\"15 minutes\"\n"), std::string::npos);
+    EXPECT_NE(csv.find("\n1-minute-30.mp3,\"1 minute 30\"\n"), std::string::npos);
+    for (std::int64_t seconds = 30; seconds <= VoiceScript::longestCallout; seconds += 30) {
+        const std::string text = ApneaCuePlanner::callout(seconds);
+        EXPECT_NE(csv.find("\n" + VoiceScript::fileStem(text) + ".mp3,\"" + text + "\"\n"), std::string::npos)
+            << text;
+    }
     EXPECT_EQ(static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')),
               VoiceScript::lines().size() + 1);
     EXPECT_TRUE(

@@ -13,24 +13,12 @@
 namespace ventaro {
 namespace {
 
-Exercise customExercise(std::int64_t id = 9000003) {
-    Exercise exercise;
-    exercise.id = id;
-    exercise.key = CustomExercises::key(id);
-    exercise.name = "Evening calm";
-    exercise.description = "Long breaths out";
-    exercise.durationsSec = {300};
-    exercise.defaultDurationSec = 300;
-    exercise.origin = ExerciseOrigin::custom;
-    return exercise;
-}
-
 Bytes bytesOf(const std::string& text) {
     return Bytes(text.begin(), text.end());
 }
 
 TEST(CustomExerciseRecord, StoresTheSortedJsonAndOneCreationTime) {
-    const Exercise exercise = customExercise();
+    const Exercise exercise = test::customExercise();
     const CustomExerciseRecord record(exercise, Date{500});
     EXPECT_EQ(record.exerciseID(), 9000003);
     EXPECT_EQ(record.json(), bytesOf(CustomExercises::encode(exercise)));
@@ -43,8 +31,8 @@ TEST(CustomExerciseRecord, StoresTheSortedJsonAndOneCreationTime) {
 }
 
 TEST(CustomExerciseRecord, UpdateKeepsTheIdAndTheCreationTime) {
-    CustomExerciseRecord record(customExercise(), Date{500});
-    Exercise edited = customExercise(9000042);
+    CustomExerciseRecord record(test::customExercise(), Date{500});
+    Exercise edited = test::customExercise(9000042);
     edited.name = "Evening calm, longer";
     record.update(edited, Date{900});
     EXPECT_EQ(record.exerciseID(), 9000003);
@@ -56,11 +44,11 @@ TEST(CustomExerciseRecord, UpdateKeepsTheIdAndTheCreationTime) {
 }
 
 TEST(CustomExerciseRecord, AnExerciseThatCannotBeWrittenChangesNothing) {
-    Exercise broken = customExercise();
+    Exercise broken = test::customExercise();
     broken.workTarget = PerLevel<double>(0.5, std::numeric_limits<double>::infinity(), 1);
     EXPECT_THROW(CustomExerciseRecord record(broken), EncodingError);
 
-    CustomExerciseRecord record(customExercise(), Date{500});
+    CustomExerciseRecord record(test::customExercise(), Date{500});
     const Bytes before = record.json();
     EXPECT_THROW(record.update(broken, Date{900}), EncodingError);
     EXPECT_EQ(record.json(), before);
@@ -68,7 +56,7 @@ TEST(CustomExerciseRecord, AnExerciseThatCannotBeWrittenChangesNothing) {
 }
 
 TEST(CustomExerciseRecord, ReadsTheExerciseAsCustomOrNotAtAll) {
-    Exercise fromThisApp = customExercise();
+    Exercise fromThisApp = test::customExercise();
     fromThisApp.origin = ExerciseOrigin::thisApp;
     CustomExerciseRecord record(fromThisApp, Date{1});
     EXPECT_EQ(record.exercise()->origin, ExerciseOrigin::custom);
@@ -84,12 +72,12 @@ TEST(CustomExerciseRecord, AnEditSavesThroughTheContextThatFetchedIt) {
     test::TemporaryFolder folder;
     const auto file = folder.path() / "history.store";
     ModelContainer app = test::openStore(file);
-    app.mainContext().insert(std::make_shared<CustomExerciseRecord>(customExercise(), Date{1}));
+    app.mainContext().insert(std::make_shared<CustomExerciseRecord>(test::customExercise(), Date{1}));
     app.mainContext().save();
 
     ModelContainer builder = test::openStore(file);
     auto record = builder.mainContext().fetch<CustomExerciseRecord>().front();
-    Exercise edited = customExercise();
+    Exercise edited = test::customExercise();
     edited.name = "Renamed";
     record->update(edited, Date{2});
     builder.mainContext().save();

@@ -43,12 +43,35 @@ struct HistoryArchive {
 
         // The version of a newer file; absent for a file that is no history file.
         const std::optional<std::int64_t>& newerVersionFound() const { return version_; }
-        friend bool operator==(const ArchiveError& a, const ArchiveError& b) { return a.version_ == b.version_; }
+        friend bool operator==(const ArchiveError& a, const ArchiveError& b) {
+            return a.version_ == b.version_;
+        }
 
     private:
         ArchiveError(const std::string& message, std::optional<std::int64_t> version)
             : std::runtime_error(message), version_(version) {}
         std::optional<std::int64_t> version_;
+    };
+
+    // What an import added and skipped, per kind.
+    struct ImportSummary {
+        struct Count {
+            std::int64_t added = 0;
+            std::int64_t skipped = 0;  // already in the history, or earlier in the same file
+            friend bool operator==(const Count&, const Count&) = default;
+        };
+
+        Count lungTests;
+        Count training;
+        Count apnea;
+        Count tire;
+        Count customExercises;
+
+        std::int64_t added() const;
+        std::int64_t skipped() const;
+        // "Added 3 records: 2 lung tests, 1 training session." and the like.
+        std::string message() const;
+        friend bool operator==(const ImportSummary&, const ImportSummary&) = default;
     };
 
     std::string format{formatName};
@@ -82,6 +105,14 @@ struct HistoryArchive {
     // This snapshot without the records whose date keys the peer's manifest lists. An entry whose
     // key cannot be computed is kept, as no manifest can list it.
     HistoryArchive missing(const HistoryManifest& peer) const;
+
+    // Adds every record whose date key (a custom exercise's: its creation time) the store does
+    // not hold yet; custom exercises whose id is taken get a new one, which the imported training
+    // sessions then name. All of it is saved at once in a context of its own, so that a failure
+    // leaves the history and `into`'s pending changes as they were. Throws DecodingError (a custom
+    // exercise that is no exercise, a date of the file without a key), DatabaseError (reading or
+    // saving, a stored date without a key, no id left) or EncodingError.
+    ImportSummary importRecords(ModelContext& into) const;
 };
 
 }  // namespace ventaro

@@ -98,41 +98,53 @@ std::vector<Case> cases() {
          Newer{2}},
         {"content problem, then broken JSON", "{" + header + R"(,"lungTests":[5],)", NotAnArchive{}},
         {"exported missing", file(header + "," + lists), Content{{"missing required key", "\"exported\""}}},
-        {"exported text", file(header + R"(,"exported":"now",)" + lists), Content{{"expected a number", "exported"}}},
+        {"exported text", file(header + R"(,"exported":"now",)" + lists),
+         Content{{"expected a number", "exported"}}},
         {"tire missing", withHeader(R"("lungTests":[],"training":[],"apnea":[],"customExercises":[])"),
          Content{{"missing required key", "\"tire\""}}},
-        {"list null", withHeader(R"("lungTests":null,"training":[],"apnea":[],"tire":[],"customExercises":[])"),
+        {"list null",
+         withHeader(R"("lungTests":null,"training":[],"apnea":[],"tire":[],"customExercises":[])"),
          Content{{"missing required key", "\"lungTests\""}}},
-        {"list object", withHeader(R"("lungTests":{},"training":[],"apnea":[],"tire":[],"customExercises":[])"),
+        {"list object",
+         withHeader(R"("lungTests":{},"training":[],"apnea":[],"tire":[],"customExercises":[])"),
          Content{{"expected an array", "lungTests"}}},
-        {"entry number", withHeader(R"("lungTests":[5],"training":[],"apnea":[],"tire":[],"customExercises":[])"),
+        {"entry number",
+         withHeader(R"("lungTests":[5],"training":[],"apnea":[],"tire":[],"customExercises":[])"),
          Content{{"expected an object", "lungTests"}}},
         {"nested key missing",
-         withHeader(R"("lungTests":[)" + lungTest + "," + lungTest.substr(0, lungTest.find(R"(,"totalTime")")) +
+         withHeader(R"("lungTests":[)" + lungTest + "," +
+                    lungTest.substr(0, lungTest.find(R"(,"totalTime")")) +
                     R"(}],"training":[],"apnea":[],"tire":[],"customExercises":[])"),
          Content{{"missing required key", "\"totalTime\"", "lungTests entry 2"}}},
         {"required null", trainingFile(R"(,"level":null)"), Content{{"missing required key", "\"level\""}}},
         {"optionals null", trainingFile(R"(,"score":null,"traceData":null,"compliance":null)"), Readable{1}},
-        {"integer fraction", trainingFile(R"(,"exerciseID":1.5)"), Content{{"expected an integer", "exerciseID"}}},
+        {"integer fraction", trainingFile(R"(,"exerciseID":1.5)"),
+         Content{{"expected an integer", "exerciseID"}}},
         {"integral float", trainingFile(R"(,"score":72.0)"), Readable{1}},
         {"integer text", trainingFile(R"(,"score":"72")"), Content{{"expected a number", "\"score\""}}},
         {"integer too large", trainingFile(R"(,"exerciseID":9223372036854775808)"),
          Content{{"number out of range", "exerciseID", "training entry 1"}}},
         {"integer too small", trainingFile(R"(,"breathCount":-9223372036854775809)"),
          Content{{"number out of range", "breathCount"}}},
-        {"integer exponent too large", trainingFile(R"(,"score":1e19)"), Content{{"number out of range", "score"}}},
+        {"integer exponent too large", trainingFile(R"(,"score":1e19)"),
+         Content{{"number out of range", "score"}}},
         {"smallest integer", trainingFile(R"(,"score":-9223372036854775808)"), Readable{1}},
         {"number with exponent", trainingFile(R"(,"totalTime":6e2)"), Readable{1}},
-        {"text as number", trainingFile(R"(,"exerciseName":5)"), Content{{"expected a string", "exerciseName"}}},
+        {"text as number", trainingFile(R"(,"exerciseName":5)"),
+         Content{{"expected a string", "exerciseName"}}},
         {"bytes as number", trainingFile(R"(,"breathData":5)"), Content{{"expected a string", "breathData"}}},
-        {"bytes as object", trainingFile(R"(,"breathData":{})"), Content{{"expected a string", "breathData"}}},
+        {"bytes as object", trainingFile(R"(,"breathData":{})"),
+         Content{{"expected a string", "breathData"}}},
         {"bad Base64", trainingFile(R"(,"traceData":"abc")"), Content{{"expected Base64 data", "traceData"}}},
         {"Base64 with a line break", trainingFile(R"(,"traceData":"Zm9v\nYmFy")"),
          Content{{"expected Base64 data", "traceData"}}},
         {"escaped Base64", trainingFile(R"(,"traceData":"+\/+\/")"), Readable{1}},
-        {"number list as number", tireFile(R"(,"breathSMIP":5)"), Content{{"expected an array", "breathSMIP"}}},
-        {"number list with text", tireFile(R"(,"breathPeaks":[1,"x"])"), Content{{"expected a number", "breathPeaks"}}},
-        {"number list nested", tireFile(R"(,"breathPeaks":[[1]])"), Content{{"expected a number", "breathPeaks"}}},
+        {"number list as number", tireFile(R"(,"breathSMIP":5)"),
+         Content{{"expected an array", "breathSMIP"}}},
+        {"number list with text", tireFile(R"(,"breathPeaks":[1,"x"])"),
+         Content{{"expected a number", "breathPeaks"}}},
+        {"number list nested", tireFile(R"(,"breathPeaks":[[1]])"),
+         Content{{"expected a number", "breathPeaks"}}},
         {"number too large for a double", trainingFile(R"(,"totalTime":1e400)"), NotAnArchive{}},
         {"custom exercise without json",
          withHeader(R"("lungTests":[],"training":[],"apnea":[],"tire":[],"customExercises":[)"
@@ -172,7 +184,8 @@ TEST(HistoryArchiveDecoding, EachFileGivesItsOutcome) {
                         HistoryArchive::decode(c.bytes);
                         ADD_FAILURE() << "decoded";
                     } catch (const DecodingError& error) {
-                        for (const std::string& part : expected.parts) EXPECT_THAT(error.what(), HasSubstr(part));
+                        for (const std::string& part : expected.parts)
+                            EXPECT_THAT(error.what(), HasSubstr(part));
                     }
                 }
             },
@@ -197,8 +210,8 @@ TEST(HistoryArchiveDecoding, ValuesAreReadInEveryNumberForm) {
 }
 
 TEST(HistoryArchiveDecoding, BytesAreBase64WithSlashesEscapedOrNot) {
-    const HistoryArchive archive = HistoryArchive::decode(
-        trainingFile(R"(,"traceData":"+\/+\/","breathData":"+/+/","heartRateData":"","phaseData":"Zm9vYg==")"));
+    const HistoryArchive archive = HistoryArchive::decode(trainingFile(
+        R"(,"traceData":"+\/+\/","breathData":"+/+/","heartRateData":"","phaseData":"Zm9vYg==")"));
     const HistoryArchive::Training& entry = archive.training.at(0);
     EXPECT_EQ(entry.traceData, (Bytes{0xfb, 0xff, 0xbf}));
     EXPECT_EQ(entry.breathData, entry.traceData);

@@ -74,10 +74,12 @@ std::size_t expectedSize(const HistoryArchive& archive) {
     const auto optionalBlob = [&](const std::optional<Bytes>& bytes) { return bytes ? blob(*bytes) : 0; };
     std::size_t size = perEntry + archive.recordCount() * perEntry;
     for (const auto& entry : archive.training)
-        size += optionalBlob(entry.breathData) + optionalBlob(entry.traceData) + optionalBlob(entry.heartRateData) +
-                optionalBlob(entry.phaseData) + optionalBlob(entry.oxygenData) + optionalBlob(entry.perfusionData);
+        size += optionalBlob(entry.breathData) + optionalBlob(entry.traceData) +
+                optionalBlob(entry.heartRateData) + optionalBlob(entry.phaseData) +
+                optionalBlob(entry.oxygenData) + optionalBlob(entry.perfusionData);
     for (const auto& entry : archive.apnea)
-        size += optionalBlob(entry.heartRateData) + optionalBlob(entry.oxygenData) + optionalBlob(entry.perfusionData);
+        size += optionalBlob(entry.heartRateData) + optionalBlob(entry.oxygenData) +
+                optionalBlob(entry.perfusionData);
     for (const auto& entry : archive.tire)
         size += 32 * (entry.breathSMIP.size() + entry.breathPeaks.size() + entry.breathDurations.size());
     for (const auto& entry : archive.customExercises) size += blob(entry.json);

@@ -18,10 +18,15 @@
 #include <nlohmann/json.hpp>
 
 #include "VentaroStorage/HistoryArchive.h"
+#include "VentaroStorage/HistoryArchiveEntries.h"
 
 namespace ventaro {
 
 class HistoryArchiveReader {
+    using Number = historyArchiveEntries::Number;
+    using Scalar = historyArchiveEntries::Scalar;
+    using ListReader = historyArchiveEntries::ListReader;
+
 public:
     // Throws HistoryArchive::ArchiveError or DecodingError.
     static HistoryArchive read(std::string_view bytes);
@@ -30,16 +35,6 @@ public:
     ~HistoryArchiveReader();
     HistoryArchiveReader(const HistoryArchiveReader&) = delete;
     HistoryArchiveReader& operator=(const HistoryArchiveReader&) = delete;
-
-    // One value as the parser hands it over.
-    struct Number {
-        std::variant<std::int64_t, std::uint64_t, double> value;
-        bool integerTooLarge = false;  // an integer literal beyond 64 bits, read as a double
-    };
-    using Scalar = std::variant<std::nullptr_t, bool, Number, std::string*>;
-
-    // The entries of one list of the file.
-    class ListReader;
 
     // The parser's events.
     bool null() { return scalar(nullptr); }

@@ -41,18 +41,19 @@ HistoryArchive goldenArchive() {
         {Date::fromUnix(1772788500.5), 4.25, 95.5, 120, 7.5, 9.75, 42},
         {Date::fromUnix(1772874000), 0, -1.5, 1e-7, 123456.789, 0.1, 1e21},
     };
-    HistoryArchive::Training full = TrainingRecord(Date::fromUnix(1772874600.25), 9000001, "Atem/Übung “Box” 呼吸 🫁",
-                                                   "expert", 600, 0.875, 72, 14.5, 61.25, 58, DialSetting{"C", "4"})
-                                        .backingData();
+    HistoryArchive::Training full =
+        TrainingRecord(Date::fromUnix(1772874600.25), 9000001, "Atem/Übung “Box” 呼吸 🫁", "expert",
+                       600, 0.875, 72, 14.5, 61.25, 58, DialSetting{"C", "4"})
+            .backingData();
     full.apneaPersonalBest = 185.5;
     full.breathData = Bytes{0xfb, 0xff, 0xbf};
     full.traceData = Bytes{0, 0, 0, 0, 0, 0, 0x80, 0x3f, 0xcd, 0xcc, 0xcc, 0x3d};
     full.heartRateData = Bytes{};
     full.phaseData = bytesOf(R"([{"text":"Breathe in / out"}])");
-    HistoryArchive::Training bare = TrainingRecord(Date::fromUnix(1772874700), 1000001, "Quiet \"calm\"\n", "beginner",
-                                                   300.5, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0,
-                                                   DialSetting{"F", "6"})
-                                        .backingData();
+    HistoryArchive::Training bare =
+        TrainingRecord(Date::fromUnix(1772874700), 1000001, "Quiet \"calm\"\n", "beginner", 300.5,
+                       std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0, DialSetting{"F", "6"})
+            .backingData();
     archive.training = {full, bare};
     HistoryArchive::Apnea hold = ApneaRecord(Date::fromUnix(1772874800), 185.5, 120).backingData();
     hold.firstContraction = 95.25;
@@ -142,13 +143,14 @@ TEST_F(HistoryArchiveStoreTest, SeededStoreRoundTripsThroughTheFile) {
         return bytes;
     };
     const auto text = [&] {
-        static const std::vector<std::string> texts{"", "Box/breathing", "Ätemübung 呼吸 🫁", "a\"b\\c\t\n\x01"};
+        static const std::vector<std::string> texts{"", "Box/breathing", "Ätemübung 呼吸 🫁",
+                                                    "a\"b\\c\t\n\x01"};
         return texts[random() % texts.size()];
     };
     HistoryArchive saved;
     for (int i = 0; i < 40; ++i) {
-        saved.lungTests.push_back({date(), real(random), real(random), real(random), real(random), real(random),
-                                   real(random)});
+        saved.lungTests.push_back(
+            {date(), real(random), real(random), real(random), real(random), real(random), real(random)});
         HistoryArchive::Training training = test::trainingEntry(date(), static_cast<std::int64_t>(random()));
         training.exerciseName = text();
         training.level = text();
@@ -181,8 +183,8 @@ TEST_F(HistoryArchiveStoreTest, SeededStoreRoundTripsThroughTheFile) {
         for (std::size_t n = random() % 7; n > 0; --n) tire.breathPeaks.push_back(real(random));
         for (std::size_t n = random() % 7; n > 0; --n) tire.breathDurations.push_back(real(random));
         saved.tire.push_back(tire);
-        saved.customExercises.push_back({static_cast<std::int64_t>(random()), blob().value_or(Bytes{}),
-                                         date(), date()});
+        saved.customExercises.push_back(
+            {static_cast<std::int64_t>(random()), blob().value_or(Bytes{}), date(), date()});
     }
     fillStore(file(), saved);
     const HistoryArchive archive = snapshot(date());
@@ -228,8 +230,9 @@ TEST_F(HistoryArchiveStoreTest, ANumberThatIsNotFiniteMakesTheExportFail) {
 TEST(HistoryArchive, AbsentOptionalsAreLeftOutAndNullReadsAsAbsent) {
     const Json file = json::parse(goldenArchive().encoded());
     const Json& bare = file.at("training").at(1);
-    for (const char* key : {"compliance", "score", "averagePower", "maxInhalePressure", "apneaPersonalBest",
-                            "breathData", "traceData", "heartRateData", "phaseData", "oxygenData", "perfusionData"})
+    for (const char* key :
+         {"compliance", "score", "averagePower", "maxInhalePressure", "apneaPersonalBest", "breathData",
+          "traceData", "heartRateData", "phaseData", "oxygenData", "perfusionData"})
         EXPECT_FALSE(bare.contains(key)) << key;
     EXPECT_EQ(file.at("training").at(0).at("heartRateData"), "");
 
@@ -252,9 +255,10 @@ TEST(HistoryArchive, KeysInAnyOrderAndUnknownKeysAreAccepted) {
 TEST(HistoryArchive, ArchiveErrorsHaveTheirTexts) {
     using Error = HistoryArchive::ArchiveError;
     EXPECT_STREQ(Error::notAnArchive().what(), "This file is not a Pneumora history file.");
-    EXPECT_STREQ(Error::newerVersion(2).what(),
-                 "This history file comes from a newer version of the app (format 2). Update the app, then import it "
-                 "again.");
+    EXPECT_STREQ(
+        Error::newerVersion(2).what(),
+        "This history file comes from a newer version of the app (format 2). Update the app, then import it "
+        "again.");
     EXPECT_EQ(Error::newerVersion(2), Error::newerVersion(2));
     EXPECT_FALSE(Error::newerVersion(2) == Error::newerVersion(3));
     EXPECT_FALSE(Error::newerVersion(2) == Error::notAnArchive());

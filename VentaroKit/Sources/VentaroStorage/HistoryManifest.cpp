@@ -1,10 +1,7 @@
 #include "VentaroStorage/HistoryManifest.h"
 
-#include <fmt/format.h>
-
-#include "VentaroStorage/DatabaseError.h"
 #include "VentaroStorage/HistoryArchive.h"
-#include "VentaroStorage/ModelContext.h"
+#include "VentaroStorage/StoredDateKeys.h"
 
 namespace ventaro {
 
@@ -16,15 +13,8 @@ constexpr std::string_view tireKey = "tire";
 
 template <class Record>
 std::set<std::int64_t> storedKeys(ModelContext& context, std::string_view kind) {
-    std::set<std::int64_t> keys;
-    const auto records = context.fetch(FetchDescriptor<Record>().fetchOnly(&Record::Values::date));
-    for (const auto& record : records) {
-        const auto key = record->date().identityKey();
-        if (!key)
-            throw DatabaseError(fmt::format("The history database holds {} whose date is out of range.", kind));
-        keys.insert(*key);
-    }
-    return keys;
+    const auto keys = storedDateKeys<Record>(context, kind);
+    return {keys.begin(), keys.end()};
 }
 
 template <class J>
@@ -39,13 +29,14 @@ std::set<std::int64_t> keysFromJson(const J& object, std::string_view name) {
 template <class J>
 HistoryManifest manifestFromJson(const J& value) {
     json::requireObject(value, "manifest");
-    return {keysFromJson(value, lungTestsKey), keysFromJson(value, trainingKey), keysFromJson(value, apneaKey),
-            keysFromJson(value, tireKey)};
+    return {keysFromJson(value, lungTestsKey), keysFromJson(value, trainingKey),
+            keysFromJson(value, apneaKey), keysFromJson(value, tireKey)};
 }
 
 // The entries whose keys the peer does not list; an entry without a key is no peer's.
 template <class Entry, class KeyOf>
-std::vector<Entry> notListed(const std::vector<Entry>& entries, const std::set<std::int64_t>& listed, KeyOf keyOf) {
+std::vector<Entry> notListed(const std::vector<Entry>& entries, const std::set<std::int64_t>& listed,
+                             KeyOf keyOf) {
     std::vector<Entry> out;
     for (const Entry& entry : entries) {
         const auto key = keyOf(entry).identityKey();
@@ -65,7 +56,8 @@ HistoryManifest HistoryManifest::snapshot(ModelContext& context) {
 }
 
 OrderedJson HistoryManifest::toJson() const {
-    return OrderedJson{{lungTestsKey, lungTests}, {trainingKey, training}, {apneaKey, apnea}, {tireKey, tire}};
+    return OrderedJson{
+        {lungTestsKey, lungTests}, {trainingKey, training}, {apneaKey, apnea}, {tireKey, tire}};
 }
 
 HistoryManifest HistoryManifest::fromJson(const Json& value) {

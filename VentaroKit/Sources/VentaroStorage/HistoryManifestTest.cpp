@@ -38,7 +38,8 @@ TEST_F(HistoryManifestStoreTest, ListsTheDateKeysOfEachKindButNoCustomExercises)
                                                       std::nullopt, std::nullopt, 0, DialSetting{}));
     context().insert(std::make_shared<ApneaRecord>(Date{0.0005}, 60, 0));
     context().insert(std::make_shared<TIRERecord>(Date{-0.0005}, std::vector<TIRETest::Breath>{}));
-    context().insert(std::make_shared<CustomExerciseRecord>(CustomExerciseRecordValues{9000001, {}, Date{7}, Date{7}}));
+    context().insert(
+        std::make_shared<CustomExerciseRecord>(CustomExerciseRecordValues{9000001, {}, Date{7}, Date{7}}));
     context().save();
 
     const HistoryManifest manifest = HistoryManifest::snapshot(context());
@@ -49,7 +50,8 @@ TEST_F(HistoryManifestStoreTest, ListsTheDateKeysOfEachKindButNoCustomExercises)
 }
 
 TEST_F(HistoryManifestStoreTest, ADateWithoutAKeyMakesTheManifestFail) {
-    for (double date : {1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    for (double date :
+         {1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         auto record = std::make_shared<ApneaRecord>(Date{date}, 60, 0);
         context().insert(record);
         context().save();
@@ -85,7 +87,8 @@ TEST(HistoryManifest, JsonNeedsAllFourMembersAndCountsRepeatedKeysOnce) {
 HistoryArchive snapshotWithTwoOfEach() {
     HistoryArchive archive;
     archive.lungTests = {test::lungTestEntry(Date{1}), test::lungTestEntry(Date{2})};
-    archive.training = {test::trainingEntry(Date{1}), test::trainingEntry(Date{2.0004}), test::trainingEntry(Date{2})};
+    archive.training = {test::trainingEntry(Date{1}), test::trainingEntry(Date{2.0004}),
+                        test::trainingEntry(Date{2})};
     archive.apnea = {test::apneaEntry(Date{1}), test::apneaEntry(Date{2})};
     archive.tire = {test::tireEntry(Date{1}), test::tireEntry(Date{2})};
     archive.customExercises = {{9000001, {}, Date{}, Date{}}, {9000002, {}, Date{}, Date{}}};
@@ -116,7 +119,8 @@ TEST(HistoryManifest, MissingKeepsEntriesWhoseKeyCannotBeComputed) {
     snapshot.lungTests = {test::lungTestEntry(Date{1e300}),
                           test::lungTestEntry(Date{std::numeric_limits<double>::quiet_NaN()}),
                           test::lungTestEntry(Date{1})};
-    const HistoryArchive missing = snapshot.missing({{1000, std::numeric_limits<std::int64_t>::max()}, {}, {}, {}});
+    const HistoryArchive missing =
+        snapshot.missing({{1000, std::numeric_limits<std::int64_t>::max()}, {}, {}, {}});
     ASSERT_EQ(missing.lungTests.size(), 2u);
     EXPECT_EQ(missing.lungTests[0].date, Date{1e300});
 }

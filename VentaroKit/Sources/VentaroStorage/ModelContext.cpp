@@ -14,7 +14,14 @@ ObserverList<const ModelContext&>& saveObservers() {
 }  // namespace
 
 ModelContext::ModelContext(const ModelContainer& container)
-    : connection_(container.connection_), allowsSave_(container.configuration().allowsSave) {}
+    : ModelContext(container.connection_, container.configuration().allowsSave) {}
+
+ModelContext::ModelContext(std::shared_ptr<SqliteConnection> connection, bool allowsSave)
+    : connection_(std::move(connection)), allowsSave_(allowsSave) {}
+
+std::unique_ptr<ModelContext> ModelContext::freshContext() const {
+    return std::unique_ptr<ModelContext>(new ModelContext(connection_, allowsSave_));
+}
 
 void ModelContext::save() {
     if (!tracker_->hasChanges()) return;

@@ -56,6 +56,10 @@ public:
         return records;
     }
 
+    // A new context on the same store: it sees what is saved and none of this context's pending
+    // changes, and its saves leave them pending here.
+    std::unique_ptr<ModelContext> freshContext() const;
+
     bool hasChanges() const { return tracker_->hasChanges(); }
 
     // Writes every pending change in one transaction. On failure the store keeps nothing of it,
@@ -68,6 +72,8 @@ public:
     static Subscription observeSaves(std::function<void(const ModelContext&)> observer);
 
 private:
+    ModelContext(std::shared_ptr<SqliteConnection> connection, bool allowsSave);
+
     std::shared_ptr<SqliteConnection> connection_;
     bool allowsSave_;
     std::shared_ptr<ChangeTracker> tracker_ = std::make_shared<ChangeTracker>();

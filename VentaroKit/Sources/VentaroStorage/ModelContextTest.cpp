@@ -293,6 +293,19 @@ TEST_F(ModelContextTest, EveryCommittedSaveIsAnnouncedOnce) {
     EXPECT_EQ(saves.size(), 2u);
 }
 
+TEST_F(ModelContextTest, AFreshContextSeesWhatIsSavedAndLeavesPendingChangesAlone) {
+    save(std::vector{lungTest(1)});
+    context.insert(lungTest(2));
+    const auto fresh = context.freshContext();
+    EXPECT_THAT(datesOf(fresh->fetch<LungTestRecord>()), ElementsAre(1));
+    fresh->insert(lungTest(3));
+    fresh->save();
+    EXPECT_TRUE(context.hasChanges());
+    EXPECT_THAT(datesOf(stored<LungTestRecord>()), ElementsAre(1, 3));
+    context.save();
+    EXPECT_THAT(datesOf(stored<LungTestRecord>()), ElementsAre(1, 3, 2));
+}
+
 TEST_F(ModelContextTest, AFailedSaveLeavesNoTraceAndKeepsTheChangesPending) {
     auto baseline = lungTest(1);
     auto renamed = training(1, 1, "original");

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "VentaroCore/CustomExercises.h"
 #include "VentaroStorage/ModelContext.h"
 #include "VentaroStorage/VentaroStorage.h"
 
@@ -25,6 +26,18 @@ ModelContainer openStore(const std::filesystem::path& file, bool readOnly) {
     configuration.allowsSave = !readOnly;
     configuration.url = file;
     return ModelContainer(VentaroStorage::schema(), configuration);
+}
+
+Exercise customExercise(std::int64_t id) {
+    Exercise exercise;
+    exercise.id = id;
+    exercise.key = CustomExercises::key(id);
+    exercise.name = "Evening calm";
+    exercise.description = "Long breaths out";
+    exercise.durationsSec = {300};
+    exercise.defaultDurationSec = 300;
+    exercise.origin = ExerciseOrigin::custom;
+    return exercise;
 }
 
 HistoryArchive::LungTest lungTestEntry(Date date, double vitalCapacity) {
@@ -53,7 +66,8 @@ void fillStore(ModelContainer& container, const HistoryArchive& archive) {
     for (const auto& entry : archive.training) context.insert(std::make_shared<TrainingRecord>(entry));
     for (const auto& entry : archive.apnea) context.insert(std::make_shared<ApneaRecord>(entry));
     for (const auto& entry : archive.tire) context.insert(std::make_shared<TIRERecord>(entry));
-    for (const auto& entry : archive.customExercises) context.insert(std::make_shared<CustomExerciseRecord>(entry));
+    for (const auto& entry : archive.customExercises)
+        context.insert(std::make_shared<CustomExerciseRecord>(entry));
     context.save();
 }
 

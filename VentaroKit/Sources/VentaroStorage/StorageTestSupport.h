@@ -26,6 +26,9 @@ private:
 // The history schema in a store file, as the app (read-write) or the widget (read-only) opens it.
 ModelContainer openStore(const std::filesystem::path& file, bool readOnly = false);
 
+// A user-built exercise with that id and its key, origin custom.
+Exercise customExercise(std::int64_t id = 9000003);
+
 // History file entries with the given date and plain values (optional values and blobs absent).
 HistoryArchive::LungTest lungTestEntry(Date date, double vitalCapacity = 4);
 HistoryArchive::Training trainingEntry(Date date, std::int64_t exerciseID = 1000001);

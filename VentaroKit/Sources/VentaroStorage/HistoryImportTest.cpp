@@ -1,0 +1,240 @@
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "VentaroCore/CustomExercises.h"
+#include "VentaroCore/Json.h"
+#include "VentaroStorage/DatabaseError.h"
+#include "VentaroStorage/HistoryArchive.h"
+#include "VentaroStorage/ModelContext.h"
+#include "VentaroStorage/SqliteConnection.h"
+#include "VentaroStorage/StorageTestSupport.h"
+
+namespace ventaro {
+namespace {
+
+using ::testing::HasSubstr;
+using Summary = HistoryArchive::ImportSummary;
+
+Bytes bytesOf(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
+
+HistoryArchive::CustomExercise customEntry(std::int64_t id, Date created, std::int64_t jsonID = 0) {
+    const std::string json = CustomExercises::encode(test::customExercise(jsonID != 0 ? jsonID : id));
+    return {id, bytesOf(json), created, created + 60};
+}
+
+HistoryArchive mixedArchive() {
+    HistoryArchive archive;
+    archive.lungTests = {test::lungTestEntry(Date{100}), test::lungTestEntry(Date{200})};
+    archive.training = {test::trainingEntry(Date{100}), test::trainingEntry(Date{300}, 9000001),
+                        test::trainingEntry(Date{400})};
+    archive.apnea = {test::apneaEntry(Date{500})};
+    archive.tire = {test::tireEntry(Date{600}, 210)};
+    archive.customExercises = {customEntry(9000001, Date{50}), customEntry(9000002, Date{60})};
+    return archive;
+}
+
+class HistoryImportTest : public ::testing::Test {
+protected:
+    std::filesystem::path file() const { return folder.path() / "history.store"; }
+
+    Summary importArchive(const HistoryArchive& archive, const std::filesystem::path& store) {
+        ModelContainer container = test::openStore(store);
+        return archive.importRecords(container.mainContext());
+    }
+    Summary importArchive(const HistoryArchive& archive) { return importArchive(archive, file()); }
+
+    // Everything in the store, read through a new connection.
+    HistoryArchive stored(const std::filesystem::path& store) {
+        ModelContainer container = test::openStore(store, true);
+        return HistoryArchive::snapshot(container.mainContext(), Date{});
+    }
+    HistoryArchive stored() { return stored(file()); }
+
+    test::TemporaryFolder folder;
+};
+
+TEST_F(HistoryImportTest, TheSameFileTwiceAddsNothingTheSecondTime) {
+    const HistoryArchive archive = mixedArchive();
+    const Summary first = importArchive(archive);
+    EXPECT_EQ(first.added(), 9);
+    EXPECT_EQ(
+        first.message(),
+        "Added 9 records: 2 lung tests, 3 training sessions, 1 apnea test, 1 TIRE test, 2 custom exercises.");
+    const HistoryArchive afterFirst = stored();
+    EXPECT_EQ(afterFirst.lungTests, archive.lungTests);
+    EXPECT_EQ(afterFirst.training, archive.training);
+    EXPECT_EQ(afterFirst.apnea, archive.apnea);
+    EXPECT_EQ(afterFirst.tire, archive.tire);
+    EXPECT_EQ(afterFirst.customExercises, archive.customExercises);
+
+    const Summary second = importArchive(archive);
+    EXPECT_EQ(second.added(), 0);
+    EXPECT_EQ(second.skipped(), 9);
+    EXPECT_EQ(second.message(), "Nothing new to add. Skipped 9 that were already here.");
+    EXPECT_EQ(stored(), afterFirst);
+}
+
+TEST_F(HistoryImportTest, AKeyRepeatedInTheFileIsSkippedButKindsNeverMeet) {
+    HistoryArchive archive;
+    archive.lungTests = {test::lungTestEntry(Date{10.0001}, 1), test::lungTestEntry(Date{10.0004}, 2),
+                         test::lungTestEntry(Date{10.0006}, 3)};
+    archive.training = {test::trainingEntry(Date{10.0001})};
+    const Summary summary = importArchive(archive);
+    EXPECT_EQ(summary.lungTests, (Summary::Count{2, 1}));
+    EXPECT_EQ(summary.training, (Summary::Count{1, 0}));
+    EXPECT_EQ(summary.message(),
+              "Added 3 records: 2 lung tests, 1 training session. Skipped 1 that was already here.");
+    const HistoryArchive after = stored();
+    ASSERT_EQ(after.lungTests.size(), 2u);
+    EXPECT_EQ(after.lungTests[0].vitalCapacity, 1);
+    EXPECT_EQ(after.lungTests[1].vitalCapacity, 3);
+}
+
+TEST_F(HistoryImportTest, AnEmptyFileIntoAnEmptyStoreAddsNothing) {
+    const Summary summary = importArchive(HistoryArchive{});
+    EXPECT_EQ(summary, Summary{});
+    EXPECT_EQ(summary.message(), "Nothing new to add.");
+    EXPECT_EQ(stored().recordCount(), 0u);
+}
+
+TEST_F(HistoryImportTest, AKnownCustomExerciseWithAnotherIdMapsTheTrainingSessions) {
+    HistoryArchive local;
+    local.customExercises = {customEntry(9000005, Date{100})};
+    importArchive(local);
+
+    HistoryArchive archive;
+    archive.customExercises = {customEntry(9000001, Date{100.0002})};
+    archive.training = {test::trainingEntry(Date{1}, 9000001), test::trainingEntry(Date{2}, 42),
+                        test::trainingEntry(Date{3}, 9000005)};
+    const Summary summary = importArchive(archive);
+    EXPECT_EQ(summary.customExercises, (Summary::Count{0, 1}));
+    EXPECT_EQ(summary.training, (Summary::Count{3, 0}));
+
+    const HistoryArchive after = stored();
+    EXPECT_EQ(after.customExercises, local.customExercises);  // the local copy is left as it was
+    ASSERT_EQ(after.training.size(), 3u);
+    EXPECT_EQ(after.training[0].exerciseID, 9000005);
+    EXPECT_EQ(after.training[1].exerciseID, 42);
+    EXPECT_EQ(after.training[2].exerciseID, 9000005);
+}
+
+TEST_F(HistoryImportTest, AnIdClashIsRenumberedAndCarriedIntoTheTrainingSessions) {
+    HistoryArchive local;
+    local.customExercises = {customEntry(9000000, Date{10}), customEntry(9000003, Date{20})};
+    importArchive(local);
+
+    Exercise fromFile = test::customExercise(9000000);
+    fromFile.origin = ExerciseOrigin::thisApp;
+    fromFile.name = "Evening calm / long";
+    HistoryArchive archive;
+    archive.customExercises = {{9000000, bytesOf(CustomExercises::encode(fromFile)), Date{30}, Date{40}},
+                               customEntry(9000009, Date{50})};
+    archive.training = {test::trainingEntry(Date{1}, 9000000), test::trainingEntry(Date{2}, 9000009)};
+    EXPECT_EQ(importArchive(archive).message(), "Added 4 records: 2 training sessions, 2 custom exercises.");
+
+    Exercise expected = fromFile;
+    expected.id = 9000004;
+    expected.key = "custom_9000004";
+    expected.origin = ExerciseOrigin::custom;
+    const HistoryArchive after = stored();
+    ASSERT_EQ(after.customExercises.size(), 4u);
+    const HistoryArchive::CustomExercise& renumbered = after.customExercises[2];
+    EXPECT_EQ(renumbered.exerciseID, 9000004);
+    EXPECT_EQ(renumbered.json, bytesOf(CustomExercises::encode(expected)));
+    EXPECT_EQ(renumbered.created, Date{30});
+    EXPECT_EQ(renumbered.updated, Date{40});
+    EXPECT_EQ(after.customExercises[3], archive.customExercises[1]);  // no clash: stored as it came
+    EXPECT_EQ(after.training[0].exerciseID, 9000004);
+    EXPECT_EQ(after.training[1].exerciseID, 9000009);
+}
+
+TEST_F(HistoryImportTest, ALaterEntryWithARenumberedIdIsRenumberedAgain) {
+    HistoryArchive archive;
+    archive.customExercises = {customEntry(9000001, Date{1}), customEntry(9000001, Date{2}),
+                               customEntry(9000001, Date{1.0001})};
+    archive.training = {test::trainingEntry(Date{1}, 9000001)};
+    EXPECT_EQ(importArchive(archive).customExercises, (Summary::Count{2, 1}));
+    const HistoryArchive after = stored();
+    ASSERT_EQ(after.customExercises.size(), 2u);
+    EXPECT_EQ(after.customExercises[0].exerciseID, 9000001);
+    EXPECT_EQ(after.customExercises[1].exerciseID, 9000002);
+    EXPECT_EQ(after.training[0].exerciseID, 9000002);  // the id map holds the last value for 9000001
+}
+
+TEST_F(HistoryImportTest, TheStoredIdOfANewExerciseIsTheOneItsJsonGives) {
+    HistoryArchive archive;
+    archive.customExercises = {customEntry(9000007, Date{1}, 9000008)};
+    importArchive(archive);
+    EXPECT_EQ(stored().customExercises.at(0).exerciseID, 9000008);
+}
+
+TEST_F(HistoryImportTest, ValuesAreStoredAsTheFileHasThem) {
+    HistoryArchive archive;
+    HistoryArchive::TIRE tire = test::tireEntry(Date{1}, 999);
+    tire.breathSMIP = {10, 20};
+    tire.breathPeaks = {1};
+    archive.tire = {tire};
+    HistoryArchive::Training training = test::trainingEntry(Date{2}, 777);
+    training.level = "not a level";
+    training.inhaleDial = "Z";
+    training.score = 7;
+    training.breathData = Bytes{};
+    training.traceData = Bytes{0, 1, 2};
+    archive.training = {training};
+    importArchive(archive);
+    const HistoryArchive after = stored();
+    EXPECT_EQ(after.tire, archive.tire);
+    EXPECT_EQ(after.training, archive.training);
+}
+
+TEST_F(HistoryImportTest, ASuccessfulImportIsAnnouncedAndLeavesTheCallersContextAlone) {
+    ModelContainer container = test::openStore(file());
+    ModelContext& main = container.mainContext();
+    auto pending = std::make_shared<LungTestRecord>(Date{7}, 1, 2, 3, 4, 5, 6);
+    main.insert(pending);
+    int saves = 0;
+    const Subscription subscription = ModelContext::observeSaves([&](const ModelContext&) { ++saves; });
+
+    mixedArchive().importRecords(main);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(main.hasChanges());
+    EXPECT_FALSE(pending->id().has_value());
+    EXPECT_EQ(stored().lungTests.size(), 2u);
+
+    HistoryArchive broken = mixedArchive();
+    broken.customExercises[1].json = bytesOf("{}");
+    EXPECT_THROW(broken.importRecords(main), DecodingError);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(main.hasChanges());
+}
+
+TEST(HistoryImportSummary, SentencesNameWhatWasAddedAndSkipped) {
+    const auto summary = [](Summary::Count lung, Summary::Count training, Summary::Count apnea,
+                            Summary::Count tire, Summary::Count custom) {
+        return Summary{lung, training, apnea, tire, custom};
+    };
+    EXPECT_EQ(summary({2, 0}, {1, 0}, {}, {}, {}).message(),
+              "Added 3 records: 2 lung tests, 1 training session.");
+    EXPECT_EQ(summary({}, {}, {1, 1}, {}, {}).message(),
+              "Added 1 record: 1 apnea test. Skipped 1 that was already here.");
+    EXPECT_EQ(summary({0, 12}, {}, {}, {}, {}).message(),
+              "Nothing new to add. Skipped 12 that were already here.");
+    EXPECT_EQ(summary({0, 1}, {0, 1}, {}, {1, 1}, {2, 1}).message(),
+              "Added 3 records: 1 TIRE test, 2 custom exercises. Skipped 4 that were already here.");
+    EXPECT_EQ(summary({}, {}, {}, {}, {1, 0}).message(), "Added 1 record: 1 custom exercise.");
+    EXPECT_EQ(summary({}, {2, 0}, {3, 0}, {}, {}).message(),
+              "Added 5 records: 2 training sessions, 3 apnea tests.");
+    EXPECT_EQ(summary({1000000, 0}, {}, {}, {}, {}).message(), "Added 1000000 records: 1000000 lung tests.");
+    EXPECT_EQ(Summary{}.message(), "Nothing new to add.");
+    EXPECT_EQ(summary({1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}).added(), 25);
+    EXPECT_EQ(summary({1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}).skipped(), 30);
+}
+
+}  // namespace
+}  // namespace ventaro
