@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -22,13 +23,26 @@ std::string contents(const fs::path& file) {
     return text.str();
 }
 
+// Each test has a sharing folder of its own: ctest runs the tests as parallel processes.
 class CSVFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { QStandardPaths::setTestModeEnabled(true); }
+    void SetUp() override {
+        QStandardPaths::setTestModeEnabled(true);
+        applicationName_ = QCoreApplication::applicationName();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        QCoreApplication::setApplicationName(QStringLiteral("%1-%2-%3")
+                                                 .arg(applicationName_, QString::fromUtf8(test->name()))
+                                                 .arg(QCoreApplication::applicationPid()));
+    }
     void TearDown() override {
-        fs::remove_all(sharingFolder());
+        std::error_code ignored;
+        fs::remove_all(sharingFolder().parent_path(), ignored);
+        QCoreApplication::setApplicationName(applicationName_);
         QStandardPaths::setTestModeEnabled(false);
     }
+
+private:
+    QString applicationName_;
 };
 
 TEST_F(CSVFileTest, LandsInThePrivateFolderAsUTF8UnderItsName) {

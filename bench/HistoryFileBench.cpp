@@ -40,12 +40,12 @@ Bytes vitalTrace(double base, double swing) {
 
 HistoryArchive::Training session(int index) {
     static const Bytes trace = [] {
-        SessionTrace trace = SessionTrace::withRate(10);
+        SessionTrace tenMinutes = SessionTrace::withRate(10);
         for (int i = 0; i < sessionSeconds * 10; ++i) {
             const double time = i * 0.1;
-            trace.points.push_back({time, 30 * std::sin(time * 1.3), 1.5 * std::cos(time * 1.3)});
+            tenMinutes.points.push_back({time, 30 * std::sin(time * 1.3), 1.5 * std::cos(time * 1.3)});
         }
-        return trace.data();
+        return tenMinutes.data();
     }();
     static const Bytes breaths = [] {
         std::string text = "[";

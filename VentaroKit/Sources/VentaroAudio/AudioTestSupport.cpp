@@ -62,3 +62,7 @@ void writeWav(const std::filesystem::path& file, std::span<const float> samples,
 }
 
 }  // namespace ventaro
+
+// The leak checker of the sanitizer builds asks for this. libpulse keeps a few blocks of its
+// connection until the process exits (with or without a server); they are not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libpulse.so\n"; }

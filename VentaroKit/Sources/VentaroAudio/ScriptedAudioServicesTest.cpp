@@ -56,7 +56,9 @@ TEST(ScriptedAudioServices, OnlyExistingFilesOpenAsRecordings) {
     auto player = services.openRecording(file);
     ASSERT_TRUE(player);
     ASSERT_EQ(services.players().size(), 1u);
-    EXPECT_EQ(services.players()[0]->file(), file);
+    ScriptedRecordedLinePlayer* const scripted = services.players()[0].data();
+    ASSERT_NE(scripted, nullptr);
+    EXPECT_EQ(scripted->file(), file);
 
     int finishes = 0;
     QObject::connect(player.get(), &RecordedLinePlayer::finished, [&](bool successfully) {
@@ -64,8 +66,8 @@ TEST(ScriptedAudioServices, OnlyExistingFilesOpenAsRecordings) {
         ++finishes;
     });
     player->play();
-    services.players()[0]->finish();
-    services.players()[0]->finish();
+    scripted->finish();
+    scripted->finish();
     EXPECT_EQ(finishes, 1);
     player.reset();
     EXPECT_TRUE(services.players()[0].isNull());
