@@ -11,27 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include "VentaroCore/AmbientPad.h"
 #include "VentaroCore/SessionTone.h"
 
-namespace {
-
-std::atomic<std::size_t> allocations{0};
-
-}  // namespace
-
-// Out of line, so the compiler does not pair an inlined free with a call of operator new.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -55,9 +39,9 @@ void ambientPad(benchmark::State& state) {
     std::size_t samples = 0;
     std::size_t allocated = 0;
     for (auto _ : state) {
-        const std::size_t before = allocations.load(std::memory_order_relaxed);
+        const std::size_t before = allocations();
         for (float& sample : buffer) sample = pad.next();
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += allocations() - before;
         benchmark::DoNotOptimize(buffer.data());
         benchmark::ClobberMemory();
         samples += buffer.size();
@@ -73,9 +57,9 @@ void sessionTone(benchmark::State& state, SessionTone tone) {
     std::size_t samples = 0;
     std::size_t allocated = 0;
     for (auto _ : state) {
-        const std::size_t before = allocations.load(std::memory_order_relaxed);
+        const std::size_t before = allocations();
         const std::vector<float> block = tone.samples(sampleRate);
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += allocations() - before;
         benchmark::DoNotOptimize(block.data());
         samples += block.size();
     }

@@ -11,27 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include "VentaroCore/BreathPacer.h"
 #include "VentaroCore/LungState.h"
 
-namespace {
-
-std::atomic<std::size_t> allocations{0};
-
-}  // namespace
-
-// Out of line, so the compiler does not pair an inlined free with a call of operator new.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -63,12 +47,12 @@ void runSessions(benchmark::State& state, const Session& fresh) {
     std::size_t allocated = 0;
     for (auto _ : state) {
         Session session = fresh;
-        const std::size_t before = allocations.load(std::memory_order_relaxed);
+        const std::size_t before = allocations();
         for (std::size_t i = 0; i < sessionSamples; ++i) {
             const Sample& sample = cycle[i % cycle.size()];
             session.update(sample.flow, sample.pressure, static_cast<double>(i) * step);
         }
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += allocations() - before;
         samples += sessionSamples;
         benchmark::DoNotOptimize(&session);
     }

@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include "VentaroCore/FlowModel.h"
 #include "VentaroCore/Ms5607Datasheet.h"
 #include "VentaroCore/NumberConversion.h"
@@ -21,22 +23,6 @@
 #include "VentaroCore/VentaroProtocol.h"
 #include "VentaroCore/Zeroing.h"
 
-namespace {
-std::size_t allocations = 0;
-}  // namespace
-
-// Not inlined, so that the compiler does not pair malloc with a delete expression and warn.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -105,14 +91,14 @@ void steadyState(benchmark::State& state, Pipeline pipeline, PressureOf pressure
     std::size_t i = 0;
     for (; !pipeline.isZeroed(); i = (i + 1) % packetCount) pipeline.take(pressureOf(i), 0);
 
-    const std::size_t before = allocations;
+    const std::size_t before = allocations();
     double time = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(pipeline.take(pressureOf(i), time));
         i = (i + 1) % packetCount;
         time += 0.05;
     }
-    const std::size_t allocated = allocations - before;
+    const std::size_t allocated = allocations() - before;
     state.counters["allocations"] =
         benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations());
