@@ -102,7 +102,8 @@ bool HistoryArchiveReader::key(std::string& name) {
 }
 
 // A container where a value was expected: a list's array, an entry's object, a list of numbers.
-bool HistoryArchiveReader::start_object(std::size_t) {
+// Opens a container; true when it lies inside a skipped value or is one itself.
+bool HistoryArchiveReader::enterSkippedContainer() {
     ++depth_;
     if (skip_ > 0) {
         ++skip_;
@@ -113,6 +114,11 @@ bool HistoryArchiveReader::start_object(std::size_t) {
         skip_ = 1;
         return true;
     }
+    return false;
+}
+
+bool HistoryArchiveReader::start_object(std::size_t) {
+    if (enterSkippedContainer()) return true;
     switch (depth_) {
         case 1:
             topIsObject_ = true;
@@ -141,16 +147,7 @@ bool HistoryArchiveReader::start_object(std::size_t) {
 }
 
 bool HistoryArchiveReader::start_array(std::size_t) {
-    ++depth_;
-    if (skip_ > 0) {
-        ++skip_;
-        return true;
-    }
-    if (skipNextValue_) {
-        skipNextValue_ = false;
-        skip_ = 1;
-        return true;
-    }
+    if (enterSkippedContainer()) return true;
     switch (depth_) {
         case 1:
             return false;  // the document is no object

@@ -54,6 +54,7 @@ public:
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
 private:
+    bool enterSkippedContainer();
     enum class TopKey { none, format, version, exported, list, ignored };
 
     bool scalar(Scalar value);
