@@ -11,8 +11,8 @@
 #include "Pneumora/AppTestSupport.h"
 #include "Pneumora/MoreMenu.h"
 #include "Pneumora/RootTabs.h"
-#include "Pneumora/SymbolFont.h"
 #include "VentaroCore/ExerciseCatalog.h"
+#include "VentaroUI/SymbolFont.h"
 
 namespace ventaro {
 namespace {
@@ -146,17 +146,6 @@ TEST(RootTabs, TheFiveTabsInBarOrderWithTheirSymbols) {
     for (const QVariant& tab : RootTabs::tabs()) titles.push_back(tab.toMap().value("title").toString());
     EXPECT_THAT(titles, ElementsAre("Today", "Training", "Sports", "History", "More"));
     EXPECT_EQ(RootTabs::tabs()[0].toMap().value("icon").toString(), SymbolFont::glyph("sun.max"));
-}
-
-TEST(SymbolFont, EverySymbolHasItsOwnGlyphAndAnUnknownOneAQuestionMark) {
-    const std::vector<std::string_view> symbols = {
-        "sun.max", "figure.mind.and.body", "sportscourt", "chart.xyaxis.line", "ellipsis.circle", "lungs",
-        "gamecontroller", "water.waves", "dot.radiowaves.left.and.right", "person.crop.circle"};
-    std::set<QString> glyphs;
-    for (const auto symbol : symbols) glyphs.insert(SymbolFont::glyph(symbol));
-    EXPECT_EQ(glyphs.size(), symbols.size());
-    EXPECT_FALSE(glyphs.contains(SymbolFont::glyph("no.such.symbol")));
-    EXPECT_EQ(SymbolFont::glyph("no.such.symbol"), SymbolFont::glyph("questionmark.circle"));
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "VentaroStorage/VentaroStorage.h"
 
 Q_IMPORT_QML_PLUGIN(PneumoraPlugin)
+Q_IMPORT_QML_PLUGIN(VentaroUIPlugin)
 
 namespace {
 

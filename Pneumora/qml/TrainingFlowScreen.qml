@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pneumora
+import Ventaro.UI
 
 // Replaced by the real training flow when it is built: the exercise's name and a way out.
 Page {

@@ -1,4 +1,4 @@
-#include "Pneumora/SymbolFont.h"
+#include "VentaroUI/SymbolFont.h"
 
 #include <array>
 #include <utility>
