@@ -21,10 +21,15 @@
 #include "VentaroUI/ChartAxis.h"
 #include "VentaroUI/ComparisonTable.h"
 #include "VentaroUI/DialInstruction.h"
+#include "VentaroUI/HeartRateHoldsView.h"
+#include "VentaroUI/LiveVitalsLine.h"
+#include "VentaroUI/OxygenLagToggle.h"
 #include "VentaroUI/PauseBanner.h"
 #include "VentaroUI/PressureChart.h"
 #include "VentaroUI/PressureGauge.h"
 #include "VentaroUI/QmlTestSupport.h"
+#include "VentaroUI/RecoveryRecordingView.h"
+#include "VentaroUI/VitalChart.h"
 
 Q_IMPORT_QML_PLUGIN(VentaroUIPlugin)
 
@@ -121,6 +126,52 @@ TEST_F(GalleryTest, LiveSessionComponents) {
     QMetaObject::invokeMethod(voice, "clicked");
     EXPECT_FALSE(profile.audio().voiceEnabled);
     grab(QStringLiteral("components"));
+}
+
+SessionPhase phase(double start, double end, Exercise::Ventilation ventilation) {
+    SessionPhase result;
+    result.start = start;
+    result.end = end;
+    result.ventilation = ventilation;
+    return result;
+}
+
+TEST_F(GalleryTest, VitalSignViews) {
+    // Two holds; the oximeter drops out for 40 s in the rest between them.
+    const std::vector<SessionPhase> phases = {
+        phase(0, 60, Exercise::Ventilation::normal), phase(60, 150, Exercise::Ventilation::hold),
+        phase(150, 240, Exercise::Ventilation::normal), phase(240, 330, Exercise::Ventilation::hold),
+        phase(330, 390, Exercise::Ventilation::normal)};
+    VitalTrace heartRate;
+    VitalTrace oxygen;
+    VitalTrace perfusion;
+    for (double time = 0; time <= 390; time += 2) {
+        if (time > 170 && time < 210) continue;
+        const bool holding = (time >= 60 && time < 150) || (time >= 240 && time < 330);
+        heartRate.append(holding ? 70 - 12 * std::sin((time - 60) / 90 * 3.14) : 72 + 3 * std::sin(time / 7), time);
+        // the finger sensor shows the oxygen low about 20 s after the hold
+        const bool falling = (time >= 80 && time < 170) || (time >= 260 && time < 350);
+        oxygen.append(falling ? 98 - 0.06 * std::fmod(time - 80, 180) : 98, time);
+        perfusion.append(2 + 0.6 * std::sin(time / 20), time);
+    }
+    const auto holds = HeartRateInsights::holds(heartRate, oxygen, perfusion, phases);
+    ASSERT_NE(load(QStringLiteral("VitalsGallery.qml"),
+                   {{"heartRate", QVariant::fromValue(VitalChart::heartRate(heartRate, phases, 110))},
+                    {"oxygen", QVariant::fromValue(VitalChart::oxygen(oxygen, phases, 110, 0))},
+                    {"perfusion", QVariant::fromValue(VitalChart::make(
+                                      perfusion, phases,
+                                      {.unit = "PI %", .colorRole = QStringLiteral("teal"), .showsTimeAxis = false,
+                                       .compact = true}))},
+                    {"holdRows", HeartRateHoldsView::rows(holds)},
+                    {"liveLine", QVariant::fromValue(LiveVitalsLine::make(71.6, 97, 58))},
+                    {"recording", QVariant::fromValue(RecoveryRecordingView::make(42.2, std::nullopt, 60))},
+                    {"recorded", QVariant::fromValue(RecoveryRecordingView::make(std::nullopt, 60, 60))},
+                    {"lagToggle", QVariant::fromValue(OxygenLagToggle::make(holds))}}),
+              nullptr);
+    QQuickItem* root = window->contentItem();
+    EXPECT_EQ(findItems(findItem(root, QStringLiteral("heartRateChart")), QStringLiteral("vitalRun")).size(), 2u);
+    EXPECT_TRUE(findItem(findItem(root, QStringLiteral("heartRateChart")), QStringLiteral("contractionRule"))->isVisible());
+    grab(QStringLiteral("vitals"));
 }
 
 }  // namespace
