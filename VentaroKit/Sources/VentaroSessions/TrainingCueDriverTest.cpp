@@ -191,6 +191,25 @@ TEST_F(TrainingCueDriverTest, StopSilencesTheAudioAndEndsTheEvents) {
     EXPECT_THAT(sound.tones(), ElementsAre("lost"));
 }
 
+TEST_F(TrainingCueDriverTest, ACallPausesTheTrainingThroughTheDriversSystemEvents) {
+    begin();
+    zero();
+    run(1);
+    sound.services.session().beginInterruption();
+    clock.runPosted();
+    EXPECT_EQ(controller->pauseReason(), SessionPause::byUser);
+    sound.services.session().endInterruption(true);
+    clock.runPosted();
+    EXPECT_FALSE(controller->isPaused());
+    EXPECT_TRUE(sound.services.engines().front()->isRunning());
+    EXPECT_THAT(sound.events, ElementsAre(Event::phaseChanged("Breathe in"), Event::paused(true),
+                                          Event::paused(false)));
+
+    sound.lifecycle.enterBackground();
+    wait(4.5);
+    EXPECT_EQ(controller->pauseReason(), SessionPause::byUser);
+}
+
 TEST_F(TrainingCueDriverTest, SettingsReachTheAudio) {
     begin();
     zero();
