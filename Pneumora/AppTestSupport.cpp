@@ -56,6 +56,8 @@ AppSetup AppFixture::setup() {
         .widgets = widgets,
         .lifecycle = lifecycle,
         .activities = activities,
+        .idleTimer = idleTimer,
+        .haptics = haptics,
     };
 }
 

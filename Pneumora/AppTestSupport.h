@@ -16,6 +16,8 @@
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/ManualAppLifecycle.h"
 #include "VentaroPlatform/ManualClock.h"
+#include "VentaroPlatform/RecordingHaptics.h"
+#include "VentaroPlatform/RecordingIdleTimer.h"
 #include "VentaroPlatform/RecordingWidgetCenter.h"
 #include "VentaroPlatform/ScriptedActivityService.h"
 
@@ -39,6 +41,8 @@ protected:
     RecordingWidgetCenter widgets;
     ManualAppLifecycle lifecycle;
     ScriptedActivityService activities;
+    RecordingIdleTimer idleTimer;
+    RecordingHaptics haptics;
 };
 
 // Runs the event loop until done() or the time is up; the last done().

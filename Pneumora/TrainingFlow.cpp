@@ -1,5 +1,7 @@
 #include "Pneumora/TrainingFlow.h"
 
+#include "Pneumora/TrainingPlayerModel.h"
+
 namespace ventaro {
 
 TrainingFlow::TrainingFlow(TrainingServices& services, const TrainingStart& request, QObject* parent)
@@ -13,7 +15,9 @@ TrainingFlow::TrainingFlow(TrainingServices& services, const TrainingStart& requ
 TrainingFlow::~TrainingFlow() = default;
 
 void TrainingFlow::present(std::unique_ptr<TrainingController> controller) {
-    controller_ = std::move(controller);
+    // The old controller lives until the player has moved to the new one.
+    std::unique_ptr<TrainingController> previous = std::exchange(controller_, std::move(controller));
+    if (!player_) player_ = std::make_unique<TrainingPlayerModel>(*this, services_);
     emit controllerChanged();
 }
 

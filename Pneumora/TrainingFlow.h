@@ -17,12 +17,17 @@
 
 namespace ventaro {
 
+class TrainingPlayerModel;
+
 class TrainingFlow : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made for each training request.")
     Q_PROPERTY(ventaro::TrainingSetupModel* setup READ setup CONSTANT)
     Q_PROPERTY(bool hasController READ hasController NOTIFY controllerChanged)
+    // Present from the first controller on.
+    Q_PROPERTY(ventaro::TrainingPlayerModel* player READ player NOTIFY controllerChanged)
+    Q_MOC_INCLUDE("Pneumora/TrainingPlayerModel.h")
 
 public:
     TrainingFlow(TrainingServices& services, const TrainingStart& request, QObject* parent = nullptr);
@@ -31,6 +36,7 @@ public:
     TrainingSetupModel* setup() const { return setup_.get(); }
     TrainingController* controller() const { return controller_.get(); }
     bool hasController() const { return controller_ != nullptr; }
+    TrainingPlayerModel* player() const { return player_.get(); }
 
     // Takes the started controller of the form, or of the player's restart.
     void present(std::unique_ptr<TrainingController> controller);
@@ -49,6 +55,7 @@ private:
     TrainingServices& services_;
     std::unique_ptr<TrainingSetupModel> setup_;
     std::unique_ptr<TrainingController> controller_;
+    std::unique_ptr<TrainingPlayerModel> player_;
 };
 
 }  // namespace ventaro

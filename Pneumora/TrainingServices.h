@@ -1,8 +1,9 @@
 #pragma once
 
-// What a training flow reaches of the app: the two devices, the settings, the history and the
-// Live Activity bridge, and how it makes a session controller (the app makes real ones on its
-// clock; tests hand in their own). All must outlive every flow.
+// What a training flow reaches of the app: the two devices, the settings, the history, the Live
+// Activity bridge, how it makes a session controller (the app makes real ones on its clock; tests
+// hand in their own), the clock, the display's idle timer and the haptics. All must outlive every
+// flow.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,9 @@
 #include "Pneumora/LiveActivityBridge.h"
 #include "VentaroBluetooth/OximeterDevice.h"
 #include "VentaroBluetooth/VentaroDevice.h"
+#include "VentaroPlatform/Clock.h"
+#include "VentaroPlatform/HapticFeedback.h"
+#include "VentaroPlatform/IdleTimer.h"
 #include "VentaroSessions/TrainingController.h"
 #include "VentaroStorage/ModelContext.h"
 #include "VentaroStorage/ProfileStore.h"
@@ -29,6 +33,9 @@ struct TrainingServices {
     ModelContext& history;
     LiveActivityBridge& liveActivities;
     TrainingControllerFactory makeController;
+    Clock& clock;
+    IdleTimer& idleTimer;
+    HapticFeedback& haptics;
 };
 
 }  // namespace ventaro

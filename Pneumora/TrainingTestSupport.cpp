@@ -19,7 +19,10 @@ TrainingFlowFixture::TrainingFlowFixture()
                    made.push_back({exercise, level, durationSec, lungTest});
                    return std::make_unique<TrainingController>(clock, *trainer, exercise, level, durationSec,
                                                                lungTest);
-               }} {}
+               },
+               .clock = clock,
+               .idleTimer = idleTimer,
+               .haptics = haptics} {}
 
 void TrainingFlowFixture::addLungTest(double vitalCapacity, double maxInspiratory, double maxExpiratory) {
     history.mainContext().insert(std::make_shared<LungTestRecord>(Date::fromUnix(1780000000), vitalCapacity,

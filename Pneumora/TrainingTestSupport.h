@@ -10,6 +10,8 @@
 
 #include "Pneumora/LiveActivityBridge.h"
 #include "Pneumora/TrainingServices.h"
+#include "VentaroPlatform/RecordingHaptics.h"
+#include "VentaroPlatform/RecordingIdleTimer.h"
 #include "VentaroPlatform/ScriptedActivityService.h"
 #include "VentaroSessions/TrainingControllerTestSupport.h"
 #include "VentaroStorage/ModelContainer.h"
@@ -38,6 +40,8 @@ protected:
     ScriptedActivityService activityService;
     LiveActivityBridge liveActivities{activityService};
     std::vector<Made> made;
+    RecordingIdleTimer idleTimer;
+    RecordingHaptics haptics;
     TrainingServices services;
 };
 

@@ -62,7 +62,10 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                         .profile = profile_,
                         .history = container_.mainContext(),
                         .liveActivities = liveActivities_,
-                        .makeController = controllerFactory(setup.clock, device_)},
+                        .makeController = controllerFactory(setup.clock, device_),
+                        .clock = setup.clock,
+                        .idleTimer = setup.idleTimer,
+                        .haptics = setup.haptics},
       trainingFlows_(trainingServices_, router_) {
     // App shortcuts would be refreshed here, once the app offers them.
     widgetSync_.start();
