@@ -16,6 +16,8 @@
 #include "Pneumora/AutoConnect.h"
 #include "Pneumora/DeepLinkRouting.h"
 #include "Pneumora/LiveActivityBridge.h"
+#include "Pneumora/TrainingFlowHost.h"
+#include "Pneumora/TrainingServices.h"
 #include "Pneumora/WidgetSync.h"
 #include "VentaroBluetooth/OximeterDevice.h"
 #include "VentaroBluetooth/UserDefaultsCorrectionStore.h"
@@ -52,6 +54,7 @@ public:
     OximeterDevice& oximeter() { return oximeter_; }
     ModelContainer& history() { return container_; }
     AutoConnect& autoConnect() { return autoConnect_; }
+    TrainingFlowHost& trainingFlows() { return trainingFlows_; }
 
 private:
     UserDefaultsCorrectionStore corrections_;
@@ -64,6 +67,8 @@ private:
     LiveActivityBridge liveActivities_;
     AutoConnect autoConnect_;
     DeepLinkRouting routing_;
+    TrainingServices trainingServices_;
+    TrainingFlowHost trainingFlows_;
     bool appeared_ = false;
 };
 

@@ -12,6 +12,7 @@ ApplicationWindow {
     required property QtObject profile
     required property QtObject oximeter
     required property QtObject autoConnect
+    required property TrainingFlowHost trainingFlows
 
     width: 390
     height: 844
@@ -24,5 +25,6 @@ ApplicationWindow {
     RootTabView {
         anchors.fill: parent
         router: window.router
+        trainingFlows: window.trainingFlows
     }
 }
