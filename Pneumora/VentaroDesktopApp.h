@@ -15,6 +15,7 @@
 #include "Pneumora/AppSetup.h"
 #include "Pneumora/AutoConnect.h"
 #include "Pneumora/DeepLinkRouting.h"
+#include "Pneumora/HistoryStore.h"
 #include "Pneumora/LiveActivityBridge.h"
 #include "Pneumora/WidgetSync.h"
 #include "VentaroBluetooth/OximeterDevice.h"
@@ -51,6 +52,7 @@ public:
     AppRouter& router() { return router_; }
     OximeterDevice& oximeter() { return oximeter_; }
     ModelContainer& history() { return container_; }
+    HistoryStore& historyStore() { return historyStore_; }
     AutoConnect& autoConnect() { return autoConnect_; }
 
 private:
@@ -60,6 +62,7 @@ private:
     AppRouter router_;
     OximeterDevice oximeter_;
     ModelContainer container_;
+    HistoryStore historyStore_;
     WidgetSync widgetSync_;
     LiveActivityBridge liveActivities_;
     AutoConnect autoConnect_;

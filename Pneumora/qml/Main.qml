@@ -12,6 +12,7 @@ ApplicationWindow {
     required property QtObject profile
     required property QtObject oximeter
     required property QtObject autoConnect
+    required property HistoryStore history
 
     width: 390
     height: 844
@@ -24,5 +25,7 @@ ApplicationWindow {
     RootTabView {
         anchors.fill: parent
         router: window.router
+        profile: window.profile
+        history: window.history
     }
 }

@@ -9,6 +9,8 @@ Item {
     id: root
 
     required property AppRouter router
+    required property QtObject profile
+    required property HistoryStore history
 
     ColumnLayout {
         anchors.fill: parent
@@ -57,8 +59,15 @@ Item {
         }
     }
 
-    Component { id: todayScreen; TodayScreen {} }
-    Component { id: trainingScreen; TrainingScreen {} }
+    Component {
+        id: todayScreen
+        TodayScreen {
+            router: root.router
+            profile: root.profile
+            history: root.history
+        }
+    }
+    Component { id: trainingScreen; TrainingScreen { router: root.router } }
     Component { id: sportsScreen; SportsScreen {} }
     Component { id: historyScreen; HistoryScreen {} }
     Component { id: moreScreen; MoreScreen {} }
