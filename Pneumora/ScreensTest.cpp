@@ -12,6 +12,8 @@
 #include "Pneumora/MoreMenu.h"
 #include "Pneumora/RootTabs.h"
 #include "VentaroCore/ExerciseCatalog.h"
+#include "VentaroStorage/LungTestRecord.h"
+#include "VentaroStorage/TrainingRecord.h"
 #include "VentaroUI/SymbolFont.h"
 
 namespace ventaro {
@@ -153,6 +155,68 @@ TEST_F(ScreensTest, TheSetupFormShowsTheExerciseItsPhasesAndNotes) {
     grab(QStringLiteral("training-setup-follow-the-line"));
     scrollToEnd(findItem(layer, QStringLiteral("setupScroll")));
     grab(QStringLiteral("training-setup-follow-the-line-notes"));
+}
+
+TEST_F(ScreensTest, TodayCountsTheHistoryAndShowsTheLatestLungTest) {
+    QQuickItem* today = stack(QStringLiteral("today"));
+    const auto values = [&] {
+        std::vector<QString> texts;
+        for (QQuickItem* tile : findItems(today, QStringLiteral("statistic_")))
+            texts.push_back(text(findItem(tile, QStringLiteral("statisticValue"))));
+        return texts;
+    };
+    settle();
+    EXPECT_THAT(values(), ElementsAre("0 days", "0 days", "0", "0m"));
+    EXPECT_NE(findItem(today, QStringLiteral("takeLungTest")), nullptr);
+    EXPECT_TRUE(findItem(today, QStringLiteral("takeLungTest"))->isVisible());
+    grab(QStringLiteral("today-fresh"));
+
+    ModelContext& context = app->history().mainContext();
+    const Date now = clock.now();
+    for (const double ago : {0.0, 86'400.0, 2 * 86'400.0})
+        context.insert(std::make_shared<TrainingRecord>(now - ago - 60, 3000004, "CO₂ table", "beginner", 1300,
+                                                        std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0,
+                                                        DialSetting{}));
+    context.insert(std::make_shared<LungTestRecord>(now - 3600, 4.61, 104, 152, 0, 0, 0));
+    app->profile().setProfile({UserProfile::Sex::male, now - 35 * 31'556'736.0, 182});
+    app->profile().setPinnedCategories({"freediving", "running"});
+    context.save();
+    settle();
+    EXPECT_THAT(values(), ElementsAre("3 days", "3 days", "3", "1h 5m"));
+    EXPECT_FALSE(findItem(today, QStringLiteral("takeLungTest"))->isVisible());
+    EXPECT_EQ(text(findItem(today, QStringLiteral("measured_0"))), "4.61 L");
+    EXPECT_NE(findItem(today, QStringLiteral("chip_running")), nullptr);
+    grab(QStringLiteral("today-populated"));
+
+    click(findItem(today, QStringLiteral("startTraining")));
+    EXPECT_EQ(app->router().tab(), AppTab::training);
+    EXPECT_FALSE(app->router().hasTraining());
+}
+
+TEST_F(ScreensTest, TheTrainingTabSearchesTheCatalogAndPresentsARow) {
+    app->router().setTab(AppTab::training);
+    settle();
+    QQuickItem* training = stack(QStringLiteral("training"));
+    QQuickItem* search = findItem(training, QStringLiteral("searchField"));
+    ASSERT_NE(search, nullptr);
+    search->setProperty("text", QStringLiteral("zzqx"));
+    settle();
+    EXPECT_TRUE(findItems(training, QStringLiteral("groupTitle")).empty());
+    EXPECT_EQ(text(findItem(training, QStringLiteral("noMatch"))), "No built-in exercise matches “zzqx”.");
+    grab(QStringLiteral("training-no-match"));
+
+    search->setProperty("text", QStringLiteral("  TABLE "));
+    settle();
+    EXPECT_FALSE(findItem(training, QStringLiteral("noMatch"))->isVisible());
+    grab(QStringLiteral("training-search"));
+    click(findItem(training, QStringLiteral("exercise_3000004")));
+    ASSERT_TRUE(app->router().hasTraining());
+    EXPECT_EQ(app->router().training()->exercise.id, 3000004);
+
+    search->setProperty("text", QString());
+    app->router().setTraining(std::nullopt);
+    settle();
+    grab(QStringLiteral("training-catalog"));
 }
 
 TEST(MoreMenu, TwoGroupsOfThreeAndTwoRowsWithTheirSymbols) {

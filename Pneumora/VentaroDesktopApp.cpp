@@ -53,6 +53,7 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
       profile_(setup.sharedDefaults),
       oximeter_(std::move(setup.oximeterCentral), setup.standardDefaults, setup.clock),
       container_(openHistory(setup.openHistory)),
+      historyStore_(container_.mainContext(), setup.clock),
       widgetSync_(setup.widgets, setup.lifecycle),
       liveActivities_(setup.activities),
       autoConnect_(device_, setup.standardDefaults, setup.clock),
@@ -80,6 +81,7 @@ QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {
         {QStringLiteral("oximeter"), QVariant::fromValue(static_cast<QObject*>(&oximeter_))},
         {QStringLiteral("autoConnect"), QVariant::fromValue(static_cast<QObject*>(&autoConnect_))},
         {QStringLiteral("trainingFlows"), QVariant::fromValue(&trainingFlows_)},
+        {QStringLiteral("history"), QVariant::fromValue(&historyStore_)},
     });
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Pneumora/Main.qml")));
     const QList<QObject*> roots = engine.rootObjects();

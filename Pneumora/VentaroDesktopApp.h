@@ -15,6 +15,7 @@
 #include "Pneumora/AppSetup.h"
 #include "Pneumora/AutoConnect.h"
 #include "Pneumora/DeepLinkRouting.h"
+#include "Pneumora/HistoryStore.h"
 #include "Pneumora/LiveActivityBridge.h"
 #include "Pneumora/TrainingFlowHost.h"
 #include "Pneumora/TrainingServices.h"
@@ -53,6 +54,7 @@ public:
     AppRouter& router() { return router_; }
     OximeterDevice& oximeter() { return oximeter_; }
     ModelContainer& history() { return container_; }
+    HistoryStore& historyStore() { return historyStore_; }
     AutoConnect& autoConnect() { return autoConnect_; }
     TrainingFlowHost& trainingFlows() { return trainingFlows_; }
 
@@ -63,6 +65,7 @@ private:
     AppRouter router_;
     OximeterDevice oximeter_;
     ModelContainer container_;
+    HistoryStore historyStore_;
     WidgetSync widgetSync_;
     LiveActivityBridge liveActivities_;
     AutoConnect autoConnect_;

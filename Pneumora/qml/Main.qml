@@ -13,6 +13,7 @@ ApplicationWindow {
     required property QtObject oximeter
     required property QtObject autoConnect
     required property TrainingFlowHost trainingFlows
+    required property HistoryStore history
 
     width: 390
     height: 844
@@ -26,5 +27,7 @@ ApplicationWindow {
         anchors.fill: parent
         router: window.router
         trainingFlows: window.trainingFlows
+        profile: window.profile
+        history: window.history
     }
 }

@@ -10,6 +10,8 @@ Item {
 
     required property AppRouter router
     required property TrainingFlowHost trainingFlows
+    required property QtObject profile
+    required property HistoryStore history
 
     ColumnLayout {
         anchors.fill: parent
@@ -58,8 +60,15 @@ Item {
         }
     }
 
-    Component { id: todayScreen; TodayScreen {} }
-    Component { id: trainingScreen; TrainingScreen {} }
+    Component {
+        id: todayScreen
+        TodayScreen {
+            router: root.router
+            profile: root.profile
+            history: root.history
+        }
+    }
+    Component { id: trainingScreen; TrainingScreen { router: root.router } }
     Component { id: sportsScreen; SportsScreen {} }
     Component { id: historyScreen; HistoryScreen {} }
     Component { id: moreScreen; MoreScreen {} }
