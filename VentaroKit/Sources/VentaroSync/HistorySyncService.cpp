@@ -1,0 +1,130 @@
+#include "VentaroSync/HistorySyncService.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "VentaroPlatform/AssignIfChanged.h"
+#include "VentaroPlatform/WeakCallback.h"
+#include "VentaroSync/EndpointSyncChannel.h"
+#include "VentaroSync/NetworkSyncChannel.h"
+
+namespace ventaro {
+
+HistorySyncService::HistorySyncService(ModelContext& context, std::string deviceName, ServiceDiscovery& discovery,
+                                       Clock& clock, QHostAddress listenAddress, QObject* parent)
+    : QObject(parent),
+      context_(context),
+      deviceName_(std::move(deviceName)),
+      discovery_(discovery),
+      clock_(clock),
+      listenAddress_(std::move(listenAddress)) {}
+
+HistorySyncService::~HistorySyncService() = default;
+
+void HistorySyncService::start() {
+    if (listener_) return;
+    setProblem(std::nullopt);
+
+    auto listener = std::make_unique<QTcpServer>();
+    if (!listener->listen(listenAddress_, 0)) {
+        // This device can still start syncs; it only cannot be found.
+        setProblem(cannotAcceptPrefix + listener->errorString().toStdString());
+    } else {
+        connect(listener.get(), &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = listener_->nextPendingConnection()) incoming(socket);
+        });
+        connect(listener.get(), &QTcpServer::acceptError, this,
+                [this] { setProblem(describe(listener_->errorString().toStdString())); });
+        registration_ = discovery_.registerService(
+            deviceName_, serviceType, listener->serverPort(),
+            {weakCallback(this, &HistorySyncService::registered),
+             weakCallback(this, [](HistorySyncService& service, const std::string& error) {
+                 service.setProblem(describe(error));
+             })});
+        listener_ = std::move(listener);
+    }
+
+    browser_ = discovery_.browse(
+        serviceType, {weakCallback(this, &HistorySyncService::update),
+                      weakCallback(this, [](HistorySyncService& service) { service.setProblem(std::nullopt); }),
+                      weakCallback(this, [](HistorySyncService& service, const std::string& error) {
+                          service.setProblem(describe(error));
+                      })});
+}
+
+void HistorySyncService::stop() {
+    if (isBusy()) session_->cancel();
+    registration_.reset();
+    listener_.reset();
+    browser_.reset();
+    peers_.clear();
+    emit peersChanged();
+}
+
+void HistorySyncService::sync(const Peer& peer) {
+    if (isBusy()) return;
+    makeCurrent(std::make_unique<EndpointSyncChannel>(discovery_, peer.endpoint), true);
+}
+
+void HistorySyncService::clearSession() {
+    if (session_ == nullptr || !session_->isOver()) return;
+    // The session may be what called in here: it goes once its work is done.
+    std::exchange(session_, nullptr)->deleteLater();
+    emit sessionChanged();
+}
+
+void HistorySyncService::incoming(QTcpSocket* socket) {
+    if (isBusy()) {
+        // Refused without a word; the running session goes on undisturbed.
+        socket->abort();
+        delete socket;
+        return;
+    }
+    makeCurrent(NetworkSyncChannel::accepted(socket), false);
+}
+
+void HistorySyncService::makeCurrent(std::unique_ptr<SyncChannel> channel, bool startsSync) {
+    auto* session = new SyncSession(std::move(channel), context_, deviceName_, startsSync, pairingCode(), clock_, this);
+    if (SyncSession* over = std::exchange(session_, session)) over->deleteLater();
+    emit sessionChanged();
+    session->start();
+}
+
+void HistorySyncService::update(const std::vector<ServiceDiscovery::Endpoint>& endpoints) {
+    std::vector<Peer> peers;
+    for (const auto& endpoint : endpoints) peers.push_back({endpoint.name, endpoint});
+    std::stable_sort(peers.begin(), peers.end(), [](const Peer& a, const Peer& b) { return a.name < b.name; });
+    allPeers_ = std::move(peers);
+    filterPeers();
+}
+
+void HistorySyncService::registered(const std::string& name) {
+    ownName_ = name;
+    filterPeers();
+}
+
+void HistorySyncService::filterPeers() {
+    // Until the announcement is confirmed this device may briefly list itself.
+    peers_.clear();
+    std::copy_if(allPeers_.begin(), allPeers_.end(), std::back_inserter(peers_),
+                 [this](const Peer& peer) { return peer.name != ownName_; });
+    emit peersChanged();
+}
+
+void HistorySyncService::setProblem(std::optional<std::string> problem) {
+    assignIfChanged(problem_, std::move(problem), this, &HistorySyncService::problemChanged);
+}
+
+std::string HistorySyncService::describe(const std::string& error) {
+    return networkUnavailablePrefix + error;
+}
+
+std::int64_t HistorySyncService::pairingCode() {
+    return 1000 + std::int64_t(QRandomGenerator::system()->bounded(9000));
+}
+
+}  // namespace ventaro
