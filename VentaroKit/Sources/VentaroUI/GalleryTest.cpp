@@ -21,14 +21,18 @@
 #include "VentaroUI/ChartAxis.h"
 #include "VentaroUI/ComparisonTable.h"
 #include "VentaroUI/DialInstruction.h"
+#include "VentaroUI/FollowTheLineDisplay.h"
 #include "VentaroUI/HeartRateHoldsView.h"
 #include "VentaroUI/LiveVitalsLine.h"
+#include "VentaroUI/LiveDisplayTestSupport.h"
 #include "VentaroUI/OxygenLagToggle.h"
+#include "VentaroUI/PressureBarDisplay.h"
 #include "VentaroUI/PauseBanner.h"
 #include "VentaroUI/PressureChart.h"
 #include "VentaroUI/PressureGauge.h"
 #include "VentaroUI/QmlTestSupport.h"
 #include "VentaroUI/RecoveryRecordingView.h"
+#include "VentaroUI/RepetitionDisplay.h"
 #include "VentaroUI/VitalChart.h"
 
 Q_IMPORT_QML_PLUGIN(VentaroUIPlugin)
@@ -38,6 +42,8 @@ namespace {
 
 using namespace fixtures;
 using ::testing::IsEmpty;
+
+QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
 
 class GalleryTest : public ::testing::Test {
 protected:
@@ -172,6 +178,37 @@ TEST_F(GalleryTest, VitalSignViews) {
     EXPECT_EQ(findItems(findItem(root, QStringLiteral("heartRateChart")), QStringLiteral("vitalRun")).size(), 2u);
     EXPECT_TRUE(findItem(findItem(root, QStringLiteral("heartRateChart")), QStringLiteral("contractionRule"))->isVisible());
     grab(QStringLiteral("vitals"));
+}
+
+TEST_F(GalleryTest, LiveExerciseDisplays) {
+    using D = Exercise::Direction;
+    const Exercise line = exerciseOf({{std::nullopt, {timedSegment(D::in, 3000, 0.6), timedSegment(D::out, 3000, 0.4)}}},
+                                     Exercise::Display::followTheLine);
+    BreathPacer pacer = pacerFor(line);
+    LiveTrace trace(10);
+    for (int index = 0; index <= 350; ++index) {
+        const double time = index * 0.02;
+        const double hPa = -40 * std::sin(time * 3.14159 / 3);
+        pacer.update(hPa < 0 ? 0.5 : -0.5, hPa, time * 1000);
+        trace.append(BreathSample::make(time, hPa, hPa < 0 ? 0.5 : -0.5));
+    }
+    const Exercise bar = exerciseOf({{std::nullopt, {timedSegment(D::in, 4000, 0.5)}}}, Exercise::Display::bar);
+    const LiveTrace barTrace = traceOf({{0.5, -10}, {1, -25}, {1.5, -38}, {2, -44}, {2.5, -46}});
+    const Exercise ring = exerciseOf({{8, {timedSegment(D::in, 3000), timedSegment(D::out, 3000)}}},
+                                     Exercise::Display::circularRepetition);
+    BreathPacer ringPacer = pacerFor(ring);
+    for (int index = 0; index <= 1100; ++index) ringPacer.update(0.5, -30, index * 20.0);
+    const LiveTrace work = traceOf({{20.0, -40}, {20.5, -42}, {21.0, -44}, {21.5, -40}}, 1.2);
+    ASSERT_NE(load(QStringLiteral("DisplaysGallery.qml"),
+                   {{"followTheLine", QVariant::fromValue(FollowTheLineDisplay::make(
+                                          FollowTheLine(line, TrainingLevel::beginner), pacer, trace))},
+                    {"pressureBar", QVariant::fromValue(PressureBarDisplay::make(pacerFor(bar), barTrace))},
+                    {"repetition", QVariant::fromValue(RepetitionDisplay::make(ringPacer, work, 20, 240))}}),
+              nullptr);
+    QQuickItem* root = window->contentItem();
+    EXPECT_EQ(findItems(root, QStringLiteral("repetitionDot")).size(), 8u);
+    EXPECT_EQ(text(findItem(root, QStringLiteral("barTarget"))), "Target 38 cmH₂O");
+    grab(QStringLiteral("displays"));
 }
 
 }  // namespace
