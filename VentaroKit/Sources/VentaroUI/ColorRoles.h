@@ -1,7 +1,7 @@
 #pragma once
 
-// The colours behind the colour roles that view models name ("accent", "secondary", "quaternary",
-// "green", "red", "orange", "pink", "blue", "teal"), readable on the light and the dark theme.
+// The colour roles that view models name ("accent", "secondary", "quaternary", "green", "red",
+// "orange", "pink", "blue", "teal") as colours from the shared view colours, for QML.
 
 #include <QColor>
 #include <QObject>
