@@ -35,6 +35,8 @@ AppSetup AppFixture::setup() {
         .widgets = widgets,
         .lifecycle = lifecycle,
         .activities = activities,
+        .idleTimer = idleTimer,
+        .haptics = haptics,
     };
 }
 

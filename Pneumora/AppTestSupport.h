@@ -13,6 +13,8 @@
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/ManualAppLifecycle.h"
 #include "VentaroPlatform/ManualClock.h"
+#include "VentaroPlatform/RecordingHaptics.h"
+#include "VentaroPlatform/RecordingIdleTimer.h"
 #include "VentaroPlatform/RecordingWidgetCenter.h"
 #include "VentaroPlatform/ScriptedActivityService.h"
 #include "VentaroUI/QmlTestSupport.h"
@@ -37,6 +39,8 @@ protected:
     RecordingWidgetCenter widgets;
     ManualAppLifecycle lifecycle;
     ScriptedActivityService activities;
+    RecordingIdleTimer idleTimer;
+    RecordingHaptics haptics;
 };
 
 }  // namespace ventaro::fixtures

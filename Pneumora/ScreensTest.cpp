@@ -48,6 +48,11 @@ protected:
     }
     QQuickItem* stack(const QString& tab) { return findItem(root, tab + QStringLiteral("Stack")); }
     QString title(const QString& tab) { return text(findItem(stack(tab), QStringLiteral("navigationTitle"))); }
+    void scrollToEnd(QQuickItem* flickable) {
+        ASSERT_NE(flickable, nullptr);
+        const double end = flickable->property("contentHeight").toDouble() - flickable->height();
+        flickable->setProperty("contentY", std::max(0.0, end));
+    }
     void click(QQuickItem* item) {
         ASSERT_NE(item, nullptr);
         QMetaObject::invokeMethod(item, "clicked");
@@ -127,6 +132,29 @@ TEST_F(ScreensTest, TheTrainingFlowCoversTheTabsUntilItIsClosed) {
     EXPECT_FALSE(app->router().hasTraining());
     EXPECT_FALSE(layer->property("active").toBool());
     EXPECT_EQ(app->router().tab(), AppTab::today);
+}
+
+TEST_F(ScreensTest, TheSetupFormShowsTheExerciseItsPhasesAndNotes) {
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::co2Table(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    EXPECT_EQ(text(findItem(layer, QStringLiteral("navigationTitle"))), "CO₂ Table");
+    EXPECT_EQ(text(findItem(layer, QStringLiteral("startButton"))), "Start without trainer");
+    EXPECT_EQ(findItems(layer, QStringLiteral("note")).size(), 2u);
+    EXPECT_NE(findItem(layer, QStringLiteral("phaseRow_0-0")), nullptr);
+    grab(QStringLiteral("training-setup-co2-table"));
+    scrollToEnd(findItem(layer, QStringLiteral("setupScroll")));
+    grab(QStringLiteral("training-setup-co2-table-notes"));
+
+    app->router().setTraining(TrainingStart::make(*ExerciseCatalog::exercise(3100005),
+                                                  PlanItem{3100005, TrainingLevel::intermediate, 3}));
+    settle();
+    EXPECT_EQ(text(findItem(layer, QStringLiteral("navigationTitle"))), "Ignite");
+    EXPECT_EQ(findItem(layer, QStringLiteral("levelPicker"))->property("currentIndex").toInt(), 1);
+    EXPECT_EQ(findItem(layer, QStringLiteral("lengthPicker"))->property("currentText").toString(), "3 min");
+    grab(QStringLiteral("training-setup-follow-the-line"));
+    scrollToEnd(findItem(layer, QStringLiteral("setupScroll")));
+    grab(QStringLiteral("training-setup-follow-the-line-notes"));
 }
 
 TEST_F(ScreensTest, TodayCountsTheHistoryAndShowsTheLatestLungTest) {

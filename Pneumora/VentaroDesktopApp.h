@@ -17,6 +17,8 @@
 #include "Pneumora/DeepLinkRouting.h"
 #include "Pneumora/HistoryStore.h"
 #include "Pneumora/LiveActivityBridge.h"
+#include "Pneumora/TrainingFlowHost.h"
+#include "Pneumora/TrainingServices.h"
 #include "Pneumora/WidgetSync.h"
 #include "VentaroBluetooth/OximeterDevice.h"
 #include "VentaroBluetooth/UserDefaultsCorrectionStore.h"
@@ -54,6 +56,7 @@ public:
     ModelContainer& history() { return container_; }
     HistoryStore& historyStore() { return historyStore_; }
     AutoConnect& autoConnect() { return autoConnect_; }
+    TrainingFlowHost& trainingFlows() { return trainingFlows_; }
 
 private:
     UserDefaultsCorrectionStore corrections_;
@@ -67,6 +70,8 @@ private:
     LiveActivityBridge liveActivities_;
     AutoConnect autoConnect_;
     DeepLinkRouting routing_;
+    TrainingServices trainingServices_;
+    TrainingFlowHost trainingFlows_;
     bool appeared_ = false;
 };
 

@@ -27,6 +27,8 @@
 #include "VentaroPlatform/FileActivityService.h"
 #include "VentaroPlatform/QtAppLifecycle.h"
 #include "VentaroPlatform/QtClock.h"
+#include "VentaroPlatform/ScreenSaverIdleTimer.h"
+#include "VentaroPlatform/SilentHaptics.h"
 #include "VentaroPlatform/StampFileWidgetCenter.h"
 #include "VentaroShared/AppGroup.h"
 #include "VentaroShared/VentaroLink.h"
@@ -99,6 +101,8 @@ int main(int argc, char** argv) {
     StampFileWidgetCenter widgets(sharedFolder / StampFileWidgetCenter::fileName);
     FileActivityService activities(sharedFolder / FileActivityService::folderName);
     QtAppLifecycle lifecycle;
+    ScreenSaverIdleTimer idleTimer;
+    SilentHaptics haptics;
 
     std::optional<ScriptedDevices> scripted;
     if (options.scriptedDevices) scripted.emplace(clock, *standardDefaults);
@@ -112,6 +116,8 @@ int main(int argc, char** argv) {
         .widgets = widgets,
         .lifecycle = lifecycle,
         .activities = activities,
+        .idleTimer = idleTimer,
+        .haptics = haptics,
     };
 
     std::unique_ptr<VentaroDesktopApp> app;

@@ -12,6 +12,7 @@ ApplicationWindow {
     required property QtObject profile
     required property QtObject oximeter
     required property QtObject autoConnect
+    required property TrainingFlowHost trainingFlows
     required property HistoryStore history
 
     width: 390
@@ -25,6 +26,7 @@ ApplicationWindow {
     RootTabView {
         anchors.fill: parent
         router: window.router
+        trainingFlows: window.trainingFlows
         profile: window.profile
         history: window.history
     }

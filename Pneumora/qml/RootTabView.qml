@@ -9,6 +9,7 @@ Item {
     id: root
 
     required property AppRouter router
+    required property TrainingFlowHost trainingFlows
     required property QtObject profile
     required property HistoryStore history
 
@@ -75,10 +76,9 @@ Item {
     Loader {
         objectName: "trainingLayer"
         anchors.fill: parent
-        active: root.router.hasTraining
+        active: root.router.hasTraining && root.trainingFlows.flow !== null
         sourceComponent: TrainingFlowScreen {
-            exerciseName: root.router.trainingName
-            onDismissed: root.router.dismissTraining()
+            flow: root.trainingFlows.flow
         }
     }
 }

@@ -13,7 +13,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "VentaroCore/DialSetting.h"
+#include "VentaroPlatform/InMemoryDefaults.h"
+#include "VentaroSessions/LiveTrace.h"
+#include "VentaroStorage/ProfileStore.h"
+#include "VentaroUI/BreathingCircle.h"
 #include "VentaroUI/ChartAxis.h"
+#include "VentaroUI/ComparisonTable.h"
+#include "VentaroUI/DialInstruction.h"
+#include "VentaroUI/PauseBanner.h"
+#include "VentaroUI/PressureChart.h"
+#include "VentaroUI/PressureGauge.h"
 #include "VentaroUI/QmlTestSupport.h"
 
 Q_IMPORT_QML_PLUGIN(VentaroUIPlugin)
@@ -73,6 +83,44 @@ TEST_F(GalleryTest, ChartItems) {
     ASSERT_NE(line, nullptr);
     EXPECT_GT(line->width(), 300);
     grab(QStringLiteral("charts"));
+}
+
+TEST_F(GalleryTest, LiveSessionComponents) {
+    LiveTrace trace(10);
+    for (int index = 0; index <= 600; ++index) {
+        const double time = index * 0.02;
+        trace.append(BreathSample::make(time, -22 * std::sin(time * 1.2), 0.5));
+    }
+    InMemoryDefaults defaults;
+    ProfileStore profile(defaults);
+    profile.editAudio([](AudioSettings& audio) { audio.musicEnabled = false; });
+    const QVariantList banners = {QVariant::fromValue(PauseBanner::make(SessionPause::byUser)),
+                                  QVariant::fromValue(PauseBanner::make(SessionPause::trainerLost)),
+                                  QVariant::fromValue(PauseBanner::make(SessionPause::trainerBack))};
+    const ComparisonTable comparison = ComparisonTable::make(
+        ComparisonHeader::make(Date::fromUnix(1772700420)),
+        {DeltaRow::make("Score", "82", "75", MetricDelta{82, 75, true, 1}, QString::fromStdString(DeltaRow::signedChange(7, "%.0f"))),
+         DeltaRow::make("On pattern", "64%", "71%", MetricDelta{64, 71, true, 2}, QString::fromStdString(DeltaRow::signedChange(-7, "%.0f%%"))),
+         DeltaRow::make("Breaths", "24", "24", MetricDelta{24, 24, true, 0}, "0"),
+         DeltaRow::make("Average power", "1.8 W", "1.2 W", MetricDelta{1.8, 1.2, true, 0.1}, "+0.6 W", false)});
+    ASSERT_NE(load(QStringLiteral("ComponentsGallery.qml"),
+                   {{"chart", QVariant::fromValue(PressureChart::make(trace, -25))},
+                    {"gauge", QVariant::fromValue(PressureGauge::make(31, 30, 60))},
+                    {"circleScale", BreathingCircle::scale(Exercise::Direction::in, Exercise::Ventilation::normal, 0.3)},
+                    {"dialBoxes", DialInstruction::boxes({"C", "4"})},
+                    {"banners", banners},
+                    {"comparison", QVariant::fromValue(comparison)},
+                    {"profile", QVariant::fromValue(&profile)}}),
+              nullptr);
+    QQuickItem* root = window->contentItem();
+    EXPECT_FALSE(findItem(root, QStringLiteral("comparisonWide"))->property("stacked").toBool());
+    EXPECT_TRUE(findItem(root, QStringLiteral("comparisonNarrow"))->property("stacked").toBool());
+    EXPECT_EQ(findItems(root, QStringLiteral("soundToggle_")).size(), 5u);
+    QQuickItem* voice = findItem(root, QStringLiteral("soundToggle_voice"));
+    ASSERT_NE(voice, nullptr);
+    QMetaObject::invokeMethod(voice, "clicked");
+    EXPECT_FALSE(profile.audio().voiceEnabled);
+    grab(QStringLiteral("components"));
 }
 
 }  // namespace

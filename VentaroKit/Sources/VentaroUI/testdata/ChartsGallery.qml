@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Ventaro.UI
 
 // The chart items over fixture data: an area under a line, the zero rule, a dashed target rule,
@@ -16,6 +17,7 @@ ApplicationWindow {
     width: 420
     height: 320
     visible: true
+    Material.accent: Material.Teal
 
     Item {
         id: frame
