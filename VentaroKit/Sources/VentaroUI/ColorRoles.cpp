@@ -6,39 +6,38 @@
 #include <string_view>
 #include <utility>
 
-#include "VentaroUI/ViewColors.h"
-
 namespace ventaro {
 namespace {
 
-struct Role {
-    std::string_view name;
-    std::string_view color;
-    double opacity;
-};
+constexpr QRgb secondary = 0xff8a8a8a;
 
-// The secondary colour is the shared grey; the quaternary one a faint fill of it.
-constexpr std::array<Role, 9> roles = {{
-    {"accent", viewColors::accent, 1},
-    {"secondary", viewColors::gray, 1},
-    {"quaternary", viewColors::gray, 0.2},
-    {"green", viewColors::green, 1},
-    {"red", viewColors::red, 1},
-    {"orange", viewColors::orange, 1},
-    {"pink", viewColors::pink, 1},
-    {"blue", viewColors::blue, 1},
-    {"teal", viewColors::teal, 1},
+// Material 500 tones; the accent is the app's teal.
+constexpr std::array<std::pair<std::u16string_view, QRgb>, 13> roles = {{
+    {u"accent", 0xff009688},
+    {u"secondary", secondary},
+    {u"quaternary", 0x33808080},
+    {u"green", 0xff43a047},
+    {u"red", 0xffe53935},
+    {u"orange", 0xffff9800},
+    {u"pink", 0xffe91e63},
+    {u"blue", 0xff2196f3},
+    {u"teal", 0xff00897b},
+    {u"gray", 0xff9e9e9e},
+    {u"indigo", 0xff3f51b5},
+    {u"brown", 0xff795548},
+    {u"purple", 0xff9c27b0},
 }};
 
 }  // namespace
 
 QColor ColorRoles::color(const QString& role, double opacity) {
-    const std::string name = role.toStdString();
-    const auto found = std::find_if(roles.begin(), roles.end(), [&name](const Role& r) { return r.name == name; });
-    const Role& chosen = found == roles.end() ? roles[1] : *found;
-    QColor result(QLatin1String(chosen.color.data(), static_cast<qsizetype>(chosen.color.size())));
+    QRgb rgba = secondary;
+    const std::u16string_view name(reinterpret_cast<const char16_t*>(role.utf16()), static_cast<std::size_t>(role.size()));
+    for (const auto& [key, value] : roles)
+        if (key == name) rgba = value;
+    QColor result = QColor::fromRgba(rgba);
     const double share = std::isfinite(opacity) ? std::clamp(opacity, 0.0, 1.0) : 1.0;
-    result.setAlphaF(static_cast<float>(chosen.opacity * share));
+    result.setAlphaF(static_cast<float>(static_cast<double>(result.alphaF()) * share));
     return result;
 }
 
