@@ -46,7 +46,8 @@ void SoundToggleModel::setIncludeCallouts(bool include) {
 }
 
 QVariantList SoundToggleModel::buttons() const {
-    const AudioSettings settings = profile_ ? profile_->audio() : AudioSettings{};
+    const ProfileStore* store = profile_.data();
+    const AudioSettings settings = store != nullptr ? store->audio() : AudioSettings{};
     QVariantList result;
     for (const Toggle& toggle : toggles) {
         if (!includeCallouts_ && toggle.setting == &AudioSettings::holdCallouts) continue;
@@ -66,10 +67,11 @@ QVariantList SoundToggleModel::buttons() const {
 }
 
 void SoundToggleModel::toggle(const QString& key) {
-    if (!profile_) return;
+    ProfileStore* store = profile_.data();
+    if (store == nullptr) return;
     for (const Toggle& toggle : toggles)
         if (key == QLatin1String(toggle.key))
-            profile_->editAudio([&toggle](AudioSettings& audio) { audio.*toggle.setting = !(audio.*toggle.setting); });
+            store->editAudio([&toggle](AudioSettings& audio) { audio.*toggle.setting = !(audio.*toggle.setting); });
 }
 
 }  // namespace ventaro
