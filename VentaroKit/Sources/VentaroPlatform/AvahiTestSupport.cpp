@@ -19,8 +19,3 @@ std::optional<std::string> avahiUnavailable() {
 
 }  // namespace ventaro::test
 
-// The leak checker of the sanitizer builds asks for this. libdbus and the avahi client library
-// keep a few blocks of their connection state until the process exits; they are not ours to free.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libavahi-client.so\nleak:libavahi-common.so\n";
-}

@@ -17,8 +17,10 @@ bool spinUntil(const std::function<bool()>& condition) {
 }
 
 void spinBriefly() {
+    // Enough turns for a short exchange of posted work to run out, however slow the machine.
     QDeadlineTimer deadline(100);
-    while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    for (int turn = 0; turn < 20 || !deadline.hasExpired(); ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 }  // namespace ventaro::test

@@ -8,7 +8,8 @@ namespace ventaro::test {
 
 // Turns the event loop until the condition holds or ten seconds pass; false on the time-out.
 bool spinUntil(const std::function<bool()>& condition);
-// Turns the event loop for a short while, for "nothing more happens" checks.
+// Turns the event loop for a short while and at least twenty times, for "nothing more happens"
+// checks and for short exchanges of posted work.
 void spinBriefly();
 
 }  // namespace ventaro::test

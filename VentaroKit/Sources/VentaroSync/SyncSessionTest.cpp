@@ -23,6 +23,10 @@ struct Row {
     bool closes = false;            // the session ends the line
 };
 
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
 std::string json(const SyncMessage& message) {
     return test::textOf(message.encode());
 }
