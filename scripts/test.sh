@@ -119,7 +119,7 @@ stop_discovery_daemons() {
   for pid_file in "$discovery_dir/avahi.pid" "$discovery_dir/bus.pid"; do
     if [ -s "$pid_file" ]; then kill "$(cat "$pid_file")" 2>/dev/null || true; fi
   done
-  wait "$discovery_pid" 2>/dev/null || true
+  if [ -n "${discovery_pid:-}" ]; then wait "$discovery_pid" 2>/dev/null || true; fi
   rm -rf "$discovery_dir"
 }
 start_discovery_daemons
