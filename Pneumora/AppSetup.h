@@ -1,7 +1,8 @@
 #pragma once
 
 // The world the app starts in: the clock, the two defaults suites, the two Bluetooth centrals,
-// how the history database is opened and the app services. The desktop entry fills it with the
+// how the history database is opened and the app services (widgets, lifecycle, Live Activities,
+// the display's idle timer, haptics). The desktop entry fills it with the
 // real ones (or the scripted devices); tests with their own.
 
 #include <functional>
@@ -12,6 +13,8 @@
 #include "VentaroPlatform/AppLifecycle.h"
 #include "VentaroPlatform/Clock.h"
 #include "VentaroPlatform/Defaults.h"
+#include "VentaroPlatform/HapticFeedback.h"
+#include "VentaroPlatform/IdleTimer.h"
 #include "VentaroPlatform/WidgetCenter.h"
 #include "VentaroStorage/ModelContainer.h"
 
@@ -30,6 +33,8 @@ struct AppSetup {
     WidgetCenter& widgets;
     AppLifecycle& lifecycle;
     ActivityService& activities;
+    IdleTimer& idleTimer;
+    HapticFeedback& haptics;
 };
 
 }  // namespace ventaro

@@ -1,23 +1,23 @@
 #pragma once
 
 // The app for tests: scripted centrals, in-memory settings and database, recording app services
-// and a manual clock; helpers to run the event loop, find items and catch QML warnings.
+// and a manual clock.
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include <gtest/gtest.h>
-#include <QQuickItem>
-#include <QString>
 
 #include "Pneumora/VentaroDesktopApp.h"
 #include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/ManualAppLifecycle.h"
 #include "VentaroPlatform/ManualClock.h"
+#include "VentaroPlatform/RecordingHaptics.h"
+#include "VentaroPlatform/RecordingIdleTimer.h"
 #include "VentaroPlatform/RecordingWidgetCenter.h"
 #include "VentaroPlatform/ScriptedActivityService.h"
+#include "VentaroUI/QmlTestSupport.h"
 
 namespace ventaro::fixtures {
 
@@ -39,25 +39,8 @@ protected:
     RecordingWidgetCenter widgets;
     ManualAppLifecycle lifecycle;
     ScriptedActivityService activities;
-};
-
-// Runs the event loop until done() or the time is up; the last done().
-bool waitUntil(const std::function<bool()>& done, int milliseconds = 10000);
-
-// The first item in the visual tree under root with the name, or null.
-QQuickItem* findItem(QQuickItem* root, const QString& objectName);
-// Every such item, in tree order.
-std::vector<QQuickItem*> findItems(QQuickItem* root, const QString& prefix);
-
-// Collects every warning the QML engine or a QML file reports while it lives.
-class QmlWarnings {
-public:
-    QmlWarnings();
-    ~QmlWarnings();
-    QmlWarnings(const QmlWarnings&) = delete;
-    QmlWarnings& operator=(const QmlWarnings&) = delete;
-
-    const QStringList& messages() const;
+    RecordingIdleTimer idleTimer;
+    RecordingHaptics haptics;
 };
 
 }  // namespace ventaro::fixtures

@@ -6,7 +6,7 @@
 
 #include <QVariantMap>
 
-#include "Pneumora/SymbolFont.h"
+#include "VentaroUI/SymbolFont.h"
 
 namespace ventaro {
 namespace {

@@ -11,8 +11,10 @@
 #include "Pneumora/AppTestSupport.h"
 #include "Pneumora/MoreMenu.h"
 #include "Pneumora/RootTabs.h"
-#include "Pneumora/SymbolFont.h"
 #include "VentaroCore/ExerciseCatalog.h"
+#include "VentaroStorage/LungTestRecord.h"
+#include "VentaroStorage/TrainingRecord.h"
+#include "VentaroUI/SymbolFont.h"
 
 namespace ventaro {
 namespace {
@@ -46,6 +48,11 @@ protected:
     }
     QQuickItem* stack(const QString& tab) { return findItem(root, tab + QStringLiteral("Stack")); }
     QString title(const QString& tab) { return text(findItem(stack(tab), QStringLiteral("navigationTitle"))); }
+    void scrollToEnd(QQuickItem* flickable) {
+        ASSERT_NE(flickable, nullptr);
+        const double end = flickable->property("contentHeight").toDouble() - flickable->height();
+        flickable->setProperty("contentY", std::max(0.0, end));
+    }
     void click(QQuickItem* item) {
         ASSERT_NE(item, nullptr);
         QMetaObject::invokeMethod(item, "clicked");
@@ -127,6 +134,91 @@ TEST_F(ScreensTest, TheTrainingFlowCoversTheTabsUntilItIsClosed) {
     EXPECT_EQ(app->router().tab(), AppTab::today);
 }
 
+TEST_F(ScreensTest, TheSetupFormShowsTheExerciseItsPhasesAndNotes) {
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::co2Table(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    EXPECT_EQ(text(findItem(layer, QStringLiteral("navigationTitle"))), "CO₂ Table");
+    EXPECT_EQ(text(findItem(layer, QStringLiteral("startButton"))), "Start without trainer");
+    EXPECT_EQ(findItems(layer, QStringLiteral("note")).size(), 2u);
+    EXPECT_NE(findItem(layer, QStringLiteral("phaseRow_0-0")), nullptr);
+    grab(QStringLiteral("training-setup-co2-table"));
+    scrollToEnd(findItem(layer, QStringLiteral("setupScroll")));
+    grab(QStringLiteral("training-setup-co2-table-notes"));
+
+    app->router().setTraining(TrainingStart::make(*ExerciseCatalog::exercise(3100005),
+                                                  PlanItem{3100005, TrainingLevel::intermediate, 3}));
+    settle();
+    EXPECT_EQ(text(findItem(layer, QStringLiteral("navigationTitle"))), "Ignite");
+    EXPECT_EQ(findItem(layer, QStringLiteral("levelPicker"))->property("currentIndex").toInt(), 1);
+    EXPECT_EQ(findItem(layer, QStringLiteral("lengthPicker"))->property("currentText").toString(), "3 min");
+    grab(QStringLiteral("training-setup-follow-the-line"));
+    scrollToEnd(findItem(layer, QStringLiteral("setupScroll")));
+    grab(QStringLiteral("training-setup-follow-the-line-notes"));
+}
+
+TEST_F(ScreensTest, TodayCountsTheHistoryAndShowsTheLatestLungTest) {
+    QQuickItem* today = stack(QStringLiteral("today"));
+    const auto values = [&] {
+        std::vector<QString> texts;
+        for (QQuickItem* tile : findItems(today, QStringLiteral("statistic_")))
+            texts.push_back(text(findItem(tile, QStringLiteral("statisticValue"))));
+        return texts;
+    };
+    settle();
+    EXPECT_THAT(values(), ElementsAre("0 days", "0 days", "0", "0m"));
+    EXPECT_NE(findItem(today, QStringLiteral("takeLungTest")), nullptr);
+    EXPECT_TRUE(findItem(today, QStringLiteral("takeLungTest"))->isVisible());
+    grab(QStringLiteral("today-fresh"));
+
+    ModelContext& context = app->history().mainContext();
+    const Date now = clock.now();
+    for (const double ago : {0.0, 86'400.0, 2 * 86'400.0})
+        context.insert(std::make_shared<TrainingRecord>(now - ago - 60, 3000004, "CO₂ table", "beginner", 1300,
+                                                        std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0,
+                                                        DialSetting{}));
+    context.insert(std::make_shared<LungTestRecord>(now - 3600, 4.61, 104, 152, 0, 0, 0));
+    app->profile().setProfile({UserProfile::Sex::male, now - 35 * 31'556'736.0, 182});
+    app->profile().setPinnedCategories({"freediving", "running"});
+    context.save();
+    settle();
+    EXPECT_THAT(values(), ElementsAre("3 days", "3 days", "3", "1h 5m"));
+    EXPECT_FALSE(findItem(today, QStringLiteral("takeLungTest"))->isVisible());
+    EXPECT_EQ(text(findItem(today, QStringLiteral("measured_0"))), "4.61 L");
+    EXPECT_NE(findItem(today, QStringLiteral("chip_running")), nullptr);
+    grab(QStringLiteral("today-populated"));
+
+    click(findItem(today, QStringLiteral("startTraining")));
+    EXPECT_EQ(app->router().tab(), AppTab::training);
+    EXPECT_FALSE(app->router().hasTraining());
+}
+
+TEST_F(ScreensTest, TheTrainingTabSearchesTheCatalogAndPresentsARow) {
+    app->router().setTab(AppTab::training);
+    settle();
+    QQuickItem* training = stack(QStringLiteral("training"));
+    QQuickItem* search = findItem(training, QStringLiteral("searchField"));
+    ASSERT_NE(search, nullptr);
+    search->setProperty("text", QStringLiteral("zzqx"));
+    settle();
+    EXPECT_TRUE(findItems(training, QStringLiteral("groupTitle")).empty());
+    EXPECT_EQ(text(findItem(training, QStringLiteral("noMatch"))), "No built-in exercise matches “zzqx”.");
+    grab(QStringLiteral("training-no-match"));
+
+    search->setProperty("text", QStringLiteral("  TABLE "));
+    settle();
+    EXPECT_FALSE(findItem(training, QStringLiteral("noMatch"))->isVisible());
+    grab(QStringLiteral("training-search"));
+    click(findItem(training, QStringLiteral("exercise_3000004")));
+    ASSERT_TRUE(app->router().hasTraining());
+    EXPECT_EQ(app->router().training()->exercise.id, 3000004);
+
+    search->setProperty("text", QString());
+    app->router().setTraining(std::nullopt);
+    settle();
+    grab(QStringLiteral("training-catalog"));
+}
+
 TEST(MoreMenu, TwoGroupsOfThreeAndTwoRowsWithTheirSymbols) {
     const QVariantList sections = MoreMenu::sections();
     ASSERT_EQ(sections.size(), 2);
@@ -146,17 +238,6 @@ TEST(RootTabs, TheFiveTabsInBarOrderWithTheirSymbols) {
     for (const QVariant& tab : RootTabs::tabs()) titles.push_back(tab.toMap().value("title").toString());
     EXPECT_THAT(titles, ElementsAre("Today", "Training", "Sports", "History", "More"));
     EXPECT_EQ(RootTabs::tabs()[0].toMap().value("icon").toString(), SymbolFont::glyph("sun.max"));
-}
-
-TEST(SymbolFont, EverySymbolHasItsOwnGlyphAndAnUnknownOneAQuestionMark) {
-    const std::vector<std::string_view> symbols = {
-        "sun.max", "figure.mind.and.body", "sportscourt", "chart.xyaxis.line", "ellipsis.circle", "lungs",
-        "gamecontroller", "water.waves", "dot.radiowaves.left.and.right", "person.crop.circle"};
-    std::set<QString> glyphs;
-    for (const auto symbol : symbols) glyphs.insert(SymbolFont::glyph(symbol));
-    EXPECT_EQ(glyphs.size(), symbols.size());
-    EXPECT_FALSE(glyphs.contains(SymbolFont::glyph("no.such.symbol")));
-    EXPECT_EQ(SymbolFont::glyph("no.such.symbol"), SymbolFont::glyph("questionmark.circle"));
 }
 
 }  // namespace

@@ -30,6 +30,13 @@ LinkTargets linkTargets(const ProfileStore& profile, const Clock& clock) {
     };
 }
 
+TrainingControllerFactory controllerFactory(Clock& clock, VentaroDevice& device) {
+    return [&clock, &device](const Exercise& exercise, TrainingLevel level, std::int64_t durationSec,
+                             TrainingController::LungTest lungTest) {
+        return std::make_unique<TrainingController>(clock, device, exercise, level, durationSec, lungTest);
+    };
+}
+
 ModelContainer openHistory(const std::function<ModelContainer()>& open) {
     try {
         return open();
@@ -46,10 +53,21 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
       profile_(setup.sharedDefaults),
       oximeter_(std::move(setup.oximeterCentral), setup.standardDefaults, setup.clock),
       container_(openHistory(setup.openHistory)),
+      historyStore_(container_.mainContext(), setup.clock),
       widgetSync_(setup.widgets, setup.lifecycle),
       liveActivities_(setup.activities),
       autoConnect_(device_, setup.standardDefaults, setup.clock),
-      routing_(router_, linkTargets(profile_, setup.clock), PendingLink::shared()) {
+      routing_(router_, linkTargets(profile_, setup.clock), PendingLink::shared()),
+      trainingServices_{.device = device_,
+                        .oximeter = oximeter_,
+                        .profile = profile_,
+                        .history = container_.mainContext(),
+                        .liveActivities = liveActivities_,
+                        .makeController = controllerFactory(setup.clock, device_),
+                        .clock = setup.clock,
+                        .idleTimer = setup.idleTimer,
+                        .haptics = setup.haptics},
+      trainingFlows_(trainingServices_, router_) {
     // App shortcuts would be refreshed here, once the app offers them.
     widgetSync_.start();
     liveActivities_.endAll();
@@ -62,6 +80,8 @@ QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {
         {QStringLiteral("profile"), QVariant::fromValue(static_cast<QObject*>(&profile_))},
         {QStringLiteral("oximeter"), QVariant::fromValue(static_cast<QObject*>(&oximeter_))},
         {QStringLiteral("autoConnect"), QVariant::fromValue(static_cast<QObject*>(&autoConnect_))},
+        {QStringLiteral("trainingFlows"), QVariant::fromValue(&trainingFlows_)},
+        {QStringLiteral("history"), QVariant::fromValue(&historyStore_)},
     });
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Pneumora/Main.qml")));
     const QList<QObject*> roots = engine.rootObjects();

@@ -15,7 +15,10 @@
 #include "Pneumora/AppSetup.h"
 #include "Pneumora/AutoConnect.h"
 #include "Pneumora/DeepLinkRouting.h"
+#include "Pneumora/HistoryStore.h"
 #include "Pneumora/LiveActivityBridge.h"
+#include "Pneumora/TrainingFlowHost.h"
+#include "Pneumora/TrainingServices.h"
 #include "Pneumora/WidgetSync.h"
 #include "VentaroBluetooth/OximeterDevice.h"
 #include "VentaroBluetooth/UserDefaultsCorrectionStore.h"
@@ -51,7 +54,9 @@ public:
     AppRouter& router() { return router_; }
     OximeterDevice& oximeter() { return oximeter_; }
     ModelContainer& history() { return container_; }
+    HistoryStore& historyStore() { return historyStore_; }
     AutoConnect& autoConnect() { return autoConnect_; }
+    TrainingFlowHost& trainingFlows() { return trainingFlows_; }
 
 private:
     UserDefaultsCorrectionStore corrections_;
@@ -60,10 +65,13 @@ private:
     AppRouter router_;
     OximeterDevice oximeter_;
     ModelContainer container_;
+    HistoryStore historyStore_;
     WidgetSync widgetSync_;
     LiveActivityBridge liveActivities_;
     AutoConnect autoConnect_;
     DeepLinkRouting routing_;
+    TrainingServices trainingServices_;
+    TrainingFlowHost trainingFlows_;
     bool appeared_ = false;
 };
 

@@ -27,12 +27,15 @@
 #include "VentaroPlatform/FileActivityService.h"
 #include "VentaroPlatform/QtAppLifecycle.h"
 #include "VentaroPlatform/QtClock.h"
+#include "VentaroPlatform/ScreenSaverIdleTimer.h"
+#include "VentaroPlatform/SilentHaptics.h"
 #include "VentaroPlatform/StampFileWidgetCenter.h"
 #include "VentaroShared/AppGroup.h"
 #include "VentaroShared/VentaroLink.h"
 #include "VentaroStorage/VentaroStorage.h"
 
 Q_IMPORT_QML_PLUGIN(PneumoraPlugin)
+Q_IMPORT_QML_PLUGIN(VentaroUIPlugin)
 
 namespace {
 
@@ -98,6 +101,8 @@ int main(int argc, char** argv) {
     StampFileWidgetCenter widgets(sharedFolder / StampFileWidgetCenter::fileName);
     FileActivityService activities(sharedFolder / FileActivityService::folderName);
     QtAppLifecycle lifecycle;
+    ScreenSaverIdleTimer idleTimer;
+    SilentHaptics haptics;
 
     std::optional<ScriptedDevices> scripted;
     if (options.scriptedDevices) scripted.emplace(clock, *standardDefaults);
@@ -111,6 +116,8 @@ int main(int argc, char** argv) {
         .widgets = widgets,
         .lifecycle = lifecycle,
         .activities = activities,
+        .idleTimer = idleTimer,
+        .haptics = haptics,
     };
 
     std::unique_ptr<VentaroDesktopApp> app;

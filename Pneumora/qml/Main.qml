@@ -12,6 +12,8 @@ ApplicationWindow {
     required property QtObject profile
     required property QtObject oximeter
     required property QtObject autoConnect
+    required property TrainingFlowHost trainingFlows
+    required property HistoryStore history
 
     width: 390
     height: 844
@@ -24,5 +26,8 @@ ApplicationWindow {
     RootTabView {
         anchors.fill: parent
         router: window.router
+        trainingFlows: window.trainingFlows
+        profile: window.profile
+        history: window.history
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pneumora
+import Ventaro.UI
 
 // The More tab: two groups of rows, each opening its screen on this tab's stack.
 Page {

@@ -9,6 +9,9 @@ Item {
     id: root
 
     required property AppRouter router
+    required property TrainingFlowHost trainingFlows
+    required property QtObject profile
+    required property HistoryStore history
 
     ColumnLayout {
         anchors.fill: parent
@@ -57,8 +60,15 @@ Item {
         }
     }
 
-    Component { id: todayScreen; TodayScreen {} }
-    Component { id: trainingScreen; TrainingScreen {} }
+    Component {
+        id: todayScreen
+        TodayScreen {
+            router: root.router
+            profile: root.profile
+            history: root.history
+        }
+    }
+    Component { id: trainingScreen; TrainingScreen { router: root.router } }
     Component { id: sportsScreen; SportsScreen {} }
     Component { id: historyScreen; HistoryScreen {} }
     Component { id: moreScreen; MoreScreen {} }
@@ -66,10 +76,9 @@ Item {
     Loader {
         objectName: "trainingLayer"
         anchors.fill: parent
-        active: root.router.hasTraining
+        active: root.router.hasTraining && root.trainingFlows.flow !== null
         sourceComponent: TrainingFlowScreen {
-            exerciseName: root.router.trainingName
-            onDismissed: root.router.dismissTraining()
+            flow: root.trainingFlows.flow
         }
     }
 }

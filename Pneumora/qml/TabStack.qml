@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pneumora
+import Ventaro.UI
 
 // One tab's navigation stack under a bar with the current screen's title and a back button.
 Page {

@@ -3,36 +3,53 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pneumora
+import Ventaro.UI
 
-// Replaced by the real training flow when it is built: the exercise's name and a way out.
+// One training session over the whole window: the setup form, then the player once the form has
+// started a session.
 Page {
-    id: flow
+    id: screen
 
-    required property string exerciseName
-    signal dismissed()
-
-    title: exerciseName
+    required property TrainingFlow flow
 
     header: ToolBar {
         // Flat: the raised look needs a shader the software renderer lacks.
         Material.elevation: 0
         RowLayout {
             anchors.fill: parent
+            spacing: 0
             ToolButton {
                 objectName: "closeTrainingButton"
-                text: SymbolFont.icon("xmark")
-                font.family: SymbolFont.family
-                font.pixelSize: 24
-                onClicked: flow.dismissed()
+                visible: !screen.flow.hasController
+                text: "Close"
+                font.capitalization: Font.MixedCase
+                onClicked: screen.flow.cancel()
             }
             Label {
+                objectName: "navigationTitle"
                 Layout.fillWidth: true
-                text: flow.title
+                leftPadding: screen.flow.hasController ? 16 : 0
+                rightPadding: 16
+                text: screen.flow.setup.title
                 textFormat: Text.PlainText
                 elide: Label.ElideRight
                 font.pixelSize: 20
                 font.bold: true
             }
         }
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: screen.flow.hasController ? playerPlaceholder : form
+    }
+
+    Component {
+        id: form
+        TrainingSetupForm { setup: screen.flow.setup }
+    }
+    Component {
+        id: playerPlaceholder
+        Item {}
     }
 }

@@ -1,4 +1,136 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Pneumora
+import Ventaro.UI
 
-// Replaced by the real screen when it is built.
-PlaceholderScreen {}
+// The Training tab: every built-in exercise by where it comes from, searchable; a tap presents it.
+Page {
+    id: screen
+
+    required property AppRouter router
+
+    TrainingScreenModel {
+        id: catalog
+        router: screen.router
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        TextField {
+            objectName: "searchField"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            placeholderText: "Search exercises"
+            onTextChanged: catalog.query = text
+        }
+
+        ListView {
+            objectName: "catalogList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: catalog.groups
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: ColumnLayout {
+                id: group
+                required property var modelData
+                width: ListView.view.width
+                spacing: 0
+
+                Label {
+                    objectName: "groupTitle"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 16
+                    Layout.leftMargin: 16
+                    text: group.modelData.title
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    color: Material.secondaryTextColor
+                }
+                Repeater {
+                    model: group.modelData.rows
+                    ItemDelegate {
+                        required property var modelData
+                        objectName: "exercise_" + modelData.id
+                        Layout.fillWidth: true
+                        contentItem: TrainingExerciseRow { exercise: modelData }
+                        onClicked: catalog.start(modelData.id)
+                    }
+                }
+                Label {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    text: group.modelData.footer
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 12
+                    color: Material.secondaryTextColor
+                }
+            }
+
+            footer: ColumnLayout {
+                width: ListView.view ? ListView.view.width : 0
+                spacing: 0
+                // The user's own exercises come here.
+                Item { objectName: "yourExercisesPlace" }
+                Label {
+                    objectName: "noMatch"
+                    visible: catalog.noMatchText.length > 0
+                    Layout.fillWidth: true
+                    Layout.margins: 16
+                    text: catalog.noMatchText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: Material.secondaryTextColor
+                }
+                Label {
+                    visible: catalog.unavailable.length > 0
+                    Layout.leftMargin: 16
+                    Layout.topMargin: 16
+                    text: "Not available yet"
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    color: Material.secondaryTextColor
+                }
+                Repeater {
+                    model: catalog.unavailable
+                    ColumnLayout {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        Layout.margins: 16
+                        opacity: 0.7
+                        spacing: 4
+                        Label { text: modelData.name; textFormat: Text.PlainText; font.weight: Font.DemiBold }
+                        Label {
+                            Layout.fillWidth: true
+                            text: modelData.description
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 3
+                            color: Material.secondaryTextColor
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: modelData.reason
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 3
+                            font.pixelSize: 12
+                            color: Material.secondaryTextColor
+                        }
+                        CapsuleBadge { text: modelData.badge; fill: modelData.badgeColor; fillOpacity: modelData.badgeOpacity }
+                    }
+                }
+                Item { Layout.preferredHeight: 16 }
+            }
+        }
+    }
+}

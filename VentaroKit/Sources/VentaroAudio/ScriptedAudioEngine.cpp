@@ -1,5 +1,6 @@
 #include "VentaroAudio/ScriptedAudioEngine.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ventaro {
@@ -20,7 +21,12 @@ void ScriptedAudioEngine::stop() {
 }
 
 std::optional<ToneId> ScriptedAudioEngine::makeTone(std::span<const float> samples) {
-    return mix_.makeTone(samples);
+    const std::optional<ToneId> tone = mix_.makeTone(samples);
+    if (tone) {
+        madeTones_.resize(std::max<std::size_t>(madeTones_.size(), tone->index + 1u));
+        madeTones_[tone->index].assign(samples.begin(), samples.end());
+    }
+    return tone;
 }
 
 void ScriptedAudioEngine::playTone(ToneId tone) {

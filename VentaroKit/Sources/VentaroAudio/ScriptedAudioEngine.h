@@ -34,6 +34,8 @@ public:
     int stopCount() const { return stopCount_; }
     // Tones asked for, in order.
     const std::vector<ToneId>& playedTones() const { return playedTones_; }
+    // The samples a tone was made of.
+    const std::vector<float>& toneSamples(ToneId tone) const { return madeTones_.at(tone.index); }
 
 private:
     AudioMix mix_;
@@ -43,6 +45,7 @@ private:
     int startCount_ = 0;
     int stopCount_ = 0;
     std::vector<ToneId> playedTones_;
+    std::vector<std::vector<float>> madeTones_;  // by tone index
 };
 
 }  // namespace ventaro

@@ -12,12 +12,12 @@ char normalized(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+}  // namespace
+
 bool sameLanguage(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](char x, char y) { return normalized(x) == normalized(y); });
 }
-
-}  // namespace
 
 std::string currentLanguageCode() {
     return QLocale().name().replace(QLatin1Char('_'), QLatin1Char('-')).toStdString();

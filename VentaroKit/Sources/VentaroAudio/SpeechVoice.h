@@ -23,6 +23,9 @@ struct SpeechVoice {
 // The user's language as a BCP 47 code with its region, as "en-GB" (from the default locale).
 std::string currentLanguageCode();
 
+// Whether two language codes are the same, letter case and "_" or "-" aside.
+bool sameLanguage(std::string_view a, std::string_view b);
+
 std::optional<SpeechVoice> findVoice(const std::vector<SpeechVoice>& voices, std::string_view identifier);
 
 // The first voice whose language is exactly code (letter case and "_" or "-" aside); none when

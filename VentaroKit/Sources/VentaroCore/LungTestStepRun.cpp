@@ -1,6 +1,10 @@
 #include "VentaroCore/LungTestStepRun.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "VentaroCore/NumberFormat.h"
+#include "VentaroCore/Units.h"
 
 namespace ventaro {
 
@@ -13,6 +17,19 @@ std::optional<double> LungTestStepRun::remaining() const {
     if (!limit) return std::nullopt;
     if (!measuredStart_) return *limit / 1000;
     return std::max(0.0, (*measuredStart_ - lastTime_ + *limit) / 1000);
+}
+
+std::string LungTestStepRun::liveValue() const {
+    switch (step_) {
+        case LungTestStep::breathOutStrength:
+            return "Peak " + numberFormat::fixed(Units::cmH2O(peakExpiratoryPressure()), 0) + " cmH₂O";
+        case LungTestStep::breathInStrength:
+            return "Peak " + numberFormat::fixed(Units::cmH2O(std::abs(peakInspiratoryPressure())), 0) +
+                " cmH₂O";
+        case LungTestStep::lungCapacity:
+            break;
+    }
+    return numberFormat::fixed(std::abs(peakExpiratoryVolume()) / 1000, 2) + " L";
 }
 
 void LungTestStepRun::recordPeaks(const BreathSample& sample) {

@@ -5,6 +5,7 @@
 // step means a new run.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "VentaroCore/BreathPeaks.h"
@@ -47,6 +48,9 @@ public:
     double peakInspiratoryFlow() const { return peaks_.inspiratoryFlow; }
     double peakExpiratoryFlow() const { return peaks_.expiratoryFlow; }
     double peakExpiratoryVolume() const { return peakExpiratoryVolume_; }
+
+    // The peak so far as the running step shows it: a strength in cmH₂O or a capacity in litres.
+    std::string liveValue() const;
 
 private:
     void recordPeaks(const BreathSample& sample);

@@ -150,5 +150,22 @@ TEST(LungTestStepRun, FirstSampleStartsTheClock) {
     EXPECT_EQ(run.duration(), 1500);
 }
 
+TEST(LungTestStepRun, LiveValueShowsThePeakOfTheRunningStep) {
+    LungTestStepRun out(LungTestStep::breathOutStrength);
+    EXPECT_EQ(out.liveValue(), "Peak 0 cmH₂O");
+    Feeder{out}.flow(0.5, 7, -40).flow(0).flow(-0.9, 2, 98.06);
+    EXPECT_EQ(out.liveValue(), "Peak 100 cmH₂O");
+
+    LungTestStepRun in(LungTestStep::breathInStrength);
+    Feeder{in}.flow(-0.5, 7, 20).flow(0).flow(1.5, 2, -80);
+    EXPECT_EQ(in.liveValue(), "Peak 82 cmH₂O");
+
+    LungTestStepRun capacity(LungTestStep::lungCapacity);
+    EXPECT_EQ(capacity.liveValue(), "0.00 L");
+    Feeder{capacity}.flow(0.5, 7).flow(0).flow(-0.5, 35);
+    EXPECT_DOUBLE_EQ(capacity.peakExpiratoryVolume(), -1725);
+    EXPECT_EQ(capacity.liveValue(), "1.73 L");
+}
+
 }  // namespace
 }  // namespace ventaro

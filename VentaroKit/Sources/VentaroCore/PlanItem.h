@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "VentaroCore/TrainingLevel.h"
 
@@ -16,6 +17,9 @@ struct PlanItem {
     std::optional<std::int64_t> minutes{};
 
     friend bool operator==(const PlanItem&, const PlanItem&) = default;
+
+    // "10 min · Expert": the minutes and the level when the plan names them; empty with neither.
+    std::string detailText() const;
 };
 
 }  // namespace ventaro

@@ -85,5 +85,13 @@ TEST(TodayPlan, UnknownPinsGiveNothingAndRepeatedPinsRepeat) {
     EXPECT_EQ(sessions[0].category.name, "Golf");
 }
 
+TEST(PlanItem, DetailTextJoinsTheMinutesAndTheLevelThatThePlanNames) {
+    EXPECT_EQ((PlanItem{.exerciseID = 1, .level = TrainingLevel::expert, .minutes = 10}).detailText(),
+              "10 min · Expert");
+    EXPECT_EQ((PlanItem{.exerciseID = 1, .minutes = 5}).detailText(), "5 min");
+    EXPECT_EQ((PlanItem{.exerciseID = 1, .level = TrainingLevel::intermediate}).detailText(), "Intermediate");
+    EXPECT_EQ(PlanItem{.exerciseID = 1}.detailText(), "");
+}
+
 }  // namespace
 }  // namespace ventaro

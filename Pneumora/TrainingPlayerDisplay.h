@@ -1,0 +1,36 @@
+#pragma once
+
+// Where the training player puts things: upright or sideways, and the sizes of the live display
+// for the area it gets.
+
+#include <optional>
+
+#include "VentaroSessions/LiveTrace.h"
+
+namespace ventaro::TrainingPlayerDisplay {
+
+// Sideways only when strictly wider than high.
+bool sideways(double width, double height);
+
+// The phase's pressure target (hPa) in the trace's unit.
+std::optional<double> targetCmH2O(std::optional<double> hectopascal);
+
+// The breathing circle over a small chart.
+double circleSize(double width, double height);
+double circleChartHeight(double height);
+
+// The vertical gauge beside the chart: magnitudes of the last pressure and of the target.
+struct Gauge {
+    double value = 0;
+    std::optional<double> target;
+    double maxValue = 60;
+    friend bool operator==(const Gauge&, const Gauge&) = default;
+};
+Gauge gauge(const LiveTrace& trace, std::optional<double> targetCmH2O);
+
+// The newer displays: the pressure bar's width and the side of the repetition ring, leaving
+// textHeight free below the ring.
+double barWidth(double width);
+double repetitionSize(double width, double height, double textHeight);
+
+}  // namespace ventaro::TrainingPlayerDisplay

@@ -1,0 +1,232 @@
+#include "Pneumora/TrainingPlayerModel.h"
+
+#include <cmath>
+
+#include "Pneumora/TrainingFlow.h"
+#include "Pneumora/TrainingPlayerDisplay.h"
+#include "Pneumora/TrainingPlayerText.h"
+#include "VentaroCore/CueLanguage.h"
+
+namespace ventaro {
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TrainingPlayerModel::TrainingPlayerModel(TrainingFlow& flow, TrainingServices& services, QObject* parent)
+    : QObject(parent), flow_(flow), services_(services), keepAwake_(services.idleTimer, true) {
+    connect(&flow_, &TrainingFlow::controllerChanged, this, &TrainingPlayerModel::follow);
+    follow();
+}
+
+void TrainingPlayerModel::follow() {
+    TrainingController* next = flow_.controller();
+    if (next == controller_) return;
+    if (controller_) controller_->disconnect(this);
+    controller_ = next;
+    if (controller_) {
+        for (auto signal : {&TrainingController::phaseChanged, &TrainingController::pacerChanged,
+                            &TrainingController::pauseReasonChanged, &TrainingController::isTimerOnlyChanged,
+                            &TrainingController::resultChanged})
+            connect(controller_, signal, this, &TrainingPlayerModel::changed);
+        connect(controller_, &TrainingController::phaseChanged, this,
+                [this] { keepAwake_.setActive(controller_->phase() != TrainingController::Phase::finished); });
+        keepAwake_.setActive(controller_->phase() != TrainingController::Phase::finished);
+    }
+    emit controllerChanged();
+    emit changed();
+}
+
+void TrainingPlayerModel::appear() {
+    keepAwake_.appear();
+    if (controller_) services_.liveActivities.start(session().exercise().name, activityState());
+}
+
+void TrainingPlayerModel::disappear() { keepAwake_.disappear(); }
+
+void TrainingPlayerModel::togglePause() {
+    if (controller_ && pauseEnabled()) controller_->togglePause();
+}
+
+void TrainingPlayerModel::restart() {
+    if (!controller_) return;
+    if (session().restartNeedsConfirmation())
+        setConfirmsRestart(true);
+    else
+        confirmRestart();
+}
+
+void TrainingPlayerModel::confirmRestart() {
+    setConfirmsRestart(false);
+    if (controller_) flow_.present(controller_->restarted());
+}
+
+void TrainingPlayerModel::cancelRestart() { setConfirmsRestart(false); }
+
+void TrainingPlayerModel::setConfirmsRestart(bool confirms) {
+    if (confirms == confirmsRestart_) return;
+    confirmsRestart_ = confirms;
+    emit confirmsRestartChanged();
+}
+
+void TrainingPlayerModel::endSession() {
+    if (!controller_) return;
+    controller_->stop();
+    if (controller_->phase() != TrainingController::Phase::finished) close();
+}
+
+void TrainingPlayerModel::close() { flow_.close(); }
+
+bool TrainingPlayerModel::sideways(double width, double height) { return TrainingPlayerDisplay::sideways(width, height); }
+double TrainingPlayerModel::circleSize(double width, double height) {
+    return TrainingPlayerDisplay::circleSize(width, height);
+}
+double TrainingPlayerModel::circleChartHeight(double height) { return TrainingPlayerDisplay::circleChartHeight(height); }
+double TrainingPlayerModel::barWidth(double width) { return TrainingPlayerDisplay::barWidth(width); }
+double TrainingPlayerModel::repetitionSize(double width, double height, double textHeight) {
+    return TrainingPlayerDisplay::repetitionSize(width, height, textHeight);
+}
+
+SessionActivityAttributes::ContentState TrainingPlayerModel::activityState() const {
+    SessionActivityAttributes::ContentState state;
+    if (!controller_) return state;
+    const bool zeroing = session().phase() == TrainingController::Phase::zeroing;
+    state.phase = zeroing ? std::string("Zeroing") : CueLanguage::spoken(session().instruction());
+    const std::optional<double> left = session().instructionSecondsLeft();
+    if (!zeroing && !session().isPaused() && left && std::isfinite(*left))
+        state.phaseEnd = Date{services_.clock.now().secondsSinceReference + *left};
+    state.round = round();
+    state.isPaused = session().isPaused();
+    return state;
+}
+
+double TrainingPlayerModel::shownSeconds() const {
+    return session().exercise().rounds ? session().elapsedSeconds() : session().remainingSeconds();
+}
+
+std::optional<std::string> TrainingPlayerModel::round() const {
+    return TrainingPlayerText::roundText(session().exercise(), session().pacer().patternIndex());
+}
+
+QString TrainingPlayerModel::phase() const {
+    if (!controller_) return {};
+    switch (session().phase()) {
+        case TrainingController::Phase::zeroing: return QStringLiteral("zeroing");
+        case TrainingController::Phase::running: return QStringLiteral("running");
+        case TrainingController::Phase::finished: break;
+    }
+    return QStringLiteral("finished");
+}
+
+QString TrainingPlayerModel::title() const { return controller_ ? qs(session().exercise().name) : QString(); }
+
+QString TrainingPlayerModel::timeText() const {
+    return controller_ ? qs(TrainingPlayerText::clock(shownSeconds())) : QString();
+}
+
+QString TrainingPlayerModel::timeLabel() const {
+    return controller_ && session().exercise().rounds ? QStringLiteral("Time") : QStringLiteral("Time left");
+}
+
+QString TrainingPlayerModel::timeSpoken() const {
+    return controller_ ? qs(TrainingPlayerText::spokenDuration(shownSeconds())) : QString();
+}
+
+bool TrainingPlayerModel::isTimerOnly() const { return controller_ && session().isTimerOnly(); }
+
+QString TrainingPlayerModel::patternText() const {
+    if (!controller_) return {};
+    const BreathPacer& pacer = session().pacer();
+    return qs(TrainingPlayerText::patternText(TrainingPlayerText::patternPercent(pacer.countGood(), pacer.countBad())));
+}
+
+QString TrainingPlayerModel::patternSpokenLabel() const {
+    if (!controller_) return {};
+    const BreathPacer& pacer = session().pacer();
+    return qs(TrainingPlayerText::patternSpokenLabel(
+        TrainingPlayerText::patternPercent(pacer.countGood(), pacer.countBad())));
+}
+
+QString TrainingPlayerModel::patternSpokenValue() const {
+    return controller_ ? qs(TrainingPlayerText::patternSpokenValue(session().pacer().compliance())) : QString();
+}
+
+QString TrainingPlayerModel::compliance() const {
+    if (!controller_) return QStringLiteral("neutral");
+    switch (session().pacer().compliance()) {
+        case BreathPacer::Compliance::bad: return QStringLiteral("bad");
+        case BreathPacer::Compliance::good: return QStringLiteral("good");
+        case BreathPacer::Compliance::neutral: break;
+    }
+    return QStringLiteral("neutral");
+}
+
+double TrainingPlayerModel::progress() const { return controller_ ? session().pacer().progress() : 0; }
+
+QString TrainingPlayerModel::instruction() const { return controller_ ? qs(session().instruction()) : QString(); }
+
+QString TrainingPlayerModel::instructionTime() const {
+    if (!controller_) return {};
+    const std::optional<double> left = session().instructionSecondsLeft();
+    return left ? qs(TrainingPlayerText::countdown(*left)) : QString();
+}
+
+QString TrainingPlayerModel::roundText() const { return controller_ ? qs(round().value_or("")) : QString(); }
+
+QString TrainingPlayerModel::spokenPhase() const {
+    if (!controller_) return {};
+    std::vector<std::string> parts{CueLanguage::spoken(session().instruction())};
+    if (const std::optional<double> left = session().instructionSecondsLeft())
+        if (const std::optional<double> whole = TrainingPlayerText::roundedUp(*left))
+            parts.push_back(TrainingPlayerText::spokenDuration(*whole) + " left");
+    if (auto text = round()) parts.push_back(std::move(*text));
+    if (session().isPaused()) parts.emplace_back("paused");
+    std::string joined;
+    for (const std::string& part : parts) joined += (joined.empty() ? "" : ", ") + part;
+    return qs(joined);
+}
+
+bool TrainingPlayerModel::isPaused() const { return controller_ && session().isPaused(); }
+
+QString TrainingPlayerModel::pauseReason() const {
+    if (!controller_ || !session().pauseReason()) return {};
+    switch (*session().pauseReason()) {
+        case SessionPause::byUser: return QStringLiteral("byUser");
+        case SessionPause::trainerLost: return QStringLiteral("trainerLost");
+        case SessionPause::trainerBack: break;
+    }
+    return QStringLiteral("trainerBack");
+}
+
+bool TrainingPlayerModel::pauseEnabled() const {
+    if (!controller_) return false;
+    if (session().canPause()) return true;
+    const std::optional<SessionPause>& reason = session().pauseReason();
+    return reason && *reason != SessionPause::trainerLost;
+}
+
+QString TrainingPlayerModel::pauseLabel() const { return isPaused() ? QStringLiteral("Resume") : QStringLiteral("Pause"); }
+
+QString TrainingPlayerModel::pauseSymbol() const {
+    return isPaused() ? QStringLiteral("play.fill") : QStringLiteral("pause.fill");
+}
+
+QString TrainingPlayerModel::pauseHint() const {
+    return isPaused() ? QStringLiteral("Continues the session.") : QStringLiteral("Paused time does not count.");
+}
+
+QString TrainingPlayerModel::display() const {
+    if (!controller_ || session().isTimerOnly()) return QStringLiteral("none");
+    switch (session().exercise().display) {
+        case Exercise::Display::graph: return QStringLiteral("graph");
+        case Exercise::Display::circle: return QStringLiteral("circle");
+        case Exercise::Display::spirometer: return QStringLiteral("spirometer");
+        case Exercise::Display::followTheLine:
+        case Exercise::Display::bar:
+        case Exercise::Display::circularRepetition: break;
+    }
+    return QStringLiteral("newApp");
+}
+
+}  // namespace ventaro

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// A group of a form: an optional heading above a card that stacks its children.
+ColumnLayout {
+    id: section
+
+    property string heading
+    default property alias content: body.data
+
+    Layout.fillWidth: true
+    spacing: 6
+
+    Label {
+        visible: section.heading !== ""
+        leftPadding: 16
+        text: section.heading
+        textFormat: Text.PlainText
+        font.pixelSize: 13
+        color: Material.secondaryTextColor
+    }
+    Pane {
+        Layout.fillWidth: true
+        padding: 16
+        Material.elevation: 0
+        background: Rectangle {
+            radius: 10
+            color: Material.theme === Material.Dark ? "#1f1f1f" : "#ffffff"
+        }
+        ColumnLayout {
+            id: body
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: 12
+        }
+    }
+}

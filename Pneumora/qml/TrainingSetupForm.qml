@@ -1,0 +1,217 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Pneumora
+
+// The setup of a training session: what the exercise is, its level and length, the dials to set,
+// its phases and notes, and the button that starts it.
+Page {
+    id: form
+
+    required property TrainingSetupModel setup
+
+    background: Rectangle { color: Material.theme === Material.Dark ? "#000000" : "#f2f2f7" }
+    // Also for the form of a request that replaces the shown one.
+    Component.onCompleted: setup.appear()
+    onSetupChanged: {
+        setup.appear()
+        scroll.contentY = 0
+    }
+
+    Flickable {
+        id: scroll
+        objectName: "setupScroll"
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 32
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 20
+
+            FormSection {
+                Label {
+                    objectName: "exerciseDescription"
+                    Layout.fillWidth: true
+                    text: form.setup.description
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                }
+                ValueRow {
+                    visible: form.setup.chapterTitle !== ""
+                    label: "Pattern"
+                    value: form.setup.chapterTitle
+                }
+                ValueRow {
+                    objectName: "sourceRow"
+                    label: "Source"
+                    value: form.setup.sourceTitle
+                }
+                Label {
+                    objectName: "originNote"
+                    visible: form.setup.originNote !== ""
+                    Layout.fillWidth: true
+                    text: form.setup.originNote
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 15
+                    color: Material.secondaryTextColor
+                }
+            }
+
+            FormSection {
+                heading: "SETTINGS"
+                Label { text: "Level" }
+                TabBar {
+                    objectName: "levelPicker"
+                    Layout.fillWidth: true
+                    currentIndex: form.setup.levelIndex
+                    onCurrentIndexChanged: form.setup.levelIndex = currentIndex
+                    Repeater {
+                        model: form.setup.levelTitles
+                        TabButton {
+                            required property string modelData
+                            text: modelData
+                            font.capitalization: Font.MixedCase
+                            leftPadding: 4
+                            rightPadding: 4
+                        }
+                    }
+                }
+                RowLayout {
+                    visible: form.setup.choosesLength
+                    Layout.fillWidth: true
+                    Label { Layout.fillWidth: true; text: "Length" }
+                    ComboBox {
+                        objectName: "lengthPicker"
+                        model: form.setup.lengthTitles
+                        currentIndex: form.setup.lengthIndex
+                        onActivated: index => form.setup.lengthIndex = index
+                    }
+                }
+                ValueRow {
+                    objectName: "roundsRow"
+                    visible: !form.setup.choosesLength
+                    label: "Length"
+                    value: form.setup.roundsText
+                }
+            }
+
+            FormSection {
+                heading: "SET THE DIALS ON YOUR TRAINER"
+                RowLayout {
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: 24
+                    Repeater {
+                        model: [{ title: "Breath-in dial", value: form.setup.dialInhale },
+                                { title: "Breath-out dial", value: form.setup.dialExhale }]
+                        ColumnLayout {
+                            required property var modelData
+                            spacing: 4
+                            Label {
+                                Layout.alignment: Qt.AlignHCenter
+                                text: modelData.title
+                                textFormat: Text.PlainText
+                                font.pixelSize: 12
+                                color: Material.secondaryTextColor
+                            }
+                            Rectangle {
+                                Layout.alignment: Qt.AlignHCenter
+                                implicitWidth: 72
+                                implicitHeight: 72
+                                radius: 12
+                                color: Material.theme === Material.Dark ? "#2c2c2e" : "#e5e5ea"
+                                Label {
+                                    anchors.centerIn: parent
+                                    text: modelData.value
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 40
+                                    font.bold: true
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            FormSection {
+                heading: "PHASES"
+                Repeater {
+                    model: form.setup.phaseRows
+                    RowLayout {
+                        required property var modelData
+                        objectName: "phaseRow_" + modelData.id
+                        Layout.fillWidth: true
+                        Accessible.role: modelData.isHeader ? Accessible.Heading : Accessible.StaticText
+                        Accessible.name: modelData.label + " " + modelData.value
+                        Label {
+                            Layout.fillWidth: true
+                            text: modelData.label
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: modelData.isHeader ? 12 : 16
+                            font.bold: modelData.isHeader
+                            color: modelData.isHeader ? Material.secondaryTextColor : Material.foreground
+                        }
+                        Label {
+                            text: modelData.value
+                            textFormat: Text.PlainText
+                            color: Material.secondaryTextColor
+                        }
+                    }
+                }
+            }
+
+            FormSection {
+                visible: form.setup.notes.length > 0
+                Repeater {
+                    model: form.setup.notes
+                    Label {
+                        required property var modelData
+                        objectName: "note"
+                        Layout.fillWidth: true
+                        text: modelData.text
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: modelData.warning ? Material.color(Material.Orange) : Material.secondaryTextColor
+                    }
+                }
+            }
+        }
+    }
+
+    footer: Rectangle {
+        implicitHeight: 80
+        color: Material.theme === Material.Dark ? "#121212" : "#f9f9f9"
+        Button {
+            objectName: "startButton"
+            anchors.fill: parent
+            anchors.leftMargin: 20
+            anchors.rightMargin: 20
+            anchors.topMargin: 12
+            anchors.bottomMargin: 12
+            text: form.setup.startLabel
+            enabled: form.setup.startEnabled
+            font.capitalization: Font.MixedCase
+            font.pixelSize: 17
+            onClicked: form.setup.begin()
+            // Drawn here: the raised look needs a shader the software renderer lacks.
+            background: Rectangle {
+                radius: 12
+                color: parent.enabled ? Material.accent : Material.buttonDisabledColor
+            }
+            contentItem: Label {
+                text: parent.text
+                font: parent.font
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: parent.enabled ? "white" : Material.hintTextColor
+            }
+        }
+    }
+}

@@ -1,0 +1,48 @@
+// A short session's cues through the real sound backends (the test script starts an audio server
+// with a null sink).
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "VentaroAudio/AudioTestSupport.h"
+#include "VentaroAudio/QtAudioServices.h"
+#include "VentaroPlatform/FilePaths.h"
+#include "VentaroPlatform/QtClock.h"
+#include "VentaroSessions/SessionAudio.h"
+
+namespace ventaro {
+namespace {
+
+TEST(SessionAudioQt, PlaysAShortSessionsCues) {
+    if (!audioServerReachable()) GTEST_SKIP() << "no audio server reachable; the test script starts one";
+    QtClock clock;
+    QtAudioServices services(clock);
+    QTemporaryDir folder;
+    SessionAudio audio(services, clock, VoiceLibrary(filesystemPath(folder.path()), std::nullopt), AudioSettings{});
+
+    audio.start();
+    ASSERT_NE(audio.engine(), nullptr);
+    EXPECT_TRUE(audio.engine()->isRunning());
+    EXPECT_TRUE(runEventsUntil([&] { return audio.engine()->musicVolume() >= 0.35f; }, 5000));
+
+    audio.play(SessionCue::speak("Breathe in"));
+    ASSERT_TRUE(runEventsUntil([&] { return audio.isSpeaking(); }, 10000));
+    EXPECT_TRUE(runEventsUntil([&] { return audio.engine()->musicVolume() < 0.13f; }, 2000));
+    ASSERT_TRUE(runEventsUntil([&] { return !audio.isSpeaking(); }, 20000));
+    EXPECT_TRUE(runEventsUntil([&] { return audio.engine()->musicVolume() >= 0.35f; }, 3000));
+
+    for (const int n : {3, 2, 1}) {
+        audio.play(SessionCue::countdown(n));
+        EXPECT_TRUE(audio.engine()->isTonePlaying());
+        EXPECT_TRUE(runEventsUntil([&] { return !audio.engine()->isTonePlaying(); }, 3000));
+    }
+
+    audio.play(SessionCue::end());
+    EXPECT_TRUE(audio.engine()->isTonePlaying());
+    EXPECT_FALSE(audio.isEngineWanted());
+    EXPECT_TRUE(runEventsUntil([&] { return !audio.engine()->isRunning(); }, 6000));
+    EXPECT_EQ(audio.engine()->musicVolume(), 0.0f);
+}
+
+}  // namespace
+}  // namespace ventaro

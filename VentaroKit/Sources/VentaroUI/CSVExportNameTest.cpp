@@ -1,0 +1,41 @@
+#include "VentaroUI/CSVExportName.h"
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "VentaroCore/CalendarTestSupport.h"
+
+namespace ventaro {
+namespace {
+
+using testing::berlin;
+using testing::newYork;
+using testing::wallClock;
+
+TEST(CSVExportName, StampsOnTheTwentyFourHourClockInTheZone) {
+    EXPECT_EQ(CSVExportName::stamp(wallClock(2026, 3, 5, 9, 7, 1), berlin), "2026-03-05 0907");
+    EXPECT_EQ(CSVExportName::stamp(wallClock(2026, 3, 5, 0, 30, 1), berlin), "2026-03-05 0030");
+    EXPECT_EQ(CSVExportName::stamp(wallClock(2026, 3, 5, 13, 45, 1), berlin), "2026-03-05 1345");
+    // the same moment in another zone, a day earlier there
+    EXPECT_EQ(CSVExportName::stamp(wallClock(2026, 3, 5, 0, 30, 1), newYork), "2026-03-04 1830");
+}
+
+TEST(CSVExportName, AStampForADateThatIsNotFiniteIsADash) {
+    EXPECT_EQ(CSVExportName::stamp(Date{std::numeric_limits<double>::quiet_NaN()}, berlin), "–");
+    EXPECT_EQ(CSVExportName::stamp(Date{1e300}, berlin), "–");
+}
+
+TEST(CSVExportName, FileNamesLoseSlashesAndColonsAndEndInCsvOnce) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Pneumora 4:7:8 breathing 2026-03-05 0907 breaths", "Pneumora 4-7-8 breathing 2026-03-05 0907 breaths.csv"},
+        {"In/out", "In-out.csv"},
+        {"sessions.csv", "sessions.csv"},
+        {"sessions.CSV", "sessions.CSV.csv"},
+        {"", ".csv"},
+    };
+    for (const auto& [base, name] : cases) EXPECT_EQ(CSVExportName::fileName(base), name) << base;
+}
+
+}  // namespace
+}  // namespace ventaro

@@ -1,0 +1,37 @@
+#pragma once
+
+// Helpers for tests that load QML: the app's style, running the event loop, finding items and
+// catching QML warnings.
+
+#include <functional>
+#include <vector>
+
+#include <QQuickItem>
+#include <QString>
+#include <QStringList>
+
+namespace ventaro::fixtures {
+
+// The style the app uses; takes effect once, before the first window of the process.
+void useAppStyle();
+
+// Runs the event loop until done() or the time is up; the last done().
+bool waitUntil(const std::function<bool()>& done, int milliseconds = 10000);
+
+// The first item in the visual tree under root with the name, or null.
+QQuickItem* findItem(QQuickItem* root, const QString& objectName);
+// Every such item, in tree order.
+std::vector<QQuickItem*> findItems(QQuickItem* root, const QString& prefix);
+
+// Collects every warning the QML engine or a QML file reports while it lives.
+class QmlWarnings {
+public:
+    QmlWarnings();
+    ~QmlWarnings();
+    QmlWarnings(const QmlWarnings&) = delete;
+    QmlWarnings& operator=(const QmlWarnings&) = delete;
+
+    const QStringList& messages() const;
+};
+
+}  // namespace ventaro::fixtures
