@@ -7,10 +7,10 @@ namespace ventaro::TrainingCatalog {
 
 namespace {
 
-constexpr std::string_view green = "#34c759";
-constexpr std::string_view orange = "#ff9500";
-constexpr std::string_view purple = "#af52de";
-constexpr std::string_view secondary = "#8e8e93";
+constexpr std::string_view green = "green";
+constexpr std::string_view orange = "orange";
+constexpr std::string_view purple = "purple";
+constexpr std::string_view secondary = "secondary";
 
 struct GroupOrigin {
     std::string_view title;

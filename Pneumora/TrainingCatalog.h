@@ -14,7 +14,7 @@ namespace ventaro::TrainingCatalog {
 
 struct Badge {
     std::string_view text;
-    std::string_view color;  // "#rrggbb"
+    std::string_view color;  // colour role
     double opacity = 0;      // of the capsule's fill
 
     friend bool operator==(const Badge&, const Badge&) = default;

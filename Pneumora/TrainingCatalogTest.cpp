@@ -81,13 +81,13 @@ TEST(TrainingCatalog, KindLabelsAndBadges) {
     EXPECT_EQ(TrainingCatalog::kindLabel(D::followTheLine), "Breathing pattern");
     EXPECT_EQ(TrainingCatalog::kindLabel(D::circle), "Relaxation");
     using B = TrainingCatalog::Badge;
-    EXPECT_EQ(TrainingCatalog::originBadge(ExerciseOrigin::ventaro), (B{"Classic", "#34c759", 0.18}));
-    EXPECT_EQ(TrainingCatalog::originBadge(ExerciseOrigin::recreated), (B{"Exclusive", "#ff9500", 0.2}));
+    EXPECT_EQ(TrainingCatalog::originBadge(ExerciseOrigin::ventaro), (B{"Classic", "green", 0.18}));
+    EXPECT_EQ(TrainingCatalog::originBadge(ExerciseOrigin::recreated), (B{"Exclusive", "orange", 0.2}));
     EXPECT_EQ(TrainingCatalog::originBadge(ExerciseOrigin::thisApp).text, "Science-backed");
     EXPECT_EQ(TrainingCatalog::originBadge(ExerciseOrigin::custom).text, "Your exercise");
     EXPECT_EQ(TrainingCatalog::availabilityBadge(VentaroApps::both).text, "Legacy + new app");
     EXPECT_EQ(TrainingCatalog::availabilityBadge(VentaroApps::legacyOnly).text, "Legacy only");
-    EXPECT_EQ(TrainingCatalog::availabilityBadge(VentaroApps::newOnly), (B{"New app only", "#af52de", 0.18}));
+    EXPECT_EQ(TrainingCatalog::availabilityBadge(VentaroApps::newOnly), (B{"New app only", "purple", 0.18}));
 }
 
 TEST(TrainingScreenModel, TappingARowPresentsItWithANewRequestEachTime) {

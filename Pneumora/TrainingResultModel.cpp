@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 #include "Pneumora/TrainingResultSummary.h"
+#include "VentaroCore/HeartRateInsights.h"
 #include "VentaroSessions/TrainingController.h"
 
 namespace ventaro {
@@ -16,7 +17,19 @@ TrainingResultModel::~TrainingResultModel() = default;
 void TrainingResultModel::setHistory(HistoryStore* history) {
     if (history_ == history) return;
     history_ = history;
+    context_ = history ? &history->context() : nullptr;
+    clock_ = history ? &history->clock() : nullptr;
     emit historyChanged();
+    rebuildComparison();
+    autoSave();
+}
+
+void TrainingResultModel::setHistory(ModelContext& context, const Clock& clock) {
+    history_ = nullptr;
+    context_ = &context;
+    clock_ = &clock;
+    emit historyChanged();
+    rebuildComparison();
     autoSave();
 }
 
@@ -37,8 +50,37 @@ void TrainingResultModel::setController(QObject* controller) {
 void TrainingResultModel::setResult(std::optional<TrainingResult> result) {
     if (result_ == result) return;
     result_ = std::move(result);
+    delete std::exchange(timeline_, nullptr);
+    if (result_ && result_->heartRate)
+        timeline_ = new VitalsTimelineModel({.heartRate = result_->heartRate,
+                                             .oxygen = result_->oxygen,
+                                             .perfusion = result_->perfusion,
+                                             .phases = result_->phases,
+                                             .oxygenShift = oxygenShift()},
+                                            this);
     emit resultChanged();
+    rebuildComparison();
     autoSave();
+}
+
+void TrainingResultModel::rebuildComparison() {
+    delete std::exchange(comparison_, nullptr);
+    if (result_ && context_) comparison_ = SessionComparisonModel::training(*context_, *result_, this);
+    emit comparisonChanged();
+}
+
+double TrainingResultModel::oxygenShift() const {
+    if (!shiftsOxygen_ || !result_ || !result_->heartRate) return 0;
+    const auto holds = HeartRateInsights::holds(*result_->heartRate, result_->oxygen, result_->perfusion,
+                                                result_->phases);
+    return HeartRateInsights::oxygenLag(holds).value_or(0);
+}
+
+void TrainingResultModel::setShiftsOxygen(bool shifts) {
+    if (shiftsOxygen_ == shifts) return;
+    shiftsOxygen_ = shifts;
+    if (timeline_) timeline_->setOxygenShift(oxygenShift());
+    emit shiftsOxygenChanged();
 }
 
 QString TrainingResultModel::title() const {
@@ -82,15 +124,15 @@ std::shared_ptr<TrainingRecord> TrainingResultModel::record(const TrainingResult
 }
 
 void TrainingResultModel::autoSave() {
-    if (!result_ || !history_ || autoSavedDate_ == result_->date) return;
+    if (!result_ || !context_ || autoSavedDate_ == result_->date) return;
     autoSavedDate_ = result_->date;
     save();
 }
 
 void TrainingResultModel::save() {
-    if (!result_ || !history_) return;
-    ModelContext& context = history_->context();
-    auto record = TrainingResultModel::record(*result_, history_->now());
+    if (!result_ || !context_) return;
+    ModelContext& context = *context_;
+    auto record = TrainingResultModel::record(*result_, clock_->now());
     context.insert(record);
     try {
         context.save();
@@ -104,8 +146,8 @@ void TrainingResultModel::save() {
 }
 
 void TrainingResultModel::undoSave() {
-    if (!savedRecord_ || !history_) return;
-    ModelContext& context = history_->context();
+    if (!savedRecord_ || !context_) return;
+    ModelContext& context = *context_;
     context.remove(savedRecord_);
     try {
         context.save();

@@ -18,6 +18,8 @@
 #include "Pneumora/HistoryStore.h"
 #include "VentaroSessions/TrainingResult.h"
 #include "VentaroStorage/TrainingRecord.h"
+#include "VentaroUI/SessionComparisonModel.h"
+#include "VentaroUI/VitalsTimelineModel.h"
 
 namespace ventaro {
 
@@ -36,6 +38,12 @@ class TrainingResultModel : public QObject {
     Q_PROPERTY(bool timerOnly READ timerOnly NOTIFY resultChanged)
     // Maps with "label" and "value".
     Q_PROPERTY(QVariantList figures READ figures NOTIFY resultChanged)
+    Q_PROPERTY(bool hasHeartRate READ hasHeartRate NOTIFY resultChanged)
+    // The vitals of a session with a heart-rate trace; null without one.
+    Q_PROPERTY(ventaro::VitalsTimelineModel* timeline READ timeline NOTIFY resultChanged)
+    // Whether the SpO₂ curve is drawn earlier by the sensor lag measured on the holds.
+    Q_PROPERTY(bool shiftsOxygen READ shiftsOxygen WRITE setShiftsOxygen NOTIFY shiftsOxygenChanged)
+    Q_PROPERTY(ventaro::SessionComparisonModel* comparison READ comparison NOTIFY comparisonChanged)
     Q_PROPERTY(bool isSaved READ isSaved NOTIFY savedChanged)
     // "Could not save: …" or "Could not delete: …" after a failure; empty otherwise.
     Q_PROPERTY(QString saveError READ saveError NOTIFY savedChanged)
@@ -46,6 +54,8 @@ public:
 
     HistoryStore* history() const { return history_; }
     void setHistory(HistoryStore* history);
+    // The same without a HistoryStore: the context records are saved in and the clock that dates them.
+    void setHistory(ModelContext& context, const Clock& clock);
     QObject* controller() const;
     void setController(QObject* controller);
 
@@ -59,6 +69,11 @@ public:
     QString workLine() const;
     bool timerOnly() const;
     QVariantList figures() const;
+    bool hasHeartRate() const { return timeline_ != nullptr; }
+    VitalsTimelineModel* timeline() const { return timeline_; }
+    bool shiftsOxygen() const { return shiftsOxygen_; }
+    void setShiftsOxygen(bool shifts);
+    SessionComparisonModel* comparison() const { return comparison_; }
 
     const std::shared_ptr<TrainingRecord>& savedRecord() const { return savedRecord_; }
     bool isSaved() const { return savedRecord_ != nullptr; }
@@ -77,18 +92,27 @@ signals:
     void controllerChanged();
     void resultChanged();
     void savedChanged();
+    void shiftsOxygenChanged();
+    void comparisonChanged();
 
 private:
     void autoSave();
     void setSaved(std::shared_ptr<TrainingRecord> record, QString error);
+    void rebuildComparison();
+    double oxygenShift() const;
 
     QPointer<HistoryStore> history_;
+    ModelContext* context_ = nullptr;
+    const Clock* clock_ = nullptr;
     QPointer<TrainingController> controller_;
     QMetaObject::Connection controllerResult_;
     std::optional<TrainingResult> result_;
     std::optional<Date> autoSavedDate_;
     std::shared_ptr<TrainingRecord> savedRecord_;
     QString saveError_;
+    VitalsTimelineModel* timeline_ = nullptr;
+    bool shiftsOxygen_ = false;
+    SessionComparisonModel* comparison_ = nullptr;
 };
 
 }  // namespace ventaro

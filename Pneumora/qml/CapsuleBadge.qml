@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls
+import Ventaro.UI
 
 // A short label on a capsule filled with a faint colour.
 Label {
     id: badge
 
-    property color fill: "gray"
+    // A colour role and the opacity of the fill.
+    property string fill: "secondary"
     property real fillOpacity: 0.2
 
     leftPadding: 6
@@ -17,6 +19,6 @@ Label {
     font.weight: Font.Medium
     background: Rectangle {
         radius: height / 2
-        color: Qt.rgba(badge.fill.r, badge.fill.g, badge.fill.b, badge.fillOpacity)
+        color: ColorRoles.color(badge.fill, badge.fillOpacity)
     }
 }

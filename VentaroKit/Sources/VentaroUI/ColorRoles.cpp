@@ -12,7 +12,7 @@ namespace {
 constexpr QRgb secondary = 0xff8a8a8a;
 
 // Material 500 tones; the accent is the app's teal.
-constexpr std::array<std::pair<std::u16string_view, QRgb>, 9> roles = {{
+constexpr std::array<std::pair<std::u16string_view, QRgb>, 13> roles = {{
     {u"accent", 0xff009688},
     {u"secondary", secondary},
     {u"quaternary", 0x33808080},
@@ -22,6 +22,10 @@ constexpr std::array<std::pair<std::u16string_view, QRgb>, 9> roles = {{
     {u"pink", 0xffe91e63},
     {u"blue", 0xff2196f3},
     {u"teal", 0xff00897b},
+    {u"gray", 0xff9e9e9e},
+    {u"indigo", 0xff3f51b5},
+    {u"brown", 0xff795548},
+    {u"purple", 0xff9c27b0},
 }};
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "VentaroCore/UnicodeText.h"
-#include "VentaroUI/ViewColors.h"
 
 namespace ventaro {
 
@@ -43,14 +42,14 @@ std::string PhaseKind::shortName() const {
 
 std::string_view PhaseKind::color() const {
     switch (kind) {
-        case Case::hold: return viewColors::accent;
-        case Case::breathe: return viewColors::gray;
-        case Case::breatheIn: return viewColors::green;
-        case Case::breatheOut: return viewColors::indigo;
-        case Case::fast: return viewColors::orange;
+        case Case::hold: return "accent";
+        case Case::breathe: return "gray";
+        case Case::breatheIn: return "green";
+        case Case::breatheOut: return "indigo";
+        case Case::fast: return "orange";
         case Case::other: break;
     }
-    return viewColors::brown;
+    return "brown";
 }
 
 }  // namespace ventaro

@@ -26,7 +26,7 @@ struct PhaseKind {
     static std::vector<PhaseKind> legend(std::span<const SessionPhase> phases);
 
     std::string shortName() const;
-    // A colour the strip and its legend fill with ("#rrggbb").
+    // The colour role the strip and its legend fill with.
     std::string_view color() const;
 };
 

@@ -7,6 +7,7 @@
 #include "VentaroCore/NumberConversion.h"
 #include "VentaroCore/NumberFormat.h"
 #include "VentaroCore/Units.h"
+#include "VentaroUI/DeltaRow.h"
 
 namespace ventaro::SessionComparison {
 
@@ -23,7 +24,7 @@ ComparisonRow strength(std::string label, double current, double previous) {
     const double now = Units::cmH2O(current);
     const double then = Units::cmH2O(previous);
     return {std::move(label), fixed(now, 0, " cmH₂O"), fixed(then, 0, " cmH₂O"), {now, then, true, 0.5},
-            signedText(now - then, 0), true};
+            DeltaRow::signedChange(now - then, "%.0f"), true};
 }
 
 }  // namespace
@@ -61,12 +62,12 @@ std::vector<ComparisonRow> trainingRows(const TrainingResult& result, const Trai
         const double now = *result.score;
         const double then = static_cast<double>(*earlier.score());
         rows.push_back({"Score", std::to_string(*result.score), std::to_string(*earlier.score()),
-                        {now, then, true, 0.5}, signedText(now - then, 0), true});
+                        {now, then, true, 0.5}, DeltaRow::signedChange(now - then, "%.0f"), true});
     } else if (result.compliance && earlier.compliance()) {
         const double now = *result.compliance;
         const double then = *earlier.compliance();
         rows.push_back({"On pattern", percent(now), percent(then), {now, then, true, 0.005},
-                        signedText((now - then) * 100, 0, " points"), true});
+                        DeltaRow::signedChange((now - then) * 100, "%.0f points"), true});
     }
     if (earlier.maxInhalePressure() && result.compliance)
         rows.push_back(strength("Strongest breath-in", result.maxInhalePressure, *earlier.maxInhalePressure()));
@@ -74,7 +75,7 @@ std::vector<ComparisonRow> trainingRows(const TrainingResult& result, const Trai
         const double now = *result.averagePower;
         const double then = *earlier.averagePower();
         rows.push_back({"Average power", fixed(now, 2), fixed(then, 2), {now, then, true, 0.005},
-                        signedText(now - then, 2), true});
+                        DeltaRow::signedChange(now - then, "%.2f"), true});
     }
     const double now = result.totalTime;
     const double then = earlier.totalTime();
@@ -89,7 +90,7 @@ std::vector<ComparisonRow> lungTestRows(const LungTestResult& result, const Lung
     const double then = earlier.vitalCapacity();
     return {
         {"Lung capacity", fixed(now, 2, " L"), fixed(then, 2, " L"), {now, then, true, 0.005},
-         signedText(now - then, 2, " L"), true},
+         DeltaRow::signedChange(now - then, "%.2f L"), true},
         strength("Breath-in strength", result.maxInspiratoryPressure, earlier.maxInspiratoryPressure()),
         strength("Breath-out strength", result.maxExpiratoryPressure, earlier.maxExpiratoryPressure()),
     };
@@ -101,10 +102,5 @@ std::string percent(double fraction) {
 }
 
 std::string minutesAndSeconds(double seconds) { return FreedivingTables::format(seconds); }
-
-std::string signedText(double difference, int decimals, std::string_view unit) {
-    if (!std::isfinite(difference)) return "–";
-    return (difference > 0 ? "+" : "") + numberFormat::fixed(difference, decimals) + std::string(unit);
-}
 
 }  // namespace ventaro::SessionComparison

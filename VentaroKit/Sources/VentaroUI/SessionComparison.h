@@ -47,8 +47,6 @@ std::vector<ComparisonRow> lungTestRows(const LungTestResult& result, const Lung
 // Texts of the rows; "–" where a value is not a number these texts can show.
 std::string percent(double fraction);
 std::string minutesAndSeconds(double seconds);
-// "+" before a positive difference, then the number with the decimals and the unit.
-std::string signedText(double difference, int decimals, std::string_view unit = {});
 
 }  // namespace SessionComparison
 

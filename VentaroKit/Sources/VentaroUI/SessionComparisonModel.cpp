@@ -1,8 +1,5 @@
 #include "VentaroUI/SessionComparisonModel.h"
 
-#include <QVariantMap>
-
-#include "VentaroCore/NumberConversion.h"
 #include "VentaroStorage/DatabaseError.h"
 
 namespace ventaro {
@@ -56,25 +53,14 @@ void SessionComparisonModel::refresh() {
     emit changed();
 }
 
-QDateTime SessionComparisonModel::previousDate() const {
-    if (!previousDate_) return {};
-    const auto milliseconds = checkedRound<qint64>(previousDate_->unixSeconds() * 1000);
-    return milliseconds ? QDateTime::fromMSecsSinceEpoch(*milliseconds) : QDateTime();
-}
-
-QVariantList SessionComparisonModel::rows() const {
-    QVariantList rows;
+ComparisonTable SessionComparisonModel::table() const {
+    std::vector<DeltaRow> rows;
+    rows.reserve(rows_.size());
     for (const ComparisonRow& row : rows_)
-        rows.append(QVariantMap{{QStringLiteral("label"), QString::fromStdString(row.label)},
-                                {QStringLiteral("current"), QString::fromStdString(row.current)},
-                                {QStringLiteral("previous"), QString::fromStdString(row.previous)},
-                                {QStringLiteral("change"), QString::fromStdString(row.change)},
-                                {QStringLiteral("judged"), row.judged},
-                                {QStringLiteral("deltaCurrent"), row.delta.current},
-                                {QStringLiteral("deltaPrevious"), row.delta.previous},
-                                {QStringLiteral("higherIsBetter"), row.delta.higherIsBetter},
-                                {QStringLiteral("tolerance"), row.delta.tolerance}});
-    return rows;
+        rows.push_back(DeltaRow::make(QString::fromStdString(row.label), QString::fromStdString(row.current),
+                                      QString::fromStdString(row.previous), row.delta,
+                                      QString::fromStdString(row.change), row.judged));
+    return ComparisonTable::make(ComparisonHeader::make(previousDate_.value_or(Date{})), rows);
 }
 
 }  // namespace ventaro

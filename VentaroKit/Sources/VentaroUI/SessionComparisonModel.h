@@ -7,13 +7,12 @@
 #include <functional>
 #include <optional>
 
-#include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include "VentaroStorage/ModelContext.h"
+#include "VentaroUI/ComparisonTable.h"
 #include "VentaroUI/SessionComparison.h"
 
 namespace ventaro {
@@ -26,10 +25,8 @@ class SessionComparisonModel : public QObject {
     Q_PROPERTY(QString title READ title CONSTANT)
     // Shown in place of the box without an earlier record; empty: show nothing.
     Q_PROPERTY(QString emptyText READ emptyText CONSTANT)
-    Q_PROPERTY(QDateTime previousDate READ previousDate NOTIFY changed)
-    // Maps with "label", "current", "previous", "change", "judged" and the delta's "deltaCurrent",
-    // "deltaPrevious", "higherIsBetter" and "tolerance".
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    // The earlier record's date and the rows, for ComparisonGrid.
+    Q_PROPERTY(ventaro::ComparisonTable table READ table NOTIFY changed)
 
 public:
     static SessionComparisonModel* training(ModelContext& context, const TrainingResult& result,
@@ -40,9 +37,9 @@ public:
     bool hasPrevious() const { return previousDate_.has_value(); }
     QString title() const { return title_; }
     QString emptyText() const { return emptyText_; }
-    QDateTime previousDate() const;
-    QVariantList rows() const;
-    const std::vector<ComparisonRow>& rowValues() const { return rows_; }
+    const std::optional<Date>& previousDate() const { return previousDate_; }
+    ComparisonTable table() const;
+    const std::vector<ComparisonRow>& rows() const { return rows_; }
 
     // Runs the query again.
     void refresh();

@@ -71,13 +71,15 @@ TEST_F(SessionComparisonStore, ModelShowsTheFirstSessionTextThenFollowsEverySave
     save(earlier);
     EXPECT_TRUE(model->hasPrevious());
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(model->previousDate().toSecsSinceEpoch(), static_cast<qint64>((finished - 60).unixSeconds()));
-    EXPECT_THAT(model->rowValues(), ElementsAre(Field(&ComparisonRow::label, "Time")));
+    EXPECT_EQ(model->previousDate(), finished - 60);
+    EXPECT_THAT(model->rows(), ElementsAre(Field(&ComparisonRow::label, "Time")));
+    EXPECT_EQ(model->table().rows.size(), 1);
 
     context.remove(earlier);
     context.save();
     EXPECT_FALSE(model->hasPrevious());
     EXPECT_THAT(model->rows(), IsEmpty());
+    EXPECT_TRUE(model->table().cells.size() == 4);  // the header alone
 }
 
 TEST(SessionComparison, ScoreRowWinsOverThePatternRow) {
@@ -162,13 +164,7 @@ TEST_F(SessionComparisonStore, LungTestModelShowsNothingWithoutAnEarlierTest) {
     EXPECT_EQ(model->title(), "Compared with your last test");
 }
 
-TEST(SessionComparison, SignedTexts) {
-    EXPECT_EQ(SessionComparison::signedText(3.2, 0), "+3");
-    EXPECT_EQ(SessionComparison::signedText(-3.2, 0), "-3");
-    EXPECT_EQ(SessionComparison::signedText(0, 0), "0");
-    EXPECT_EQ(SessionComparison::signedText(-0.4, 0), "-0");
-    EXPECT_EQ(SessionComparison::percent(NAN), "–");
-}
+TEST(SessionComparison, PercentOfANonNumberIsADash) { EXPECT_EQ(SessionComparison::percent(NAN), "–"); }
 
 }  // namespace
 }  // namespace ventaro

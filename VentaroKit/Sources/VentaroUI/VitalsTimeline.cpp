@@ -9,7 +9,6 @@
 #include "VentaroCore/FreedivingTables.h"
 #include "VentaroCore/NumberConversion.h"
 #include "VentaroCore/NumberFormat.h"
-#include "VentaroUI/ViewColors.h"
 
 namespace ventaro::VitalsTimeline {
 
@@ -46,12 +45,12 @@ std::vector<VitalsLane> lanes(const Input& input) {
     using Vital = VitalsLane::Vital;
     std::vector<VitalsLane> lanes;
     if (input.heartRate)
-        lanes.push_back({Vital::heartRate, "Heart rate", "bpm", viewColors::pink, *input.heartRate, 0, {}, false, {}});
+        lanes.push_back({Vital::heartRate, "Heart rate", "bpm", "pink", *input.heartRate, 0, {}, false, {}});
     if (input.oxygen)
-        lanes.push_back({Vital::oxygen, "Oxygen saturation", "%", viewColors::blue, *input.oxygen,
+        lanes.push_back({Vital::oxygen, "Oxygen saturation", "%", "blue", *input.oxygen,
                          input.oxygenShift, {}, false, {}});
     if (input.perfusion)
-        lanes.push_back({Vital::perfusion, "Perfusion", "PI %", viewColors::teal, *input.perfusion, 0, {}, false, {}});
+        lanes.push_back({Vital::perfusion, "Perfusion", "PI %", "teal", *input.perfusion, 0, {}, false, {}});
     for (VitalsLane& lane : lanes) lane.range = rangeText(lane.trace, lane.unit);
     if (!lanes.empty()) {
         lanes.front().contraction = input.contraction;

@@ -23,7 +23,7 @@ struct VitalsLane {
     Vital vital = Vital::heartRate;
     std::string title;
     std::string unit;
-    std::string_view color;
+    std::string_view color;  // colour role
     VitalTrace trace;
     double shift = 0;                   // s the curve is drawn earlier than its samples
     std::optional<double> contraction;  // only on the first lane

@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include "VentaroUI/ChartDomain.h"
 #include "VentaroUI/VitalsTimeline.h"
 
 namespace ventaro {
@@ -19,6 +20,9 @@ class VitalsTimelineModel : public QObject {
     QML_UNCREATABLE("Built from a session's vitals.")
     Q_PROPERTY(double domainLower READ domainLower CONSTANT)
     Q_PROPERTY(double domainUpper READ domainUpper CONSTANT)
+    Q_PROPERTY(ventaro::ChartDomain timeDomain READ timeDomain CONSTANT)
+    // Maps with "from" and "to": the holds, shaded in every lane.
+    Q_PROPERTY(QVariantList holds READ holds CONSTANT)
     Q_PROPERTY(bool showsStrip READ showsStrip CONSTANT)
     // Maps with "x" and "width" (shares of the strip's width), "color", "name" and "showsName".
     Q_PROPERTY(QVariantList strip READ strip CONSTANT)
@@ -26,7 +30,8 @@ class VitalsTimelineModel : public QObject {
     Q_PROPERTY(QVariantList legend READ legend CONSTANT)
     Q_PROPERTY(QString spokenStrip READ spokenStrip CONSTANT)
     // Maps with "title", "unit", "color", "range" (empty without samples), "showsTimeAxis",
-    // "hasContraction", "contraction" and "shift".
+    // "hasContraction", "contraction", "shift", and what draws it: "runs" (point lists, each
+    // sample at its time less the shift, split at gaps), "yDomain" and "timeLabels".
     Q_PROPERTY(QVariantList lanes READ lanes NOTIFY lanesChanged)
     Q_PROPERTY(QString helpTitle READ helpTitle CONSTANT)
     // Maps with "title" and "text".
@@ -37,6 +42,8 @@ public:
 
     double domainLower() const { return domain_.lower; }
     double domainUpper() const { return domain_.upper; }
+    ChartDomain timeDomain() const { return {domain_.lower, domain_.upper}; }
+    QVariantList holds() const;
     bool showsStrip() const { return !input_.phases.empty(); }
     QVariantList strip() const;
     QVariantList legend() const;

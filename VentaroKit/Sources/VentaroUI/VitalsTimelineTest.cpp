@@ -38,8 +38,8 @@ TEST(PhaseKind, VentilationDecidesBeforeTheDirection) {
         EXPECT_EQ(PhaseKind::of(p), kind) << name;
         EXPECT_EQ(PhaseKind::of(p).shortName(), name);
     }
-    EXPECT_EQ(PhaseKind::of(phase(0, 1, V::hold)).color(), "#009688");
-    EXPECT_EQ(PhaseKind::of(phase(0, 1, V::normal)).color(), "#a2845e");
+    EXPECT_EQ(PhaseKind::of(phase(0, 1, V::hold)).color(), "accent");
+    EXPECT_EQ(PhaseKind::of(phase(0, 1, V::normal)).color(), "brown");
 }
 
 TEST(PhaseKind, LegendListsEachKindOnceInOrderOfAppearance) {
@@ -80,7 +80,7 @@ TEST(VitalsTimeline, LanesKeepTheirOrderTheMarkerGoesFirstAndTheAxisLast) {
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0].title, "Heart rate");
     EXPECT_EQ(all[0].unit, "bpm");
-    EXPECT_EQ(all[0].color, "#ff2d55");
+    EXPECT_EQ(all[0].color, "pink");
     EXPECT_EQ(all[0].range, "62 to 89");
     EXPECT_EQ(all[0].contraction, 42.0);
     EXPECT_FALSE(all[0].showsTimeAxis);
@@ -90,7 +90,7 @@ TEST(VitalsTimeline, LanesKeepTheirOrderTheMarkerGoesFirstAndTheAxisLast) {
     EXPECT_EQ(all[1].contraction, std::nullopt);
     EXPECT_EQ(all[2].title, "Perfusion");
     EXPECT_EQ(all[2].unit, "PI %");
-    EXPECT_EQ(all[2].color, "#30b0c7");
+    EXPECT_EQ(all[2].color, "teal");
     EXPECT_EQ(all[2].range, "0.4 to 12.0");
     EXPECT_EQ(all[2].shift, 0);
     EXPECT_TRUE(all[2].showsTimeAxis);

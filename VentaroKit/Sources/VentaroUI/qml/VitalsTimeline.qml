@@ -1,0 +1,215 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Ventaro.UI
+
+// A session's vitals as stacked lanes over one time axis, under the strip of what the session
+// asked for when; the help explains how to read them.
+ColumnLayout {
+    id: timeline
+
+    required property VitalsTimelineModel model
+    property real stripHeight: 80
+
+    spacing: 8
+
+    RowLayout {
+        Layout.fillWidth: true
+        Label {
+            text: SymbolFont.icon("waveform.path.ecg")
+            textFormat: Text.PlainText
+            font.family: SymbolFont.family
+            font.pixelSize: 18
+        }
+        Label {
+            text: "Vitals"
+            font.pixelSize: 17
+            font.weight: Font.DemiBold
+        }
+        Item { Layout.fillWidth: true }
+        ToolButton {
+            objectName: "vitalsHelpButton"
+            text: SymbolFont.icon("questionmark.circle")
+            font.family: SymbolFont.family
+            Accessible.name: "How to read the vitals"
+            onClicked: help.open()
+        }
+    }
+
+    ColumnLayout {
+        objectName: "phaseStrip"
+        visible: timeline.model.showsStrip
+        Layout.fillWidth: true
+        spacing: 4
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 24
+            Accessible.name: "Instructions"
+            Accessible.description: timeline.model.spokenStrip
+            Repeater {
+                model: timeline.model.strip
+                Rectangle {
+                    required property var modelData
+                    x: modelData.x * parent.width
+                    width: modelData.width * parent.width
+                    height: parent.height
+                    color: ColorRoles.color(modelData.color)
+                    Label {
+                        anchors.centerIn: parent
+                        visible: modelData.showsName
+                        text: modelData.name
+                        textFormat: Text.PlainText
+                        font.pixelSize: 10
+                        color: "white"
+                        elide: Text.ElideRight
+                        width: Math.min(implicitWidth, parent.width)
+                    }
+                }
+            }
+        }
+        Flow {
+            Layout.fillWidth: true
+            spacing: 10
+            Repeater {
+                model: timeline.model.legend
+                Row {
+                    required property var modelData
+                    spacing: 4
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 10
+                        height: 10
+                        radius: 2
+                        color: ColorRoles.color(modelData.color)
+                    }
+                    Label {
+                        text: modelData.name
+                        textFormat: Text.PlainText
+                        font.pixelSize: 10
+                        color: ColorRoles.color("secondary")
+                    }
+                }
+            }
+        }
+    }
+
+    Repeater {
+        model: timeline.model.lanes
+        ColumnLayout {
+            id: lane
+            required property var modelData
+            required property int index
+            objectName: "vitalsLane_" + index
+            Layout.fillWidth: true
+            spacing: 2
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 6
+                Rectangle { width: 8; height: 8; radius: 4; color: ColorRoles.color(lane.modelData.color) }
+                Label {
+                    text: lane.modelData.title
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    color: ColorRoles.color("secondary")
+                }
+                Label {
+                    text: lane.modelData.unit
+                    textFormat: Text.PlainText
+                    font.pixelSize: 10
+                    color: ColorRoles.color("secondary", 0.7)
+                }
+                Item { Layout.fillWidth: true }
+                Label {
+                    objectName: "laneRange"
+                    text: lane.modelData.range
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    color: ColorRoles.color("secondary")
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: timeline.stripHeight
+                Accessible.name: lane.modelData.unit + " chart"
+                Rectangle {
+                    anchors.fill: parent
+                    color: "transparent"
+                    border.color: ColorRoles.color("quaternary")
+                }
+                Repeater {
+                    model: timeline.model.holds
+                    ChartBand {
+                        required property var modelData
+                        anchors.fill: parent
+                        from: modelData.from
+                        to: modelData.to
+                        domain: timeline.model.timeDomain
+                        color: ColorRoles.color("accent", 0.12)
+                    }
+                }
+                Repeater {
+                    model: lane.modelData.runs
+                    ChartLine {
+                        required property var modelData
+                        anchors.fill: parent
+                        points: modelData
+                        xDomain: timeline.model.timeDomain
+                        yDomain: lane.modelData.yDomain
+                        color: ColorRoles.color(lane.modelData.color)
+                    }
+                }
+                ChartRule {
+                    anchors.fill: parent
+                    visible: lane.modelData.hasContraction
+                    vertical: true
+                    dashed: true
+                    value: lane.modelData.contraction
+                    domain: timeline.model.timeDomain
+                    color: ColorRoles.color("orange")
+                }
+            }
+            ChartAxisLabels {
+                visible: lane.modelData.showsTimeAxis
+                Layout.fillWidth: true
+                labels: lane.modelData.timeLabels
+                domain: timeline.model.timeDomain
+                color: ColorRoles.color("secondary")
+            }
+        }
+    }
+
+    Popup {
+        id: help
+        objectName: "vitalsHelp"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(420, parent ? parent.width - 32 : 420)
+        height: Math.min(560, parent ? parent.height - 64 : 560)
+        modal: true
+        ScrollView {
+            anchors.fill: parent
+            contentWidth: availableWidth
+            ColumnLayout {
+                width: parent.width
+                spacing: 14
+                Label {
+                    text: timeline.model.helpTitle
+                    font.pixelSize: 22
+                    font.bold: true
+                    wrapMode: Text.WordWrap
+                    Layout.fillWidth: true
+                }
+                Repeater {
+                    model: timeline.model.helpSections
+                    ColumnLayout {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        spacing: 4
+                        Label { text: modelData.title; font.weight: Font.DemiBold; Layout.fillWidth: true }
+                        Label { text: modelData.text; wrapMode: Text.WordWrap; Layout.fillWidth: true }
+                    }
+                }
+            }
+        }
+    }
+}
