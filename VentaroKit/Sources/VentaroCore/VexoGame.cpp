@@ -10,11 +10,9 @@ namespace {
 constexpr double deadZone = 2;  // around the middle, where a ship without flow stays put
 constexpr double orbSize = 12;
 constexpr double orbWidth = 24;
-constexpr double orbMargin = 40;     // from the top and the bottom
-constexpr double orbEntry = 20;      // beyond the right edge
-constexpr double rockEntry = 40;     // beyond the right edge
-constexpr double smallestRock = 30;  // half height
-constexpr double largestRockShare = 0.22;
+constexpr double orbMargin = 40;  // from the top and the bottom
+constexpr double orbEntry = 20;   // beyond the right edge
+constexpr double rockEntry = 40;  // beyond the right edge
 constexpr double narrowestRock = 40;
 constexpr double widestRock = 80;
 constexpr std::int64_t shortestInterval = 10;
@@ -24,8 +22,6 @@ constexpr std::uint64_t rockPlacements = 3;   // top, bottom, anywhere between
 
 VexoGame::Config bounded(VexoGame::Config config) {
     config.stepsPerLevel = std::max<std::int64_t>(config.stepsPerLevel, 1);
-    // Below 0 it spawns just as 0 does; the floor keeps the interval arithmetic from overflowing.
-    config.spawnInterval = std::max<std::int64_t>(config.spawnInterval, 0);
     // Written so that a height that is not a number is raised too.
     if (!(config.height >= VexoGame::minimumHeight)) config.height = VexoGame::minimumHeight;
     return config;
@@ -138,7 +134,7 @@ void VexoGame::spawnIfDue() {
         insert(Kind::powerUp, config_.width + orbEntry, y, orbSize, orbWidth);
         return;
     }
-    const double size = rng_.nextInClosedRange(smallestRock, height * largestRockShare);
+    const double size = rng_.nextInClosedRange(VexoGame::smallestRock, height * VexoGame::largestRockShare);
     double y = 0;
     switch (rng_.nextBelow(rockPlacements)) {
         case 0:

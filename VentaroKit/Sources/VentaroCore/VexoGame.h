@@ -36,8 +36,10 @@ public:
         friend bool operator==(const Config&, const Config&) = default;
     };
 
-    // The lowest height whose rock sizes (30 up to 0.22 of the height) form a range.
-    static constexpr double minimumHeight = 30 / 0.22;
+    static constexpr double smallestRock = 30;        // half height
+    static constexpr double largestRockShare = 0.22;  // of the field's height, as half height
+    // The lowest height whose rock sizes form a range.
+    static constexpr double minimumHeight = smallestRock / largestRockShare;
 
     enum class Kind { obstacle, powerUp };
     enum class Event { hit, powerUp };
@@ -53,8 +55,8 @@ public:
         friend bool operator==(const Entity&, const Entity&) = default;
     };
 
-    // A configuration with less than one step per level, a height below minimumHeight or a
-    // negative spawn interval is raised to those bounds, so levels and rock sizes stay defined.
+    // A configuration with less than one step per level or a height below minimumHeight is
+    // raised to those bounds, so levels and rock sizes stay defined.
     VexoGame(Config config, std::uint64_t seed);
 
     // Advances one step with the sample's flow (L/s, positive breathing in) and power; nothing

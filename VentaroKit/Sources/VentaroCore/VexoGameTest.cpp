@@ -347,20 +347,18 @@ TEST(VexoGame, AConfigurationOutOfBoundsIsRaisedToThem) {
     Config config;
     config.stepsPerLevel = 0;
     config.height = 100;  // rock sizes from 30 to 22 would be an inverted range
-    config.spawnInterval = -5;
     config.playerX = -1000;
     VexoGame game(config, 9);
     EXPECT_EQ(game.config().stepsPerLevel, 1);
     EXPECT_EQ(game.config().height, VexoGame::minimumHeight);
-    EXPECT_EQ(game.config().spawnInterval, 0);
     EXPECT_EQ(game.playerY(), VexoGame::minimumHeight / 2);
     EXPECT_EQ(game.level(), 1);
 
     game.step(0, 0);
     EXPECT_EQ(game.level(), 2);
-    EXPECT_EQ(game.entities().size(), 1u);  // the first step spawns, as with an interval of 0
     for (int i = 0; i < 2000; ++i) game.step(0, 0);
     EXPECT_EQ(game.level(), 2002);
+    EXPECT_GT(game.nextID(), 100);
     for (const Entity& e : game.entities()) {
         if (e.kind == Kind::powerUp) continue;
         EXPECT_GE(e.size, 30);

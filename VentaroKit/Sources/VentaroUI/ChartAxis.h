@@ -18,7 +18,12 @@ namespace ventaro::ChartAxis {
 // desired count below 1, gives none.
 std::vector<double> ticks(ChartDomain domain, int desiredCount);
 
-// The labels of those values for the axis labels item: maps with "value" and "text".
+// The same for times in seconds, stepping by clock-like amounts (5 s, 15 s, 30 s, 1 min, 2 min,
+// 5 min …) once a step passes 2 s.
+std::vector<double> timeTicks(ChartDomain domain, int desiredCount);
+
+// The labels of values for the axis labels item: maps with "value" and "text".
+QVariantList labels(const std::vector<double>& values, const std::function<QString(double)>& text);
 QVariantList labels(ChartDomain domain, int desiredCount, const std::function<QString(double)>& text);
 
 }  // namespace ventaro::ChartAxis

@@ -32,6 +32,13 @@ TEST(ChartAxis, DegenerateDomainsAndCounts) {
     EXPECT_THAT(ChartAxis::ticks({0, 1e300}, 5).size(), 6);
 }
 
+TEST(ChartAxis, TimeTicksStepLikeAClock) {
+    EXPECT_THAT(ChartAxis::timeTicks({0, 390}, 5), ElementsAre(0, 120, 240, 360));
+    EXPECT_THAT(ChartAxis::timeTicks({-60, 1}, 5), ElementsAre(-60, -45, -30, -15, 0));
+    EXPECT_THAT(ChartAxis::timeTicks({0, 8}, 4), ElementsAre(0, 2, 4, 6, 8));
+    EXPECT_THAT(ChartAxis::timeTicks({0, 36000}, 4), ElementsAre(0, 18000, 36000));
+}
+
 TEST(ChartAxis, LabelsCarryTheirValueAndText) {
     const QVariantList labels = ChartAxis::labels({0, 100}, 2, [](double value) { return QString::number(value); });
     ASSERT_EQ(labels.size(), 3);

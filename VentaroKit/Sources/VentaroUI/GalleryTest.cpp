@@ -21,10 +21,19 @@
 #include "VentaroUI/ChartAxis.h"
 #include "VentaroUI/ComparisonTable.h"
 #include "VentaroUI/DialInstruction.h"
+#include "VentaroUI/FollowTheLineDisplay.h"
+#include "VentaroUI/HeartRateHoldsView.h"
+#include "VentaroUI/LiveVitalsLine.h"
+#include "VentaroUI/LiveDisplayTestSupport.h"
+#include "VentaroUI/OxygenLagToggle.h"
+#include "VentaroUI/PressureBarDisplay.h"
 #include "VentaroUI/PauseBanner.h"
 #include "VentaroUI/PressureChart.h"
 #include "VentaroUI/PressureGauge.h"
 #include "VentaroUI/QmlTestSupport.h"
+#include "VentaroUI/RecoveryRecordingView.h"
+#include "VentaroUI/RepetitionDisplay.h"
+#include "VentaroUI/VitalChart.h"
 
 Q_IMPORT_QML_PLUGIN(VentaroUIPlugin)
 
@@ -33,6 +42,8 @@ namespace {
 
 using namespace fixtures;
 using ::testing::IsEmpty;
+
+QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
 
 class GalleryTest : public ::testing::Test {
 protected:
@@ -121,6 +132,83 @@ TEST_F(GalleryTest, LiveSessionComponents) {
     QMetaObject::invokeMethod(voice, "clicked");
     EXPECT_FALSE(profile.audio().voiceEnabled);
     grab(QStringLiteral("components"));
+}
+
+SessionPhase phase(double start, double end, Exercise::Ventilation ventilation) {
+    SessionPhase result;
+    result.start = start;
+    result.end = end;
+    result.ventilation = ventilation;
+    return result;
+}
+
+TEST_F(GalleryTest, VitalSignViews) {
+    // Two holds; the oximeter drops out for 40 s in the rest between them.
+    const std::vector<SessionPhase> phases = {
+        phase(0, 60, Exercise::Ventilation::normal), phase(60, 150, Exercise::Ventilation::hold),
+        phase(150, 240, Exercise::Ventilation::normal), phase(240, 330, Exercise::Ventilation::hold),
+        phase(330, 390, Exercise::Ventilation::normal)};
+    VitalTrace heartRate;
+    VitalTrace oxygen;
+    VitalTrace perfusion;
+    for (double time = 0; time <= 390; time += 2) {
+        if (time > 170 && time < 210) continue;
+        const bool holding = (time >= 60 && time < 150) || (time >= 240 && time < 330);
+        heartRate.append(holding ? 70 - 12 * std::sin((time - 60) / 90 * 3.14) : 72 + 3 * std::sin(time / 7), time);
+        // the finger sensor shows the oxygen low about 20 s after the hold
+        const bool falling = (time >= 80 && time < 170) || (time >= 260 && time < 350);
+        oxygen.append(falling ? 98 - 0.06 * std::fmod(time - 80, 180) : 98, time);
+        perfusion.append(2 + 0.6 * std::sin(time / 20), time);
+    }
+    const auto holds = HeartRateInsights::holds(heartRate, oxygen, perfusion, phases);
+    ASSERT_NE(load(QStringLiteral("VitalsGallery.qml"),
+                   {{"heartRate", QVariant::fromValue(VitalChart::heartRate(heartRate, phases, 110))},
+                    {"oxygen", QVariant::fromValue(VitalChart::oxygen(oxygen, phases, 110, 0))},
+                    {"perfusion", QVariant::fromValue(VitalChart::make(
+                                      perfusion, phases,
+                                      {.unit = "PI %", .colorRole = QStringLiteral("teal"), .showsTimeAxis = false,
+                                       .compact = true}))},
+                    {"holdRows", HeartRateHoldsView::rows(holds)},
+                    {"liveLine", QVariant::fromValue(LiveVitalsLine::make(71.6, 97, 58))},
+                    {"recording", QVariant::fromValue(RecoveryRecordingView::make(42.2, std::nullopt, 60))},
+                    {"recorded", QVariant::fromValue(RecoveryRecordingView::make(std::nullopt, 60, 60))},
+                    {"lagToggle", QVariant::fromValue(OxygenLagToggle::make(holds))}}),
+              nullptr);
+    QQuickItem* root = window->contentItem();
+    EXPECT_EQ(findItems(findItem(root, QStringLiteral("heartRateChart")), QStringLiteral("vitalRun")).size(), 2u);
+    EXPECT_TRUE(findItem(findItem(root, QStringLiteral("heartRateChart")), QStringLiteral("contractionRule"))->isVisible());
+    grab(QStringLiteral("vitals"));
+}
+
+TEST_F(GalleryTest, LiveExerciseDisplays) {
+    using D = Exercise::Direction;
+    const Exercise line = exerciseOf({{std::nullopt, {timedSegment(D::in, 3000, 0.6), timedSegment(D::out, 3000, 0.4)}}},
+                                     Exercise::Display::followTheLine);
+    BreathPacer pacer = pacerFor(line);
+    LiveTrace trace(10);
+    for (int index = 0; index <= 350; ++index) {
+        const double time = index * 0.02;
+        const double hPa = -40 * std::sin(time * 3.14159 / 3);
+        pacer.update(hPa < 0 ? 0.5 : -0.5, hPa, time * 1000);
+        trace.append(BreathSample::make(time, hPa, hPa < 0 ? 0.5 : -0.5));
+    }
+    const Exercise bar = exerciseOf({{std::nullopt, {timedSegment(D::in, 4000, 0.5)}}}, Exercise::Display::bar);
+    const LiveTrace barTrace = traceOf({{0.5, -10}, {1, -25}, {1.5, -38}, {2, -44}, {2.5, -46}});
+    const Exercise ring = exerciseOf({{8, {timedSegment(D::in, 3000), timedSegment(D::out, 3000)}}},
+                                     Exercise::Display::circularRepetition);
+    BreathPacer ringPacer = pacerFor(ring);
+    for (int index = 0; index <= 1100; ++index) ringPacer.update(0.5, -30, index * 20.0);
+    const LiveTrace work = traceOf({{20.0, -40}, {20.5, -42}, {21.0, -44}, {21.5, -40}}, 1.2);
+    ASSERT_NE(load(QStringLiteral("DisplaysGallery.qml"),
+                   {{"followTheLine", QVariant::fromValue(FollowTheLineDisplay::make(
+                                          FollowTheLine(line, TrainingLevel::beginner), pacer, trace))},
+                    {"pressureBar", QVariant::fromValue(PressureBarDisplay::make(pacerFor(bar), barTrace))},
+                    {"repetition", QVariant::fromValue(RepetitionDisplay::make(ringPacer, work, 20, 240))}}),
+              nullptr);
+    QQuickItem* root = window->contentItem();
+    EXPECT_EQ(findItems(root, QStringLiteral("repetitionDot")).size(), 8u);
+    EXPECT_EQ(text(findItem(root, QStringLiteral("barTarget"))), "Target 38 cmH₂O");
+    grab(QStringLiteral("displays"));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ Shape {
     property color color: "black"
     property real lineWidth: 2
     property bool dashed: false
+    property real dashOn: 6   // pixels
+    property real dashOff: 4
 
     ShapePath {
         strokeColor: chart.color
@@ -20,8 +22,7 @@ Shape {
         joinStyle: ShapePath.RoundJoin
         capStyle: ShapePath.RoundCap
         strokeStyle: chart.dashed ? ShapePath.DashLine : ShapePath.SolidLine
-        // 6 on, 4 off, in units of the line width
-        dashPattern: [6 / chart.lineWidth, 4 / chart.lineWidth]
+        dashPattern: [chart.dashOn / chart.lineWidth, chart.dashOff / chart.lineWidth]
         PathPolyline {
             path: ChartGeometry.line(chart.points, chart.xDomain, chart.yDomain, chart.width, chart.height)
         }

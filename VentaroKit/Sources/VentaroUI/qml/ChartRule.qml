@@ -12,6 +12,8 @@ Shape {
     property color color: "gray"
     property real lineWidth: 1
     property bool dashed: false
+    property real dashOn: 6   // pixels
+    property real dashOff: 4
     readonly property real position: vertical ? ChartGeometry.x(value, domain, width)
                                               : ChartGeometry.y(value, domain, height)
 
@@ -22,7 +24,7 @@ Shape {
         strokeWidth: chart.lineWidth
         fillColor: "transparent"
         strokeStyle: chart.dashed ? ShapePath.DashLine : ShapePath.SolidLine
-        dashPattern: [6 / chart.lineWidth, 4 / chart.lineWidth]
+        dashPattern: [chart.dashOn / chart.lineWidth, chart.dashOff / chart.lineWidth]
         startX: chart.vertical ? chart.position : 0
         startY: chart.vertical ? 0 : chart.position
         PathLine {
