@@ -10,6 +10,8 @@ ColumnLayout {
 
     required property VitalsTimelineModel model
     property real stripHeight: 80
+    // The strip ends where the lanes' plots do: before a compact vital chart's value axis and gap.
+    readonly property real plotInset: timeline.model.lanes.length > 0 ? 34 : 0
 
     spacing: 8
 
@@ -43,6 +45,7 @@ ColumnLayout {
         spacing: 4
         Item {
             Layout.fillWidth: true
+            Layout.rightMargin: timeline.plotInset
             Layout.preferredHeight: 24
             Accessible.name: "Instructions"
             Accessible.description: timeline.model.spokenStrip
