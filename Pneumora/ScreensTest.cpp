@@ -11,6 +11,8 @@
 #include "Pneumora/AppTestSupport.h"
 #include "Pneumora/MoreMenu.h"
 #include "Pneumora/RootTabs.h"
+#include "VentaroBluetooth/GATT.h"
+#include "VentaroBluetooth/ScriptedTrainer.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroStorage/LungTestRecord.h"
 #include "VentaroStorage/TrainingRecord.h"
@@ -38,11 +40,11 @@ protected:
     void TearDown() override { EXPECT_THAT(warnings.messages(), IsEmpty()); }
 
     void settle() { waitUntil([] { return false; }, 100); }
-    void grab(const QString& name) {
+    void grab(const QString& name, QSize size = QSize(390, 844)) {
         settle();
         const QImage picture = window->grabWindow();
         ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture.size(), QSize(390, 844) * window->devicePixelRatio());
+        EXPECT_EQ(picture.size(), size * window->devicePixelRatio());
         QDir().mkpath(QStringLiteral("screens"));
         EXPECT_TRUE(picture.save(QStringLiteral("screens/%1.png").arg(name)));
     }
@@ -59,6 +61,25 @@ protected:
         settle();
     }
 
+    // A firmware-1 trainer that streams.
+    void connectTrainer() {
+        trainerCentral->addPeripheral(ScriptedTrainer::firmware1(trainerID));
+        trainerCentral->setState(CentralState::poweredOn);
+        clock.runPosted();
+        app->device().scan();
+        clock.runPosted();
+        ASSERT_TRUE(app->device().isStreaming());
+    }
+    // Readings 20 ms apart.
+    void send(double hPa, int count) {
+        for (int i = 0; i < count; ++i) {
+            clock.advance(0.02);
+            trainerCentral->notify(trainerID, GATT::pressureMeasurementV1, ScriptedTrainer::firmware1Packet(hPa));
+            clock.runPosted();
+        }
+    }
+
+    const QUuid trainerID = QUuid::fromString(QStringLiteral("7E1A0001-2B3C-4D5E-8F90-A1B2C3D4E5F6"));
     QmlWarnings warnings;
     std::unique_ptr<VentaroDesktopApp> app;
     QQmlApplicationEngine engine;
@@ -155,6 +176,54 @@ TEST_F(ScreensTest, TheSetupFormShowsTheExerciseItsPhasesAndNotes) {
     grab(QStringLiteral("training-setup-follow-the-line"));
     scrollToEnd(findItem(layer, QStringLiteral("setupScroll")));
     grab(QStringLiteral("training-setup-follow-the-line-notes"));
+}
+
+TEST_F(ScreensTest, ThePlayerZeroesThenRunsUprightOrSideways) {
+    connectTrainer();
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::co2Table(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    ASSERT_NE(findItem(layer, QStringLiteral("zeroingView")), nullptr);
+    EXPECT_EQ(activities.calls.size(), 1u);  // the Live Activity was asked for
+    grab(QStringLiteral("training-player-zeroing"));
+
+    send(1000, 10);
+    for (int breath = 0; breath < 3; ++breath) {
+        send(995, 40);
+        send(1004, 40);
+    }
+    settle();
+    ASSERT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
+    EXPECT_EQ(text(findItem(layer, QStringLiteral("roundText"))), "Round 1 of 8");
+    grab(QStringLiteral("training-player-upright"));
+
+    click(findItem(layer, QStringLiteral("pauseButton")));
+    grab(QStringLiteral("training-player-paused"));
+    click(findItem(layer, QStringLiteral("pauseButton")));
+
+    window->resize(844, 390);
+    settle();
+    ASSERT_NE(findItem(layer, QStringLiteral("sidewaysView")), nullptr);
+    grab(QStringLiteral("training-player-sideways"), QSize(844, 390));
+
+    click(findItem(layer, QStringLiteral("endButton")));
+    EXPECT_TRUE(app->router().hasTraining());  // the result is shown
+    EXPECT_NE(findItem(layer, QStringLiteral("resultDone")), nullptr);
+    click(findItem(layer, QStringLiteral("resultDone")));
+    EXPECT_FALSE(app->router().hasTraining());
+}
+
+TEST_F(ScreensTest, OnTheTimerAloneThePlayerShowsNoDisplay) {
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    clock.advance(3);
+    settle();
+    ASSERT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
+    EXPECT_TRUE(findItem(layer, QStringLiteral("timerOnly"))->isVisible());
+    grab(QStringLiteral("training-player-timer-only"));
 }
 
 TEST_F(ScreensTest, TodayCountsTheHistoryAndShowsTheLatestLungTest) {

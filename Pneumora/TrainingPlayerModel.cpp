@@ -5,12 +5,20 @@
 #include "Pneumora/TrainingFlow.h"
 #include "Pneumora/TrainingPlayerDisplay.h"
 #include "Pneumora/TrainingPlayerText.h"
+#include "Pneumora/Haptics.h"
 #include "VentaroCore/CueLanguage.h"
+#include "VentaroUI/BreathingCircle.h"
+#include "VentaroUI/SpokenValue.h"
 
 namespace ventaro {
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+template <class... Cases>
+struct Overloaded : Cases... {
+    using Cases::operator()...;
+};
 
 }  // namespace
 
@@ -27,8 +35,8 @@ void TrainingPlayerModel::follow() {
     controller_ = next;
     if (controller_) {
         for (auto signal : {&TrainingController::phaseChanged, &TrainingController::pacerChanged,
-                            &TrainingController::pauseReasonChanged, &TrainingController::isTimerOnlyChanged,
-                            &TrainingController::resultChanged})
+                            &TrainingController::traceChanged, &TrainingController::pauseReasonChanged,
+                            &TrainingController::isTimerOnlyChanged, &TrainingController::resultChanged})
             connect(controller_, signal, this, &TrainingPlayerModel::changed);
         connect(controller_, &TrainingController::phaseChanged, this,
                 [this] { keepAwake_.setActive(controller_->phase() != TrainingController::Phase::finished); });
@@ -88,6 +96,32 @@ double TrainingPlayerModel::repetitionSize(double width, double height, double t
     return TrainingPlayerDisplay::repetitionSize(width, height, textHeight);
 }
 
+void TrainingPlayerModel::play(Haptic haptic) {
+    if (Haptics::isEnabled()) services_.haptics.play(haptic);
+}
+
+void TrainingPlayerModel::handle(const SessionCueEvent& event) {
+    using E = SessionCueEvent;
+    LiveActivityBridge& activity = services_.liveActivities;
+    std::visit(Overloaded{
+                   [&](const E::PhaseChanged&) {
+                       play(Haptic::mediumImpact);
+                       activity.update(activityState());
+                   },
+                   [&](const E::Countdown&) { play(Haptic::lightImpact); },
+                   [&](const E::Paused&) { activity.update(activityState()); },
+                   [&](const E::TrainerConnection& connection) {
+                       play(connection.lost ? Haptic::warningNotification : Haptic::successNotification);
+                       activity.update(activityState());
+                   },
+                   [&](const E::Ended&) {
+                       play(Haptic::successNotification);
+                       activity.endAll();
+                   },
+               },
+               event.value);
+}
+
 SessionActivityAttributes::ContentState TrainingPlayerModel::activityState() const {
     SessionActivityAttributes::ContentState state;
     if (!controller_) return state;
@@ -130,7 +164,7 @@ QString TrainingPlayerModel::timeLabel() const {
 }
 
 QString TrainingPlayerModel::timeSpoken() const {
-    return controller_ ? qs(TrainingPlayerText::spokenDuration(shownSeconds())) : QString();
+    return controller_ ? qs(SpokenValue::duration(shownSeconds())) : QString();
 }
 
 bool TrainingPlayerModel::isTimerOnly() const { return controller_ && session().isTimerOnly(); }
@@ -179,7 +213,7 @@ QString TrainingPlayerModel::spokenPhase() const {
     std::vector<std::string> parts{CueLanguage::spoken(session().instruction())};
     if (const std::optional<double> left = session().instructionSecondsLeft())
         if (const std::optional<double> whole = TrainingPlayerText::roundedUp(*left))
-            parts.push_back(TrainingPlayerText::spokenDuration(*whole) + " left");
+            parts.push_back(SpokenValue::duration(*whole) + " left");
     if (auto text = round()) parts.push_back(std::move(*text));
     if (session().isPaused()) parts.emplace_back("paused");
     std::string joined;
@@ -227,6 +261,35 @@ QString TrainingPlayerModel::display() const {
         case Exercise::Display::circularRepetition: break;
     }
     return QStringLiteral("newApp");
+}
+
+std::optional<double> TrainingPlayerModel::target() const {
+    return TrainingPlayerDisplay::targetCmH2O(session().pacer().targetPressure());
+}
+
+PauseBanner TrainingPlayerModel::pauseBanner() const {
+    if (!controller_ || !session().pauseReason()) return {};
+    return PauseBanner::make(*session().pauseReason());
+}
+
+PressureChart TrainingPlayerModel::chart() const {
+    if (!controller_) return {};
+    // The circle's small chart draws no target.
+    const bool withTarget = session().exercise().display != Exercise::Display::circle;
+    return PressureChart::make(session().trace(), withTarget ? target() : std::nullopt);
+}
+
+PressureGauge TrainingPlayerModel::gauge() const {
+    if (!controller_) return {};
+    const TrainingPlayerDisplay::Gauge g = TrainingPlayerDisplay::gauge(session().trace(), target());
+    return PressureGauge::make(g.value, g.target, g.maxValue);
+}
+
+double TrainingPlayerModel::circleScale() const {
+    if (!controller_) return BreathingCircle::scale(Exercise::Direction::undefined, Exercise::Ventilation::normal, 1);
+    const Exercise::Segment* segment = session().pacer().segment();
+    if (!segment) return BreathingCircle::scale(Exercise::Direction::undefined, Exercise::Ventilation::normal, 1);
+    return BreathingCircle::scale(segment->direction, segment->ventilation, session().pacer().segmentRemaining());
 }
 
 }  // namespace ventaro

@@ -2,8 +2,8 @@
 
 // The training player: what the live screen of a session shows and does. It follows the flow's
 // controller (a restart swaps it), gives the screen its texts, states and sizes, pauses, restarts
-// and ends the session, keeps the display awake until the session has finished and keeps the Live
-// Activity up to date. Main thread only.
+// and ends the session, keeps the display awake until the session has finished, plays the haptics of
+// the session's cues and keeps the Live Activity up to date. Main thread only.
 
 #include <optional>
 #include <string>
@@ -15,7 +15,11 @@
 
 #include "Pneumora/KeepAwakeModifier.h"
 #include "Pneumora/TrainingServices.h"
+#include "VentaroSessions/SessionCueEvent.h"
 #include "VentaroShared/SessionActivityAttributes.h"
+#include "VentaroUI/PauseBanner.h"
+#include "VentaroUI/PressureChart.h"
+#include "VentaroUI/PressureGauge.h"
 
 namespace ventaro {
 
@@ -48,7 +52,12 @@ class TrainingPlayerModel : public QObject {
     Q_PROPERTY(QString pauseHint READ pauseHint NOTIFY changed)
     // "none" on the timer alone, else "graph", "circle", "spirometer" or "newApp".
     Q_PROPERTY(QString display READ display NOTIFY changed)
+    Q_PROPERTY(ventaro::PauseBanner pauseBanner READ pauseBanner NOTIFY changed)  // while paused
+    Q_PROPERTY(ventaro::PressureChart chart READ chart NOTIFY changed)
+    Q_PROPERTY(ventaro::PressureGauge gauge READ gauge NOTIFY changed)
+    Q_PROPERTY(double circleScale READ circleScale NOTIFY changed)
     Q_PROPERTY(bool confirmsRestart READ confirmsRestart NOTIFY confirmsRestartChanged)
+    Q_PROPERTY(ventaro::ProfileStore* profile READ profile CONSTANT)
     Q_PROPERTY(ventaro::TrainingController* controller READ controller NOTIFY controllerChanged)
 
 public:
@@ -76,6 +85,8 @@ public:
     Q_INVOKABLE static double barWidth(double width);
     Q_INVOKABLE static double repetitionSize(double width, double height, double textHeight);
 
+    // A cue of the session's driver: its haptic (while haptics are on) and the Live Activity.
+    void handle(const SessionCueEvent& event);
     // The Live Activity's content now.
     SessionActivityAttributes::ContentState activityState() const;
     const KeepAwakeModifier& keepAwake() const { return keepAwake_; }
@@ -102,7 +113,12 @@ public:
     QString pauseSymbol() const;
     QString pauseHint() const;
     QString display() const;
+    PauseBanner pauseBanner() const;
+    PressureChart chart() const;
+    PressureGauge gauge() const;
+    double circleScale() const;
     bool confirmsRestart() const { return confirmsRestart_; }
+    ProfileStore* profile() const { return &services_.profile; }
 
 signals:
     void changed();
@@ -112,6 +128,8 @@ signals:
 private:
     void follow();
     void setConfirmsRestart(bool confirms);
+    void play(Haptic haptic);
+    std::optional<double> target() const;
     const TrainingController& session() const { return *controller_; }
     // The session clock: time left for a chosen length, time spent for a set number of rounds.
     double shownSeconds() const;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Pneumora/Haptics.h"
 #include "Pneumora/TrainingFlow.h"
 #include "Pneumora/TrainingTestSupport.h"
 
@@ -188,6 +189,64 @@ TEST_F(TrainingPlayerModelTest, EndingWhileRunningShowsTheResultAndLetsTheDispla
     EXPECT_THAT(idleTimer.calls, ElementsAre(true, false));
     player.disappear();
     EXPECT_THAT(idleTimer.calls, ElementsAre(true, false, false));
+}
+
+TEST_F(TrainingPlayerModelTest, CueEventsPlayTheirHapticsAndUpdateTheLiveActivity) {
+    connectTrainer();
+    TrainingPlayerModel& player = begin();
+    zero();
+    struct Case {
+        SessionCueEvent event;
+        std::vector<Haptic> haptics;
+        std::vector<Kind> activity;
+    };
+    const std::vector<Case> cases = {
+        {SessionCueEvent::phaseChanged("Breathe in"), {Haptic::mediumImpact}, {Kind::update}},
+        {SessionCueEvent::countdown(3), {Haptic::lightImpact}, {}},
+        {SessionCueEvent::paused(true), {}, {Kind::update}},
+        {SessionCueEvent::trainerConnection(true), {Haptic::warningNotification}, {Kind::update}},
+        {SessionCueEvent::trainerConnection(false), {Haptic::successNotification}, {Kind::update}},
+        {SessionCueEvent::ended(), {Haptic::successNotification}, {Kind::end}},
+    };
+    for (const bool hapticsOn : {true, false}) {
+        Haptics::setEnabled(hapticsOn);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::PrintToString(hapticsOn) + " " + std::to_string(c.event.value.index()));
+            player.appear();  // a current activity again after an end
+            releaseActivities();
+            haptics.played.clear();
+            const std::size_t before = activityService.calls.size();
+            player.handle(c.event);
+            releaseActivities();
+            EXPECT_EQ(haptics.played, hapticsOn ? c.haptics : std::vector<Haptic>{});
+            std::vector<Kind> calls;
+            for (std::size_t i = before; i < activityService.calls.size(); ++i)
+                calls.push_back(activityService.calls[i].kind);
+            EXPECT_EQ(calls, c.activity);
+        }
+    }
+    Haptics::setEnabled(true);
+}
+
+TEST_F(TrainingPlayerModelTest, ThePhaseUpdateCarriesTheStateOfThatMoment) {
+    connectTrainer();
+    TrainingPlayerModel& player = begin();
+    zero();
+    player.togglePause();
+    player.handle(SessionCueEvent::paused(true));
+    releaseActivities();
+    EXPECT_EQ(lastActivityState(), (State{"Breathe in", std::nullopt, std::nullopt, true}));
+}
+
+TEST_F(TrainingPlayerModelTest, TheSharedViewsGetTheirValues) {
+    connectTrainer();
+    TrainingPlayerModel& player = begin();
+    zero();
+    EXPECT_FALSE(player.chart().hasTarget);
+    EXPECT_EQ(player.gauge(), PressureGauge::make(0, std::nullopt, 60));
+    EXPECT_DOUBLE_EQ(player.circleScale(), 0.4);  // a breath in that has just begun
+    player.togglePause();
+    EXPECT_EQ(player.pauseBanner(), PauseBanner::make(SessionPause::byUser));
 }
 
 }  // namespace

@@ -30,21 +30,6 @@ std::optional<double> roundedUp(double seconds) {
     return std::ceil(seconds);
 }
 
-std::string spokenDuration(double seconds) {
-    const std::optional<std::int64_t> whole = checkedRound<std::int64_t>(seconds);
-    if (!whole) return {};
-    const std::int64_t magnitude = *whole < 0 ? -*whole : *whole;
-    const std::int64_t minutes = magnitude / 60;
-    const std::int64_t rest = magnitude % 60;
-    const auto unit = [](std::int64_t count, const char* name) {
-        return fmt::format("{} {}{}", count, name, count == 1 ? "" : "s");
-    };
-    std::string text = *whole < 0 ? "minus " : "";
-    if (minutes > 0) text += unit(minutes, "minute");
-    if (rest > 0 || minutes == 0) text += (minutes > 0 ? ", " : "") + unit(rest, "second");
-    return text;
-}
-
 std::int64_t patternPercent(std::int64_t good, std::int64_t bad) {
     const double judged = static_cast<double>(good) + static_cast<double>(bad);
     if (judged < 1) return 100;

@@ -20,10 +20,6 @@ std::string countdown(double seconds);
 // Seconds rounded up, for speaking; absent for a value that is not a number.
 std::optional<double> roundedUp(double seconds);
 
-// Whole seconds (halves away from zero) in spelled-out minutes and seconds, zero units left out:
-// "1 minute, 35 seconds", "2 minutes". Empty for a value that is not a number.
-std::string spokenDuration(double seconds);
-
 // The share of good breaths among the judged ones, in whole percent; 100 before any is judged.
 std::int64_t patternPercent(std::int64_t good, std::int64_t bad);
 std::string patternText(std::int64_t percent);         // "80% on pattern"

@@ -22,17 +22,6 @@ TEST(TrainingPlayerText, ClockRoundsToTheNearestSecondAndCountdownUp) {
     EXPECT_EQ(roundedUp(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
 }
 
-TEST(TrainingPlayerText, SpokenDurations) {
-    EXPECT_EQ(spokenDuration(95), "1 minute, 35 seconds");
-    EXPECT_EQ(spokenDuration(120), "2 minutes");
-    EXPECT_EQ(spokenDuration(59.5), "1 minute");
-    EXPECT_EQ(spokenDuration(90.5), "1 minute, 31 seconds");
-    EXPECT_EQ(spokenDuration(5), "5 seconds");
-    EXPECT_EQ(spokenDuration(1), "1 second");
-    EXPECT_EQ(spokenDuration(0), "0 seconds");
-    EXPECT_EQ(spokenDuration(std::numeric_limits<double>::quiet_NaN()), "");
-}
-
 TEST(TrainingPlayerText, PatternScore) {
     EXPECT_EQ(patternPercent(0, 0), 100);
     EXPECT_EQ(patternPercent(3, 1), 75);

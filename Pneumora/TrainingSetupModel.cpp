@@ -6,6 +6,7 @@
 #include "VentaroStorage/ApneaRecord.h"
 #include "VentaroStorage/DatabaseError.h"
 #include "VentaroStorage/LungTestRecord.h"
+#include "VentaroUI/DialInstruction.h"
 
 namespace ventaro {
 namespace {
@@ -152,12 +153,7 @@ QString TrainingSetupModel::roundsText() const {
     return exercise_.rounds ? qs(TrainingSetup::roundsText(*exercise_.rounds)) : QString();
 }
 
-QString TrainingSetupModel::dialInhale() const {
-    return qs(exercise_.dials[level_].inhale);
-}
-QString TrainingSetupModel::dialExhale() const {
-    return qs(exercise_.dials[level_].exhale);
-}
+QVariantList TrainingSetupModel::dialBoxes() const { return DialInstruction::boxes(exercise_.dials[level_]); }
 
 QVariantList TrainingSetupModel::phaseRowList() const {
     QVariantList rows;

@@ -38,8 +38,7 @@ class TrainingSetupModel : public QObject {
     Q_PROPERTY(QStringList lengthTitles READ lengthTitles NOTIFY changed)
     Q_PROPERTY(int lengthIndex READ lengthIndex WRITE setLengthIndex NOTIFY changed)  // -1: none offered
     Q_PROPERTY(QString roundsText READ roundsText NOTIFY changed)
-    Q_PROPERTY(QString dialInhale READ dialInhale NOTIFY changed)
-    Q_PROPERTY(QString dialExhale READ dialExhale NOTIFY changed)
+    Q_PROPERTY(QVariantList dialBoxes READ dialBoxes NOTIFY changed)
     Q_PROPERTY(QVariantList phaseRows READ phaseRowList NOTIFY changed)  // {id, label, value, isHeader}
     Q_PROPERTY(QVariantList notes READ noteList NOTIFY changed)          // {text, warning}
     Q_PROPERTY(QString startLabel READ startLabel NOTIFY changed)
@@ -84,8 +83,7 @@ public:
     int lengthIndex() const;
     void setLengthIndex(int index);
     QString roundsText() const;
-    QString dialInhale() const;
-    QString dialExhale() const;
+    QVariantList dialBoxes() const;
     QVariantList phaseRowList() const;
     QVariantList noteList() const;
     QString startLabel() const;

@@ -175,10 +175,11 @@ TEST_F(TrainingSetupModelTest, TheDialsAndRowsFollowTheChosenLevel) {
     Exercise e = lengths({60}, 60);
     e.dials = PerLevel<DialSetting>(DialSetting{"A", "1"}, DialSetting{"C", "3"}, DialSetting{"F", "6"});
     auto model = form(e, TrainingLevel::beginner);
-    EXPECT_EQ(model->dialInhale(), "A");
+    const auto value = [&](int box) { return model->dialBoxes().at(box).toMap().value("value").toString(); };
+    EXPECT_EQ(value(0), "A");
     model->setLevelIndex(2);
-    EXPECT_EQ(model->dialInhale(), "F");
-    EXPECT_EQ(model->dialExhale(), "6");
+    EXPECT_EQ(value(0), "F");
+    EXPECT_EQ(value(1), "6");
     EXPECT_EQ(model->levelTitles(), QStringList({"Beginner", "Intermediate", "Expert"}));
     EXPECT_EQ(model->sourceTitle(), "Classic");
     EXPECT_TRUE(model->offersDuplicate());

@@ -11,6 +11,8 @@ Page {
     id: screen
 
     required property TrainingFlow flow
+    required property HistoryStore history
+    readonly property bool finished: flow.player !== null && flow.player.phase === "finished"
 
     header: ToolBar {
         // Flat: the raised look needs a shader the software renderer lacks.
@@ -20,15 +22,15 @@ Page {
             spacing: 0
             ToolButton {
                 objectName: "closeTrainingButton"
-                visible: !screen.flow.hasController
+                visible: !screen.flow.hasController || screen.finished
                 text: "Close"
                 font.capitalization: Font.MixedCase
-                onClicked: screen.flow.cancel()
+                onClicked: screen.flow.hasController ? screen.flow.close() : screen.flow.cancel()
             }
             Label {
                 objectName: "navigationTitle"
                 Layout.fillWidth: true
-                leftPadding: screen.flow.hasController ? 16 : 0
+                leftPadding: screen.flow.hasController && !screen.finished ? 16 : 0
                 rightPadding: 16
                 text: screen.flow.setup.title
                 textFormat: Text.PlainText
@@ -41,7 +43,7 @@ Page {
 
     Loader {
         anchors.fill: parent
-        sourceComponent: screen.flow.hasController ? playerPlaceholder : form
+        sourceComponent: screen.flow.hasController ? player : form
     }
 
     Component {
@@ -49,7 +51,10 @@ Page {
         TrainingSetupForm { setup: screen.flow.setup }
     }
     Component {
-        id: playerPlaceholder
-        Item {}
+        id: player
+        TrainingPlayerScreen {
+            player: screen.flow.player
+            history: screen.history
+        }
     }
 }

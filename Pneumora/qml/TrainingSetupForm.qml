@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pneumora
+import Ventaro.UI
 
 // The setup of a training session: what the exercise is, its level and length, the dials to set,
 // its phases and notes, and the button that starts it.
@@ -104,38 +105,10 @@ Page {
 
             FormSection {
                 heading: "SET THE DIALS ON YOUR TRAINER"
-                RowLayout {
+                DialInstruction {
+                    objectName: "dialInstruction"
                     Layout.alignment: Qt.AlignHCenter
-                    spacing: 24
-                    Repeater {
-                        model: [{ title: "Breath-in dial", value: form.setup.dialInhale },
-                                { title: "Breath-out dial", value: form.setup.dialExhale }]
-                        ColumnLayout {
-                            required property var modelData
-                            spacing: 4
-                            Label {
-                                Layout.alignment: Qt.AlignHCenter
-                                text: modelData.title
-                                textFormat: Text.PlainText
-                                font.pixelSize: 12
-                                color: Material.secondaryTextColor
-                            }
-                            Rectangle {
-                                Layout.alignment: Qt.AlignHCenter
-                                implicitWidth: 72
-                                implicitHeight: 72
-                                radius: 12
-                                color: Material.theme === Material.Dark ? "#2c2c2e" : "#e5e5ea"
-                                Label {
-                                    anchors.centerIn: parent
-                                    text: modelData.value
-                                    textFormat: Text.PlainText
-                                    font.pixelSize: 40
-                                    font.bold: true
-                                }
-                            }
-                        }
-                    }
+                    boxes: form.setup.dialBoxes
                 }
             }
 

@@ -40,10 +40,11 @@ SessionCueCallback CueDriverSound::recorder() {
 
 std::vector<std::string> CueDriverSound::spoken() const {
     std::vector<std::string> texts;
-    for (const auto& entry : services.synthesizers())
-        // One read of the guarded pointer: optimised builds cannot tell two reads agree.
-        if (const ScriptedSpeechSynthesizer* synthesizer = entry.data())
-            for (const Utterance& utterance : synthesizer->spoken()) texts.push_back(utterance.text);
+    for (const auto& synthesizer : services.synthesizers()) {
+        const ScriptedSpeechSynthesizer* alive = synthesizer.data();
+        if (alive == nullptr) continue;
+        for (const Utterance& utterance : alive->spoken()) texts.push_back(utterance.text);
+    }
     return texts;
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr char16_t unknown = 0xe8fd;  // help_outline
 
-constexpr std::array<std::pair<std::string_view, char16_t>, 32> glyphs = {{
+constexpr std::array<std::pair<std::string_view, char16_t>, 35> glyphs = {{
     {"sun.max", 0xe430},                             // wb_sunny
     {"figure.mind.and.body", 0xea78},                // self_improvement
     {"sportscourt", 0xea32},                         // sports_tennis
@@ -41,6 +41,9 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 32> glyphs = {{
     {"heart.fill", 0xe87d},                          // favorite
     {"drop.fill", 0xe798},                           // water_drop
     {"waveform.path.ecg", 0xeaa2},                   // monitor_heart
+    {"pause.fill", 0xe034},                          // pause
+    {"play.fill", 0xe037},                           // play_arrow
+    {"arrow.counterclockwise", 0xe042},              // replay
 }};
 
 }  // namespace
