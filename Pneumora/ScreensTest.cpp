@@ -226,6 +226,12 @@ TEST_F(ScreensTest, ThePlayerShowsTheFollowTheLineDisplay) {
     settle();
     ASSERT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
     grab(QStringLiteral("training-player-follow-the-line"));
+
+    click(findItem(layer, QStringLiteral("restartButton")));  // early: at once
+    EXPECT_NE(findItem(layer, QStringLiteral("zeroingView")), nullptr);
+    send(1000, 10);
+    settle();
+    EXPECT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
 }
 
 TEST_F(ScreensTest, OnTheTimerAloneThePlayerShowsNoDisplay) {

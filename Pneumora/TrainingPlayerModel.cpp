@@ -33,11 +33,13 @@ void TrainingPlayerModel::follow() {
     if (next == controller_) return;
     if (controller_) controller_->disconnect(this);
     controller_ = next;
-    newAppDisplay_.reset();
+    // The screen lets go of the old display only after it has seen the new one.
+    std::unique_ptr<NewAppDisplayModel> previousDisplay = std::move(newAppDisplay_);
     if (controller_) {
         newAppDisplay_ = std::make_unique<NewAppDisplayModel>(*controller_);
         // A new controller object: the old driver falls silent before the new one starts.
-        if (audio_) audio_->setController(*controller_);
+        if (audio_)
+            audio_->setController(*controller_);
         else
             audio_ = std::make_unique<TrainingAudioBinding>(services_.profile, services_.cues, *controller_,
                                                             [this](const SessionCueEvent& event) { handle(event); });
@@ -52,6 +54,7 @@ void TrainingPlayerModel::follow() {
     }
     emit controllerChanged();
     emit changed();
+    if (previousDisplay) previousDisplay.release()->deleteLater();
 }
 
 void TrainingPlayerModel::appear() {
