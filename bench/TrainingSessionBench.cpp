@@ -6,6 +6,10 @@
 // some other place. The scripted Bluetooth central in front of the trainer object copies each
 // packet and posts a task for it, so part of the time and allocations are the bench's own:
 // BM_TrainerAlone runs the same readings with no session listening, for comparison.
+// BM_TenMinuteSessionWithCues adds the cue driver on scripted sound: each reading then costs one
+// more snapshot and comparison (and the posting of the judgement of the change), and cues only
+// when a step, a whole second or the phase changes. What it keeps beyond the session is mostly the
+// three tone buffers (tick, last, end chord), which the scripted engine holds twice.
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -21,8 +25,11 @@
 #include "VentaroBluetooth/VentaroDevice.h"
 #include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
+#include "VentaroAudio/ScriptedAudioServices.h"
+#include "VentaroPlatform/ManualAppLifecycle.h"
 #include "VentaroPlatform/ManualClock.h"
 #include "VentaroSessions/TrainingController.h"
+#include "VentaroSessions/TrainingCueDriver.h"
 
 namespace {
 
@@ -78,9 +85,10 @@ Exercise breathing() {
     return exercise;
 }
 
-// One trainer connected on a scripted central, and a controller started on it when wanted.
+// One trainer connected on a scripted central, and a controller (with its cue driver) started on
+// it when wanted.
 struct Session {
-    explicit Session(bool withController) {
+    explicit Session(bool withController, bool withCues = false) {
         auto scripted = std::make_unique<ScriptedBluetoothCentral>(clock);
         central = scripted.get();
         trainer = std::make_unique<VentaroDevice>(std::move(scripted), corrections, defaults, clock);
@@ -93,6 +101,12 @@ struct Session {
                                                           TrainingLevel::beginner, sessionSeconds,
                                                           TrainingController::LungTest{4.0, 80.0, 100.0});
         controller->start();
+        if (!withCues) return;
+        // No voice packs: the folder does not exist.
+        const CueDriverContext context{clock, sound, VoiceLibrary("/nonexistent/ventaro-bench", std::nullopt),
+                                       lifecycle};
+        cues = std::make_unique<TrainingCueDriver>(*controller, context, AudioSettings{});
+        cues->start();
     }
     void send(double hPa) {
         clock.advance(period);
@@ -106,14 +120,17 @@ struct Session {
     ScriptedBluetoothCentral* central = nullptr;
     std::unique_ptr<VentaroDevice> trainer;
     std::unique_ptr<TrainingController> controller;
+    ScriptedAudioServices sound{clock};
+    ManualAppLifecycle lifecycle;
+    std::unique_ptr<TrainingCueDriver> cues;
 };
 
-void BM_TenMinuteSession(benchmark::State& state) {
+void tenMinuteSession(benchmark::State& state, bool withCues) {
     std::size_t sessionAllocations = 0;
     double keptBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto session = std::make_unique<Session>(true);
+        auto session = std::make_unique<Session>(true, withCues);
         for (int i = 0; i < 10; ++i) session->send(1000);  // the zeroing
         const std::size_t allocationsBefore = allocations;
         const std::ptrdiff_t bytesBefore = liveBytes;
@@ -140,7 +157,12 @@ void BM_TenMinuteSession(benchmark::State& state) {
     state.counters["allocationsPerReading"] = static_cast<double>(sessionAllocations) / readings;
     state.counters["keptKiB"] = keptBytes / 1024;
 }
+
+void BM_TenMinuteSession(benchmark::State& state) { tenMinuteSession(state, false); }
 BENCHMARK(BM_TenMinuteSession)->Unit(benchmark::kMillisecond);
+
+void BM_TenMinuteSessionWithCues(benchmark::State& state) { tenMinuteSession(state, true); }
+BENCHMARK(BM_TenMinuteSessionWithCues)->Unit(benchmark::kMillisecond);
 
 void BM_TrainerAlone(benchmark::State& state) {
     std::size_t sessionAllocations = 0;

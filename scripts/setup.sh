@@ -17,6 +17,7 @@ packages=(
   qml6-module-qtcharts qml6-module-qttest qml6-module-qtmultimedia
   qml6-module-qttexttospeech qt6-speech-flite-plugin fonts-material-design-icons-iconfont
   pulseaudio pulseaudio-utils
+  libavahi-client-dev avahi-daemon iproute2 util-linux
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
 )
 

@@ -9,8 +9,17 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
 
+# What the script starts for the tests is ended when it exits, also on failure.
+audio_pid=""
+discovery_dir=""
+stop_test_servers() {
+  stop_discovery_daemons
+  stop_audio_server
+}
+trap stop_test_servers EXIT
+
 # A PulseAudio server with a silent null sink for the tests that play sound, in a runtime folder
-# of its own; ended by its process id when the script exits, also on failure.
+# of its own; ended by its process id.
 start_audio_server() {
   audio_dir=$(mktemp -d)
   mkdir -p "$audio_dir/runtime"
@@ -20,7 +29,6 @@ start_audio_server() {
     --load="module-native-protocol-unix auth-anonymous=1 socket=$audio_dir/native" \
     >"$audio_dir/log" 2>&1 &
   audio_pid=$!
-  trap stop_audio_server EXIT
   export PULSE_SERVER="unix:$audio_dir/native"
   for _ in $(seq 50); do
     pactl info >/dev/null 2>&1 && return 0
@@ -30,11 +38,91 @@ start_audio_server() {
   cat "$audio_dir/log" >&2
 }
 stop_audio_server() {
+  [ -n "$audio_pid" ] || return 0
   kill "$audio_pid" 2>/dev/null || true
   wait "$audio_pid" 2>/dev/null || true
   rm -rf "$audio_dir"
 }
 start_audio_server
+
+# A system bus and an Avahi daemon for the discovery tests, in a network namespace of their own
+# (only loopback, brought up, so no announcement leaves the machine) and a mount namespace with a
+# private /run (so nothing meets a daemon of the machine). The tests reach that bus through
+# VENTARO_TEST_SYSTEM_BUS; both daemons are ended by their process ids.
+start_discovery_daemons() {
+  discovery_dir=$(mktemp -d)
+  cat >"$discovery_dir/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:path=$discovery_dir/bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <deny own="*"/>
+    <deny send_type="method_call"/>
+    <allow send_type="signal"/>
+    <allow send_requested_reply="true" send_type="method_return"/>
+    <allow send_requested_reply="true" send_type="error"/>
+    <allow receive_type="method_call"/>
+    <allow receive_type="method_return"/>
+    <allow receive_type="error"/>
+    <allow receive_type="signal"/>
+    <allow send_destination="org.freedesktop.DBus" send_interface="org.freedesktop.DBus"/>
+    <allow send_destination="org.freedesktop.DBus" send_interface="org.freedesktop.DBus.Introspectable"/>
+  </policy>
+  <includedir>/usr/share/dbus-1/system.d</includedir>
+</busconfig>
+EOF
+  cat >"$discovery_dir/avahi.conf" <<EOF
+[server]
+use-ipv4=yes
+use-ipv6=no
+allow-interfaces=lo
+enable-dbus=yes
+[wide-area]
+enable-wide-area=no
+[publish]
+publish-hinfo=no
+publish-workstation=no
+EOF
+  # shellcheck disable=SC2016  # expanded inside the namespace
+  unshare --net --mount bash -c '
+    set -e
+    dir=$1
+    ip link set lo up
+    ip link set lo multicast on
+    mount -t tmpfs -o mode=755 tmpfs /run
+    dbus-daemon --config-file="$dir/bus.conf" --nofork --nopidfile >"$dir/bus.log" 2>&1 &
+    echo $! >"$dir/bus.pid"
+    for _ in $(seq 50); do [ -S "$dir/bus" ] && break; sleep 0.1; done
+    DBUS_SYSTEM_BUS_ADDRESS="unix:path=$dir/bus" avahi-daemon -f "$dir/avahi.conf" --no-drop-root \
+      --no-chroot --no-rlimits >"$dir/avahi.log" 2>&1 &
+    echo $! >"$dir/avahi.pid"
+    wait
+  ' bash "$discovery_dir" >"$discovery_dir/namespace.log" 2>&1 &
+  discovery_pid=$!
+  for _ in $(seq 100); do
+    if grep -q "Server startup complete" "$discovery_dir/avahi.log" 2>/dev/null; then
+      export VENTARO_TEST_SYSTEM_BUS="unix:path=$discovery_dir/bus"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "test: no Avahi daemon (see below); the discovery tests will skip" >&2
+  cat "$discovery_dir"/*.log >&2 || true
+}
+stop_discovery_daemons() {
+  [ -n "$discovery_dir" ] || return 0
+  local pid_file
+  for pid_file in "$discovery_dir/avahi.pid" "$discovery_dir/bus.pid"; do
+    if [ -s "$pid_file" ]; then kill "$(cat "$pid_file")" 2>/dev/null || true; fi
+  done
+  if [ -n "${discovery_pid:-}" ]; then wait "$discovery_pid" 2>/dev/null || true; fi
+  rm -rf "$discovery_dir"
+}
+start_discovery_daemons
 
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"

@@ -40,9 +40,11 @@ SessionCueCallback CueDriverSound::recorder() {
 
 std::vector<std::string> CueDriverSound::spoken() const {
     std::vector<std::string> texts;
-    for (const auto& synthesizer : services.synthesizers())
-        if (synthesizer)
-            for (const Utterance& utterance : synthesizer->spoken()) texts.push_back(utterance.text);
+    for (const auto& synthesizer : services.synthesizers()) {
+        const ScriptedSpeechSynthesizer* alive = synthesizer.data();
+        if (alive == nullptr) continue;
+        for (const Utterance& utterance : alive->spoken()) texts.push_back(utterance.text);
+    }
     return texts;
 }
 

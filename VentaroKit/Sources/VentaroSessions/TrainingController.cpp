@@ -141,6 +141,7 @@ void TrainingController::handle(const PressureReading& reading) {
     const std::optional<Milliseconds> time = timeline_.time(reading);
     if (!time) return;
     if (isRecovering()) {
+        updateRecoverySecondsLeft();
         logPhase();
         pacerDone();
         return;
@@ -183,7 +184,9 @@ void TrainingController::tick() {
     if (phase_ != Phase::running) return;
     const std::optional<Milliseconds> time = timeline_.time(mainClock_.now());
     if (!time) return;
-    if (!isRecovering()) {
+    if (isRecovering()) {
+        updateRecoverySecondsLeft();
+    } else {
         pacer_.update(0, 0, time->count());
         emit pacerChanged();
     }
@@ -201,6 +204,7 @@ void TrainingController::pacerDone() {
         if (*elapsed >= *recoveryEnd_) finish();
     } else if (wantsRecovery()) {
         recoveryEnd_ = *elapsed + Seconds(recoverySeconds);
+        updateRecoverySecondsLeft();
         emit isRecoveringChanged();
         logPhase();
     } else {
@@ -280,12 +284,6 @@ std::optional<double> TrainingController::instructionSecondsLeft() const {
     return isRecovering() ? recoverySecondsLeft() : pacer_.segmentSecondsLeft();
 }
 
-std::optional<double> TrainingController::recoverySecondsLeft() const {
-    const std::optional<Milliseconds> elapsed = timeline_.elapsed();
-    if (!recoveryEnd_ || !elapsed) return std::nullopt;
-    return std::max(0.0, Seconds(*recoveryEnd_ - *elapsed).count());
-}
-
 double TrainingController::remainingSeconds() const {
     return std::max(0.0, static_cast<double>(setup_.durationSec) - elapsedSeconds());
 }
@@ -302,6 +300,15 @@ void TrainingController::setZeroWasUnstable(bool unstable) {
 
 void TrainingController::setPauseReason(std::optional<SessionPause> reason) {
     assignIfChanged(pauseReason_, reason, this, &TrainingController::pauseReasonChanged);
+}
+
+// The recovery's time left moves with the session time, so it is worked out again wherever that
+// time moves while recovering (each reading or tick), not on every read.
+void TrainingController::updateRecoverySecondsLeft() {
+    const std::optional<Milliseconds> elapsed = timeline_.elapsed();
+    std::optional<double> left;
+    if (recoveryEnd_ && elapsed) left = std::max(0.0, Seconds(*recoveryEnd_ - *elapsed).count());
+    assignIfChanged(recoverySecondsLeft_, left, this, &TrainingController::recoverySecondsLeftChanged);
 }
 
 void TrainingController::setPersonalBest(std::optional<double> seconds) {

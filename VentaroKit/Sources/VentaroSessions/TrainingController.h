@@ -50,6 +50,8 @@ class TrainingController final : public QObject {
     Q_PROPERTY(std::optional<double> currentOxygen READ currentOxygen NOTIFY currentOxygenChanged)
     Q_PROPERTY(std::optional<double> currentPerfusion READ currentPerfusion NOTIFY currentPerfusionChanged)
     Q_PROPERTY(bool isRecovering READ isRecovering NOTIFY isRecoveringChanged)
+    Q_PROPERTY(std::optional<double> recoverySecondsLeft READ recoverySecondsLeft NOTIFY
+                   recoverySecondsLeftChanged)
     Q_PROPERTY(bool isTimerOnly READ isTimerOnly NOTIFY isTimerOnlyChanged)
     Q_PROPERTY(
         std::optional<double> personalBest READ personalBest WRITE setPersonalBest NOTIFY personalBestChanged)
@@ -123,7 +125,7 @@ public:
     std::string instruction() const;
     std::optional<double> instructionLength() const;  // s
     std::optional<double> instructionSecondsLeft() const;
-    std::optional<double> recoverySecondsLeft() const;
+    const std::optional<double>& recoverySecondsLeft() const { return recoverySecondsLeft_; }
 
     bool canRunWithoutTrainer() const { return exercise().isTimedOnly(); }
     bool restartNeedsConfirmation() const { return elapsedSeconds() > quickRestartSeconds; }
@@ -144,6 +146,7 @@ signals:
     void currentOxygenChanged();
     void currentPerfusionChanged();
     void isRecoveringChanged();
+    void recoverySecondsLeftChanged();
     void isTimerOnlyChanged();
     void personalBestChanged();
 
@@ -177,6 +180,7 @@ private:
     void setPhase(Phase phase);
     void setZeroWasUnstable(bool unstable);
     void setPauseReason(std::optional<SessionPause> reason);
+    void updateRecoverySecondsLeft();
 
     Clock& mainClock_;
     SessionSources sources_;
@@ -191,6 +195,7 @@ private:
     BreathRecording recording_;
     VitalSigns vitals_;
     std::optional<Milliseconds> recoveryEnd_;  // on the session time line; present while recovering
+    std::optional<double> recoverySecondsLeft_;  // s; follows the session time while recovering
     TrainingPhaseLog phaseLog_;
     std::optional<double> personalBest_;
     TimerHandle timer_;

@@ -1,3 +1,4 @@
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,33 @@ TEST_F(TrainingVitalsTest, AnExerciseWithHoldsEndsWithARecoveryWhenAnOximeterIsC
     ASSERT_TRUE(result.heartRate);
     ASSERT_EQ(result.heartRate->samples().size(), 1u);
     EXPECT_NEAR(result.heartRate->samples()[0].time, 10.2, 1e-9);
+}
+
+TEST_F(TrainingVitalsTest, TheRecoveryTimeLeftIsPublishedAsItRunsDownButNotWhilePaused) {
+    connectOximeter();
+    auto controller = makeController(holdExercise());
+    controller->setOximeter(oximeter.get());
+    int changes = 0;
+    QObject::connect(controller.get(), &TrainingController::recoverySecondsLeftChanged, [&] { ++changes; });
+    controller->start();
+    wait(5.1);
+    EXPECT_EQ(changes, 0);
+    wait(0.1);
+    ASSERT_TRUE(controller->isRecovering());
+    EXPECT_GT(changes, 0);
+    wait(1);
+    EXPECT_GE(changes, 20);  // one per tick
+
+    controller->pause();
+    const int beforePause = changes;
+    const std::optional<double> left = controller->recoverySecondsLeft();
+    wait(5);
+    EXPECT_EQ(changes, beforePause);
+    EXPECT_EQ(controller->recoverySecondsLeft(), left);
+    controller->resume();
+    wait(0.1);
+    EXPECT_GT(changes, beforePause);
+    EXPECT_LT(*controller->recoverySecondsLeft(), *left);
 }
 
 TEST_F(TrainingVitalsTest, NoRecoveryWithoutAnOximeterOrWithoutAHold) {

@@ -47,6 +47,7 @@ void TrainingCueDriver::start() {
     observer_->watch(controller, &TrainingController::pauseReasonChanged);
     observer_->watch(controller, &TrainingController::pacerChanged);
     observer_->watch(controller, &TrainingController::isRecoveringChanged);
+    observer_->watch(controller, &TrainingController::recoverySecondsLeftChanged);
 }
 
 void TrainingCueDriver::stop() {

@@ -76,6 +76,35 @@ TEST_F(TrainingCueDriverTest, AScriptedSessionSpeaksCountsDownAndEndsOnce) {
     EXPECT_EQ(sound.events.size(), 9u);
 }
 
+// Breathe in 2.01 s and hold 3.01 s: too short to count down; with an oximeter connected a
+// 60 s recovery follows, whose last three seconds are counted down.
+TEST_F(TrainingCueDriverTest, TheRecoveryAfterAnExerciseCountsDownOnce) {
+    connectOximeter();
+    controller = makeController(holdExercise());
+    controller->setOximeter(oximeter.get());
+    controller->start();
+    driver = makeDriver(*controller);
+    driver->start();
+    zero();
+    run(5.2);
+    ASSERT_TRUE(controller->isRecovering());
+    EXPECT_THAT(sound.events, ElementsAre(Event::phaseChanged("Breathe in"), Event::phaseChanged("Hold"),
+                                          Event::phaseChanged("Breathe calmly")));
+
+    run(56.5);  // 3.5 s left: not yet
+    EXPECT_EQ(sound.events.size(), 3u);
+    run(0.6);
+    EXPECT_EQ(sound.events.back(), Event::countdown(3));
+
+    run(4);
+    ASSERT_EQ(controller->phase(), Phase::finished);
+    EXPECT_THAT(sound.events, ElementsAre(Event::phaseChanged("Breathe in"), Event::phaseChanged("Hold"),
+                                          Event::phaseChanged("Breathe calmly"), Event::countdown(3),
+                                          Event::countdown(2), Event::countdown(1), Event::ended()));
+    EXPECT_THAT(sound.spoken(), ElementsAre("Breathe in", "Hold", "Breathe calmly"));
+    EXPECT_THAT(sound.tones(), ElementsAre("tick", "tick", "last", "end"));
+}
+
 TEST_F(TrainingCueDriverTest, PausingAndResumingAreReportedOnceEach) {
     begin();
     zero();

@@ -202,6 +202,20 @@ TEST_F(HistorySyncServiceTest, StopCancelsTheSessionAndTellsThePeer) {
     ASSERT_TRUE(test::spinUntil([&] { return mac.peers().empty(); }));
 }
 
+// The sync screen stops its service and drops it at once when it goes.
+TEST_F(HistorySyncServiceTest, TheCancelReachesThePeerWhenTheServiceGoesRightAway) {
+    HistorySyncService& mac = device("Mac");
+    HistorySyncService& phone = device("Phone");
+    mac.start();
+    phone.start();
+    pair(mac, phone);
+    phone.stop();
+    devices[1].reset();
+    ASSERT_TRUE(test::spinUntil([&] { return mac.session()->isOver(); }));
+    EXPECT_EQ(mac.session()->state(),
+              SyncSessionState::failed("The other device stopped the sync: The sync was cancelled."));
+}
+
 TEST_F(HistorySyncServiceTest, ANewConnectionReplacesAnOverSession) {
     HistorySyncService& mac = device("Mac");
     HistorySyncService& phone = device("Phone");

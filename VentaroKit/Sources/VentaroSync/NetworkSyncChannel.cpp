@@ -65,7 +65,10 @@ void NetworkSyncChannel::send(std::span<const std::uint8_t> payload) {
 void NetworkSyncChannel::close() {
     if (isClosed_) return;
     isClosed_ = true;
-    // Sends what is queued, then closes; a connection not yet made is dropped at once.
+    // Hands what is queued to the system now, so that it leaves even when the channel is dropped
+    // right after (as the sync screen does when it goes); then closes once all of it is written.
+    // A connection not yet made is dropped at once.
+    socket_->flush();
     socket_->disconnectFromHost();
     if (socket_->state() == QAbstractSocket::UnconnectedState) lineEnded(std::nullopt);
 }

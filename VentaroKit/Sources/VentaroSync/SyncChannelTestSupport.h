@@ -1,18 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "VentaroPlatform/EventLoopTestSupport.h"
 #include "VentaroSync/SyncChannel.h"
 
 namespace ventaro::test {
-
-// Turns the event loop until the condition holds or ten seconds pass; false on the time-out.
-bool spinUntil(const std::function<bool()>& condition);
-// Turns the event loop for a short while, for "nothing more happens" checks.
-void spinBriefly();
 
 // Everything one channel reported.
 struct ChannelLog {

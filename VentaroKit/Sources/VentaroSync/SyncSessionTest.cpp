@@ -23,6 +23,10 @@ struct Row {
     bool closes = false;            // the session ends the line
 };
 
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
 std::string json(const SyncMessage& message) {
     return test::textOf(message.encode());
 }
@@ -213,6 +217,20 @@ TEST(SyncSessionTest, AFailedImportLeavesNoRecords) {
     EXPECT_TRUE(harness.session().state().message.starts_with(SyncSession::notSavedPrefix));
     EXPECT_EQ(harness.sent().back(), "failed: " + harness.session().state().message);
     EXPECT_EQ(test::recordCount(harness.store()), 0u);
+}
+
+TEST(SyncSessionTest, AHistoryThatCannotBeReadFailsAndTellsThePeer) {
+    SessionHarness harness(false);
+    HistoryArchive unreadable;
+    unreadable.apnea = {test::apneaEntry(Date{-1e300})};  // a date without a key
+    test::fillStore(harness.store(), unreadable);
+    harness.reachApprovalNeeded();
+    harness.session().accept();
+    test::spinBriefly();
+    ASSERT_EQ(harness.session().state().kind, Kind::failed);
+    EXPECT_TRUE(harness.session().state().message.starts_with(SyncSession::notReadPrefix))
+        << harness.session().state().message;
+    EXPECT_EQ(harness.sent(), (std::vector<std::string>{"accept", "failed: " + harness.session().state().message}));
 }
 
 TEST(SyncSessionTest, RecordsThatAreNoHistoryFileFail) {

@@ -4,6 +4,17 @@
 
 #include "VentaroStorage/ModelContext.h"
 
+namespace ventaro {
+
+void PrintTo(const SyncSessionState& state, std::ostream* out) {
+    static constexpr const char* names[] = {"waitingForApproval", "approvalNeeded", "finished", "failed",
+                                            "connecting",         "syncing",        "declined"};
+    *out << names[int(state.kind)] << "(code " << state.code << ", peer \"" << state.peerName << "\", added "
+         << state.addedHere << "/" << state.addedThere << ", \"" << state.message << "\")";
+}
+
+}  // namespace ventaro
+
 namespace ventaro::test {
 
 std::string describe(const SyncMessage& message) {

@@ -4,6 +4,7 @@
 // on the other end, and helpers to build and read the messages that cross.
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@
 #include "VentaroSync/SyncChannelTestSupport.h"
 #include "VentaroSync/SyncMessage.h"
 #include "VentaroSync/SyncSession.h"
+
+namespace ventaro {
+
+// Readable states in test failures.
+void PrintTo(const SyncSessionState& state, std::ostream* out);
+
+}  // namespace ventaro
 
 namespace ventaro::test {
 

@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "VentaroCore/AudioSettings.h"
 #include "VentaroSessions/SessionCueEvent.h"
 #include "VentaroStorage/ProfileStore.h"
 
@@ -26,9 +27,14 @@ class SessionAudioBinding {
 public:
     // The store and everything in the context must outlive the binding.
     SessionAudioBinding(ProfileStore& profile, Context context, Controller& controller, SessionCueCallback onEvent)
-        : profile_(profile), context_(std::move(context)), controller_(&controller), onEvent_(std::move(onEvent)) {
+        : profile_(profile), context_(std::move(context)), controller_(&controller), onEvent_(std::move(onEvent)),
+          settings_(profile.audio()) {
+        // The store also notifies edits that leave the settings as they were; only a real change
+        // is passed on.
         settingsConnection_ = QObject::connect(&profile_, &ProfileStore::audioChanged, [this] {
-            if (driver_) driver_->setSettings(profile_.audio());
+            if (profile_.audio() == settings_) return;
+            settings_ = profile_.audio();
+            if (driver_) driver_->setSettings(settings_);
         });
     }
     ~SessionAudioBinding() {
@@ -77,6 +83,7 @@ private:
     Context context_;
     Controller* controller_;
     SessionCueCallback onEvent_;
+    AudioSettings settings_;  // as last seen in the store
     std::unique_ptr<CueDriver, Release> driver_;
     QMetaObject::Connection settingsConnection_;
 };

@@ -104,11 +104,13 @@ TEST_F(SessionAudioBindingTest, ASwapWhileHiddenStillMakesAndStartsADriver) {
     EXPECT_THAT(journal.entries, ElementsAre("make second 35", "start second"));
 }
 
-TEST_F(SessionAudioBindingTest, SettingsReachTheRunningDriverAtOnce) {
+TEST_F(SessionAudioBindingTest, SettingsReachTheRunningDriverAtOnceWhenTheyChange) {
     Binding binding(profile, &journal, first, record);
     binding.shown();
     setVolume(0.1);
     EXPECT_EQ(binding.driver()->settings.musicVolume, 0.1);
+    setVolume(0.1);  // an edit that changes nothing
+    EXPECT_THAT(journal.entries, ElementsAre("make first 35", "start first", "settings first 10"));
 }
 
 TEST_F(SessionAudioBindingTest, ANewCallbackReachesOnlyTheNextDriver) {

@@ -1,8 +1,5 @@
 #include "VentaroUI/VitalsTimelineModel.h"
 
-#include <algorithm>
-
-#include <QPointF>
 #include <QVariantMap>
 
 namespace ventaro {
@@ -10,36 +7,6 @@ namespace ventaro {
 namespace {
 
 QString text(std::string_view value) { return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())); }
-
-QVariantList runs(const VitalsLane& lane) {
-    QVariantList runs;
-    for (const auto& run : lane.trace.runs()) {
-        QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(run.size()));
-        for (const VitalSample& sample : run) points.append(QPointF(sample.time - lane.shift, sample.value));
-        runs.append(QVariant::fromValue(points));
-    }
-    return runs;
-}
-
-// The values' span with a little room above and below; a flat or empty trace gets a span of its own.
-ChartDomain valueDomain(const VitalTrace& trace) {
-    const auto lowest = trace.lowest();
-    const auto highest = trace.highest();
-    if (!lowest || !highest) return {50, 100};
-    const double pad = std::max(1.0, (highest->value - lowest->value) * 0.1);
-    return {lowest->value - pad, highest->value + pad};
-}
-
-QVariantList timeLabels(TimeRange domain) {
-    QVariantList labels;
-    for (int i = 0; i <= 4; ++i) {
-        const double time = domain.lower + (domain.upper - domain.lower) * i / 4;
-        labels.append(QVariantMap{{QStringLiteral("value"), time},
-                                  {QStringLiteral("text"), text(VitalsTimeline::spokenTime(time))}});
-    }
-    return labels;
-}
 
 }  // namespace
 
@@ -81,18 +48,19 @@ QVariantList VitalsTimelineModel::lanes() const {
                                  {QStringLiteral("hasContraction"), lane.contraction.has_value()},
                                  {QStringLiteral("contraction"), lane.contraction.value_or(0)},
                                  {QStringLiteral("shift"), lane.shift},
-                                 {QStringLiteral("runs"), runs(lane)},
-                                 {QStringLiteral("yDomain"), QVariant::fromValue(valueDomain(lane.trace))},
-                                 {QStringLiteral("timeLabels"), lane.showsTimeAxis ? timeLabels(domain_) : QVariantList()}});
+                                 {QStringLiteral("chart"), QVariant::fromValue(chart(lane))}});
     return lanes;
 }
 
-QVariantList VitalsTimelineModel::holds() const {
-    QVariantList holds;
-    for (const SessionPhase& phase : input_.phases)
-        if (phase.isHold())
-            holds.append(QVariantMap{{QStringLiteral("from"), phase.start}, {QStringLiteral("to"), phase.end}});
-    return holds;
+VitalChart VitalsTimelineModel::chart(const VitalsLane& lane) const {
+    return VitalChart::make(lane.trace, input_.phases,
+                            {.contraction = lane.contraction,
+                             .unit = lane.unit,
+                             .colorRole = text(lane.color),
+                             .shift = lane.shift,
+                             .domain = ChartDomain{domain_.lower, domain_.upper},
+                             .showsTimeAxis = lane.showsTimeAxis,
+                             .compact = true});
 }
 
 QString VitalsTimelineModel::helpTitle() { return text(VitalsTimeline::helpTitle); }

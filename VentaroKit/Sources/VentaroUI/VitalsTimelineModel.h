@@ -9,7 +9,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "VentaroUI/ChartDomain.h"
+#include "VentaroUI/VitalChart.h"
 #include "VentaroUI/VitalsTimeline.h"
 
 namespace ventaro {
@@ -20,9 +20,6 @@ class VitalsTimelineModel : public QObject {
     QML_UNCREATABLE("Built from a session's vitals.")
     Q_PROPERTY(double domainLower READ domainLower CONSTANT)
     Q_PROPERTY(double domainUpper READ domainUpper CONSTANT)
-    Q_PROPERTY(ventaro::ChartDomain timeDomain READ timeDomain CONSTANT)
-    // Maps with "from" and "to": the holds, shaded in every lane.
-    Q_PROPERTY(QVariantList holds READ holds CONSTANT)
     Q_PROPERTY(bool showsStrip READ showsStrip CONSTANT)
     // Maps with "x" and "width" (shares of the strip's width), "color", "name" and "showsName".
     Q_PROPERTY(QVariantList strip READ strip CONSTANT)
@@ -30,8 +27,7 @@ class VitalsTimelineModel : public QObject {
     Q_PROPERTY(QVariantList legend READ legend CONSTANT)
     Q_PROPERTY(QString spokenStrip READ spokenStrip CONSTANT)
     // Maps with "title", "unit", "color", "range" (empty without samples), "showsTimeAxis",
-    // "hasContraction", "contraction", "shift", and what draws it: "runs" (point lists, each
-    // sample at its time less the shift, split at gaps), "yDomain" and "timeLabels".
+    // "hasContraction", "contraction", "shift" and "chart" (the lane's VitalChart).
     Q_PROPERTY(QVariantList lanes READ lanes NOTIFY lanesChanged)
     Q_PROPERTY(QString helpTitle READ helpTitle CONSTANT)
     // Maps with "title" and "text".
@@ -42,8 +38,6 @@ public:
 
     double domainLower() const { return domain_.lower; }
     double domainUpper() const { return domain_.upper; }
-    ChartDomain timeDomain() const { return {domain_.lower, domain_.upper}; }
-    QVariantList holds() const;
     bool showsStrip() const { return !input_.phases.empty(); }
     QVariantList strip() const;
     QVariantList legend() const;
@@ -56,6 +50,7 @@ public:
     TimeRange domain() const { return domain_; }
     std::vector<VitalsLane> laneValues() const { return VitalsTimeline::lanes(input_); }
     void setOxygenShift(double seconds);
+    VitalChart chart(const VitalsLane& lane) const;
 
 signals:
     void lanesChanged();

@@ -163,6 +163,10 @@ TEST(VitalsTimelineModel, PlacesBarsAsSharesOfTheDomain) {
     EXPECT_EQ(model.spokenStrip(), "Hold from 0:00 to 0:30, Breathe from 0:30 to 1:20");
     EXPECT_EQ(model.lanes().size(), 1);
     EXPECT_EQ(model.lanes()[0].toMap().value("range").toString(), "60 to 60");
+    // The lane's chart shares the timeline's time domain.
+    const auto chart = model.lanes()[0].toMap().value("chart").value<VitalChart>();
+    EXPECT_EQ(chart.xDomain, (ChartDomain{-20, 80}));
+    EXPECT_TRUE(chart.compact);
 }
 
 }  // namespace

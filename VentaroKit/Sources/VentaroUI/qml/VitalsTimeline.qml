@@ -10,6 +10,8 @@ ColumnLayout {
 
     required property VitalsTimelineModel model
     property real stripHeight: 80
+    // The strip ends where the lanes' plots do: before a compact vital chart's value axis and gap.
+    readonly property real plotInset: timeline.model.lanes.length > 0 ? 34 : 0
 
     spacing: 8
 
@@ -43,6 +45,7 @@ ColumnLayout {
         spacing: 4
         Item {
             Layout.fillWidth: true
+            Layout.rightMargin: timeline.plotInset
             Layout.preferredHeight: 24
             Accessible.name: "Instructions"
             Accessible.description: timeline.model.spokenStrip
@@ -127,53 +130,10 @@ ColumnLayout {
                     color: ColorRoles.color("secondary")
                 }
             }
-            Item {
+            VitalChart {
                 Layout.fillWidth: true
                 Layout.preferredHeight: timeline.stripHeight
-                Accessible.name: lane.modelData.unit + " chart"
-                Rectangle {
-                    anchors.fill: parent
-                    color: "transparent"
-                    border.color: ColorRoles.color("quaternary")
-                }
-                Repeater {
-                    model: timeline.model.holds
-                    ChartBand {
-                        required property var modelData
-                        anchors.fill: parent
-                        from: modelData.from
-                        to: modelData.to
-                        domain: timeline.model.timeDomain
-                        color: ColorRoles.color("accent", 0.12)
-                    }
-                }
-                Repeater {
-                    model: lane.modelData.runs
-                    ChartLine {
-                        required property var modelData
-                        anchors.fill: parent
-                        points: modelData
-                        xDomain: timeline.model.timeDomain
-                        yDomain: lane.modelData.yDomain
-                        color: ColorRoles.color(lane.modelData.color)
-                    }
-                }
-                ChartRule {
-                    anchors.fill: parent
-                    visible: lane.modelData.hasContraction
-                    vertical: true
-                    dashed: true
-                    value: lane.modelData.contraction
-                    domain: timeline.model.timeDomain
-                    color: ColorRoles.color("orange")
-                }
-            }
-            ChartAxisLabels {
-                visible: lane.modelData.showsTimeAxis
-                Layout.fillWidth: true
-                labels: lane.modelData.timeLabels
-                domain: timeline.model.timeDomain
-                color: ColorRoles.color("secondary")
+                chart: lane.modelData.chart
             }
         }
     }

@@ -1,0 +1,35 @@
+#pragma once
+
+// Service discovery through the Avahi daemon (over the system bus), driven from the Qt event loop
+// of the thread that creates it. Its resolver gives numeric addresses, so peers are reached
+// without a host-name lookup of their own. A daemon that is missing or goes away is reported to
+// every operation as its failure; nothing reconnects.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "VentaroPlatform/ServiceDiscovery.h"
+
+namespace ventaro {
+
+struct AvahiConnection;
+
+class AvahiServiceDiscovery final : public ServiceDiscovery {
+public:
+    AvahiServiceDiscovery();
+    ~AvahiServiceDiscovery() override;
+
+    // Why the daemon cannot be used; absent while it can.
+    std::optional<std::string> error() const;
+
+    std::unique_ptr<Operation> registerService(const std::string& name, const std::string& type,
+                                               std::uint16_t port, RegistrationHandlers handlers) override;
+    std::unique_ptr<Operation> browse(const std::string& type, BrowseHandlers handlers) override;
+    std::unique_ptr<Operation> resolve(const Endpoint& endpoint, ResolveHandler handler) override;
+
+private:
+    std::shared_ptr<AvahiConnection> client_;  // shared with the operations, which must go before it
+};
+
+}  // namespace ventaro

@@ -1,0 +1,158 @@
+// The Today tab over a history of 10,000 training sessions: the four statistics and the card's
+// done marks read from the store, and the app's window opened on that history until its first
+// frame is shown. Goals: statistics under 50 ms, first frame under 500 ms.
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "Pneumora/TodayStatistics.h"
+#include "Pneumora/VentaroDesktopApp.h"
+#include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
+#include "VentaroPlatform/InMemoryDefaults.h"
+#include "VentaroPlatform/ManualAppLifecycle.h"
+#include "VentaroPlatform/ManualClock.h"
+#include "VentaroPlatform/RecordingHaptics.h"
+#include "VentaroPlatform/RecordingIdleTimer.h"
+#include "VentaroPlatform/RecordingWidgetCenter.h"
+#include "VentaroPlatform/ScriptedActivityService.h"
+#include "VentaroStorage/TrainingRecord.h"
+#include "VentaroStorage/VentaroStorage.h"
+#include "VentaroUI/TodayCard.h"
+
+Q_IMPORT_QML_PLUGIN(PneumoraPlugin)
+Q_IMPORT_QML_PLUGIN(VentaroUIPlugin)
+
+namespace {
+
+using namespace ventaro;
+
+constexpr int recordCount = 10'000;
+// Ten years of sessions up to now, about three a day.
+constexpr Date now{790'000'000};
+
+class StoreFolder {
+public:
+    StoreFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ventaro-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
+        path_ = pattern;
+    }
+    ~StoreFolder() { std::filesystem::remove_all(path_); }
+    std::filesystem::path file() const { return path_ / "history.store"; }
+
+private:
+    std::filesystem::path path_;
+};
+
+ModelContainer open(const std::filesystem::path& file) {
+    ModelConfiguration configuration;
+    configuration.url = file;
+    return ModelContainer(VentaroStorage::schema(), configuration);
+}
+
+// Filled once for the whole program.
+std::filesystem::path history() {
+    static StoreFolder folder;
+    static const bool filled = [] {
+        ModelContainer container = open(folder.file());
+        for (int i = 0; i < recordCount; ++i) {
+            auto record = std::make_shared<TrainingRecord>(now - i * 31'000.0, 3000001 + i % 6, "Thirty breaths",
+                                                           "intermediate", 600, 0.85, 72, 14.2, 61.5, 58,
+                                                           DialSetting{"C", "4"});
+            record->setTraceData(Bytes(72'000, 7));
+            container.mainContext().insert(record);
+        }
+        container.mainContext().save();
+        return true;
+    }();
+    (void)filled;
+    return folder.file();
+}
+
+// Each read runs on a newly opened store, so nothing comes from a context's earlier fetches.
+void todayStatistics(benchmark::State& state) {
+    const auto file = history();
+    const Calendar calendar = Calendar::named("Europe/Berlin").value();
+    for (auto _ : state) {
+        ModelContainer container = open(file);
+        const TodayStatistics statistics = TodayStatistics::load(container.mainContext(), now, calendar);
+        if (statistics.sessions != recordCount) state.SkipWithError("records missing");
+        const auto trained = TodayCard::exercisesTrainedToday(container.mainContext(), now, calendar);
+        const std::vector<std::string> pinned = {"freediving", "running"};
+        benchmark::DoNotOptimize(TodayCard::content(pinned, {}, now, calendar, trained, "hint").rows.data());
+        benchmark::DoNotOptimize(statistics.tiles().data());
+    }
+}
+BENCHMARK(todayStatistics)->Unit(benchmark::kMillisecond);
+
+// From opening the store to the first frame of the window on the Today tab.
+void firstFrame(benchmark::State& state) {
+    const auto file = history();
+    for (auto _ : state) {
+        ManualClock clock(now);
+        InMemoryDefaults standardDefaults;
+        InMemoryDefaults sharedDefaults;
+        RecordingWidgetCenter widgets;
+        ManualAppLifecycle lifecycle;
+        ScriptedActivityService activities;
+        RecordingIdleTimer idleTimer;
+        RecordingHaptics haptics;
+        // The window goes before the app whose objects it shows.
+        std::optional<VentaroDesktopApp> app;
+        std::unique_ptr<QQmlApplicationEngine> engine;
+        QElapsedTimer timer;
+        timer.start();
+        app.emplace(AppSetup{
+            .clock = clock,
+            .standardDefaults = standardDefaults,
+            .sharedDefaults = sharedDefaults,
+            .trainerCentral = std::make_unique<ScriptedBluetoothCentral>(clock),
+            .oximeterCentral = std::make_unique<ScriptedBluetoothCentral>(clock),
+            .openHistory = [&] { return open(file); },
+            .widgets = widgets,
+            .lifecycle = lifecycle,
+            .activities = activities,
+            .idleTimer = idleTimer,
+            .haptics = haptics,
+        });
+        engine = std::make_unique<QQmlApplicationEngine>();
+        QQuickWindow* window = app->show(*engine);
+        if (window == nullptr) {
+            state.SkipWithError("no window");
+            break;
+        }
+        bool swapped = false;
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
+        window->show();
+        while (!swapped && timer.elapsed() < 10'000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        if (!swapped) state.SkipWithError("no frame within 10 s");
+        engine.reset();
+    }
+}
+BENCHMARK(firstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication application(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
