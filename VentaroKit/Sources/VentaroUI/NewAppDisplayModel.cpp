@@ -40,9 +40,11 @@ void NewAppDisplayModel::setRepetitionSize(double size) {
 void NewAppDisplayModel::pacerChanged() {
     // Each new phase counts its work afresh from the newest reading; judged at once, so the start
     // does not drift with the coalesced redraw.
-    if (controller_ && controller_->pacer().segmentsDone() != segmentsDone_) {
-        segmentsDone_ = controller_->pacer().segmentsDone();
-        const auto& points = controller_->trace().points();
+    // Read once: the optimiser cannot see that the guarded pointer stays set between reads.
+    const TrainingController* controller = controller_.data();
+    if (controller && controller->pacer().segmentsDone() != segmentsDone_) {
+        segmentsDone_ = controller->pacer().segmentsDone();
+        const auto& points = controller->trace().points();
         segmentStart_ = points.empty() ? 0 : points.back().time;
     }
     scheduleUpdate();

@@ -46,7 +46,9 @@ void SoundToggleModel::setIncludeCallouts(bool include) {
 }
 
 QVariantList SoundToggleModel::buttons() const {
-    const AudioSettings settings = profile_ ? profile_->audio() : AudioSettings{};
+    AudioSettings settings;
+    // Read once: the optimiser cannot see that the guarded pointer stays set between reads.
+    if (const ProfileStore* profile = profile_.data()) settings = profile->audio();
     QVariantList result;
     for (const Toggle& toggle : toggles) {
         if (!includeCallouts_ && toggle.setting == &AudioSettings::holdCallouts) continue;
