@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "VentaroAudio/AudioServices.h"
 #include "VentaroBluetoothCentral/BluetoothCentral.h"
 #include "VentaroPlatform/ActivityService.h"
 #include "VentaroPlatform/AppLifecycle.h"
@@ -16,6 +17,7 @@
 #include "VentaroPlatform/HapticFeedback.h"
 #include "VentaroPlatform/IdleTimer.h"
 #include "VentaroPlatform/WidgetCenter.h"
+#include "VentaroSessions/VoiceLibrary.h"
 #include "VentaroStorage/ModelContainer.h"
 
 namespace ventaro {
@@ -35,6 +37,9 @@ struct AppSetup {
     ActivityService& activities;
     IdleTimer& idleTimer;
     HapticFeedback& haptics;
+    // What the sessions sound with: speech, tones, music and the recorded voice packs.
+    AudioServices& audio;
+    VoiceLibrary voices;
 };
 
 }  // namespace ventaro

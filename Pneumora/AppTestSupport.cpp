@@ -37,6 +37,8 @@ AppSetup AppFixture::setup() {
         .activities = activities,
         .idleTimer = idleTimer,
         .haptics = haptics,
+        .audio = audioServices,
+        .voices = VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-tests-no-voices", std::nullopt),
     };
 }
 

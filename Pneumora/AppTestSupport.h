@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Pneumora/VentaroDesktopApp.h"
+#include "VentaroAudio/ScriptedAudioServices.h"
 #include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/ManualAppLifecycle.h"
@@ -41,6 +42,7 @@ protected:
     ScriptedActivityService activities;
     RecordingIdleTimer idleTimer;
     RecordingHaptics haptics;
+    ScriptedAudioServices audioServices{clock};
 };
 
 }  // namespace ventaro::fixtures

@@ -214,6 +214,26 @@ TEST_F(ScreensTest, ThePlayerZeroesThenRunsUprightOrSideways) {
     EXPECT_FALSE(app->router().hasTraining());
 }
 
+TEST_F(ScreensTest, ThePlayerShowsTheFollowTheLineDisplay) {
+    connectTrainer();
+    app->router().setTraining(TrainingStart::make(*ExerciseCatalog::exercise(3100005), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    send(1000, 10);
+    send(990, 100);
+    send(1008, 100);
+    settle();
+    ASSERT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
+    grab(QStringLiteral("training-player-follow-the-line"));
+
+    click(findItem(layer, QStringLiteral("restartButton")));  // early: at once
+    EXPECT_NE(findItem(layer, QStringLiteral("zeroingView")), nullptr);
+    send(1000, 10);
+    settle();
+    EXPECT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
+}
+
 TEST_F(ScreensTest, OnTheTimerAloneThePlayerShowsNoDisplay) {
     app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
     settle();

@@ -33,10 +33,20 @@ void TrainingPlayerModel::follow() {
     if (next == controller_) return;
     if (controller_) controller_->disconnect(this);
     controller_ = next;
+    // The screen lets go of the old display only after it has seen the new one.
+    std::unique_ptr<NewAppDisplayModel> previousDisplay = std::move(newAppDisplay_);
     if (controller_) {
+        newAppDisplay_ = std::make_unique<NewAppDisplayModel>(*controller_);
+        // A new controller object: the old driver falls silent before the new one starts.
+        if (audio_)
+            audio_->setController(*controller_);
+        else
+            audio_ = std::make_unique<TrainingAudioBinding>(services_.profile, services_.cues, *controller_,
+                                                            [this](const SessionCueEvent& event) { handle(event); });
         for (auto signal : {&TrainingController::phaseChanged, &TrainingController::pacerChanged,
                             &TrainingController::traceChanged, &TrainingController::pauseReasonChanged,
-                            &TrainingController::isTimerOnlyChanged, &TrainingController::resultChanged})
+                            &TrainingController::isTimerOnlyChanged, &TrainingController::resultChanged,
+                            &TrainingController::currentHeartRateChanged, &TrainingController::currentOxygenChanged})
             connect(controller_, signal, this, &TrainingPlayerModel::changed);
         connect(controller_, &TrainingController::phaseChanged, this,
                 [this] { keepAwake_.setActive(controller_->phase() != TrainingController::Phase::finished); });
@@ -44,14 +54,19 @@ void TrainingPlayerModel::follow() {
     }
     emit controllerChanged();
     emit changed();
+    if (previousDisplay) previousDisplay.release()->deleteLater();
 }
 
 void TrainingPlayerModel::appear() {
     keepAwake_.appear();
+    if (audio_) audio_->shown();
     if (controller_) services_.liveActivities.start(session().exercise().name, activityState());
 }
 
-void TrainingPlayerModel::disappear() { keepAwake_.disappear(); }
+void TrainingPlayerModel::disappear() {
+    keepAwake_.disappear();
+    if (audio_) audio_->hidden();
+}
 
 void TrainingPlayerModel::togglePause() {
     if (controller_ && pauseEnabled()) controller_->togglePause();
@@ -265,6 +280,11 @@ QString TrainingPlayerModel::display() const {
 
 std::optional<double> TrainingPlayerModel::target() const {
     return TrainingPlayerDisplay::targetCmH2O(session().pacer().targetPressure());
+}
+
+LiveVitalsLine TrainingPlayerModel::vitals() const {
+    if (!controller_) return {};
+    return LiveVitalsLine::make(session().currentHeartRate(), session().currentOxygen(), std::nullopt);
 }
 
 PauseBanner TrainingPlayerModel::pauseBanner() const {

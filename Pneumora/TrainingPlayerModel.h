@@ -5,6 +5,7 @@
 // and ends the session, keeps the display awake until the session has finished, plays the haptics of
 // the session's cues and keeps the Live Activity up to date. Main thread only.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,9 +18,12 @@
 #include "Pneumora/TrainingServices.h"
 #include "VentaroSessions/SessionCueEvent.h"
 #include "VentaroShared/SessionActivityAttributes.h"
+#include "VentaroUI/LiveVitalsLine.h"
+#include "VentaroUI/NewAppDisplayModel.h"
 #include "VentaroUI/PauseBanner.h"
 #include "VentaroUI/PressureChart.h"
 #include "VentaroUI/PressureGauge.h"
+#include "VentaroUI/TrainingAudioBinding.h"
 
 namespace ventaro {
 
@@ -56,6 +60,9 @@ class TrainingPlayerModel : public QObject {
     Q_PROPERTY(ventaro::PressureChart chart READ chart NOTIFY changed)
     Q_PROPERTY(ventaro::PressureGauge gauge READ gauge NOTIFY changed)
     Q_PROPERTY(double circleScale READ circleScale NOTIFY changed)
+    Q_PROPERTY(ventaro::LiveVitalsLine vitals READ vitals NOTIFY changed)
+    // The follow-the-line, bar and repetition displays of the current controller.
+    Q_PROPERTY(ventaro::NewAppDisplayModel* newAppDisplay READ newAppDisplay NOTIFY controllerChanged)
     Q_PROPERTY(bool confirmsRestart READ confirmsRestart NOTIFY confirmsRestartChanged)
     Q_PROPERTY(ventaro::ProfileStore* profile READ profile CONSTANT)
     Q_PROPERTY(ventaro::TrainingController* controller READ controller NOTIFY controllerChanged)
@@ -65,7 +72,8 @@ public:
 
     TrainingController* controller() const { return controller_; }
 
-    // The screen shows: the Live Activity is asked for and the display kept awake.
+    // The screen shows: the Live Activity is asked for, the display kept awake and the session's
+    // cues sound.
     Q_INVOKABLE void appear();
     Q_INVOKABLE void disappear();
 
@@ -117,6 +125,10 @@ public:
     PressureChart chart() const;
     PressureGauge gauge() const;
     double circleScale() const;
+    LiveVitalsLine vitals() const;
+    NewAppDisplayModel* newAppDisplay() const { return newAppDisplay_.get(); }
+    // The session's cue driver, while the screen shows.
+    const TrainingAudioBinding* audio() const { return audio_.get(); }
     bool confirmsRestart() const { return confirmsRestart_; }
     ProfileStore* profile() const { return &services_.profile; }
 
@@ -139,6 +151,8 @@ private:
     TrainingServices& services_;
     KeepAwakeModifier keepAwake_;
     QPointer<TrainingController> controller_;
+    std::unique_ptr<NewAppDisplayModel> newAppDisplay_;
+    std::unique_ptr<TrainingAudioBinding> audio_;
     bool confirmsRestart_ = false;
 };
 

@@ -11,6 +11,7 @@ namespace ventaro {
 namespace {
 
 using namespace fixtures;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using Kind = ScriptedActivityService::Call::Kind;
 using State = SessionActivityAttributes::ContentState;
@@ -226,6 +227,25 @@ TEST_F(TrainingPlayerModelTest, CueEventsPlayTheirHapticsAndUpdateTheLiveActivit
         }
     }
     Haptics::setEnabled(true);
+}
+
+TEST_F(TrainingPlayerModelTest, TheSessionsCueDriverRunsWhileTheScreenShowsAndReportsToThePlayer) {
+    connectTrainer();
+    TrainingPlayerModel& player = begin();
+    ASSERT_NE(player.audio(), nullptr);
+    ASSERT_NE(player.audio()->driver(), nullptr);
+    zero();
+    send(1000, 10);
+    releaseActivities();
+    EXPECT_THAT(haptics.played, Contains(Haptic::mediumImpact));  // the first phase
+    EXPECT_THAT(activityCalls(), Contains(Kind::update));
+
+    TrainingCueDriver* first = player.audio()->driver();
+    player.restart();
+    EXPECT_NE(player.audio()->driver(), first);
+    EXPECT_FALSE(first->isActive());
+    player.disappear();
+    EXPECT_EQ(player.audio()->driver(), nullptr);
 }
 
 TEST_F(TrainingPlayerModelTest, ThePhaseUpdateCarriesTheStateOfThatMoment) {

@@ -2,8 +2,8 @@
 
 // What a training flow reaches of the app: the two devices, the settings, the history, the Live
 // Activity bridge, how it makes a session controller (the app makes real ones on its clock; tests
-// hand in their own), the clock, the display's idle timer and the haptics. All must outlive every
-// flow.
+// hand in their own), the clock, the display's idle timer, the haptics and what the session's cue
+// driver sounds with. All must outlive every flow.
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +15,7 @@
 #include "VentaroPlatform/Clock.h"
 #include "VentaroPlatform/HapticFeedback.h"
 #include "VentaroPlatform/IdleTimer.h"
+#include "VentaroSessions/CueDriverContext.h"
 #include "VentaroSessions/TrainingController.h"
 #include "VentaroStorage/ModelContext.h"
 #include "VentaroStorage/ProfileStore.h"
@@ -36,6 +37,7 @@ struct TrainingServices {
     Clock& clock;
     IdleTimer& idleTimer;
     HapticFeedback& haptics;
+    CueDriverContext cues;
 };
 
 }  // namespace ventaro

@@ -22,7 +22,11 @@ TrainingFlowFixture::TrainingFlowFixture()
                },
                .clock = clock,
                .idleTimer = idleTimer,
-               .haptics = haptics} {}
+               .haptics = haptics,
+               .cues = CueDriverContext{clock, audioServices,
+                                        VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-tests-no-voices",
+                                                     std::nullopt),
+                                        lifecycle}} {}
 
 void TrainingFlowFixture::addLungTest(double vitalCapacity, double maxInspiratory, double maxExpiratory) {
     history.mainContext().insert(std::make_shared<LungTestRecord>(Date::fromUnix(1780000000), vitalCapacity,

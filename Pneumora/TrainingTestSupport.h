@@ -10,6 +10,8 @@
 
 #include "Pneumora/LiveActivityBridge.h"
 #include "Pneumora/TrainingServices.h"
+#include "VentaroAudio/ScriptedAudioServices.h"
+#include "VentaroPlatform/ManualAppLifecycle.h"
 #include "VentaroPlatform/RecordingHaptics.h"
 #include "VentaroPlatform/RecordingIdleTimer.h"
 #include "VentaroPlatform/ScriptedActivityService.h"
@@ -42,6 +44,8 @@ protected:
     std::vector<Made> made;
     RecordingIdleTimer idleTimer;
     RecordingHaptics haptics;
+    ScriptedAudioServices audioServices{clock};
+    ManualAppLifecycle lifecycle;
     TrainingServices services;
 };
 

@@ -66,7 +66,8 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                         .makeController = controllerFactory(setup.clock, device_),
                         .clock = setup.clock,
                         .idleTimer = setup.idleTimer,
-                        .haptics = setup.haptics},
+                        .haptics = setup.haptics,
+                        .cues = CueDriverContext{setup.clock, setup.audio, setup.voices, setup.lifecycle}},
       trainingFlows_(trainingServices_, router_) {
     // App shortcuts would be refreshed here, once the app offers them.
     widgetSync_.start();

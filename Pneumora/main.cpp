@@ -21,6 +21,7 @@
 #include "Pneumora/ScriptedDevices.h"
 #include "Pneumora/SingleInstance.h"
 #include "Pneumora/VentaroDesktopApp.h"
+#include "VentaroAudio/QtAudioServices.h"
 #include "VentaroBluetoothCentral/QtBluetoothCentral.h"
 #include "VentaroPlatform/AppGroupContainer.h"
 #include "VentaroPlatform/DefaultsFiles.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
     QtAppLifecycle lifecycle;
     ScreenSaverIdleTimer idleTimer;
     SilentHaptics haptics;
+    QtAudioServices audio(clock);
 
     std::optional<ScriptedDevices> scripted;
     if (options.scriptedDevices) scripted.emplace(clock, *standardDefaults);
@@ -118,6 +120,8 @@ int main(int argc, char** argv) {
         .activities = activities,
         .idleTimer = idleTimer,
         .haptics = haptics,
+        .audio = audio,
+        .voices = VoiceLibrary::standard(),
     };
 
     std::unique_ptr<VentaroDesktopApp> app;

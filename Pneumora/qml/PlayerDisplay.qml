@@ -65,7 +65,13 @@ Item {
     }
     Component {
         id: newApp
-        // The newer displays come with the shared live displays.
-        Item {}
+        NewAppDisplay {
+            display: area.player.newAppDisplay
+            lineHeight: area.height
+            barHeight: area.height
+            barWidth: area.player.barWidth(area.width)
+            // Room for the repetition text below the ring.
+            repetitionSize: area.player.repetitionSize(area.width, area.height, 70)
+        }
     }
 }

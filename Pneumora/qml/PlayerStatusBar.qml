@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Ventaro.UI
 import Pneumora
 
-// The session clock, the pattern score (or "Timer only") and the sound toggles.
+// The session clock, the live vitals, the pattern score (or "Timer only") and the sound toggles.
 ColumnLayout {
     id: bar
 
@@ -21,6 +21,10 @@ ColumnLayout {
             font.pixelSize: 22
             Accessible.name: bar.player.timeLabel
             Accessible.description: bar.player.timeSpoken
+        }
+        LiveVitalsLine {
+            Layout.leftMargin: 12
+            line: bar.player.vitals
         }
         Item { Layout.fillWidth: true }
         Label {
