@@ -40,9 +40,10 @@ void NewAppDisplayModel::setRepetitionSize(double size) {
 void NewAppDisplayModel::pacerChanged() {
     // Each new phase counts its work afresh from the newest reading; judged at once, so the start
     // does not drift with the coalesced redraw.
-    if (controller_ && controller_->pacer().segmentsDone() != segmentsDone_) {
-        segmentsDone_ = controller_->pacer().segmentsDone();
-        const auto& points = controller_->trace().points();
+    TrainingController* controller = controller_.data();
+    if (controller != nullptr && controller->pacer().segmentsDone() != segmentsDone_) {
+        segmentsDone_ = controller->pacer().segmentsDone();
+        const auto& points = controller->trace().points();
         segmentStart_ = points.empty() ? 0 : points.back().time;
     }
     scheduleUpdate();

@@ -46,7 +46,8 @@ void SoundToggleModel::setIncludeCallouts(bool include) {
 }
 
 QVariantList SoundToggleModel::buttons() const {
-    const AudioSettings settings = profile_ ? profile_->audio() : AudioSettings{};
+    const ProfileStore* profile = profile_.data();
+    const AudioSettings settings = profile != nullptr ? profile->audio() : AudioSettings{};
     QVariantList result;
     for (const Toggle& toggle : toggles) {
         if (!includeCallouts_ && toggle.setting == &AudioSettings::holdCallouts) continue;
