@@ -12,9 +12,11 @@
 #include "Pneumora/MoreMenu.h"
 #include "Pneumora/RootTabs.h"
 #include "VentaroBluetooth/GATT.h"
+#include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroStorage/LungTestRecord.h"
+#include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroStorage/TrainingRecord.h"
 #include "VentaroUI/SymbolFont.h"
 
@@ -209,8 +211,8 @@ TEST_F(ScreensTest, ThePlayerZeroesThenRunsUprightOrSideways) {
 
     click(findItem(layer, QStringLiteral("endButton")));
     EXPECT_TRUE(app->router().hasTraining());  // the result is shown
-    EXPECT_NE(findItem(layer, QStringLiteral("resultDone")), nullptr);
-    click(findItem(layer, QStringLiteral("resultDone")));
+    EXPECT_NE(findItem(layer, QStringLiteral("doneButton")), nullptr);
+    click(findItem(layer, QStringLiteral("doneButton")));
     EXPECT_FALSE(app->router().hasTraining());
 }
 
@@ -306,6 +308,87 @@ TEST_F(ScreensTest, TheTrainingTabSearchesTheCatalogAndPresentsARow) {
     app->router().setTraining(std::nullopt);
     settle();
     grab(QStringLiteral("training-catalog"));
+}
+
+// The main road on a store file: a Training tab row, the setup form, zeroing and the player with a
+// breathing trainer and a worn oximeter, the result saved, read back from the file, and counted on
+// the Today tab.
+class EndToEndTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        openHistory = [file = file] { return test::openStore(file); };
+        ScreensTest::SetUp();
+    }
+    void connectOximeter() {
+        oximeterCentral->addPeripheral(ScriptedOximeter::peripheral(oximeterID));
+        oximeterCentral->setState(CentralState::poweredOn);
+        clock.runPosted();
+        app->oximeter().scan();
+        clock.runPosted();
+        ASSERT_TRUE(app->oximeter().isConnected());
+    }
+    // One second of readings from both devices.
+    void breathe(double hPa, std::uint8_t pulse) {
+        send(hPa, 50);
+        oximeterCentral->notify(oximeterID, ScriptedOximeter::dataCharacteristic(),
+                                ScriptedOximeter::readingPacket(pulse, 97, 45));
+        clock.runPosted();
+    }
+
+    test::TemporaryFolder folder;
+    std::filesystem::path file = folder.path() / "history.store";
+    const QUuid oximeterID = QUuid::fromString(QStringLiteral("0C5A0001-2B3C-4D5E-8F90-A1B2C3D4E5F6"));
+};
+
+TEST_F(EndToEndTest, ATrainingFromTheTrainingTabIsSavedAndCountedOnToday) {
+    connectTrainer();
+    connectOximeter();
+    app->router().setTab(AppTab::training);
+    settle();
+    findItem(stack(QStringLiteral("training")), QStringLiteral("searchField"))->setProperty("text", "table");
+    settle();
+    click(findItem(stack(QStringLiteral("training")), QStringLiteral("exercise_3000004")));
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    ASSERT_TRUE(app->router().hasTraining());
+    grab(QStringLiteral("e2e-setup"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    ASSERT_NE(findItem(layer, QStringLiteral("zeroingView")), nullptr);
+
+    send(1000, 10);
+    for (int second = 0; second < 40; ++second) breathe(second % 4 < 2 ? 995 : 1005, std::uint8_t(60 + second % 5));
+    settle();
+    ASSERT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
+    grab(QStringLiteral("e2e-player"));
+
+    click(findItem(layer, QStringLiteral("endButton")));
+    ASSERT_NE(findItem(layer, QStringLiteral("saveButton")), nullptr);
+    EXPECT_EQ(text(findItem(layer, QStringLiteral("saveButton"))), "Undo save");
+    grab(QStringLiteral("e2e-result"));
+
+    // Another connection to the file reads what the app committed.
+    ModelContainer reader = test::openStore(file, true);
+    const auto records = reader.mainContext().fetch<TrainingRecord>();
+    ASSERT_EQ(records.size(), 1u);
+    const TrainingRecord& record = *records[0];
+    EXPECT_EQ(record.exerciseID(), 3000004);
+    EXPECT_GT(record.breathCount(), 0);
+    ASSERT_TRUE(record.breaths());
+    EXPECT_FALSE(record.breaths()->empty());
+    ASSERT_TRUE(record.sessionTrace());
+    EXPECT_FALSE(record.sessionTrace()->points.empty());
+    ASSERT_TRUE(record.heartRate());
+    EXPECT_FALSE(record.heartRate()->isEmpty());
+    EXPECT_TRUE(record.oxygen());
+    EXPECT_TRUE(record.phases());
+
+    click(findItem(layer, QStringLiteral("doneButton")));
+    EXPECT_FALSE(app->router().hasTraining());
+    app->router().setTab(AppTab::today);
+    settle();
+    const auto tiles = findItems(stack(QStringLiteral("today")), QStringLiteral("statistic_"));
+    ASSERT_EQ(tiles.size(), 4u);
+    EXPECT_EQ(text(findItem(tiles[2], QStringLiteral("statisticValue"))), "1");
+    grab(QStringLiteral("e2e-today"));
 }
 
 TEST(MoreMenu, TwoGroupsOfThreeAndTwoRowsWithTheirSymbols) {

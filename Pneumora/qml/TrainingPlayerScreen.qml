@@ -172,10 +172,17 @@ Item {
 
     Component {
         id: finished
-        TrainingResultPlaceholder {
-            history: screen.history
-            controller: screen.player.controller
-            onDone: screen.player.close()
+        Item {
+            TrainingResultModel {
+                id: resultModel
+                history: screen.history
+                controller: screen.player.controller
+            }
+            TrainingResultView {
+                anchors.fill: parent
+                result: resultModel
+                onDone: screen.player.close()
+            }
         }
     }
 
