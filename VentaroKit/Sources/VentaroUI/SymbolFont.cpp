@@ -8,7 +8,7 @@ namespace {
 
 constexpr char16_t unknown = 0xe8fd;  // help_outline
 
-constexpr std::array<std::pair<std::string_view, char16_t>, 35> glyphs = {{
+constexpr std::array<std::pair<std::string_view, char16_t>, 81> glyphs = {{
     {"sun.max", 0xe430},                             // wb_sunny
     {"figure.mind.and.body", 0xea78},                // self_improvement
     {"sportscourt", 0xea32},                         // sports_tennis
@@ -44,6 +44,52 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 35> glyphs = {{
     {"pause.fill", 0xe034},                          // pause
     {"play.fill", 0xe037},                           // play_arrow
     {"arrow.counterclockwise", 0xe042},              // replay
+    {"arrow.down.circle.fill", 0xf181},              // arrow_circle_down
+    {"arrow.down.doc", 0xe2c4},                      // file_download
+    {"arrow.triangle.2.circlepath", 0xe627},         // sync
+    {"arrow.up.circle.fill", 0xf182},                // arrow_circle_up
+    {"arrow.up.doc", 0xe9fc},                        // upload_file
+    {"bed.double", 0xe53a},                          // hotel
+    {"brain.head.profile", 0xea4a},                  // psychology
+    {"exclamationmark.triangle", 0xe002},            // warning
+    {"figure.badminton", 0xea32},                    // sports_tennis
+    {"figure.basketball", 0xea26},                   // sports_basketball
+    {"figure.boxing", 0xea2c},                       // sports_mma
+    {"figure.cross.training", 0xebc4},               // sports_gymnastics
+    {"figure.golf", 0xea2a},                         // sports_golf
+    {"figure.hockey", 0xea2b},                       // sports_hockey
+    {"figure.open.water.swim", 0xebce},              // scuba_diving
+    {"figure.outdoor.cycle", 0xe52f},                // directions_bike
+    {"figure.pool.swim", 0xeb48},                    // pool
+    {"figure.rower", 0xe921},                        // rowing
+    {"figure.rugby", 0xea2e},                        // sports_rugby
+    {"figure.run", 0xe566},                          // directions_run
+    {"figure.run.circle", 0xef6f},                   // run_circle
+    {"figure.skating", 0xe50b},                      // ice_skating
+    {"figure.soccer", 0xea2f},                       // sports_soccer
+    {"figure.strengthtraining.traditional", 0xeb43}, // fitness_center
+    {"figure.tennis", 0xea32},                       // sports_tennis
+    {"flame.fill", 0xef55},                          // local_fire_department
+    {"hand.tap", 0xe913},                            // touch_app
+    {"heart", 0xe87e},                               // favorite_border
+    {"laptopcomputer.and.iphone", 0xe1b1},           // devices
+    {"leaf", 0xea35},                                // eco
+    {"medal", 0xea3f},                               // military_tech
+    {"moon.zzz", 0xef44},                            // bedtime
+    {"mountain.2", 0xe3f7},                          // landscape
+    {"music.mic", 0xe029},                           // mic
+    {"pin.fill", 0xf10d},                            // push_pin
+    {"pin.slash", 0xe15d},                           // remove_circle_outline
+    {"plus.rectangle.on.rectangle", 0xe02e},         // library_add
+    {"plus.square.on.square", 0xe14d},               // content_copy
+    {"point.topleft.down.to.point.bottomright.curvepath", 0xe922},  // timeline
+    {"rectangle.landscape.rotate", 0xe1c1},          // screen_rotation
+    {"shield.lefthalf.filled", 0xe9e0},              // shield
+    {"square.and.arrow.up", 0xe6b8},                 // ios_share
+    {"stop.circle.fill", 0xef71},                    // stop_circle
+    {"stopwatch.fill", 0xe425},                      // timer
+    {"xmark.circle", 0xe5c9},                        // cancel
+    {"zzz", 0xe046},                                 // snooze
 }};
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "VentaroUI/SymbolFont.h"
 
+#include "VentaroCore/SportCatalog.h"
+
 #include <set>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,12 @@ TEST(SymbolFont, EverySymbolHasItsOwnGlyphAndAnUnknownOneAQuestionMark) {
     EXPECT_EQ(glyphs.size(), symbols.size());
     EXPECT_FALSE(glyphs.contains(SymbolFont::glyph("no.such.symbol")));
     EXPECT_EQ(SymbolFont::glyph("no.such.symbol"), SymbolFont::glyph("questionmark.circle"));
+}
+
+// Every program's category names its icon; none may fall back to the question mark.
+TEST(SymbolFont, EveryProgramCategoryHasAGlyph) {
+    for (const SportCategory& category : SportCatalog::all())
+        EXPECT_NE(SymbolFont::glyph(category.symbol), SymbolFont::glyph("no.such.symbol")) << category.id;
 }
 
 }  // namespace
