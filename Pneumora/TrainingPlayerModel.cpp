@@ -46,7 +46,9 @@ void TrainingPlayerModel::follow() {
         for (auto signal : {&TrainingController::phaseChanged, &TrainingController::pacerChanged,
                             &TrainingController::traceChanged, &TrainingController::pauseReasonChanged,
                             &TrainingController::isTimerOnlyChanged, &TrainingController::resultChanged,
-                            &TrainingController::currentHeartRateChanged, &TrainingController::currentOxygenChanged})
+                            &TrainingController::currentHeartRateChanged, &TrainingController::currentOxygenChanged,
+                            &TrainingController::isRecoveringChanged,
+                            &TrainingController::recoverySecondsLeftChanged})
             connect(controller_, signal, this, &TrainingPlayerModel::changed);
         connect(controller_, &TrainingController::phaseChanged, this,
                 [this] { keepAwake_.setActive(controller_->phase() != TrainingController::Phase::finished); });
