@@ -10,7 +10,6 @@
 #include <string>
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -150,7 +149,8 @@ private:
     TrainingFlow& flow_;
     TrainingServices& services_;
     KeepAwakeModifier keepAwake_;
-    QPointer<TrainingController> controller_;
+    // Owned by the flow, which tells the player before it lets a controller go.
+    TrainingController* controller_ = nullptr;
     std::unique_ptr<NewAppDisplayModel> newAppDisplay_;
     std::unique_ptr<TrainingAudioBinding> audio_;
     bool confirmsRestart_ = false;
