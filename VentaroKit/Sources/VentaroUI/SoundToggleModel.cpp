@@ -46,8 +46,8 @@ void SoundToggleModel::setIncludeCallouts(bool include) {
 }
 
 QVariantList SoundToggleModel::buttons() const {
-    const ProfileStore* profile = profile_.data();
-    const AudioSettings settings = profile != nullptr ? profile->audio() : AudioSettings{};
+    AudioSettings settings;
+    if (const ProfileStore* profile = profile_.data(); profile != nullptr) settings = profile->audio();
     QVariantList result;
     for (const Toggle& toggle : toggles) {
         if (!includeCallouts_ && toggle.setting == &AudioSettings::holdCallouts) continue;
