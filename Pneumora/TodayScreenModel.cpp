@@ -68,8 +68,11 @@ void TodayScreenModel::setCalendar(Calendar calendar) {
 
 void TodayScreenModel::rebuild() {
     delete std::exchange(card_, nullptr);
-    if (profile_ && history_)
-        card_ = new TodayCardModel(*profile_, history_->context(), history_->clock(), calendar_,
+    // Each guarded pointer is read once, so the check and the use see the same object.
+    ProfileStore* profile = profile_.data();
+    HistoryStore* history = history_.data();
+    if (profile != nullptr && history != nullptr)
+        card_ = new TodayCardModel(*profile, history->context(), history->clock(), calendar_,
                                    QString::fromUtf8(pinHint),
                                    [this](const SportCategory&, const PlanItem& item) { start(item); }, this);
     emit cardChanged();
@@ -80,17 +83,20 @@ void TodayScreenModel::readHistory() {
     delete std::exchange(lungTest_, nullptr);
     lungTestDate_.clear();
     tiles_.clear();
-    if (history_) {
+    const ProfileStore* profile = profile_.data();
+    if (HistoryStore* history = history_.data(); history != nullptr) {
         try {
-            tiles_ = TodayStatistics::load(history_->context(), history_->now(), calendar_).tiles();
+            tiles_ = TodayStatistics::load(history->context(), history->now(), calendar_).tiles();
             FetchDescriptor<LungTestRecord> latest;
             latest.sortBy(&LungTestRecord::Values::date, SortOrder::reverse).limit(1);
-            const auto tests = history_->context().fetch(latest);
+            const auto tests = history->context().fetch(latest);
             if (!tests.empty()) {
                 const LungTestRecord& test = *tests.front();
+                UserProfile user;
+                if (profile != nullptr) user = profile->profile();
                 lungTest_ = new ExpectedValuesGridModel(
-                    {test.vitalCapacity(), test.maxInspiratoryPressure(), test.maxExpiratoryPressure()},
-                    profile_ ? profile_->profile() : UserProfile{}, history_->clock(), this);
+                    {test.vitalCapacity(), test.maxInspiratoryPressure(), test.maxExpiratoryPressure()}, user,
+                    history->clock(), this);
                 lungTestDate_ = dayText(test.date());
             }
         } catch (const DatabaseError&) {
@@ -102,8 +108,9 @@ void TodayScreenModel::readHistory() {
 
 QVariantList TodayScreenModel::chips() const {
     QVariantList chips;
-    if (!profile_) return chips;
-    for (const std::string& id : profile_->pinnedCategories()) {
+    const ProfileStore* profile = profile_.data();
+    if (profile == nullptr) return chips;
+    for (const std::string& id : profile->pinnedCategories()) {
         const auto category = SportCatalog::category(id);
         if (!category) continue;
         chips.append(QVariantMap{{QStringLiteral("id"), QString::fromStdString(category->id)},
@@ -122,20 +129,22 @@ QVariantList TodayScreenModel::statistics() const {
 }
 
 void TodayScreenModel::openCategory(const QString& id) {
-    if (router_) router_->open(id.toStdString());
+    if (AppRouter* router = router_.data(); router != nullptr) router->open(id.toStdString());
 }
 
 void TodayScreenModel::unpin(const QString& id) {
-    if (profile_ && profile_->isPinned(id.toStdString())) profile_->togglePin(id.toStdString());
+    ProfileStore* profile = profile_.data();
+    if (profile != nullptr && profile->isPinned(id.toStdString())) profile->togglePin(id.toStdString());
 }
 
 void TodayScreenModel::startTraining() {
-    if (router_) router_->setTab(AppTab::training);
+    if (AppRouter* router = router_.data(); router != nullptr) router->setTab(AppTab::training);
 }
 
 void TodayScreenModel::start(const PlanItem& item) {
     const auto exercise = ExerciseCatalog::exercise(item.exerciseID);
-    if (exercise && router_) router_->setTraining(TrainingStart::make(*exercise, item));
+    AppRouter* router = router_.data();
+    if (exercise && router != nullptr) router->setTraining(TrainingStart::make(*exercise, item));
 }
 
 }  // namespace ventaro

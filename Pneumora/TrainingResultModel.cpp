@@ -42,7 +42,7 @@ void TrainingResultModel::setController(QObject* controller) {
     controller_ = training;
     if (training != nullptr)
         controllerResult_ = connect(training, &TrainingController::resultChanged, this,
-                                    [this] { setResult(controller_ ? controller_->result() : std::nullopt); });
+                                    [this, training] { setResult(training->result()); });
     emit controllerChanged();
     setResult(training ? training->result() : std::nullopt);
 }

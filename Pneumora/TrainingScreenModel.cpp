@@ -72,7 +72,8 @@ QVariantList TrainingScreenModel::unavailable() {
 
 void TrainingScreenModel::start(qint64 exerciseID) {
     const auto exercise = ExerciseCatalog::exercise(exerciseID);
-    if (exercise && router_) router_->setTraining(TrainingStart::make(*exercise, std::nullopt));
+    AppRouter* router = router_.data();
+    if (exercise && router != nullptr) router->setTraining(TrainingStart::make(*exercise, std::nullopt));
 }
 
 }  // namespace ventaro
