@@ -112,9 +112,11 @@ TEST_F(TrainingFlowTest, TheHostBuildsAFreshFlowPerRequestAndStopsTheOldOneWhenI
     EXPECT_EQ(host.flow(), first);  // kept until the next request
 
     router.setTraining(TrainingStart::make(inOutExercise(), std::nullopt));
-    EXPECT_NE(host.flow(), first);
-    EXPECT_FALSE(host.flow()->hasController());
-    EXPECT_EQ(host.flow()->setup()->durationSec(), 60);
+    TrainingFlow* second = host.flow();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(second->hasController());
+    EXPECT_EQ(second->setup()->durationSec(), 60);
 }
 
 }  // namespace
