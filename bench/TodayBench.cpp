@@ -19,6 +19,7 @@
 
 #include "Pneumora/TodayStatistics.h"
 #include "Pneumora/VentaroDesktopApp.h"
+#include "VentaroAudio/ScriptedAudioServices.h"
 #include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/ManualAppLifecycle.h"
@@ -109,6 +110,7 @@ void firstFrame(benchmark::State& state) {
         ScriptedActivityService activities;
         RecordingIdleTimer idleTimer;
         RecordingHaptics haptics;
+        ScriptedAudioServices audio{clock};
         // The window goes before the app whose objects it shows.
         std::optional<VentaroDesktopApp> app;
         std::unique_ptr<QQmlApplicationEngine> engine;
@@ -126,6 +128,8 @@ void firstFrame(benchmark::State& state) {
             .activities = activities,
             .idleTimer = idleTimer,
             .haptics = haptics,
+            .audio = audio,
+            .voices = VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-bench-no-voices", std::nullopt),
         });
         engine = std::make_unique<QQmlApplicationEngine>();
         QQuickWindow* window = app->show(*engine);
