@@ -4,18 +4,17 @@
 // during one run (inputs included) and "peak/file" that peak over the file's size.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "StoreFolder.h"
+
 #include "VentaroCore/SessionTrace.h"
 #include "VentaroStorage/HistoryArchive.h"
 #include "VentaroStorage/ModelContext.h"
-#include "VentaroStorage/VentaroStorage.h"
 
 namespace {
 
@@ -127,13 +126,9 @@ BENCHMARK(decodeHistoryFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The whole export: every record read from a store file, then encoded.
 void exportHistoryFromStore(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ventaro-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-    const std::filesystem::path folder = pattern;
-    ModelConfiguration configuration;
-    configuration.url = folder / "history.store";
+    const StoreFolder folder;
     {
-        ModelContainer container(VentaroStorage::schema(), configuration);
+        ModelContainer container = openStore(folder.file());
         for (int i = 0; i < sessionCount; ++i)
             container.mainContext().insert(std::make_shared<TrainingRecord>(session(i)));
         container.mainContext().save();
@@ -142,13 +137,12 @@ void exportHistoryFromStore(benchmark::State& state) {
     std::int64_t peak = 0;
     for (auto _ : state) {
         resetPeakResident();
-        ModelContainer container(VentaroStorage::schema(), configuration);
+        ModelContainer container = openStore(folder.file());
         const std::string file = HistoryArchive::snapshot(container.mainContext(), Date{}).encoded();
         fileBytes = file.size();
         peak = std::max(peak, peakResidentBytes());
     }
     reportSizes(state, fileBytes, peak);
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(exportHistoryFromStore)->Unit(benchmark::kMillisecond)->Iterations(2);
 

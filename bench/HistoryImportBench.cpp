@@ -3,17 +3,15 @@
 // are the file's records; bytes are those of the history file they came from.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
-#include <string>
 
 #include <benchmark/benchmark.h>
+
+#include "StoreFolder.h"
 
 #include "VentaroCore/SessionTrace.h"
 #include "VentaroStorage/HistoryArchive.h"
 #include "VentaroStorage/ModelContext.h"
-#include "VentaroStorage/VentaroStorage.h"
 
 namespace {
 
@@ -55,31 +53,11 @@ HistoryArchive tenYears(bool everyOther) {
     return archive;
 }
 
-class StoreFolder {
-public:
-    StoreFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ventaro-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~StoreFolder() { std::filesystem::remove_all(path_); }
-    std::filesystem::path file(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
-
-ModelContainer open(const std::filesystem::path& file) {
-    ModelConfiguration configuration;
-    configuration.url = file;
-    return ModelContainer(VentaroStorage::schema(), configuration);
-}
-
 void importTenYearsIntoHalf(benchmark::State& state) {
     const StoreFolder folder;
     const std::filesystem::path half = folder.file("half.store");
     {
-        ModelContainer container = open(half);
+        ModelContainer container = openStore(half);
         tenYears(true).importRecords(container.mainContext());
     }
     const HistoryArchive archive = tenYears(false);
@@ -89,7 +67,7 @@ void importTenYearsIntoHalf(benchmark::State& state) {
         const std::filesystem::path store = folder.file("store");
         std::filesystem::remove(store);
         std::filesystem::copy_file(half, store);
-        ModelContainer container = open(store);
+        ModelContainer container = openStore(store);
         state.ResumeTiming();
 
         const auto summary = archive.importRecords(container.mainContext());

@@ -1,18 +1,15 @@
 // The history store with a large history: 10,000 training sessions, each with a ten-minute
 // pressure trace (10 points a second, 12 bytes a point). Records per second, saved and fetched.
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "StoreFolder.h"
+
 #include "VentaroStorage/ModelContext.h"
 #include "VentaroStorage/TrainingRecord.h"
-#include "VentaroStorage/VentaroStorage.h"
 
 namespace {
 
@@ -20,27 +17,6 @@ using namespace ventaro;
 
 constexpr int recordCount = 10'000;
 constexpr std::size_t traceBytes = 600 * 10 * 12;
-
-class StoreFolder {
-public:
-    StoreFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ventaro-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~StoreFolder() { std::filesystem::remove_all(path_); }
-    std::filesystem::path file() const { return path_ / "history.store"; }
-
-private:
-    std::filesystem::path path_;
-};
-
-ModelContainer open(const std::filesystem::path& file, bool readOnly = false) {
-    ModelConfiguration configuration;
-    configuration.allowsSave = !readOnly;
-    configuration.url = file;
-    return ModelContainer(VentaroStorage::schema(), configuration);
-}
 
 std::vector<std::shared_ptr<TrainingRecord>> sessions() {
     Bytes trace(traceBytes);
@@ -60,7 +36,7 @@ void saveTrainingRecords(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         StoreFolder folder;
-        ModelContainer container = open(folder.file());
+        ModelContainer container = openStore(folder.file());
         const auto records = sessions();
         state.ResumeTiming();
 
@@ -75,13 +51,13 @@ BENCHMARK(saveTrainingRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
 void fetchTrainingRecords(benchmark::State& state) {
     StoreFolder folder;
     {
-        ModelContainer container = open(folder.file());
+        ModelContainer container = openStore(folder.file());
         for (const auto& record : sessions()) container.mainContext().insert(record);
         container.mainContext().save();
     }
     const bool datesOnly = state.range(0) != 0;
     for (auto _ : state) {
-        ModelContainer container = open(folder.file(), true);
+        ModelContainer container = openStore(folder.file(), true);
         FetchDescriptor<TrainingRecord> descriptor;
         descriptor.sortBy(&TrainingRecord::Values::date, SortOrder::reverse);
         if (datesOnly)

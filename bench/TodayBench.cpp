@@ -2,11 +2,9 @@
 // done marks read from the store, and the app's window opened on that history until its first
 // frame is shown. Goals: statistics under 50 ms, first frame under 500 ms.
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -16,6 +14,8 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
+
+#include "StoreFolder.h"
 
 #include "Pneumora/TodayStatistics.h"
 #include "Pneumora/VentaroDesktopApp.h"
@@ -29,7 +29,6 @@
 #include "VentaroPlatform/RecordingWidgetCenter.h"
 #include "VentaroPlatform/ScriptedActivityService.h"
 #include "VentaroStorage/TrainingRecord.h"
-#include "VentaroStorage/VentaroStorage.h"
 #include "VentaroUI/TodayCard.h"
 
 Q_IMPORT_QML_PLUGIN(PneumoraPlugin)
@@ -43,31 +42,11 @@ constexpr int recordCount = 10'000;
 // Ten years of sessions up to now, about three a day.
 constexpr Date now{790'000'000};
 
-class StoreFolder {
-public:
-    StoreFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ventaro-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~StoreFolder() { std::filesystem::remove_all(path_); }
-    std::filesystem::path file() const { return path_ / "history.store"; }
-
-private:
-    std::filesystem::path path_;
-};
-
-ModelContainer open(const std::filesystem::path& file) {
-    ModelConfiguration configuration;
-    configuration.url = file;
-    return ModelContainer(VentaroStorage::schema(), configuration);
-}
-
 // Filled once for the whole program.
 std::filesystem::path history() {
     static StoreFolder folder;
     static const bool filled = [] {
-        ModelContainer container = open(folder.file());
+        ModelContainer container = openStore(folder.file());
         for (int i = 0; i < recordCount; ++i) {
             auto record = std::make_shared<TrainingRecord>(now - i * 31'000.0, 3000001 + i % 6, "Thirty breaths",
                                                            "intermediate", 600, 0.85, 72, 14.2, 61.5, 58,
@@ -87,7 +66,7 @@ void todayStatistics(benchmark::State& state) {
     const auto file = history();
     const Calendar calendar = Calendar::named("Europe/Berlin").value();
     for (auto _ : state) {
-        ModelContainer container = open(file);
+        ModelContainer container = openStore(file);
         const TodayStatistics statistics = TodayStatistics::load(container.mainContext(), now, calendar);
         if (statistics.sessions != recordCount) state.SkipWithError("records missing");
         const auto trained = TodayCard::exercisesTrainedToday(container.mainContext(), now, calendar);
@@ -122,7 +101,7 @@ void firstFrame(benchmark::State& state) {
             .sharedDefaults = sharedDefaults,
             .trainerCentral = std::make_unique<ScriptedBluetoothCentral>(clock),
             .oximeterCentral = std::make_unique<ScriptedBluetoothCentral>(clock),
-            .openHistory = [&] { return open(file); },
+            .openHistory = [&] { return openStore(file); },
             .widgets = widgets,
             .lifecycle = lifecycle,
             .activities = activities,

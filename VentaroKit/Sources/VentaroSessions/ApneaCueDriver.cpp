@@ -55,11 +55,7 @@ double phaseLength(const ApneaTestController& controller) {
 
 ApneaCueDriver::ApneaCueDriver(ApneaTestController& controller, CueDriverContext context, AudioSettings settings,
                                SessionCueCallback onEvent, QObject* parent)
-    : QObject(parent),
-      controller_(&controller),
-      context_(std::move(context)),
-      settings_(std::move(settings)),
-      onEvent_(std::move(onEvent)) {}
+    : CueDriver(std::move(context), std::move(settings), std::move(onEvent), parent), controller_(&controller) {}
 
 ApneaCueDriver::~ApneaCueDriver() = default;
 
@@ -94,18 +90,6 @@ void ApneaCueDriver::stop() {
     if (audio_) audio_->stop();
 }
 
-void ApneaCueDriver::setSettings(AudioSettings settings) {
-    settings_ = std::move(settings);
-    if (audio_) audio_->setSettings(settings_);
-}
-
-bool ApneaCueDriver::send(const SessionCueEvent& event) {
-    const QPointer<ApneaCueDriver> alive(this);
-    // A copy: the callback may replace itself, stop the driver or release it.
-    if (const SessionCueCallback callback = onEvent_) callback(event);
-    return alive && active_;
-}
-
 void ApneaCueDriver::update() {
     const ApneaTestController* controller = controller_.data();
     if (!controller) return;
@@ -124,8 +108,7 @@ void ApneaCueDriver::update() {
         case Phase::finalBreath:
         case Phase::hold:
             if (!audio_) {
-                audio_ = std::make_unique<SessionAudio>(context_.audio, context_.clock, context_.voices, settings_);
-                audio_->start();
+                makeAudio().start();
             } else if (previous == Phase::ready) {
                 audio_->start();
             }

@@ -20,13 +20,11 @@
 #include "VentaroCore/AudioSettings.h"
 #include "VentaroPlatform/ChangeObserver.h"
 #include "VentaroSessions/ApneaTestController.h"
-#include "VentaroSessions/CueDriverContext.h"
-#include "VentaroSessions/SessionAudio.h"
-#include "VentaroSessions/SessionCueEvent.h"
+#include "VentaroSessions/CueDriver.h"
 
 namespace ventaro {
 
-class ApneaCueDriver final : public QObject {
+class ApneaCueDriver final : public CueDriver {
     Q_OBJECT
 
 public:
@@ -39,32 +37,16 @@ public:
     // Silences the audio, which is kept.
     void stop();
 
-    const AudioSettings& settings() const { return settings_; }
-    // Applied to the audio at once when it exists.
-    void setSettings(AudioSettings settings);
-    const SessionCueCallback& onEvent() const { return onEvent_; }
-    void setOnEvent(SessionCueCallback onEvent) { onEvent_ = std::move(onEvent); }
-
-    bool isActive() const { return active_; }
-    SessionAudio* audio() const { return audio_.get(); }
-
     // The planner's view of the controller, phase time rounded down and seconds left up to whole
     // seconds.
     static ApneaCuePlanner::Snapshot snapshot(const ApneaTestController& controller);
 
 private:
     void update();
-    // False when the event callback stopped or released the driver.
-    bool send(const SessionCueEvent& event);
 
     QPointer<ApneaTestController> controller_;
-    CueDriverContext context_;
-    AudioSettings settings_;
-    SessionCueCallback onEvent_;
-    std::unique_ptr<SessionAudio> audio_;
     ApneaCuePlanner planner_;
     std::optional<ApneaCuePlanner::Snapshot> last_;
-    bool active_ = false;
     std::unique_ptr<ChangeObserver> observer_;
 };
 

@@ -1,7 +1,6 @@
 #include "VentaroSessions/TrackingGameController.h"
 
 #include <deque>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -96,29 +95,7 @@ TEST_F(TrackingGameControllerTest, TheGameFinishesAfterOneHundredAndFiftySeconds
 }
 
 TEST_F(TrackingGameControllerTest, StoppingKeepsAGameWithTime) {
-    struct Case {
-        const char* when;
-        int readings;  // after the start, the zeroing's included
-        GamePhase after;
-    };
-    for (const Case& c : std::vector<Case>{{"zeroing", 5, GamePhase::idle},
-                                           {"zeroed", 10, GamePhase::idle},
-                                           {"one sample", 11, GamePhase::finished}}) {
-        SCOPED_TRACE(c.when);
-        controller.start();
-        send(ambient, c.readings);
-        controller.stop();
-        EXPECT_EQ(controller.phase(), c.after);
-        const double time = controller.game().time();
-        send(ambient, 3);
-        EXPECT_EQ(controller.game().time(), time);
-    }
-    int delivered = 0;
-    trainer->setOnReading([&](const PressureReading&) { ++delivered; });
-    controller.stop();
-    EXPECT_EQ(controller.phase(), GamePhase::finished);
-    send(ambient);
-    EXPECT_EQ(delivered, 0);
+    expectStoppingKeepsAPlayedGame(controller, [](const TrackingGame& game) { return game.time(); });
 }
 
 TEST_F(TrackingGameControllerTest, StartingAgainPlaysAFreshGame) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <QUuid>
@@ -15,6 +16,7 @@
 #include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/ManualClock.h"
+#include "VentaroSessions/GamePhase.h"
 #include "VentaroSessions/TrainingController.h"
 
 namespace ventaro::fixtures {
@@ -56,6 +58,35 @@ protected:
     void sendPulse(std::uint8_t bpm, std::uint8_t oxygen = 98, std::uint8_t perfusion = 45);
     // The trainer's link drops; the trainer watch then reconnects it.
     void dropTrainer();
+    // Stops a started game controller while zeroing, once zeroed and after one sample: only the
+    // game that took the sample stays, no later reading moves it, and a stop clears the trainer's
+    // subscriber even when the game had finished. progress tells how far the game got.
+    template <class Controller, class Progress>
+    void expectStoppingKeepsAPlayedGame(Controller& controller, Progress progress) {
+        struct Case {
+            const char* when;
+            int readings;  // after the start, the zeroing's included
+            GamePhase after;
+        };
+        for (const Case& c : std::vector<Case>{{"zeroing", 5, GamePhase::idle},
+                                               {"zeroed", 10, GamePhase::idle},
+                                               {"one sample", 11, GamePhase::finished}}) {
+            SCOPED_TRACE(c.when);
+            controller.start();
+            send(ambient, c.readings);
+            controller.stop();
+            EXPECT_EQ(controller.phase(), c.after);
+            const auto reached = progress(controller.game());
+            send(ambient, 3);
+            EXPECT_EQ(progress(controller.game()), reached);
+        }
+        int delivered = 0;
+        trainer->setOnReading([&](const PressureReading&) { ++delivered; });
+        controller.stop();
+        EXPECT_EQ(controller.phase(), GamePhase::finished);
+        send(ambient);
+        EXPECT_EQ(delivered, 0);
+    }
 
     ManualClock clock;
     InMemoryDefaults defaults;

@@ -11,11 +11,7 @@ namespace ventaro {
 
 TrainingCueDriver::TrainingCueDriver(TrainingController& controller, CueDriverContext context,
                                      AudioSettings settings, SessionCueCallback onEvent, QObject* parent)
-    : QObject(parent),
-      controller_(&controller),
-      context_(std::move(context)),
-      settings_(std::move(settings)),
-      onEvent_(std::move(onEvent)) {}
+    : CueDriver(std::move(context), std::move(settings), std::move(onEvent), parent), controller_(&controller) {}
 
 TrainingCueDriver::~TrainingCueDriver() = default;
 
@@ -57,23 +53,6 @@ void TrainingCueDriver::stop() {
     if (audio_) audio_->stop();
     if (system_) system_->stop();
     system_.reset();
-}
-
-void TrainingCueDriver::setSettings(AudioSettings settings) {
-    settings_ = std::move(settings);
-    if (audio_) audio_->setSettings(settings_);
-}
-
-SessionAudio& TrainingCueDriver::makeAudio() {
-    audio_ = std::make_unique<SessionAudio>(context_.audio, context_.clock, context_.voices, settings_);
-    return *audio_;
-}
-
-bool TrainingCueDriver::send(const SessionCueEvent& event) {
-    const QPointer<TrainingCueDriver> alive(this);
-    // A copy: the callback may replace itself, stop the driver or release it.
-    if (const SessionCueCallback callback = onEvent_) callback(event);
-    return alive && active_;
 }
 
 void TrainingCueDriver::update() {

@@ -21,15 +21,13 @@
 #include "VentaroCore/TrainingCuePlanner.h"
 #include "VentaroPlatform/ChangeObserver.h"
 #include "VentaroPlatform/TimerHandle.h"
-#include "VentaroSessions/CueDriverContext.h"
-#include "VentaroSessions/SessionAudio.h"
-#include "VentaroSessions/SessionCueEvent.h"
+#include "VentaroSessions/CueDriver.h"
 #include "VentaroSessions/TrainingController.h"
 #include "VentaroSessions/TrainingSystemEvents.h"
 
 namespace ventaro {
 
-class TrainingCueDriver final : public QObject {
+class TrainingCueDriver final : public CueDriver {
     Q_OBJECT
 
 public:
@@ -44,14 +42,6 @@ public:
     // Silences the audio (which is kept) and ends the alerts and the system events.
     void stop();
 
-    const AudioSettings& settings() const { return settings_; }
-    // Applied to the audio at once when it exists.
-    void setSettings(AudioSettings settings);
-    const SessionCueCallback& onEvent() const { return onEvent_; }
-    void setOnEvent(SessionCueCallback onEvent) { onEvent_ = std::move(onEvent); }
-
-    bool isActive() const { return active_; }
-    SessionAudio* audio() const { return audio_.get(); }
     const TrainingSystemEvents* systemEvents() const { return system_.get(); }
 
     // The planner's view of the controller, seconds left rounded up to whole seconds.
@@ -63,20 +53,13 @@ private:
     // may be done then.
     bool updateConnection();
     bool alertConnection(bool lost);
-    bool send(const SessionCueEvent& event);
-    SessionAudio& makeAudio();
 
     QPointer<TrainingController> controller_;
-    CueDriverContext context_;
-    AudioSettings settings_;
-    SessionCueCallback onEvent_;
-    std::unique_ptr<SessionAudio> audio_;
     TrainingCuePlanner planner_;
     std::optional<TrainingCuePlanner::Snapshot> last_;
     bool wasPaused_ = false;
     bool wasLost_ = false;
     TimerHandle lostAlert_;
-    bool active_ = false;
     std::unique_ptr<TrainingSystemEvents> system_;
     std::unique_ptr<ChangeObserver> observer_;
 };

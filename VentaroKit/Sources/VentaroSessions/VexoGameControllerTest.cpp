@@ -1,7 +1,5 @@
 #include "VentaroSessions/VexoGameController.h"
 
-#include <vector>
-
 #include <gtest/gtest.h>
 
 #include "VentaroSessions/TrainingControllerTestSupport.h"
@@ -107,29 +105,7 @@ TEST_F(VexoGameControllerTest, TheGameFinishesWhenHealthRunsOut) {
 }
 
 TEST_F(VexoGameControllerTest, StoppingKeepsAGameThatTookAStep) {
-    struct Case {
-        const char* when;
-        int readings;  // after the start, the zeroing's included
-        GamePhase after;
-    };
-    for (const Case& c : std::vector<Case>{{"zeroing", 5, GamePhase::idle},
-                                           {"zeroed", 10, GamePhase::idle},
-                                           {"one step", 11, GamePhase::finished}}) {
-        SCOPED_TRACE(c.when);
-        controller.start();
-        send(ambient, c.readings);
-        controller.stop();
-        EXPECT_EQ(controller.phase(), c.after);
-        const std::int64_t steps = controller.game().steps();
-        send(ambient, 3);
-        EXPECT_EQ(controller.game().steps(), steps);
-    }
-    int delivered = 0;
-    trainer->setOnReading([&](const PressureReading&) { ++delivered; });
-    controller.stop();  // finished stays, and the trainer's subscriber is cleared all the same
-    EXPECT_EQ(controller.phase(), GamePhase::finished);
-    send(ambient);
-    EXPECT_EQ(delivered, 0);
+    expectStoppingKeepsAPlayedGame(controller, [](const VexoGame& game) { return game.steps(); });
 }
 
 TEST_F(VexoGameControllerTest, StartingAgainPlaysAFreshGame) {

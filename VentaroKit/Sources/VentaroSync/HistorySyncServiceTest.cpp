@@ -64,6 +64,20 @@ protected:
         ASSERT_TRUE(test::spinUntil([&] { return hasState(phone, Kind::approvalNeeded); }));
     }
 
+    struct Pair {
+        HistorySyncService& mac;
+        HistorySyncService& phone;
+    };
+    // A started Mac and phone, the Mac asking the phone to sync.
+    Pair startPaired() {
+        HistorySyncService& mac = device("Mac");
+        HistorySyncService& phone = device("Phone");
+        mac.start();
+        phone.start();
+        pair(mac, phone);
+        return {mac, phone};
+    }
+
     test::TemporaryFolder folder;
     QtClock clock;
     InProcessServiceDiscovery discovery{clock};
@@ -187,11 +201,7 @@ TEST_F(HistorySyncServiceTest, WithoutAListenerTheDeviceCanStillLook) {
 }
 
 TEST_F(HistorySyncServiceTest, StopCancelsTheSessionAndTellsThePeer) {
-    HistorySyncService& mac = device("Mac");
-    HistorySyncService& phone = device("Phone");
-    mac.start();
-    phone.start();
-    pair(mac, phone);
+    auto [mac, phone] = startPaired();
     phone.stop();
     EXPECT_TRUE(phone.peers().empty());
     EXPECT_EQ(phone.session()->state(), SyncSessionState::failed(SyncSession::cancelledMessage));
@@ -204,11 +214,7 @@ TEST_F(HistorySyncServiceTest, StopCancelsTheSessionAndTellsThePeer) {
 
 // The sync screen stops its service and drops it at once when it goes.
 TEST_F(HistorySyncServiceTest, TheCancelReachesThePeerWhenTheServiceGoesRightAway) {
-    HistorySyncService& mac = device("Mac");
-    HistorySyncService& phone = device("Phone");
-    mac.start();
-    phone.start();
-    pair(mac, phone);
+    auto [mac, phone] = startPaired();
     phone.stop();
     devices[1].reset();
     ASSERT_TRUE(test::spinUntil([&] { return mac.session()->isOver(); }));
@@ -217,11 +223,7 @@ TEST_F(HistorySyncServiceTest, TheCancelReachesThePeerWhenTheServiceGoesRightAwa
 }
 
 TEST_F(HistorySyncServiceTest, ANewConnectionReplacesAnOverSession) {
-    HistorySyncService& mac = device("Mac");
-    HistorySyncService& phone = device("Phone");
-    mac.start();
-    phone.start();
-    pair(mac, phone);
+    auto [mac, phone] = startPaired();
     phone.session()->decline();
     ASSERT_TRUE(test::spinUntil([&] { return hasState(mac, Kind::declined); }));
     SyncSession* declined = phone.session();
