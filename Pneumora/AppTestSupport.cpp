@@ -43,3 +43,14 @@ AppSetup AppFixture::setup() {
 }
 
 }  // namespace ventaro::fixtures
+
+// The leak checker of the sanitizer builds asks for this. Qt Quick Controls 6.4 keeps the tinted
+// image of a combo box's indicator (image, texture, pixmap and the guard of its window) past the
+// end of the process; the blocks are Qt's own, reached only from each other.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:QImageData::create\n"
+           "leak:QSGTexture::QSGTexture\n"
+           "leak:QPixmap::fromImage\n"
+           "leak:libQt6Quick.so\n"
+           "leak:QtSharedPointer::ExternalRefCountData::getAndRef\n";
+}
