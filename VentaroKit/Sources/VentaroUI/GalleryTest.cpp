@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -64,13 +63,7 @@ protected:
         }
         return window.get();
     }
-    void grab(const QString& name) {
-        waitUntil([] { return false; }, 100);
-        const QImage picture = window->grabWindow();
-        ASSERT_FALSE(picture.isNull());
-        QDir().mkpath(QStringLiteral("gallery"));
-        EXPECT_TRUE(picture.save(QStringLiteral("gallery/%1.png").arg(name)));
-    }
+    void grab(const QString& name) { EXPECT_FALSE(savePicture(*window, QStringLiteral("gallery"), name).isNull()); }
 
     QmlWarnings warnings;
     QQmlEngine engine;
