@@ -1,7 +1,6 @@
 // Loads the window with every tab, the More list and its screens, and the training layer, and
 // saves a picture of each under screens/ in the working folder for review. Any QML warning fails.
 
-#include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
@@ -43,12 +42,9 @@ protected:
 
     void settle() { waitUntil([] { return false; }, 100); }
     void grab(const QString& name, QSize size = QSize(390, 844)) {
-        settle();
-        const QImage picture = window->grabWindow();
+        const QImage picture = savePicture(*window, QStringLiteral("screens"), name);
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(picture.size(), size * window->devicePixelRatio());
-        QDir().mkpath(QStringLiteral("screens"));
-        EXPECT_TRUE(picture.save(QStringLiteral("screens/%1.png").arg(name)));
     }
     QQuickItem* stack(const QString& tab) { return findItem(root, tab + QStringLiteral("Stack")); }
     QString title(const QString& tab) { return text(findItem(stack(tab), QStringLiteral("navigationTitle"))); }

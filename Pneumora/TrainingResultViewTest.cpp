@@ -2,7 +2,6 @@
 // session on the timer alone; each saved as a picture under screens/ for review. Any QML warning
 // fails.
 
-#include <QDir>
 #include <QQuickItem>
 #include <QQuickView>
 
@@ -76,13 +75,7 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return view.isExposed(); }));
         root = view.rootObject();
     }
-    void grab(const QString& name) {
-        waitUntil([] { return false; }, 100);
-        const QImage picture = view.grabWindow();
-        ASSERT_FALSE(picture.isNull());
-        QDir().mkpath(QStringLiteral("screens"));
-        EXPECT_TRUE(picture.save(QStringLiteral("screens/%1.png").arg(name)));
-    }
+    void grab(const QString& name) { EXPECT_FALSE(savePicture(view, QStringLiteral("screens"), name).isNull()); }
     void click(const QString& name) {
         QQuickItem* item = findItem(root, name);
         ASSERT_NE(item, nullptr) << name.toStdString();

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -64,13 +63,7 @@ protected:
         }
         return window.get();
     }
-    void grab(const QString& name) {
-        waitUntil([] { return false; }, 100);
-        const QImage picture = window->grabWindow();
-        ASSERT_FALSE(picture.isNull());
-        QDir().mkpath(QStringLiteral("gallery"));
-        EXPECT_TRUE(picture.save(QStringLiteral("gallery/%1.png").arg(name)));
-    }
+    void grab(const QString& name) { EXPECT_FALSE(savePicture(*window, QStringLiteral("gallery"), name).isNull()); }
 
     QmlWarnings warnings;
     QQmlEngine engine;
@@ -134,20 +127,12 @@ TEST_F(GalleryTest, LiveSessionComponents) {
     grab(QStringLiteral("components"));
 }
 
-SessionPhase phase(double start, double end, Exercise::Ventilation ventilation) {
-    SessionPhase result;
-    result.start = start;
-    result.end = end;
-    result.ventilation = ventilation;
-    return result;
-}
-
 TEST_F(GalleryTest, VitalSignViews) {
     // Two holds; the oximeter drops out for 40 s in the rest between them.
     const std::vector<SessionPhase> phases = {
-        phase(0, 60, Exercise::Ventilation::normal), phase(60, 150, Exercise::Ventilation::hold),
-        phase(150, 240, Exercise::Ventilation::normal), phase(240, 330, Exercise::Ventilation::hold),
-        phase(330, 390, Exercise::Ventilation::normal)};
+        phaseOf(0, 60, Exercise::Ventilation::normal), phaseOf(60, 150, Exercise::Ventilation::hold),
+        phaseOf(150, 240, Exercise::Ventilation::normal), phaseOf(240, 330, Exercise::Ventilation::hold),
+        phaseOf(330, 390, Exercise::Ventilation::normal)};
     VitalTrace heartRate;
     VitalTrace oxygen;
     VitalTrace perfusion;

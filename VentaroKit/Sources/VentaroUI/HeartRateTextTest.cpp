@@ -4,18 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "VentaroUI/LiveDisplayTestSupport.h"
+
 namespace ventaro {
 namespace {
 
 using Ventilation = Exercise::Ventilation;
-
-SessionPhase phase(double start, double end, Ventilation ventilation = Ventilation::normal) {
-    SessionPhase result;
-    result.start = start;
-    result.end = end;
-    result.ventilation = ventilation;
-    return result;
-}
+using fixtures::phaseOf;
 
 TEST(HeartRateText, NumbersRoundHalfAwayFromZero) {
     EXPECT_EQ(HeartRateText::bpm(71.5), "72 bpm");
@@ -34,9 +29,9 @@ TEST(HeartRateText, TimesWithTheMinusSign) {
 
 TEST(HeartRateText, SummaryWithTheRestBeforeTheFirstHold) {
     const VitalTrace trace({{0, 72}, {10, 74}, {20, 70}, {40, 52}, {60, 72}});
-    const std::vector<SessionPhase> phases = {phase(0, 30), phase(30, 90, Ventilation::hold)};
+    const std::vector<SessionPhase> phases = {phaseOf(0, 30), phaseOf(30, 90, Ventilation::hold)};
     EXPECT_EQ(HeartRateText::summary(trace, phases), "Lowest 52 \u00b7 average 68 \u00b7 before the first hold 72 bpm");
-    EXPECT_EQ(HeartRateText::summary(trace, {phase(0, 90)}), "Lowest 52 \u00b7 average 68 bpm");
+    EXPECT_EQ(HeartRateText::summary(trace, {phaseOf(0, 90)}), "Lowest 52 \u00b7 average 68 bpm");
     // a hold but no reading before it
     EXPECT_EQ(HeartRateText::summary(VitalTrace({{40, 52}}), phases), "Lowest 52 \u00b7 average 52 bpm");
     EXPECT_EQ(HeartRateText::summary(VitalTrace(), phases), "No readings");

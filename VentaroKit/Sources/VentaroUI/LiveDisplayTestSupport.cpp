@@ -32,4 +32,9 @@ LiveTrace traceOf(std::initializer_list<std::pair<double, double>> points, doubl
     return trace;
 }
 
+SessionPhase phaseOf(double start, double end, Exercise::Ventilation ventilation, Exercise::Direction direction,
+                     std::string text) {
+    return {start, end, std::move(text), ventilation, direction, 1};
+}
+
 }  // namespace ventaro::fixtures

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "VentaroCore/BreathPacer.h"
+#include "VentaroCore/SessionPhase.h"
 #include "VentaroSessions/LiveTrace.h"
 
 namespace ventaro::fixtures {
@@ -20,5 +22,8 @@ Exercise exerciseOf(std::vector<Exercise::Pattern> patterns, Exercise::Display d
 BreathPacer pacerFor(const Exercise& exercise, LungState lung = LungState());
 // A trace of (session seconds, cmH2O) points with the given flow.
 LiveTrace traceOf(std::initializer_list<std::pair<double, double>> points, double flow = 0);
+// A phase of the first round from start to end (session seconds).
+SessionPhase phaseOf(double start, double end, Exercise::Ventilation ventilation = Exercise::Ventilation::normal,
+                     Exercise::Direction direction = Exercise::Direction::undefined, std::string text = "");
 
 }  // namespace ventaro::fixtures

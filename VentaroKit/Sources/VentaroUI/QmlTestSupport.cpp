@@ -1,6 +1,7 @@
 #include "VentaroUI/QmlTestSupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QQuickStyle>
 
@@ -52,6 +53,14 @@ std::vector<QQuickItem*> findItems(QQuickItem* root, const QString& prefix) {
         found.insert(found.end(), below.begin(), below.end());
     }
     return found;
+}
+
+QImage savePicture(QQuickWindow& window, const QString& folder, const QString& name) {
+    waitUntil([] { return false; }, 100);
+    const QImage picture = window.grabWindow();
+    const bool saved = !picture.isNull() && QDir().mkpath(folder) &&
+                       picture.save(QStringLiteral("%1/%2.png").arg(folder, name));
+    return saved ? picture : QImage();
 }
 
 QmlWarnings::QmlWarnings() {

@@ -1,12 +1,14 @@
 #pragma once
 
-// Helpers for tests that load QML: the app's style, running the event loop, finding items and
-// catching QML warnings.
+// Helpers for tests that load QML: the app's style, running the event loop, finding items,
+// pictures for review and catching QML warnings.
 
 #include <functional>
 #include <vector>
 
+#include <QImage>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,10 @@ bool waitUntil(const std::function<bool()>& done, int milliseconds = 10000);
 QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 // Every such item, in tree order.
 std::vector<QQuickItem*> findItems(QQuickItem* root, const QString& prefix);
+
+// Once the window has had a moment to settle, saves its picture as <folder>/<name>.png in the
+// working folder for review; the picture, null when it could not be taken or saved.
+QImage savePicture(QQuickWindow& window, const QString& folder, const QString& name);
 
 // Collects every warning the QML engine or a QML file reports while it lives.
 class QmlWarnings {

@@ -7,20 +7,14 @@
 #include <QVariantMap>
 
 #include "VentaroUI/ColorRoles.h"
+#include "VentaroUI/LiveDisplayTestSupport.h"
 
 namespace ventaro {
 namespace {
 
 using ::testing::ElementsAre;
 using Ventilation = Exercise::Ventilation;
-
-SessionPhase phase(double start, double end, Ventilation ventilation = Ventilation::normal) {
-    SessionPhase result;
-    result.start = start;
-    result.end = end;
-    result.ventilation = ventilation;
-    return result;
-}
+using fixtures::phaseOf;
 
 VitalTrace values(std::initializer_list<double> list) {
     std::vector<VitalSample> samples;
@@ -52,8 +46,7 @@ TEST(VitalChart, YRangesByUnit) {
 TEST(VitalChart, TheXDomainCoversReadingsAndPhases) {
     EXPECT_EQ(VitalChart::xDomainOf(VitalTrace(), {}), (ChartDomain{0, 1}));
     const VitalTrace trace({{5, 60}, {290, 62}});
-    EXPECT_EQ(VitalChart::xDomainOf(trace, {phase(0, 100), phase(100, 300)}),
-              (ChartDomain{0, 300}));
+    EXPECT_EQ(VitalChart::xDomainOf(trace, {phaseOf(0, 100), phaseOf(100, 300)}), (ChartDomain{0, 300}));
     EXPECT_EQ(VitalChart::xDomainOf(VitalTrace({{-30, 60}, {-29.5, 61}}), {}), (ChartDomain{-30, 1}));
     const VitalChart given = VitalChart::make(trace, {}, {.domain = ChartDomain{-10, 50}});
     EXPECT_EQ(given.xDomain, (ChartDomain{-10, 50}));
@@ -61,7 +54,7 @@ TEST(VitalChart, TheXDomainCoversReadingsAndPhases) {
 
 TEST(VitalChart, RunsSplitAtGapsOverTwentySecondsAndShiftWithTheLag) {
     const VitalTrace trace({{80, 97}, {100, 96}, {125, 95}, {130, 94}});
-    const VitalChart chart = VitalChart::make(trace, {phase(60, 120, Ventilation::hold)},
+    const VitalChart chart = VitalChart::make(trace, {phaseOf(60, 120, Ventilation::hold)},
                                               {.contraction = 90, .unit = "%", .shift = 12});
     ASSERT_EQ(chart.runs.size(), 2);  // 80 → 100 is 20 s and stays joined; 100 → 125 breaks
     const auto first = chart.runs[0].value<QList<QPointF>>();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "VentaroUI/LiveDisplayTestSupport.h"
 #include "VentaroUI/VitalsTimelineModel.h"
 
 namespace ventaro {
@@ -13,10 +14,7 @@ using V = Exercise::Ventilation;
 using D = Exercise::Direction;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-SessionPhase phase(double start, double end, V ventilation, D direction = D::undefined, std::string text = "") {
-    return {start, end, std::move(text), ventilation, direction, 1};
-}
+using fixtures::phaseOf;
 
 VitalTrace trace(std::vector<VitalSample> samples) { return VitalTrace(std::move(samples)); }
 
@@ -26,27 +24,27 @@ TEST(PhaseKind, VentilationDecidesBeforeTheDirection) {
         PhaseKind kind;
         const char* name;
     } cases[] = {
-        {phase(0, 1, V::hyper, D::in), {Kind::fast, {}}, "Fast"},
-        {phase(0, 1, V::free, D::out), {Kind::breathe, {}}, "Breathe"},
-        {phase(0, 1, V::hold, D::in), {Kind::hold, {}}, "Hold"},
-        {phase(0, 1, V::maximal, D::in), {Kind::breatheIn, {}}, "In"},
-        {phase(0, 1, V::normal, D::out), {Kind::breatheOut, {}}, "Out"},
-        {phase(0, 1, V::passive, D::undefined, "RELAX YOUR SHOULDERS"), {Kind::other, "Relax Your Shoulders"},
+        {phaseOf(0, 1, V::hyper, D::in), {Kind::fast, {}}, "Fast"},
+        {phaseOf(0, 1, V::free, D::out), {Kind::breathe, {}}, "Breathe"},
+        {phaseOf(0, 1, V::hold, D::in), {Kind::hold, {}}, "Hold"},
+        {phaseOf(0, 1, V::maximal, D::in), {Kind::breatheIn, {}}, "In"},
+        {phaseOf(0, 1, V::normal, D::out), {Kind::breatheOut, {}}, "Out"},
+        {phaseOf(0, 1, V::passive, D::undefined, "RELAX YOUR SHOULDERS"), {Kind::other, "Relax Your Shoulders"},
          "Relax Your Shoulders"},
     };
     for (const auto& [p, kind, name] : cases) {
         EXPECT_EQ(PhaseKind::of(p), kind) << name;
         EXPECT_EQ(PhaseKind::of(p).shortName(), name);
     }
-    EXPECT_EQ(PhaseKind::of(phase(0, 1, V::hold)).color(), "accent");
-    EXPECT_EQ(PhaseKind::of(phase(0, 1, V::normal)).color(), "brown");
+    EXPECT_EQ(PhaseKind::of(phaseOf(0, 1, V::hold)).color(), "accent");
+    EXPECT_EQ(PhaseKind::of(phaseOf(0, 1, V::normal)).color(), "brown");
 }
 
 TEST(PhaseKind, LegendListsEachKindOnceInOrderOfAppearance) {
     const std::vector<SessionPhase> phases = {
-        phase(0, 10, V::normal, D::in),         phase(10, 20, V::hold),
-        phase(20, 30, V::normal, D::in),        phase(30, 40, V::passive, D::undefined, "SIGH"),
-        phase(40, 50, V::passive, D::undefined, "sigh"), phase(50, 60, V::passive, D::undefined, "Yawn"),
+        phaseOf(0, 10, V::normal, D::in),           phaseOf(10, 20, V::hold),
+        phaseOf(20, 30, V::normal, D::in),          phaseOf(30, 40, V::passive, D::undefined, "SIGH"),
+        phaseOf(40, 50, V::passive, D::undefined, "sigh"), phaseOf(50, 60, V::passive, D::undefined, "Yawn"),
     };
     std::vector<std::string> names;
     for (const PhaseKind& kind : PhaseKind::legend(phases)) names.push_back(kind.shortName());
@@ -61,10 +59,10 @@ TEST(VitalsTimeline, DomainSpansThePhasesWidenedByTheTraces) {
         return std::pair(range.lower, range.upper);
     };
     EXPECT_EQ(domain({}), std::pair(0.0, 60.0));
-    EXPECT_EQ(domain({.phases = {phase(-125, -5, V::free), phase(-5, 90, V::hold)}}), std::pair(-125.0, 90.0));
+    EXPECT_EQ(domain({.phases = {phaseOf(-125, -5, V::free), phaseOf(-5, 90, V::hold)}}), std::pair(-125.0, 90.0));
     EXPECT_EQ(domain({.heartRate = trace({{3, 60}, {50, 70}}), .oxygen = trace({{-4, 97}, {40, 98}})}),
               std::pair(-4.0, 50.0));
-    EXPECT_EQ(domain({.heartRate = trace({{-10, 60}, {130, 70}}), .phases = {phase(0, 120, V::hold)}}),
+    EXPECT_EQ(domain({.heartRate = trace({{-10, 60}, {130, 70}}), .phases = {phaseOf(0, 120, V::hold)}}),
               std::pair(-10.0, 130.0));
     // One shared time is no span.
     EXPECT_EQ(domain({.perfusion = trace({{12, 3}})}), std::pair(0.0, 60.0));
@@ -121,8 +119,8 @@ TEST(VitalsTimeline, RangeNumbersRoundOrKeepOneDecimal) {
 }
 
 TEST(VitalsTimeline, StripNamesOnlyBarsOfAtLeastAShareOfTheDomain) {
-    const std::vector<SessionPhase> phases = {phase(0, 14, V::hold), phase(14, 27.9, V::hold),
-                                              phase(27.9, 20, V::free), phase(20, 100, V::free)};
+    const std::vector<SessionPhase> phases = {phaseOf(0, 14, V::hold), phaseOf(14, 27.9, V::hold),
+                                              phaseOf(27.9, 20, V::free), phaseOf(20, 100, V::free)};
     const auto bars = VitalsTimeline::strip(phases, {0, 100});
     ASSERT_EQ(bars.size(), 4u);
     EXPECT_TRUE(bars[0].showsName);
@@ -134,8 +132,8 @@ TEST(VitalsTimeline, StripNamesOnlyBarsOfAtLeastAShareOfTheDomain) {
 
 TEST(VitalsTimeline, SpokenStripNamesEveryPhaseWithItsTimes) {
     EXPECT_EQ(VitalsTimeline::spokenStrip({}), "");
-    const std::vector<SessionPhase> phases = {phase(-125, -3, V::free), phase(-3, 0, V::normal, D::in),
-                                              phase(0, 95.6, V::hold)};
+    const std::vector<SessionPhase> phases = {phaseOf(-125, -3, V::free), phaseOf(-3, 0, V::normal, D::in),
+                                              phaseOf(0, 95.6, V::hold)};
     EXPECT_EQ(VitalsTimeline::spokenStrip(phases),
               "Breathe from −2:05 to −0:03, In from −0:03 to 0:00, Hold from 0:00 to 1:36");
     EXPECT_EQ(VitalsTimeline::spokenTime(-0.3), "0:00");
@@ -151,7 +149,8 @@ TEST(VitalsTimeline, HelpHasItsFiveSections) {
 }
 
 TEST(VitalsTimelineModel, PlacesBarsAsSharesOfTheDomain) {
-    VitalsTimelineModel model({.heartRate = trace({{-20, 60}}), .phases = {phase(0, 30, V::hold), phase(30, 80, V::free)}});
+    VitalsTimelineModel model(
+        {.heartRate = trace({{-20, 60}}), .phases = {phaseOf(0, 30, V::hold), phaseOf(30, 80, V::free)}});
     EXPECT_EQ(model.domainLower(), -20);
     EXPECT_EQ(model.domainUpper(), 80);
     const QVariantList strip = model.strip();
