@@ -117,6 +117,18 @@ bool HistoryArchiveReader::enterSkippedContainer() {
     return false;
 }
 
+// A header value that is an object or array: "exported" fails; any other is dropped and skipped.
+void HistoryArchiveReader::headerValueIsContainer() {
+    if (topKey_ == TopKey::exported) {
+        exportedSeen_ = true;
+        fail(expectedNumber, "exported");
+        return;
+    }
+    if (topKey_ == TopKey::format) format_.reset();
+    if (topKey_ == TopKey::version) version_.reset();
+    skip_ = 1;
+}
+
 bool HistoryArchiveReader::start_object(std::size_t) {
     if (enterSkippedContainer()) return true;
     switch (depth_) {
@@ -127,13 +139,8 @@ bool HistoryArchiveReader::start_object(std::size_t) {
             if (topKey_ == TopKey::list) {
                 listSeen_[topList_] = true;
                 fail(expectedArray, lists_[topList_]->name());
-            } else if (topKey_ == TopKey::exported) {
-                exportedSeen_ = true;
-                fail(expectedNumber, "exported");
             } else {
-                if (topKey_ == TopKey::format) format_.reset();
-                if (topKey_ == TopKey::version) version_.reset();
-                skip_ = 1;
+                headerValueIsContainer();
             }
             topKey_ = TopKey::none;
             return true;
@@ -156,13 +163,8 @@ bool HistoryArchiveReader::start_array(std::size_t) {
                 listSeen_[topList_] = true;
                 list_ = lists_[topList_].get();
                 list_->clear();
-            } else if (topKey_ == TopKey::exported) {
-                exportedSeen_ = true;
-                fail(expectedNumber, "exported");
             } else {
-                if (topKey_ == TopKey::format) format_.reset();
-                if (topKey_ == TopKey::version) version_.reset();
-                skip_ = 1;
+                headerValueIsContainer();
             }
             topKey_ = TopKey::none;
             return true;

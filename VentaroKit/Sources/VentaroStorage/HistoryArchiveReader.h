@@ -55,6 +55,7 @@ public:
 
 private:
     bool enterSkippedContainer();
+    void headerValueIsContainer();
     enum class TopKey { none, format, version, exported, list, ignored };
 
     bool scalar(Scalar value);
