@@ -17,8 +17,8 @@
 
 #include "StoreFolder.h"
 
-#include "Pneumora/TodayStatistics.h"
-#include "Pneumora/VentaroDesktopApp.h"
+#include "Pneumora/Today/TodayStatistics.h"
+#include "Pneumora/App/VentaroDesktopApp.h"
 #include "VentaroAudio/ScriptedAudioServices.h"
 #include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
 #include "VentaroPlatform/InMemoryDefaults.h"

@@ -18,7 +18,15 @@ function(ventaro_module)
       set(main GTest::gmock_main)
     endif()
     target_link_libraries(${M_NAME}Tests PRIVATE ${M_NAME} ${M_TEST_DEPS} ${main} GTest::gmock)
-    target_compile_definitions(${M_NAME}Tests PRIVATE VENTARO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata")
+    # Only the tests that read test data get its folder: an absolute path on every test's command
+    # line would keep a clone in another folder from sharing the compiler cache.
+    foreach(test ${M_TESTS})
+      file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${test} reads_test_data REGEX "VENTARO_TEST_DATA")
+      if(reads_test_data)
+        set_property(SOURCE ${test} APPEND PROPERTY COMPILE_DEFINITIONS
+                     VENTARO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata")
+      endif()
+    endforeach()
     ventaro_copy_resource_bundle(${M_NAME}Tests)
     add_dependencies(tests ${M_NAME}Tests)
     gtest_discover_tests(${M_NAME}Tests DISCOVERY_TIMEOUT 60

@@ -1,17 +1,22 @@
-# A library's QML types as a module the engine finds without an import path of its own: the files
-# sit under the library's qml/ folder and are served by their bare names under the resource prefix
-# Qt 6.4 searches.
+# A library's QML types as a module the engine finds without an import path of its own: the files,
+# named by their paths below the library's folder, are served by their bare names under the
+# resource prefix Qt 6.4 searches.
 #
 #   ventaro_qml_module(<target> URI <uri> PLUGIN_TARGET <plugin> CLASS_NAME <class> QML_FILES ...)
 function(ventaro_qml_module target)
   cmake_parse_arguments(Q "" "URI;PLUGIN_TARGET;CLASS_NAME" "QML_FILES" ${ARGN})
   set(files)
   foreach(file ${Q_QML_FILES})
-    set_source_files_properties(qml/${file} PROPERTIES QT_RESOURCE_ALIAS ${file})
-    list(APPEND files qml/${file})
+    get_filename_component(name ${file} NAME)
+    set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
+    list(APPEND files ${file})
   endforeach()
+  # The build keeps the module's generated files in a folder named by its URI, as Qt's tooling
+  # expects.
+  string(REPLACE "." "/" uri_path ${Q_URI})
   qt_add_qml_module(${target}
     URI ${Q_URI}
+    OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/qml/${uri_path}
     VERSION 1.0
     RESOURCE_PREFIX /qt-project.org/imports
     PLUGIN_TARGET ${Q_PLUGIN_TARGET}

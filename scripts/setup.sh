@@ -4,17 +4,17 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git ccache
   clang libclang-rt-14-dev
   nlohmann-json3-dev libfmt-dev libicu-dev libhowardhinnant-date-dev tzdata
   libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev dbus-daemon
-  qt6-base-dev qt6-declarative-dev qt6-charts-dev qt6-connectivity-dev
+  qt6-base-dev qt6-declarative-dev qt6-connectivity-dev
   qt6-multimedia-dev qt6-speech-dev libqt6sql6-sqlite
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-shapes
-  qml6-module-qtcharts qml6-module-qttest qml6-module-qtmultimedia
+  qml6-module-qttest qml6-module-qtmultimedia
   qml6-module-qttexttospeech qt6-speech-flite-plugin fonts-material-design-icons-iconfont
   pulseaudio pulseaudio-utils
   libavahi-client-dev avahi-daemon iproute2 util-linux

@@ -8,6 +8,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 jobs=$(nproc)
+# The sanitizer, release and fuzz builds together outgrow ccache's default size.
+ccache --max-size=20G >/dev/null
 
 # What the script starts for the tests is ended when it exits, also on failure.
 audio_pid=""

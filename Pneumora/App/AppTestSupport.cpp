@@ -1,0 +1,56 @@
+#include "Pneumora/App/AppTestSupport.h"
+
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "Pneumora/App/PendingLink.h"
+#include "VentaroStorage/VentaroStorage.h"
+
+Q_IMPORT_QML_PLUGIN(PneumoraPlugin)
+Q_IMPORT_QML_PLUGIN(VentaroUIPlugin)
+
+namespace ventaro::fixtures {
+
+AppFixture::AppFixture() {
+    useAppStyle();
+    openHistory = [] { return VentaroStorage::container(true, std::nullopt, false); };
+}
+
+AppFixture::~AppFixture() {
+    // The process's one slot must not carry a link into the next test.
+    PendingLink::shared().setLink(std::nullopt);
+}
+
+AppSetup AppFixture::setup() {
+    auto trainer = std::make_unique<ScriptedBluetoothCentral>(clock);
+    auto oximeter = std::make_unique<ScriptedBluetoothCentral>(clock);
+    trainerCentral = trainer.get();
+    oximeterCentral = oximeter.get();
+    return AppSetup{
+        .clock = clock,
+        .standardDefaults = standardDefaults,
+        .sharedDefaults = sharedDefaults,
+        .trainerCentral = std::move(trainer),
+        .oximeterCentral = std::move(oximeter),
+        .openHistory = openHistory,
+        .widgets = widgets,
+        .lifecycle = lifecycle,
+        .activities = activities,
+        .idleTimer = idleTimer,
+        .haptics = haptics,
+        .audio = audioServices,
+        .voices = VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-tests-no-voices", std::nullopt),
+    };
+}
+
+}  // namespace ventaro::fixtures
+
+// The leak checker of the sanitizer builds asks for this. Qt Quick Controls 6.4 keeps the tinted
+// image of a combo box's indicator (image, texture, pixmap and the guard of its window) past the
+// end of the process; the blocks are Qt's own, reached only from each other.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:QImageData::create\n"
+           "leak:QSGTexture::QSGTexture\n"
+           "leak:QPixmap::fromImage\n"
+           "leak:libQt6Quick.so\n"
+           "leak:QtSharedPointer::ExternalRefCountData::getAndRef\n";
+}

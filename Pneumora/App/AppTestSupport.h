@@ -1,0 +1,48 @@
+#pragma once
+
+// The app for tests: scripted centrals, in-memory settings and database, recording app services
+// and a manual clock.
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "Pneumora/App/VentaroDesktopApp.h"
+#include "VentaroAudio/ScriptedAudioServices.h"
+#include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
+#include "VentaroPlatform/InMemoryDefaults.h"
+#include "VentaroPlatform/ManualAppLifecycle.h"
+#include "VentaroPlatform/ManualClock.h"
+#include "VentaroPlatform/RecordingHaptics.h"
+#include "VentaroPlatform/RecordingIdleTimer.h"
+#include "VentaroPlatform/RecordingWidgetCenter.h"
+#include "VentaroPlatform/ScriptedActivityService.h"
+#include "VentaroUI/QmlTestSupport.h"
+
+namespace ventaro::fixtures {
+
+class AppFixture : public ::testing::Test {
+protected:
+    AppFixture();
+    ~AppFixture() override;
+
+    // The set-up of an app over the members; the database is opened with openHistory.
+    AppSetup setup();
+    // Keeps the scripted centrals of the last setup().
+    ScriptedBluetoothCentral* trainerCentral = nullptr;
+    ScriptedBluetoothCentral* oximeterCentral = nullptr;
+
+    std::function<ModelContainer()> openHistory;
+    ManualClock clock;
+    InMemoryDefaults standardDefaults;
+    InMemoryDefaults sharedDefaults;
+    RecordingWidgetCenter widgets;
+    ManualAppLifecycle lifecycle;
+    ScriptedActivityService activities;
+    RecordingIdleTimer idleTimer;
+    RecordingHaptics haptics;
+    ScriptedAudioServices audioServices{clock};
+};
+
+}  // namespace ventaro::fixtures

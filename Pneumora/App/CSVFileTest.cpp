@@ -1,0 +1,86 @@
+#include "Pneumora/App/CSVFile.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "VentaroPlatform/FilePaths.h"
+#include "VentaroPlatform/PrivateFolder.h"
+
+namespace ventaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Each test has a sharing folder of its own: ctest runs the tests as parallel processes.
+class CSVFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QStandardPaths::setTestModeEnabled(true);
+        applicationName_ = QCoreApplication::applicationName();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        QCoreApplication::setApplicationName(QStringLiteral("%1-%2-%3")
+                                                 .arg(applicationName_, QString::fromUtf8(test->name()))
+                                                 .arg(QCoreApplication::applicationPid()));
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(sharingFolder().parent_path(), ignored);
+        QCoreApplication::setApplicationName(applicationName_);
+        QStandardPaths::setTestModeEnabled(false);
+    }
+
+private:
+    QString applicationName_;
+};
+
+TEST_F(CSVFileTest, LandsInThePrivateFolderAsUTF8UnderItsName) {
+    const std::string text = "time,pressure (cmH\xE2\x82\x82O)\n0.0,1.5\n";
+    const fs::path file = CSVFile{text, "Pneumora Circle 2026-12-16 0930 breaths.csv"}.writeForSharing();
+    EXPECT_EQ(file, sharingFolder() / "Pneumora Circle 2026-12-16 0930 breaths.csv");
+    EXPECT_EQ(contents(file), text);
+    EXPECT_EQ(fs::status(sharingFolder()).permissions(), fs::perms::owner_all);
+}
+
+TEST_F(CSVFileTest, TheSameNameTwiceKeepsOneFileWithTheLatestText) {
+    CSVFile{"first", "a.csv"}.writeForSharing();
+    CSVFile{"other", "b.csv"}.writeForSharing();
+    CSVFile{"second", "a.csv"}.writeForSharing();
+    EXPECT_EQ(contents(sharingFolder() / "a.csv"), "second");
+    EXPECT_EQ(std::distance(fs::directory_iterator(sharingFolder()), fs::directory_iterator()), 2);
+}
+
+TEST_F(CSVFileTest, NamesThatAreNotPlainFileNamesAreRefused) {
+    const std::string names[] = {"", ".", "..", "a/b.csv", "../up.csv", "/etc/x.csv", std::string("a\0b.csv", 7)};
+    for (const std::string& name : names) {
+        const CSVFile file{"x", name};
+        EXPECT_THROW(file.writeForSharing(), std::invalid_argument) << name;
+    }
+    EXPECT_FALSE(fs::exists(sharingFolder().parent_path() / "up.csv"));
+}
+
+TEST_F(CSVFileTest, AFileThatCannotBeWrittenReportsWhy) {
+    QTemporaryDir temporary;
+    const fs::path blocked = filesystemPath(temporary.path()) / "file";
+    std::ofstream(blocked) << "";
+    try {
+        CSVFile{"x", "a.csv"}.write(blocked);
+        FAIL() << "the write should fail";
+    } catch (const std::runtime_error& error) {
+        EXPECT_TRUE(std::string(error.what()).starts_with("Could not write \"a.csv\": ")) << error.what();
+    }
+}
+
+}  // namespace
+}  // namespace ventaro

@@ -1,0 +1,77 @@
+# The app's shell: start-up, the tabs and router, links and the single instance, the app services
+# (Live Activity bridge, widget refresh, haptics, keeping awake, CSV files), auto-connect, the
+# scripted devices and the More menu.
+set(sources
+  AppOptions.cpp
+  AppOptions.h
+  AppRouter.cpp
+  AppRouter.h
+  AppSetup.h
+  AppTab.h
+  AutoConnect.cpp
+  AutoConnect.h
+  CSVFile.cpp
+  CSVFile.h
+  DeepLinkRouting.cpp
+  DeepLinkRouting.h
+  Haptics.cpp
+  Haptics.h
+  HistoryStore.cpp
+  HistoryStore.h
+  KeepAwakeModifier.cpp
+  KeepAwakeModifier.h
+  LinkTargets.h
+  LiveActivityBridge.cpp
+  LiveActivityBridge.h
+  MoreMenu.cpp
+  MoreMenu.h
+  PendingLink.cpp
+  PendingLink.h
+  RootTabs.cpp
+  RootTabs.h
+  ScriptedDevices.cpp
+  ScriptedDevices.h
+  SingleInstance.cpp
+  SingleInstance.h
+  VentaroDesktopApp.cpp
+  VentaroDesktopApp.h
+  WidgetSync.cpp
+  WidgetSync.h
+)
+set(tests
+  AppOptionsTest.cpp
+  AppRouterTest.cpp
+  AutoConnectTest.cpp
+  CSVFileTest.cpp
+  DeepLinkRoutingTest.cpp
+  HapticsTest.cpp
+  KeepAwakeModifierTest.cpp
+  LiveActivityBridgeTest.cpp
+  PneumoraProcessTest.cpp
+  ScreensTest.cpp
+  SingleInstanceTest.cpp
+  VentaroDesktopAppTest.cpp
+  WidgetSyncTest.cpp
+)
+set(test_support
+  AppTestSupport.cpp
+  AppTestSupport.h
+)
+set(qml_files
+  CapsuleBadge.qml
+  DeviceScreen.qml
+  FormSection.qml
+  FreedivingScreen.qml
+  GamesAndTestsScreen.qml
+  HistoryScreen.qml
+  LungTestScreen.qml
+  Main.qml
+  MoreScreen.qml
+  PlaceholderScreen.qml
+  ProfileScreen.qml
+  RootTabView.qml
+  SportsScreen.qml
+  TabBarButton.qml
+  TabStack.qml
+  ValueRow.qml
+)

@@ -1,0 +1,412 @@
+// Loads the window with every tab, the More list and its screens, and the training layer, and
+// saves a picture of each under screens/ in the working folder for review. Any QML warning fails.
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Pneumora/App/AppTestSupport.h"
+#include "Pneumora/App/MoreMenu.h"
+#include "Pneumora/App/RootTabs.h"
+#include "VentaroBluetooth/GATT.h"
+#include "VentaroBluetooth/ScriptedOximeter.h"
+#include "VentaroBluetooth/ScriptedTrainer.h"
+#include "VentaroCore/ExerciseCatalog.h"
+#include "VentaroStorage/LungTestRecord.h"
+#include "VentaroStorage/StorageTestSupport.h"
+#include "VentaroStorage/TrainingRecord.h"
+#include "VentaroUI/SymbolFont.h"
+
+namespace ventaro {
+namespace {
+
+using namespace fixtures;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
+
+class ScreensTest : public AppFixture {
+protected:
+    void SetUp() override {
+        app = std::make_unique<VentaroDesktopApp>(setup());
+        window = app->show(engine);
+        ASSERT_NE(window, nullptr);
+        window->show();
+        ASSERT_TRUE(waitUntil([this] { return window->isExposed(); }));
+        root = window->contentItem();
+    }
+    void TearDown() override { EXPECT_THAT(warnings.messages(), IsEmpty()); }
+
+    void settle() { waitUntil([] { return false; }, 100); }
+    void grab(const QString& name, QSize size = QSize(390, 844)) {
+        const QImage picture = savePicture(*window, QStringLiteral("screens"), name);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), size * window->devicePixelRatio());
+    }
+    QQuickItem* stack(const QString& tab) { return findItem(root, tab + QStringLiteral("Stack")); }
+    QString title(const QString& tab) { return text(findItem(stack(tab), QStringLiteral("navigationTitle"))); }
+    void scrollToEnd(QQuickItem* flickable) {
+        ASSERT_NE(flickable, nullptr);
+        const double end = flickable->property("contentHeight").toDouble() - flickable->height();
+        flickable->setProperty("contentY", std::max(0.0, end));
+    }
+    void click(QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        QMetaObject::invokeMethod(item, "clicked");
+        settle();
+    }
+
+    // A firmware-1 trainer that streams.
+    void connectTrainer() {
+        trainerCentral->addPeripheral(ScriptedTrainer::firmware1(trainerID));
+        trainerCentral->setState(CentralState::poweredOn);
+        clock.runPosted();
+        app->device().scan();
+        clock.runPosted();
+        ASSERT_TRUE(app->device().isStreaming());
+    }
+    // Readings 20 ms apart.
+    void send(double hPa, int count) {
+        for (int i = 0; i < count; ++i) {
+            clock.advance(0.02);
+            trainerCentral->notify(trainerID, GATT::pressureMeasurementV1, ScriptedTrainer::firmware1Packet(hPa));
+            clock.runPosted();
+        }
+    }
+
+    const QUuid trainerID = QUuid::fromString(QStringLiteral("7E1A0001-2B3C-4D5E-8F90-A1B2C3D4E5F6"));
+    QmlWarnings warnings;
+    std::unique_ptr<VentaroDesktopApp> app;
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+    QQuickItem* root = nullptr;
+};
+
+TEST_F(ScreensTest, EachTabShowsItsScreenOnItsOwnStack) {
+    const QVariantList tabs = RootTabs::tabs();
+    ASSERT_EQ(tabs.size(), 5);
+    for (const QVariant& entry : tabs) {
+        const QVariantMap tab = entry.toMap();
+        const QString name = tab.value(QStringLiteral("name")).toString();
+        SCOPED_TRACE(name.toStdString());
+        app->router().setTabName(name);
+        settle();
+        ASSERT_NE(stack(name), nullptr);
+        EXPECT_TRUE(stack(name)->isVisible());
+        EXPECT_EQ(title(name), tab.value(QStringLiteral("title")).toString());
+        EXPECT_EQ(findItem(root, QStringLiteral("tabBar"))->property("currentIndex").toInt(), app->router().tabIndex());
+        grab(QStringLiteral("tab-") + name);
+    }
+}
+
+TEST_F(ScreensTest, TheTabBarSelectsTheRoutersTab) {
+    QQuickItem* bar = findItem(root, QStringLiteral("tabBar"));
+    ASSERT_NE(bar, nullptr);
+    bar->setProperty("currentIndex", 3);
+    EXPECT_EQ(app->router().tab(), AppTab::history);
+    app->router().setTab(AppTab::training);
+    EXPECT_EQ(bar->property("currentIndex").toInt(), 1);
+}
+
+TEST_F(ScreensTest, MoreRowsOpenTheirScreensInsideTheMoreTab) {
+    app->router().setTab(AppTab::more);
+    settle();
+    std::vector<QString> rows;
+    for (QQuickItem* row : findItems(stack(QStringLiteral("more")), QStringLiteral("moreRow_")))
+        rows.push_back(row->objectName().mid(8));
+    EXPECT_THAT(rows, ElementsAre("LungTestScreen", "GamesAndTestsScreen", "FreedivingScreen", "DeviceScreen",
+                                  "ProfileScreen"));
+    EXPECT_EQ(title(QStringLiteral("more")), "More");
+    grab(QStringLiteral("more"));
+
+    const std::vector<std::pair<QString, QString>> screens = {
+        {"LungTestScreen", "Lung Test"}, {"GamesAndTestsScreen", "Games & Tests"},
+        {"FreedivingScreen", "Freediving"}, {"DeviceScreen", "Device"}, {"ProfileScreen", "Profile"}};
+    QQuickItem* more = stack(QStringLiteral("more"));
+    for (const auto& [screen, screenTitle] : screens) {
+        SCOPED_TRACE(screen.toStdString());
+        click(findItem(more, QStringLiteral("moreRow_") + screen));
+        EXPECT_EQ(more->property("depth").toInt(), 2);
+        EXPECT_EQ(title(QStringLiteral("more")), screenTitle);
+        EXPECT_EQ(app->router().tab(), AppTab::more);
+        grab(QStringLiteral("more-") + screen);
+        click(findItem(more, QStringLiteral("backButton")));
+        EXPECT_TRUE(waitUntil([&] { return more->property("depth").toInt() == 1; }));
+        EXPECT_EQ(title(QStringLiteral("more")), "More");
+    }
+}
+
+TEST_F(ScreensTest, TheTrainingFlowCoversTheTabsUntilItIsClosed) {
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(layer->property("active").toBool());
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    EXPECT_TRUE(layer->property("active").toBool());
+    grab(QStringLiteral("training-flow"));
+    click(findItem(layer, QStringLiteral("closeTrainingButton")));
+    EXPECT_FALSE(app->router().hasTraining());
+    EXPECT_FALSE(layer->property("active").toBool());
+    EXPECT_EQ(app->router().tab(), AppTab::today);
+}
+
+TEST_F(ScreensTest, TheSetupFormShowsTheExerciseItsPhasesAndNotes) {
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::co2Table(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    EXPECT_EQ(text(findItem(layer, QStringLiteral("navigationTitle"))), "CO₂ Table");
+    EXPECT_EQ(text(findItem(layer, QStringLiteral("startButton"))), "Start without trainer");
+    EXPECT_EQ(findItems(layer, QStringLiteral("note")).size(), 2u);
+    EXPECT_NE(findItem(layer, QStringLiteral("phaseRow_0-0")), nullptr);
+    grab(QStringLiteral("training-setup-co2-table"));
+    scrollToEnd(findItem(layer, QStringLiteral("setupScroll")));
+    grab(QStringLiteral("training-setup-co2-table-notes"));
+
+    app->router().setTraining(TrainingStart::make(*ExerciseCatalog::exercise(3100005),
+                                                  PlanItem{3100005, TrainingLevel::intermediate, 3}));
+    settle();
+    EXPECT_EQ(text(findItem(layer, QStringLiteral("navigationTitle"))), "Ignite");
+    EXPECT_EQ(findItem(layer, QStringLiteral("levelPicker"))->property("currentIndex").toInt(), 1);
+    EXPECT_EQ(findItem(layer, QStringLiteral("lengthPicker"))->property("currentText").toString(), "3 min");
+    grab(QStringLiteral("training-setup-follow-the-line"));
+    scrollToEnd(findItem(layer, QStringLiteral("setupScroll")));
+    grab(QStringLiteral("training-setup-follow-the-line-notes"));
+}
+
+TEST_F(ScreensTest, ThePlayerZeroesThenRunsUprightOrSideways) {
+    connectTrainer();
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::co2Table(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    ASSERT_NE(findItem(layer, QStringLiteral("zeroingView")), nullptr);
+    EXPECT_EQ(activities.calls.size(), 1u);  // the Live Activity was asked for
+    grab(QStringLiteral("training-player-zeroing"));
+
+    send(1000, 10);
+    for (int breath = 0; breath < 3; ++breath) {
+        send(995, 40);
+        send(1004, 40);
+    }
+    settle();
+    ASSERT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
+    EXPECT_EQ(text(findItem(layer, QStringLiteral("roundText"))), "Round 1 of 8");
+    grab(QStringLiteral("training-player-upright"));
+
+    click(findItem(layer, QStringLiteral("pauseButton")));
+    grab(QStringLiteral("training-player-paused"));
+    click(findItem(layer, QStringLiteral("pauseButton")));
+
+    window->resize(844, 390);
+    settle();
+    ASSERT_NE(findItem(layer, QStringLiteral("sidewaysView")), nullptr);
+    grab(QStringLiteral("training-player-sideways"), QSize(844, 390));
+
+    click(findItem(layer, QStringLiteral("endButton")));
+    EXPECT_TRUE(app->router().hasTraining());  // the result is shown
+    EXPECT_NE(findItem(layer, QStringLiteral("doneButton")), nullptr);
+    click(findItem(layer, QStringLiteral("doneButton")));
+    EXPECT_FALSE(app->router().hasTraining());
+}
+
+TEST_F(ScreensTest, ThePlayerShowsTheFollowTheLineDisplay) {
+    connectTrainer();
+    app->router().setTraining(TrainingStart::make(*ExerciseCatalog::exercise(3100005), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    send(1000, 10);
+    send(990, 100);
+    send(1008, 100);
+    settle();
+    ASSERT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
+    grab(QStringLiteral("training-player-follow-the-line"));
+
+    click(findItem(layer, QStringLiteral("restartButton")));  // early: at once
+    EXPECT_NE(findItem(layer, QStringLiteral("zeroingView")), nullptr);
+    send(1000, 10);
+    settle();
+    EXPECT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
+}
+
+TEST_F(ScreensTest, OnTheTimerAloneThePlayerShowsNoDisplay) {
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    clock.advance(3);
+    settle();
+    ASSERT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
+    EXPECT_TRUE(findItem(layer, QStringLiteral("timerOnly"))->isVisible());
+    grab(QStringLiteral("training-player-timer-only"));
+}
+
+TEST_F(ScreensTest, TodayCountsTheHistoryAndShowsTheLatestLungTest) {
+    QQuickItem* today = stack(QStringLiteral("today"));
+    const auto values = [&] {
+        std::vector<QString> texts;
+        for (QQuickItem* tile : findItems(today, QStringLiteral("statistic_")))
+            texts.push_back(text(findItem(tile, QStringLiteral("statisticValue"))));
+        return texts;
+    };
+    settle();
+    EXPECT_THAT(values(), ElementsAre("0 days", "0 days", "0", "0m"));
+    EXPECT_NE(findItem(today, QStringLiteral("takeLungTest")), nullptr);
+    EXPECT_TRUE(findItem(today, QStringLiteral("takeLungTest"))->isVisible());
+    grab(QStringLiteral("today-fresh"));
+
+    ModelContext& context = app->history().mainContext();
+    const Date now = clock.now();
+    for (const double ago : {0.0, 86'400.0, 2 * 86'400.0})
+        context.insert(std::make_shared<TrainingRecord>(now - ago - 60, 3000004, "CO₂ table", "beginner", 1300,
+                                                        std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0,
+                                                        DialSetting{}));
+    context.insert(std::make_shared<LungTestRecord>(now - 3600, 4.61, 104, 152, 0, 0, 0));
+    app->profile().setProfile({UserProfile::Sex::male, now - 35 * 31'556'736.0, 182});
+    app->profile().setPinnedCategories({"freediving", "running"});
+    context.save();
+    settle();
+    EXPECT_THAT(values(), ElementsAre("3 days", "3 days", "3", "1h 5m"));
+    EXPECT_FALSE(findItem(today, QStringLiteral("takeLungTest"))->isVisible());
+    EXPECT_EQ(text(findItem(today, QStringLiteral("measured_0"))), "4.61 L");
+    EXPECT_NE(findItem(today, QStringLiteral("chip_running")), nullptr);
+    grab(QStringLiteral("today-populated"));
+
+    click(findItem(today, QStringLiteral("startTraining")));
+    EXPECT_EQ(app->router().tab(), AppTab::training);
+    EXPECT_FALSE(app->router().hasTraining());
+}
+
+TEST_F(ScreensTest, TheTrainingTabSearchesTheCatalogAndPresentsARow) {
+    app->router().setTab(AppTab::training);
+    settle();
+    QQuickItem* training = stack(QStringLiteral("training"));
+    QQuickItem* search = findItem(training, QStringLiteral("searchField"));
+    ASSERT_NE(search, nullptr);
+    search->setProperty("text", QStringLiteral("zzqx"));
+    settle();
+    EXPECT_TRUE(findItems(training, QStringLiteral("groupTitle")).empty());
+    EXPECT_EQ(text(findItem(training, QStringLiteral("noMatch"))), "No built-in exercise matches “zzqx”.");
+    grab(QStringLiteral("training-no-match"));
+
+    search->setProperty("text", QStringLiteral("  TABLE "));
+    settle();
+    EXPECT_FALSE(findItem(training, QStringLiteral("noMatch"))->isVisible());
+    grab(QStringLiteral("training-search"));
+    click(findItem(training, QStringLiteral("exercise_3000004")));
+    ASSERT_TRUE(app->router().hasTraining());
+    EXPECT_EQ(app->router().training()->exercise.id, 3000004);
+
+    search->setProperty("text", QString());
+    app->router().setTraining(std::nullopt);
+    settle();
+    grab(QStringLiteral("training-catalog"));
+}
+
+// The main road on a store file: a Training tab row, the setup form, zeroing and the player with a
+// breathing trainer and a worn oximeter, the result saved, read back from the file, and counted on
+// the Today tab.
+class EndToEndTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        openHistory = [file = file] { return test::openStore(file); };
+        ScreensTest::SetUp();
+    }
+    void connectOximeter() {
+        oximeterCentral->addPeripheral(ScriptedOximeter::peripheral(oximeterID));
+        oximeterCentral->setState(CentralState::poweredOn);
+        clock.runPosted();
+        app->oximeter().scan();
+        clock.runPosted();
+        ASSERT_TRUE(app->oximeter().isConnected());
+    }
+    // One second of readings from both devices.
+    void breathe(double hPa, std::uint8_t pulse) {
+        send(hPa, 50);
+        oximeterCentral->notify(oximeterID, ScriptedOximeter::dataCharacteristic(),
+                                ScriptedOximeter::readingPacket(pulse, 97, 45));
+        clock.runPosted();
+    }
+
+    test::TemporaryFolder folder;
+    std::filesystem::path file = folder.path() / "history.store";
+    const QUuid oximeterID = QUuid::fromString(QStringLiteral("0C5A0001-2B3C-4D5E-8F90-A1B2C3D4E5F6"));
+};
+
+TEST_F(EndToEndTest, ATrainingFromTheTrainingTabIsSavedAndCountedOnToday) {
+    connectTrainer();
+    connectOximeter();
+    app->router().setTab(AppTab::training);
+    settle();
+    findItem(stack(QStringLiteral("training")), QStringLiteral("searchField"))->setProperty("text", "table");
+    settle();
+    click(findItem(stack(QStringLiteral("training")), QStringLiteral("exercise_3000004")));
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    ASSERT_TRUE(app->router().hasTraining());
+    grab(QStringLiteral("e2e-setup"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    ASSERT_NE(findItem(layer, QStringLiteral("zeroingView")), nullptr);
+
+    send(1000, 10);
+    for (int second = 0; second < 40; ++second) breathe(second % 4 < 2 ? 995 : 1005, std::uint8_t(60 + second % 5));
+    settle();
+    ASSERT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
+    grab(QStringLiteral("e2e-player"));
+
+    click(findItem(layer, QStringLiteral("endButton")));
+    ASSERT_NE(findItem(layer, QStringLiteral("saveButton")), nullptr);
+    EXPECT_EQ(text(findItem(layer, QStringLiteral("saveButton"))), "Undo save");
+    grab(QStringLiteral("e2e-result"));
+
+    // Another connection to the file reads what the app committed.
+    ModelContainer reader = test::openStore(file, true);
+    const auto records = reader.mainContext().fetch<TrainingRecord>();
+    ASSERT_EQ(records.size(), 1u);
+    const TrainingRecord& record = *records[0];
+    EXPECT_EQ(record.exerciseID(), 3000004);
+    EXPECT_GT(record.breathCount(), 0);
+    ASSERT_TRUE(record.breaths());
+    EXPECT_FALSE(record.breaths()->empty());
+    ASSERT_TRUE(record.sessionTrace());
+    EXPECT_FALSE(record.sessionTrace()->points.empty());
+    ASSERT_TRUE(record.heartRate());
+    EXPECT_FALSE(record.heartRate()->isEmpty());
+    EXPECT_TRUE(record.oxygen());
+    EXPECT_TRUE(record.phases());
+
+    click(findItem(layer, QStringLiteral("doneButton")));
+    EXPECT_FALSE(app->router().hasTraining());
+    app->router().setTab(AppTab::today);
+    settle();
+    const auto tiles = findItems(stack(QStringLiteral("today")), QStringLiteral("statistic_"));
+    ASSERT_EQ(tiles.size(), 4u);
+    EXPECT_EQ(text(findItem(tiles[2], QStringLiteral("statisticValue"))), "1");
+    grab(QStringLiteral("e2e-today"));
+}
+
+TEST(MoreMenu, TwoGroupsOfThreeAndTwoRowsWithTheirSymbols) {
+    const QVariantList sections = MoreMenu::sections();
+    ASSERT_EQ(sections.size(), 2);
+    std::vector<std::vector<QString>> titles;
+    for (const QVariant& section : sections) {
+        titles.emplace_back();
+        for (const QVariant& row : section.toList()) titles.back().push_back(row.toMap().value("title").toString());
+    }
+    EXPECT_THAT(titles, ElementsAre(ElementsAre("Lung Test", "Games & Tests", "Freediving"),
+                                    ElementsAre("Device", "Profile")));
+    EXPECT_EQ(sections[1].toList()[0].toMap().value("icon").toString(),
+              SymbolFont::glyph("dot.radiowaves.left.and.right"));
+}
+
+TEST(RootTabs, TheFiveTabsInBarOrderWithTheirSymbols) {
+    std::vector<QString> titles;
+    for (const QVariant& tab : RootTabs::tabs()) titles.push_back(tab.toMap().value("title").toString());
+    EXPECT_THAT(titles, ElementsAre("Today", "Training", "Sports", "History", "More"));
+    EXPECT_EQ(RootTabs::tabs()[0].toMap().value("icon").toString(), SymbolFont::glyph("sun.max"));
+}
+
+}  // namespace
+}  // namespace ventaro

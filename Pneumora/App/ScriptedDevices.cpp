@@ -1,0 +1,59 @@
+#include "Pneumora/App/ScriptedDevices.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "Pneumora/App/AutoConnect.h"
+#include "VentaroBluetooth/GATT.h"
+#include "VentaroBluetooth/ScriptedOximeter.h"
+#include "VentaroBluetooth/ScriptedTrainer.h"
+
+namespace ventaro {
+namespace {
+constexpr double sampleSeconds = 0.02;  // the firmware-1 trainer's rate
+constexpr double pulseSeconds = 1;
+constexpr std::uint8_t pulse = 62;
+}  // namespace
+
+const QUuid ScriptedDevices::trainerID = QUuid::fromString(QStringLiteral("5C41D7E0-0001-4E2B-9C1A-7E5D3B8F0A01"));
+const QUuid ScriptedDevices::oximeterID = QUuid::fromString(QStringLiteral("5C41D7E0-0002-4E2B-9C1A-7E5D3B8F0A02"));
+
+ScriptedDevices::ScriptedDevices(Clock& clock, Defaults& standardDefaults)
+    : clock_(clock),
+      trainerCentral_(std::make_unique<ScriptedBluetoothCentral>(clock)),
+      oximeterCentral_(std::make_unique<ScriptedBluetoothCentral>(clock)),
+      trainer_(trainerCentral_.get()),
+      oximeter_(oximeterCentral_.get()) {
+    ScriptedPeripheral trainer = ScriptedTrainer::firmware1(trainerID);
+    trainer.knownToSystem = true;
+    trainerCentral_->addPeripheral(trainer);
+    ScriptedPeripheral oximeter = ScriptedOximeter::peripheral(oximeterID);
+    oximeter.knownToSystem = true;
+    oximeterCentral_->addPeripheral(oximeter);
+
+    standardDefaults.trySet(AutoConnect::trainerIDKey, trainerID.toString(QUuid::WithoutBraces).toUpper().toStdString());
+    standardDefaults.tryRemove(AutoConnect::trainerNameKey);
+}
+
+double ScriptedDevices::pressure(double seconds) {
+    return airHPa + swingHPa * std::sin(2 * std::numbers::pi * seconds / breathSeconds);
+}
+
+void ScriptedDevices::start(OximeterDevice& oximeter) {
+    started_ = clock_.now();
+    trainer_->setState(CentralState::poweredOn);
+    oximeter_->setState(CentralState::poweredOn);
+    oximeter.scan();
+    breathing_ = clock_.scheduleRepeating(sampleSeconds, [this] { breathe(); });
+    pulse_ = clock_.scheduleRepeating(pulseSeconds, [this] {
+        oximeter_->notify(oximeterID, ScriptedOximeter::dataCharacteristic(), ScriptedOximeter::readingPacket(pulse));
+    });
+}
+
+void ScriptedDevices::breathe() {
+    // Delivered only while the trainer object listens; otherwise the value just waits.
+    trainer_->notify(trainerID, GATT::pressureMeasurementV1,
+                     ScriptedTrainer::firmware1Packet(pressure(clock_.now().secondsSinceReference - started_.secondsSinceReference)));
+}
+
+}  // namespace ventaro

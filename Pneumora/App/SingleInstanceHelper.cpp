@@ -1,0 +1,11 @@
+// A second process for the single-instance tests: hands its second argument to the instance
+// listening on the socket named by its first. Exit code 0: handed over; 3: nobody listens.
+#include <QCoreApplication>
+
+#include "Pneumora/App/SingleInstance.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    if (argc != 3) return 2;
+    return ventaro::SingleInstance::handOver(QString::fromLocal8Bit(argv[1]), argv[2]) ? 0 : 3;
+}

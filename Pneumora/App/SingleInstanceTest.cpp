@@ -1,0 +1,91 @@
+#include "Pneumora/App/SingleInstance.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "VentaroShared/VentaroLink.h"
+
+namespace ventaro {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    SingleInstanceTest() {
+        QObject::connect(&first, &SingleInstance::linkReceived,
+                         [this](const QByteArray& text) { received.push_back(text.toStdString()); });
+    }
+
+    // Runs the helper as a second process; its exit code, with events served meanwhile.
+    int secondProcess(const std::string& link) {
+        QProcess process;
+        process.start(QStringLiteral(SINGLE_INSTANCE_HELPER), {socket, QString::fromStdString(link)});
+        QDeadlineTimer deadline(20000);
+        while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            process.waitForFinished(10);
+        }
+        // What the first instance still has to read arrives within a short while.
+        QDeadlineTimer settle(300);
+        while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    QTemporaryDir folder;
+    QString socket = folder.filePath(QStringLiteral("links"));
+    SingleInstance first;
+    std::vector<std::string> received;
+};
+
+TEST_F(SingleInstanceTest, ASecondProcessHandsItsLinkToTheFirst) {
+    ASSERT_TRUE(first.listen(socket));
+    EXPECT_EQ(QFile::permissions(socket) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+                                            QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_EQ(secondProcess("pneumora://start?category=golf&exercise=12"), 0);
+    EXPECT_EQ(secondProcess("pneumora://today"), 0);
+    EXPECT_THAT(received, ElementsAre("pneumora://start?category=golf&exercise=12", "pneumora://today"));
+}
+
+TEST_F(SingleInstanceTest, TextOverTheCapIsDropped) {
+    ASSERT_TRUE(first.listen(socket));
+    const std::string longest = "pneumora://category?id=" + std::string(VentaroLink::maxTextLength - 23, 'a');
+    EXPECT_EQ(secondProcess(longest + "a"), 0);
+    EXPECT_THAT(received, IsEmpty());
+    EXPECT_EQ(secondProcess(longest), 0);
+    EXPECT_THAT(received, ElementsAre(longest));
+}
+
+TEST_F(SingleInstanceTest, WithoutAFirstInstanceTheProcessStaysAndMayListen) {
+    EXPECT_EQ(secondProcess("pneumora://today"), 3);
+    ASSERT_TRUE(first.listen(socket));
+
+    SingleInstance another;
+    EXPECT_FALSE(another.listen(socket));
+}
+
+TEST_F(SingleInstanceTest, ASocketLeftByACrashedRunIsReplaced) {
+    {
+        QFile stale(socket);
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(first.listen(socket));
+    EXPECT_EQ(secondProcess("pneumora://session"), 0);
+    EXPECT_THAT(received, ElementsAre("pneumora://session"));
+}
+
+TEST(SingleInstance, TheSocketLivesInTheUsersPrivateRuntimeFolder) {
+    const QString path = SingleInstance::socketPath();
+    EXPECT_TRUE(path.endsWith(QStringLiteral("/pneumora-links")));
+    EXPECT_FALSE(path.startsWith(QStringLiteral("/tmp/pneumora")));
+}
+
+}  // namespace
+}  // namespace ventaro

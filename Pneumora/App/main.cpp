@@ -1,0 +1,146 @@
+// The composition root: reads the command line, hands a link to an instance that already runs,
+// builds the app on the real devices (or the scripted ones) and shows its window.
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "Pneumora/App/AppOptions.h"
+#include "Pneumora/App/PendingLink.h"
+#include "Pneumora/App/ScriptedDevices.h"
+#include "Pneumora/App/SingleInstance.h"
+#include "Pneumora/App/VentaroDesktopApp.h"
+#include "VentaroAudio/QtAudioServices.h"
+#include "VentaroBluetoothCentral/QtBluetoothCentral.h"
+#include "VentaroPlatform/AppGroupContainer.h"
+#include "VentaroPlatform/DefaultsFiles.h"
+#include "VentaroPlatform/FileActivityService.h"
+#include "VentaroPlatform/QtAppLifecycle.h"
+#include "VentaroPlatform/QtClock.h"
+#include "VentaroPlatform/ScreenSaverIdleTimer.h"
+#include "VentaroPlatform/SilentHaptics.h"
+#include "VentaroPlatform/StampFileWidgetCenter.h"
+#include "VentaroShared/AppGroup.h"
+#include "VentaroShared/VentaroLink.h"
+#include "VentaroStorage/VentaroStorage.h"
+
+Q_IMPORT_QML_PLUGIN(PneumoraPlugin)
+Q_IMPORT_QML_PLUGIN(VentaroUIPlugin)
+
+namespace {
+
+using namespace ventaro;
+
+constexpr int grabDelayMs = 300;  // lets the first reactions to the window settle on screen
+
+bool hasDisplay() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+void routeLater(const QByteArray& text) {
+    if (const auto link = VentaroLink::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))))
+        PendingLink::shared().setLink(*link);
+}
+
+// Saves a picture of the window once it shows, then ends the program.
+void grabWhenShown(QQuickWindow& window, const QString& file) {
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&window, file] {
+        QTimer::singleShot(grabDelayMs, &window, [&window, file] {
+            const bool saved = window.grabWindow().save(file);
+            if (!saved) std::fprintf(stderr, "Could not save the picture of the window to %s\n", qPrintable(file));
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    }, Qt::SingleShotConnection);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Widgets only for the message box of a failed start.
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pneumora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("pneumora"));
+
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto parsed = AppOptions::parse(arguments, qEnvironmentVariable("PNEUMORA_SCRIPTED_DEVICES") == "1");
+    if (!parsed.options) {
+        std::fprintf(stderr, "%s\n%s\n", parsed.error.c_str(), AppOptions::usage().c_str());
+        return 2;
+    }
+    const AppOptions& options = *parsed.options;
+
+    // A run on the scripted devices keeps its settings and history apart from the user's, and
+    // leaves the user's links to the user's own instance.
+    if (options.scriptedDevices) QStandardPaths::setTestModeEnabled(true);
+    SingleInstance instance;
+    if (!options.scriptedDevices) {
+        const QString socket = SingleInstance::socketPath();
+        if (SingleInstance::handOver(socket, options.link.value_or(std::string()))) return 0;
+        instance.listen(socket);
+    }
+    if (options.link) routeLater(QByteArray::fromStdString(*options.link));
+    QObject::connect(&instance, &SingleInstance::linkReceived, &routeLater);
+
+    QtClock clock;
+    const std::unique_ptr<Defaults> standardDefaults = AppGroup::openDefaults(std::nullopt, standardDefaultsFile());
+    const std::unique_ptr<Defaults> sharedDefaults = AppGroup::defaults();
+    const std::optional<std::string> group =
+        AppGroup::isAvailable() ? std::optional(AppGroup::id()) : std::nullopt;
+    const auto sharedFolder = appGroupContainer(group ? *group : AppGroup::appFolder);
+    StampFileWidgetCenter widgets(sharedFolder / StampFileWidgetCenter::fileName);
+    FileActivityService activities(sharedFolder / FileActivityService::folderName);
+    QtAppLifecycle lifecycle;
+    ScreenSaverIdleTimer idleTimer;
+    SilentHaptics haptics;
+    QtAudioServices audio(clock);
+
+    std::optional<ScriptedDevices> scripted;
+    if (options.scriptedDevices) scripted.emplace(clock, *standardDefaults);
+    AppSetup setup{
+        .clock = clock,
+        .standardDefaults = *standardDefaults,
+        .sharedDefaults = *sharedDefaults,
+        .trainerCentral = scripted ? scripted->takeTrainerCentral() : std::make_unique<QtBluetoothCentral>(),
+        .oximeterCentral = scripted ? scripted->takeOximeterCentral() : std::make_unique<QtBluetoothCentral>(),
+        .openHistory = [group] { return VentaroStorage::container(false, group, false); },
+        .widgets = widgets,
+        .lifecycle = lifecycle,
+        .activities = activities,
+        .idleTimer = idleTimer,
+        .haptics = haptics,
+        .audio = audio,
+        .voices = VoiceLibrary::standard(),
+    };
+
+    std::unique_ptr<VentaroDesktopApp> app;
+    try {
+        app = std::make_unique<VentaroDesktopApp>(std::move(setup));
+    } catch (const StartupFailure& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        if (hasDisplay()) QMessageBox::critical(nullptr, QStringLiteral("Pneumora"), QString::fromUtf8(failure.what()));
+        return 1;
+    }
+    if (scripted) scripted->start(app->oximeter());
+
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = app->show(engine);
+    if (window == nullptr) {
+        std::fprintf(stderr, "Could not load the window.\n");
+        return 1;
+    }
+    if (options.grabFile) grabWhenShown(*window, QString::fromStdString(*options.grabFile));
+    return QApplication::exec();
+}

@@ -1,0 +1,140 @@
+#include "Pneumora/Today/TodayScreenModel.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "VentaroCore/CalendarTestSupport.h"
+#include "VentaroPlatform/InMemoryDefaults.h"
+#include "VentaroPlatform/ManualClock.h"
+#include "VentaroStorage/StorageTestSupport.h"
+#include "VentaroStorage/TrainingRecord.h"
+
+namespace ventaro {
+namespace {
+
+using Tile = TodayStatistics::Tile;
+using testing::berlin;
+using testing::wallClock;
+using ::testing::ElementsAre;
+
+// Wednesday 6 March 2024, 10:00 in Berlin.
+const Date now = wallClock(2024, 3, 6, 10, 0, 1);
+constexpr double day = 86'400;
+
+class TodayScreen : public ::testing::Test {
+protected:
+    TodayScreen() {
+        model.setCalendar(berlin);
+        model.setRouter(&router);
+        model.setProfile(&profile);
+        model.setHistory(&history);
+    }
+
+    void train(Date date, double totalTime = 60, std::int64_t exerciseID = 3000001) {
+        context.insert(std::make_shared<TrainingRecord>(date, exerciseID, "x", "beginner", totalTime, std::nullopt,
+                                                        std::nullopt, std::nullopt, std::nullopt, 0, DialSetting{}));
+        context.save();
+    }
+    std::vector<std::pair<QString, QString>> tiles() {
+        std::vector<std::pair<QString, QString>> tiles;
+        for (const QVariant& tile : model.statistics())
+            tiles.emplace_back(tile.toMap().value("title").toString(), tile.toMap().value("value").toString());
+        return tiles;
+    }
+    QStringList chipIDs() {
+        QStringList ids;
+        for (const QVariant& chip : model.chips()) ids.append(chip.toMap().value("id").toString());
+        return ids;
+    }
+
+    test::TemporaryFolder folder;
+    ModelContainer container = test::openStore(folder.path() / "history.store");
+    ModelContext& context = container.mainContext();
+    ManualClock clock{now};
+    HistoryStore history{context, clock};
+    InMemoryDefaults defaults;
+    ProfileStore profile{defaults};
+    AppRouter router;
+    TodayScreenModel model;
+};
+
+TEST_F(TodayScreen, FreshInstallShowsTheDefaultPinAndEmptyStatistics) {
+    ASSERT_NE(model.card(), nullptr);
+    EXPECT_EQ(model.card()->state(), "sessions");  // the freediving week trains on Wednesdays
+    EXPECT_EQ(chipIDs(), QStringList{"freediving"});
+    EXPECT_EQ(model.chips()[0].toMap().value("name").toString(), "Freediving");
+    EXPECT_THAT(tiles(), ElementsAre(std::pair<QString, QString>{"Current streak", "0 days"},
+                                     std::pair<QString, QString>{"Longest streak", "0 days"},
+                                     std::pair<QString, QString>{"Sessions", "0"},
+                                     std::pair<QString, QString>{"Time trained", "0m"}));
+    EXPECT_FALSE(model.hasLungTest());
+}
+
+TEST_F(TodayScreen, StatisticsFollowEverySaveOnTheFixedCalendar) {
+    train(now - day, 1800);
+    EXPECT_EQ(tiles()[0].second, "1 days");
+    EXPECT_EQ(tiles()[2].second, "1");
+    train(now - 60, 2100);
+    EXPECT_EQ(tiles()[0].second, "2 days");
+    EXPECT_EQ(tiles()[1].second, "2 days");
+    EXPECT_EQ(tiles()[2].second, "2");
+    EXPECT_EQ(tiles()[3].second, "1h 5m");
+    train(now - 5 * day, 30);
+    EXPECT_EQ(tiles()[0].second, "2 days");
+    EXPECT_EQ(tiles()[2].second, "3");
+}
+
+TEST(TodayStatistics, DurationInHoursAndMinutes) {
+    EXPECT_EQ(TodayStatistics::duration(3900), "1h 5m");
+    EXPECT_EQ(TodayStatistics::duration(7200), "2h");
+    EXPECT_EQ(TodayStatistics::duration(2699), "44m");
+    EXPECT_EQ(TodayStatistics::duration(0), "0m");
+    EXPECT_EQ(TodayStatistics::duration(NAN), "–");
+}
+
+TEST_F(TodayScreen, PinsDecideTheChipsAndTheCard) {
+    profile.setPinnedCategories({"no-such-sport", "running", "freediving"});
+    EXPECT_EQ(chipIDs(), (QStringList{"running", "freediving"}));
+    model.unpin(QStringLiteral("running"));
+    model.unpin(QStringLiteral("freediving"));
+    EXPECT_EQ(profile.pinnedCategories(), std::vector<std::string>{"no-such-sport"});
+    profile.setPinnedCategories({});
+    EXPECT_TRUE(model.chips().isEmpty());
+    EXPECT_EQ(model.card()->state(), "noPins");
+    EXPECT_EQ(model.card()->message(), "Pin a sport on the Sports tab to see its sessions for today here.");
+
+    model.openCategory(QStringLiteral("running"));
+    EXPECT_EQ(router.category(), "running");
+    EXPECT_EQ(router.tab(), AppTab::sports);
+}
+
+TEST_F(TodayScreen, StartingAPlannedSessionPresentsItsExerciseWithTheItem) {
+    model.card()->start(1);
+    ASSERT_TRUE(router.training());
+    EXPECT_EQ(router.training()->exercise.id, 3100002);
+    EXPECT_EQ(router.training()->item, (PlanItem{.exerciseID = 3100002, .minutes = 5}));
+
+    router.setTraining(std::nullopt);
+    model.start(PlanItem{.exerciseID = 8'999'999});
+    EXPECT_FALSE(router.training());
+
+    model.startTraining();
+    EXPECT_EQ(router.tab(), AppTab::training);
+    EXPECT_FALSE(router.training());
+}
+
+TEST_F(TodayScreen, LatestLungTestAgainstTheExpectedValues) {
+    context.insert(std::make_shared<LungTestRecord>(now - 10 * day, 3.1, 80, 100, 0, 0, 0));
+    context.insert(std::make_shared<LungTestRecord>(now - 2 * day, 4.256, 100, 150, 0, 0, 0));
+    context.save();
+    ASSERT_TRUE(model.hasLungTest());
+    EXPECT_EQ(model.lungTest()->rows()[0].toMap().value("measured").toString(), "4.26 L");
+    EXPECT_EQ(model.lungTest()->rows()[0].toMap().value("expected").toString(), "3.58 L");
+    EXPECT_TRUE(model.lungTestDate().contains("2024")) << model.lungTestDate().toStdString();
+
+    profile.setProfile({UserProfile::Sex::female, std::nullopt, 165});
+    EXPECT_EQ(model.lungTest()->rows()[0].toMap().value("expected").toString(), "2.93 L");
+}
+
+}  // namespace
+}  // namespace ventaro

@@ -1,0 +1,56 @@
+# The Training tab and the training flow: catalog, setup form, player, result and save.
+set(sources
+  TrainingCatalog.cpp
+  TrainingCatalog.h
+  TrainingFlow.cpp
+  TrainingFlow.h
+  TrainingFlowHost.cpp
+  TrainingFlowHost.h
+  TrainingPlayerDisplay.cpp
+  TrainingPlayerDisplay.h
+  TrainingPlayerModel.cpp
+  TrainingPlayerModel.h
+  TrainingPlayerText.cpp
+  TrainingPlayerText.h
+  TrainingResultModel.cpp
+  TrainingResultModel.h
+  TrainingResultSummary.cpp
+  TrainingResultSummary.h
+  TrainingScreenModel.cpp
+  TrainingScreenModel.h
+  TrainingServices.h
+  TrainingSetup.cpp
+  TrainingSetup.h
+  TrainingSetupModel.cpp
+  TrainingSetupModel.h
+  TrainingStart.cpp
+  TrainingStart.h
+)
+set(tests
+  TrainingCatalogTest.cpp
+  TrainingFlowTest.cpp
+  TrainingPlayerDisplayTest.cpp
+  TrainingPlayerModelTest.cpp
+  TrainingPlayerTextTest.cpp
+  TrainingResultModelTest.cpp
+  TrainingResultViewTest.cpp
+  TrainingSetupModelTest.cpp
+  TrainingSetupTest.cpp
+)
+set(test_support
+  TrainingTestSupport.cpp
+  TrainingTestSupport.h
+)
+set(qml_files
+  PlayerButton.qml
+  PlayerControls.qml
+  PlayerDisplay.qml
+  PlayerInstruction.qml
+  PlayerStatusBar.qml
+  TrainingExerciseRow.qml
+  TrainingFlowScreen.qml
+  TrainingPlayerScreen.qml
+  TrainingResultView.qml
+  TrainingScreen.qml
+  TrainingSetupForm.qml
+)

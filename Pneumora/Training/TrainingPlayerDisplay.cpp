@@ -1,0 +1,45 @@
+#include "Pneumora/Training/TrainingPlayerDisplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "VentaroCore/Units.h"
+
+namespace ventaro::TrainingPlayerDisplay {
+
+bool sideways(double width, double height) {
+    return height < width;
+}
+
+std::optional<double> targetCmH2O(std::optional<double> hectopascal) {
+    if (!hectopascal) return std::nullopt;
+    return Units::cmH2O(*hectopascal);
+}
+
+double circleSize(double width, double height) {
+    return std::max(80.0, std::min(0.62 * height, width));
+}
+
+double circleChartHeight(double height) {
+    return std::max(60.0, 0.3 * height);
+}
+
+Gauge gauge(const LiveTrace& trace, std::optional<double> targetCmH2O) {
+    Gauge out;
+    out.value = trace.points().empty() ? 0 : std::abs(trace.points().back().pressure);
+    if (targetCmH2O) {
+        out.target = std::abs(*targetCmH2O);
+        out.maxValue = std::max(60.0, 1.6 * *out.target);
+    }
+    return out;
+}
+
+double barWidth(double width) {
+    return std::min(0.22 * width, 96.0);
+}
+
+double repetitionSize(double width, double height, double textHeight) {
+    return std::max(120.0, std::min(height - textHeight, width));
+}
+
+}  // namespace ventaro::TrainingPlayerDisplay

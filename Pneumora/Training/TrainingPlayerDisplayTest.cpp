@@ -1,0 +1,47 @@
+#include "Pneumora/Training/TrainingPlayerDisplay.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace ventaro {
+namespace {
+
+using namespace TrainingPlayerDisplay;
+
+TEST(TrainingPlayerDisplay, SidewaysOnlyWhenWiderThanHigh) {
+    EXPECT_FALSE(sideways(400, 400));
+    EXPECT_TRUE(sideways(401, 400));
+    EXPECT_FALSE(sideways(390, 844));
+}
+
+TEST(TrainingPlayerDisplay, CircleAndItsChart) {
+    EXPECT_DOUBLE_EQ(circleSize(300, 400), 248);
+    EXPECT_DOUBLE_EQ(circleChartHeight(400), 120);
+    EXPECT_DOUBLE_EQ(circleSize(500, 100), 80);
+    EXPECT_DOUBLE_EQ(circleChartHeight(100), 60);
+    EXPECT_DOUBLE_EQ(circleSize(200, 800), 200);
+}
+
+TEST(TrainingPlayerDisplay, GaugeTakesMagnitudes) {
+    LiveTrace trace(10);
+    EXPECT_EQ(gauge(trace, std::nullopt), (Gauge{0, std::nullopt, 60}));
+    trace.append(BreathSample::make(1, -12, 0));
+    const double last = std::abs(trace.points().back().pressure);
+    ASSERT_GT(last, 0);
+    EXPECT_EQ(gauge(trace, -40), (Gauge{last, 40, 64}));
+    EXPECT_EQ(gauge(trace, 20), (Gauge{last, 20, 60}));
+    EXPECT_DOUBLE_EQ(*targetCmH2O(-40), -40 * 1.01974428892);
+    EXPECT_EQ(targetCmH2O(std::nullopt), std::nullopt);
+}
+
+TEST(TrainingPlayerDisplay, NewerDisplays) {
+    EXPECT_DOUBLE_EQ(barWidth(400), 88);
+    EXPECT_DOUBLE_EQ(barWidth(1000), 96);
+    EXPECT_DOUBLE_EQ(repetitionSize(400, 700, 70), 400);
+    EXPECT_DOUBLE_EQ(repetitionSize(1000, 300, 70), 230);
+    EXPECT_DOUBLE_EQ(repetitionSize(100, 100, 70), 120);
+}
+
+}  // namespace
+}  // namespace ventaro

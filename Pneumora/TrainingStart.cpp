@@ -1,9 +1,0 @@
-#include "Pneumora/TrainingStart.h"
-
-namespace ventaro {
-
-TrainingStart TrainingStart::make(Exercise exercise, std::optional<PlanItem> item) {
-    return {QUuid::createUuid(), std::move(exercise), std::move(item)};
-}
-
-}  // namespace ventaro
