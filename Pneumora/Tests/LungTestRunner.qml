@@ -114,7 +114,6 @@ ColumnLayout {
             text: view.runner.timeLeft
             textFormat: Text.PlainText
             font.pixelSize: 20
-            font.features: { "tnum": 1 }
             Accessible.name: "Time left"
             Accessible.description: view.runner.timeLeftSpoken
         }
@@ -129,7 +128,6 @@ ColumnLayout {
             text: view.runner.liveValue
             textFormat: Text.PlainText
             font.pixelSize: 20
-            font.features: { "tnum": 1 }
             color: ColorRoles.color("secondary")
         }
         LungTestStepControls {

@@ -13,14 +13,14 @@ Page {
     title: "Lung Test"
 
     LungTestScreenModel {
-        id: model
+        id: lungTest
         services: ScreenServices
     }
 
     // Hidden behind another screen or tab, or popped: the test is left.
-    onVisibleChanged: visible ? model.appear() : model.disappear()
-    Component.onCompleted: if (visible) model.appear()
-    Component.onDestruction: model.disappear()
+    onVisibleChanged: visible ? lungTest.appear() : lungTest.disappear()
+    Component.onCompleted: if (visible) lungTest.appear()
+    Component.onDestruction: lungTest.disappear()
 
     ScrollView {
         id: scroll
@@ -36,7 +36,7 @@ Page {
 
             Loader {
                 objectName: "lungTestIntro"
-                active: model.runner === null
+                active: lungTest.runner === null
                 visible: active
                 Layout.fillWidth: true
                 sourceComponent: ColumnLayout {
@@ -53,7 +53,7 @@ Page {
                         Layout.fillWidth: true
                         spacing: 8
                         Repeater {
-                            model: LungTestScreenModel.introRows
+                            model: lungTest.introRows
                             RowLayout {
                                 required property var modelData
                                 Layout.fillWidth: true
@@ -97,12 +97,12 @@ Page {
                         Layout.fillWidth: true
                         prominent: true
                         text: "Begin"
-                        enabled: model.canBegin
-                        onClicked: model.begin()
+                        enabled: lungTest.canBegin
+                        onClicked: lungTest.begin()
                     }
                     Label {
                         objectName: "connectHint"
-                        visible: !model.canBegin
+                        visible: !lungTest.canBegin
                         Layout.fillWidth: true
                         text: "Connect your trainer first."
                         textFormat: Text.PlainText
@@ -114,12 +114,12 @@ Page {
 
             Loader {
                 objectName: "lungTestRunner"
-                active: model.runner !== null
+                active: lungTest.runner !== null
                 visible: active
                 Layout.fillWidth: true
                 sourceComponent: LungTestRunner {
-                    runner: model.runner
-                    onDone: model.close()
+                    runner: lungTest.runner
+                    onDone: lungTest.close()
                 }
             }
 
