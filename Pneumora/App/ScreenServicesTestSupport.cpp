@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <QCoreApplication>
-
 #include "Pneumora/App/Haptics.h"
 
 namespace ventaro::fixtures {
@@ -31,11 +29,7 @@ ScreenServicesFixture::ScreenServicesFixture()
     Haptics::setEnabled(true);
 }
 
-ScreenServicesFixture::~ScreenServicesFixture() {
-    // Views let go of their models later; those still follow this test's trainer.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Haptics::setEnabled(true);
-}
+ScreenServicesFixture::~ScreenServicesFixture() { Haptics::setEnabled(true); }
 
 void ScreenServicesFixture::refuse(const std::string& table, const std::string& operation) {
     execute(file, "CREATE TRIGGER refuse BEFORE " + operation + " ON \"" + table +

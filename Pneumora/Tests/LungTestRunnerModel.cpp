@@ -64,8 +64,12 @@ void LungTestRunnerModel::followResult() {
         result_ = std::make_unique<LungTestResultModel>(services_, *controller_.result(),
                                                         controller_.finishedAt().value_or(services_.clock().now()));
     emit resultChanged();
-    // The view lets go of the old result only after it has seen the change.
-    if (previous) previous.release()->deleteLater();
+    // The view lets go of the old result only after it has seen the change; as a child it goes
+    // with this runner at the latest.
+    if (previous) {
+        previous->setParent(this);
+        previous.release()->deleteLater();
+    }
 }
 
 void LungTestRunnerModel::updateActivity() {

@@ -77,10 +77,11 @@ void LungTestScreenModel::disappear() {
 void LungTestScreenModel::drop() {
     if (!controller_) return;
     if (keepAwake_) keepAwake_->setActive(false);
-    // The view lets go of the runner only after it has seen the change.
+    // The view lets go of the runner only after it has seen the change; as a child it goes with
+    // this screen at the latest.
     LungTestRunnerModel* runner = runner_.release();
-    controller_->setParent(runner);
-    controller_.release();
+    runner->setParent(this);
+    controller_.release()->setParent(runner);
     emit runnerChanged();
     runner->deleteLater();
 }
