@@ -67,6 +67,7 @@ set(qml_files
   CapsuleBadge.qml
   DeviceScreen.qml
   FormSection.qml
+  FormSwitch.qml
   FreedivingScreen.qml
   GamesAndTestsScreen.qml
   HistoryScreen.qml
