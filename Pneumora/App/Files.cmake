@@ -70,7 +70,6 @@ set(qml_files
   PlaceholderScreen.qml
   ProfileScreen.qml
   RootTabView.qml
-  SportsScreen.qml
   TabBarButton.qml
   TabStack.qml
   ValueRow.qml

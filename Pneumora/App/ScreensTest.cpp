@@ -9,6 +9,7 @@
 
 #include "Pneumora/App/AppTestSupport.h"
 #include "Pneumora/App/MoreMenu.h"
+#include "Pneumora/App/PendingLink.h"
 #include "Pneumora/App/RootTabs.h"
 #include "VentaroBluetooth/GATT.h"
 #include "VentaroBluetooth/ScriptedOximeter.h"
@@ -304,6 +305,62 @@ TEST_F(ScreensTest, TheTrainingTabSearchesTheCatalogAndPresentsARow) {
     app->router().setTraining(std::nullopt);
     settle();
     grab(QStringLiteral("training-catalog"));
+}
+
+TEST_F(ScreensTest, TheSportsTabPinsAndACategoryLinkOpensTheProgramPage) {
+    app->router().setTab(AppTab::sports);
+    settle();
+    QQuickItem* sports = stack(QStringLiteral("sports"));
+    // The screen on top of the Sports tab's stack.
+    const auto page = [&] {
+        return findItem(sports, QStringLiteral("navigationStack"))->property("currentItem").value<QQuickItem*>();
+    };
+    EXPECT_EQ(text(findItem(sports, QStringLiteral("sportsHint"))),
+              "Pin the categories you train for. Their sessions for today appear on the Today tab.");
+    QQuickItem* golf = findItem(sports, QStringLiteral("category_golf"));
+    ASSERT_NE(golf, nullptr);
+    click(findItem(golf, QStringLiteral("pinButton")));
+    EXPECT_TRUE(app->profile().isPinned("golf"));
+    EXPECT_EQ(sports->property("depth").toInt(), 1);  // the pin does not follow the link
+    grab(QStringLiteral("sports"));
+
+    // The link goes through the pending link and the router, as one from outside does.
+    PendingLink::shared().setLink(VentaroLink::parse("pneumora://category?id=golf"));
+    settle();
+    EXPECT_EQ(sports->property("depth").toInt(), 2);
+    EXPECT_EQ(title(QStringLiteral("sports")), "Golf");
+    EXPECT_EQ(app->router().category(), std::nullopt);
+    EXPECT_NE(findItem(page(), QStringLiteral("focusSegments")), nullptr);
+    EXPECT_TRUE(findItem(page(), QStringLiteral("focusSegments"))->isVisible());
+    EXPECT_EQ(text(findItem(sports, QStringLiteral("pinToolbarButton"))).right(5), "Unpin");
+    click(findItem(page(), QStringLiteral("focus_1")));
+    EXPECT_EQ(app->profile().focusByCategory().at("golf"), "intermediate");
+    grab(QStringLiteral("category-golf"));
+    scrollToEnd(findItem(page(), QStringLiteral("categoryScroll"))->property("contentItem").value<QQuickItem*>());
+    grab(QStringLiteral("category-golf-suggestions"));
+    click(findItem(page(), QStringLiteral("startSuggestion_0")));
+    EXPECT_TRUE(app->router().hasTraining());
+    app->router().setTraining(std::nullopt);
+
+    click(findItem(sports, QStringLiteral("backButton")));
+    EXPECT_TRUE(waitUntil([&] { return sports->property("depth").toInt() == 1; }));
+    app->router().open("freediving");
+    settle();
+    EXPECT_EQ(title(QStringLiteral("sports")), "Freediving");
+    EXPECT_TRUE(findItem(page(), QStringLiteral("focusMenu"))->isVisible());
+    grab(QStringLiteral("category-freediving"));
+    window->resize(1280, 800);
+    settle();
+    grab(QStringLiteral("category-freediving-desktop"), QSize(1280, 800));
+    click(findItem(page(), QStringLiteral("freedivingLink")));
+    EXPECT_EQ(sports->property("depth").toInt(), 3);
+    EXPECT_EQ(title(QStringLiteral("sports")), "Freediving");
+
+    app->router().open("chess");
+    settle();
+    EXPECT_TRUE(findItem(page(), QStringLiteral("unknownCategory"))->isVisible());
+    EXPECT_EQ(title(QStringLiteral("sports")), "");
+    grab(QStringLiteral("category-unknown"), QSize(1280, 800));
 }
 
 // The main road on a store file: a Training tab row, the setup form, zeroing and the player with a
