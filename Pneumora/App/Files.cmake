@@ -56,6 +56,7 @@ set(tests
 set(test_support
   AppTestSupport.cpp
   AppTestSupport.h
+  ScreenModelFixture.h
 )
 set(qml_files
   CapsuleBadge.qml

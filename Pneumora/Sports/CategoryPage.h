@@ -12,19 +12,14 @@
 #include <vector>
 
 #include "VentaroCore/Calendar.h"
+#include "Pneumora/Training/TrainingCatalog.h"
 #include "VentaroCore/SportCategory.h"
 
 namespace ventaro::CategoryPage {
 
 enum class Picker { none, segmented, menu };
 
-struct Badge {
-    std::string_view text;
-    std::string_view color;  // colour role
-    double opacity = 0;      // of the capsule's fill
-
-    friend bool operator==(const Badge&, const Badge&) = default;
-};
+using Badge = TrainingCatalog::Badge;
 
 struct PlanEntry {
     PlanItem item;

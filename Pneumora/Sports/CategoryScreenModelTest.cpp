@@ -3,12 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "VentaroCore/CalendarTestSupport.h"
+#include "Pneumora/App/ScreenModelFixture.h"
 #include "VentaroCore/SportCatalog.h"
-#include "VentaroPlatform/InMemoryDefaults.h"
-#include "VentaroPlatform/ManualClock.h"
-#include "VentaroStorage/StorageTestSupport.h"
-#include "VentaroStorage/TrainingRecord.h"
 
 namespace ventaro {
 namespace {
@@ -17,11 +13,10 @@ using testing::berlin;
 using testing::wallClock;
 using ::testing::ElementsAre;
 
-// Wednesday 6 March 2024, 10:00 in Berlin.
-const Date now = wallClock(2024, 3, 6, 10, 0, 1);
-constexpr double day = 86'400;
+using fixtures::day;
+const Date now = fixtures::wednesdayMorning;
 
-class CategoryScreen : public ::testing::Test {
+class CategoryScreen : public fixtures::ScreenModelFixture {
 protected:
     CategoryScreen() {
         model.setCalendar(berlin);
@@ -30,11 +25,6 @@ protected:
         model.setHistory(&history);
     }
 
-    void train(Date date, std::int64_t exerciseID) {
-        context.insert(std::make_shared<TrainingRecord>(date, exerciseID, "x", "beginner", 60, std::nullopt,
-                                                        std::nullopt, std::nullopt, std::nullopt, 0, DialSetting{}));
-        context.save();
-    }
     // Each day's entries as "name" or "✓name".
     std::vector<std::vector<std::string>> marks() {
         std::vector<std::vector<std::string>> days;
@@ -45,14 +35,6 @@ protected:
         return days;
     }
 
-    test::TemporaryFolder folder;
-    ModelContainer container = test::openStore(folder.path() / "history.store");
-    ModelContext& context = container.mainContext();
-    ManualClock clock{now};
-    HistoryStore history{context, clock};
-    InMemoryDefaults defaults;
-    ProfileStore profile{defaults};
-    AppRouter router;
     CategoryScreenModel model;
 };
 
@@ -118,11 +100,11 @@ TEST_F(CategoryScreen, OnlyTodaysCardChecksWhatWasTrainedToday) {
     ASSERT_EQ(model.todayIndex(), 2);
     EXPECT_EQ(model.week()->days()[2].label, "Today");
     const std::int64_t wednesday = focus.week[2][0].exerciseID;
-    train(now - day, wednesday);  // yesterday counts for nothing
+    train(now - day, 60, wednesday);  // yesterday counts for nothing
     for (const auto& card : marks())
         for (const auto& entry : card) EXPECT_FALSE(entry.starts_with("✓")) << entry;
 
-    train(now - 3600, wednesday);  // the save alone refreshes the page
+    train(now - 3600, 60, wednesday);  // the save alone refreshes the page
     const auto days = marks();
     for (std::size_t d = 0; d < days.size(); ++d)
         for (std::size_t e = 0; e < days[d].size(); ++e)
