@@ -4,6 +4,8 @@
 set(sources
   AppOptions.cpp
   AppOptions.h
+  AppIntents.cpp
+  AppIntents.h
   AppRouter.cpp
   AppRouter.h
   AppSetup.h
@@ -18,8 +20,14 @@ set(sources
   Haptics.h
   HistoryStore.cpp
   HistoryStore.h
+  IntentCommand.cpp
+  IntentCommand.h
+  IntentHistory.cpp
+  IntentHistory.h
   KeepAwakeModifier.cpp
   KeepAwakeModifier.h
+  LinkLauncher.cpp
+  LinkLauncher.h
   LinkTargets.h
   LiveActivityBridge.cpp
   LiveActivityBridge.h
@@ -31,24 +39,36 @@ set(sources
   RootTabs.h
   ScriptedDevices.cpp
   ScriptedDevices.h
+  ShortcutRunner.cpp
+  ShortcutRunner.h
+  ShortcutSearch.cpp
+  ShortcutSearch.h
   SingleInstance.cpp
   SingleInstance.h
+  SportCategoryEntity.cpp
+  SportCategoryEntity.h
   VentaroDesktopApp.cpp
   VentaroDesktopApp.h
+  VentaroShortcuts.cpp
+  VentaroShortcuts.h
   WidgetSync.cpp
   WidgetSync.h
 )
 set(tests
+  AppIntentsTest.cpp
   AppOptionsTest.cpp
   AppRouterTest.cpp
   AutoConnectTest.cpp
   CSVFileTest.cpp
   DeepLinkRoutingTest.cpp
   HapticsTest.cpp
+  IntentCommandTest.cpp
   KeepAwakeModifierTest.cpp
   LiveActivityBridgeTest.cpp
   PneumoraProcessTest.cpp
   ScreensTest.cpp
+  ShortcutRunnerTest.cpp
+  ShortcutSearchTest.cpp
   SingleInstanceTest.cpp
   VentaroDesktopAppTest.cpp
   WidgetSyncTest.cpp

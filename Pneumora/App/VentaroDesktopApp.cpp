@@ -69,7 +69,8 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                         .haptics = setup.haptics,
                         .cues = CueDriverContext{setup.clock, setup.audio, setup.voices, setup.lifecycle}},
       trainingFlows_(trainingServices_, router_) {
-    // App shortcuts would be refreshed here, once the app offers them.
+    // The shortcut phrases need no refresh here: the search runner spells them from the catalog
+    // on every search.
     widgetSync_.start();
     liveActivities_.endAll();
 }

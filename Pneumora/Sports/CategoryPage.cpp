@@ -15,12 +15,6 @@ std::string exerciseName(std::int64_t id) {
 
 }  // namespace
 
-std::optional<int> dayIndex(Date now, const Calendar& calendar) {
-    const auto weekday = calendar.weekday(now);  // Sunday 1 … Saturday 7
-    if (!weekday) return std::nullopt;
-    return (*weekday + 5) % 7;
-}
-
 Picker picker(std::size_t focusCount) {
     if (focusCount <= 1) return Picker::none;
     return focusCount <= 3 ? Picker::segmented : Picker::menu;

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "VentaroCore/Calendar.h"
 #include "Pneumora/Training/TrainingCatalog.h"
 #include "VentaroCore/SportCategory.h"
 
@@ -41,9 +40,6 @@ struct SuggestionEntry {
 };
 
 inline constexpr std::string_view freedivingID = "freediving";
-
-// The page's day numbering: Monday 0 … Sunday 6; absent for a moment the calendar cannot place.
-std::optional<int> dayIndex(Date now, const Calendar& calendar);
 
 Picker picker(std::size_t focusCount);
 // "Classic" for a focus that follows a classic program, else "Added here".

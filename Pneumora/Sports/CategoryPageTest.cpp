@@ -1,19 +1,14 @@
 #include "Pneumora/Sports/CategoryPage.h"
 
-#include <limits>
 #include <tuple>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "VentaroCore/CalendarTestSupport.h"
 
 namespace ventaro {
 namespace {
 
-using testing::berlin;
-using testing::newYork;
-using testing::wallClock;
 using ::testing::ElementsAre;
 
 TEST(CategoryPage, ThePickerFollowsTheNumberOfFocuses) {
@@ -28,17 +23,6 @@ TEST(CategoryPage, OnlyAClassicFocusHasTheGreenBadge) {
     EXPECT_EQ(CategoryPage::badge(ExerciseOrigin::ventaro), (CategoryPage::Badge{"Classic", "green", 0.18}));
     for (const auto origin : {ExerciseOrigin::recreated, ExerciseOrigin::thisApp, ExerciseOrigin::custom})
         EXPECT_EQ(CategoryPage::badge(origin), (CategoryPage::Badge{"Added here", "orange", 0.2}));
-}
-
-// Monday is day 0 and Sunday day 6, counted in the calendar's own zone.
-TEST(CategoryPage, DaysCountFromMondayInTheCalendarsZone) {
-    EXPECT_EQ(CategoryPage::dayIndex(wallClock(2024, 3, 4, 0, 5, 1), berlin), 0);    // Monday just after midnight
-    EXPECT_EQ(CategoryPage::dayIndex(wallClock(2024, 3, 10, 23, 55, 1), berlin), 6);  // Sunday just before midnight
-    // Sunday 23:30 in New York is already Monday in Berlin.
-    const Date lateSunday = wallClock(2024, 3, 10, 23, 30, -4);
-    EXPECT_EQ(CategoryPage::dayIndex(lateSunday, newYork), 6);
-    EXPECT_EQ(CategoryPage::dayIndex(lateSunday, berlin), 0);
-    EXPECT_EQ(CategoryPage::dayIndex(Date{std::numeric_limits<double>::quiet_NaN()}, berlin), std::nullopt);
 }
 
 std::vector<std::string> labels(const std::vector<CategoryPage::DayCard>& cards) {

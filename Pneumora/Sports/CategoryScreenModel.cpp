@@ -2,6 +2,7 @@
 
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroCore/SportCatalog.h"
+#include "VentaroCore/TodayPlan.h"
 #include "VentaroStorage/DatabaseError.h"
 #include "VentaroUI/SymbolFont.h"
 #include "VentaroUI/TodayCard.h"
@@ -72,7 +73,7 @@ void CategoryScreenModel::markDone() {
     std::set<std::int64_t> trained;
     if (HistoryStore* history = history_.data(); history != nullptr) {
         const Date now = history->now();
-        today_ = CategoryPage::dayIndex(now, calendar_);
+        today_ = TodayPlan::weekdayIndex(now, calendar_);
         try {
             trained = TodayCard::exercisesTrainedToday(history->context(), now, calendar_);
         } catch (const DatabaseError&) {
