@@ -20,6 +20,8 @@ set(sources
   Haptics.h
   HistoryStore.cpp
   HistoryStore.h
+  HistoryWrites.cpp
+  HistoryWrites.h
   IntentCommand.cpp
   IntentCommand.h
   IntentHistory.cpp
@@ -37,6 +39,8 @@ set(sources
   PendingLink.h
   RootTabs.cpp
   RootTabs.h
+  ScreenServices.cpp
+  ScreenServices.h
   ScriptedDevices.cpp
   ScriptedDevices.h
   ShortcutRunner.cpp
@@ -77,15 +81,17 @@ set(test_support
   AppTestSupport.cpp
   AppTestSupport.h
   ScreenModelFixture.h
+  ScreenServicesTestSupport.cpp
+  ScreenServicesTestSupport.h
 )
 set(qml_files
   CapsuleBadge.qml
   DeviceScreen.qml
   FormSection.qml
+  FormSwitch.qml
   FreedivingScreen.qml
   GamesAndTestsScreen.qml
   HistoryScreen.qml
-  LungTestScreen.qml
   Main.qml
   MoreScreen.qml
   PlaceholderScreen.qml
