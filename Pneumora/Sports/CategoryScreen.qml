@@ -31,7 +31,7 @@ Page {
 
     Component {
         id: pinButton
-        SymbolButton {
+        GlyphButton {
             objectName: "pinToolbarButton"
             flat: true
             glyph: page.pinIcon
@@ -98,7 +98,7 @@ Page {
                 }
             }
 
-            SymbolButton {
+            GlyphButton {
                 objectName: "freedivingLink"
                 visible: page.showsFreedivingLink
                 Layout.fillWidth: true

@@ -22,7 +22,7 @@ set(tests
 set(qml_files
   CategoryDayCard.qml
   CategoryScreen.qml
-  SymbolButton.qml
+  GlyphButton.qml
   SportsRow.qml
   SportsScreen.qml
 )
