@@ -1,6 +1,9 @@
 // Loads the window with every tab, the More list and its screens, and the training layer, and
 // saves a picture of each under screens/ in the working folder for review. Any QML warning fails.
 
+#include <functional>
+
+#include <QFont>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
@@ -100,6 +103,33 @@ TEST_F(ScreensTest, EachTabShowsItsScreenOnItsOwnStack) {
         EXPECT_EQ(findItem(root, QStringLiteral("tabBar"))->property("currentIndex").toInt(), app->router().tabIndex());
         grab(QStringLiteral("tab-") + name);
     }
+}
+
+// The style upper-cases button texts; the app shows them as its screens write them.
+TEST_F(ScreensTest, ButtonsShowTheirTextsAsWritten) {
+    const auto buttons = [this] {
+        std::vector<QQuickItem*> found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->inherits("QQuickAbstractButton") && item->isVisible()) found.push_back(item);
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(root);
+        return found;
+    };
+    const auto checkAll = [&] {
+        const auto shown = buttons();
+        EXPECT_FALSE(shown.empty());
+        for (QQuickItem* button : shown) {
+            SCOPED_TRACE(text(button).toStdString());
+            EXPECT_EQ(button->property("font").value<QFont>().capitalization(), QFont::MixedCase);
+        }
+    };
+    settle();
+    EXPECT_EQ(text(findItem(root, QStringLiteral("startTraining"))), "Start training");
+    checkAll();
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::co2Table(), std::nullopt));
+    settle();
+    checkAll();
 }
 
 TEST_F(ScreensTest, TheTabBarSelectsTheRoutersTab) {

@@ -78,7 +78,6 @@ Page {
                         TabButton {
                             required property string modelData
                             text: modelData
-                            font.capitalization: Font.MixedCase
                             leftPadding: 4
                             rightPadding: 4
                         }
@@ -170,7 +169,6 @@ Page {
             anchors.bottomMargin: 12
             text: form.setup.startLabel
             enabled: form.setup.startEnabled
-            font.capitalization: Font.MixedCase
             font.pixelSize: 17
             onClicked: form.setup.begin()
             // Drawn here: the raised look needs a shader the software renderer lacks.
