@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
@@ -55,6 +56,14 @@ protected:
         ASSERT_NE(flickable, nullptr);
         const double end = flickable->property("contentHeight").toDouble() - flickable->height();
         flickable->setProperty("contentY", std::max(0.0, end));
+    }
+    void key(Qt::Key key) {
+        window->requestActivate();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::sendEvent(window, &release);
+        settle();
     }
     void click(QQuickItem* item) {
         ASSERT_NE(item, nullptr);
@@ -272,6 +281,25 @@ TEST_F(ScreensTest, OnTheTimerAloneThePlayerShowsNoDisplay) {
     ASSERT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
     EXPECT_TRUE(findItem(layer, QStringLiteral("timerOnly"))->isVisible());
     grab(QStringLiteral("training-player-timer-only"));
+}
+
+TEST_F(ScreensTest, TheRestartDialogAsksOverItsOwnBackgroundAndEscapeCancelsIt) {
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    clock.advance(25);
+    settle();
+    const QString time = text(findItem(layer, QStringLiteral("sessionTime")));
+    click(findItem(layer, QStringLiteral("restartButton")));
+    QObject* dialog = layer->findChild<QObject*>(QStringLiteral("restartDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }));
+    grab(QStringLiteral("training-player-restart-dialog"));
+
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
+    EXPECT_EQ(text(findItem(layer, QStringLiteral("sessionTime"))), time);  // the session goes on
 }
 
 TEST_F(ScreensTest, TodayCountsTheHistoryAndShowsTheLatestLungTest) {
