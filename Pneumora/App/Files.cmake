@@ -46,6 +46,7 @@ set(tests
   DeepLinkRoutingTest.cpp
   HapticsTest.cpp
   KeepAwakeModifierTest.cpp
+  LayoutTest.cpp
   LiveActivityBridgeTest.cpp
   PneumoraProcessTest.cpp
   ScreensTest.cpp
@@ -56,6 +57,8 @@ set(tests
 set(test_support
   AppTestSupport.cpp
   AppTestSupport.h
+  ScreenTestSupport.cpp
+  ScreenTestSupport.h
 )
 set(qml_files
   CapsuleBadge.qml

@@ -66,7 +66,7 @@ Page {
             }
 
             FormSection {
-                heading: "SETTINGS"
+                heading: "Settings"
                 Label { text: "Level" }
                 TabBar {
                     objectName: "levelPicker"
@@ -103,7 +103,7 @@ Page {
             }
 
             FormSection {
-                heading: "SET THE DIALS ON YOUR TRAINER"
+                heading: "Set the dials on your trainer"
                 DialInstruction {
                     objectName: "dialInstruction"
                     Layout.alignment: Qt.AlignHCenter
@@ -112,7 +112,7 @@ Page {
             }
 
             FormSection {
-                heading: "PHASES"
+                heading: "Phases"
                 Repeater {
                     model: form.setup.phaseRows
                     RowLayout {
