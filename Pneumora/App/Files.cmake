@@ -64,6 +64,7 @@ set(qml_files
   CapsuleBadge.qml
   DeviceScreen.qml
   FormSection.qml
+  FormSwitch.qml
   FreedivingScreen.qml
   GamesAndTestsScreen.qml
   HistoryScreen.qml

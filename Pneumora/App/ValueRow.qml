@@ -4,8 +4,8 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Ventaro.UI
 
-// A labelled value of a form: side by side, the value at most 60 % of the row; stacked at large
-// text sizes. Both wrap rather than run past the row.
+// A labelled value of a form: on one line, a long value wrapping at the trailing edge; stacked at
+// large text sizes.
 GridLayout {
     id: row
 
@@ -18,14 +18,16 @@ GridLayout {
     columnSpacing: 12
     rowSpacing: 2
     Label {
-        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignTop
+        Layout.fillWidth: row.stacked
         text: row.label
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
     }
     Label {
-        Layout.fillWidth: row.stacked
-        Layout.maximumWidth: row.stacked ? Number.POSITIVE_INFINITY : row.width * 0.6
+        Layout.fillWidth: true
+        // Its width comes from the row alone: a wrapping text that also sized the row would loop.
+        Layout.preferredWidth: 0
         text: row.value
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
