@@ -68,6 +68,7 @@ set(tests
   HapticsTest.cpp
   IntentCommandTest.cpp
   KeepAwakeModifierTest.cpp
+  LayoutTest.cpp
   LiveActivityBridgeTest.cpp
   PneumoraProcessTest.cpp
   ScreensTest.cpp
@@ -83,6 +84,8 @@ set(test_support
   ScreenModelFixture.h
   ScreenServicesTestSupport.cpp
   ScreenServicesTestSupport.h
+  ScreenTestSupport.cpp
+  ScreenTestSupport.h
 )
 set(qml_files
   CapsuleBadge.qml
