@@ -61,7 +61,7 @@ TEST(Calendar, TheNextDayStartsAtTheNextLocalMidnight) {
     const Calendar santiago = Calendar::named("America/Santiago").value();
     EXPECT_EQ(santiago.startOfNextDay(wallClock(2024, 9, 7, 12, 0, -4)), wallClock(2024, 9, 8, 1, 0, -3));
     EXPECT_EQ(berlin.startOfNextDay(Date{std::numeric_limits<double>::quiet_NaN()}), std::nullopt);
-    EXPECT_EQ(berlin.startOfNextDay(wallClock(9999, 12, 31, 12, 0, 0)), std::nullopt);
+    EXPECT_EQ(berlin.startOfNextDay(wallClock(9999, 12, 31, 23, 30, 0)), std::nullopt);
 }
 
 }  // namespace
