@@ -68,7 +68,14 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                         .idleTimer = setup.idleTimer,
                         .haptics = setup.haptics,
                         .cues = CueDriverContext{setup.clock, setup.audio, setup.voices, setup.lifecycle}},
-      trainingFlows_(trainingServices_, router_) {
+      trainingFlows_(trainingServices_, router_),
+      screenServices_({.device = device_,
+                       .profile = profile_,
+                       .history = historyStore_,
+                       .clock = setup.clock,
+                       .liveActivities = liveActivities_,
+                       .idleTimer = setup.idleTimer,
+                       .haptics = setup.haptics}) {
     // App shortcuts would be refreshed here, once the app offers them.
     widgetSync_.start();
     liveActivities_.endAll();
