@@ -487,6 +487,16 @@ TEST_F(ScreensTest, TheTIRETestShowsItsIntroductionRunAndResult) {
     EXPECT_EQ(text(findItem(more, QStringLiteral("saveButton"))), "Saved");
     click(findItem(more, QStringLiteral("doneButton")));
     ASSERT_NE(findItem(more, QStringLiteral("tireRow_3")), nullptr);
+
+    click(findItem(more, QStringLiteral("startTestButton")));
+    send(1000, 10);
+    send(970, 50);
+    send(1000, 20);
+    click(findItem(more, QStringLiteral("endTestButton")));
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireTotalLabel"))), "Total SMIP of 1 breaths (test ended early)");
+    EXPECT_FALSE(findItem(more, QStringLiteral("saveButton"))->isEnabled());
+    EXPECT_TRUE(findItem(more, QStringLiteral("incompleteNote"))->isVisible());
+    grab(QStringLiteral("tire-ended-early"));
 }
 
 // The main road on a store file: a Training tab row, the setup form, zeroing and the player with a
