@@ -315,6 +315,11 @@ TEST_F(ScreensTest, TheSportsTabPinsAndACategoryLinkOpensTheProgramPage) {
     EXPECT_TRUE(app->profile().isPinned("golf"));
     EXPECT_EQ(sports->property("depth").toInt(), 1);  // the pin does not follow the link
     grab(QStringLiteral("sports"));
+    window->resize(1280, 800);
+    settle();
+    grab(QStringLiteral("sports-desktop"), QSize(1280, 800));
+    window->resize(390, 844);
+    settle();
 
     // The link goes through the pending link and the router, as one from outside does.
     PendingLink::shared().setLink(VentaroLink::parse("pneumora://category?id=golf"));
@@ -328,6 +333,11 @@ TEST_F(ScreensTest, TheSportsTabPinsAndACategoryLinkOpensTheProgramPage) {
     click(findItem(page(), QStringLiteral("focus_1")));
     EXPECT_EQ(app->profile().focusByCategory().at("golf"), "intermediate");
     grab(QStringLiteral("category-golf"));
+    window->resize(360, 740);
+    settle();
+    grab(QStringLiteral("category-golf-360"), QSize(360, 740));
+    window->resize(390, 844);
+    settle();
     scrollToEnd(findItem(page(), QStringLiteral("categoryScroll"))->property("contentItem").value<QQuickItem*>());
     grab(QStringLiteral("category-golf-suggestions"));
     click(findItem(page(), QStringLiteral("startSuggestion_0")));
