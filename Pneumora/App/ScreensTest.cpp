@@ -330,7 +330,7 @@ TEST_F(ScreensTest, TheSportsTabPinsAndACategoryLinkOpensTheProgramPage) {
     EXPECT_NE(findItem(page(), QStringLiteral("focusSegments")), nullptr);
     EXPECT_TRUE(findItem(page(), QStringLiteral("focusSegments"))->isVisible());
     EXPECT_EQ(text(findItem(sports, QStringLiteral("pinToolbarButton"))).right(5), "Unpin");
-    click(findItem(page(), QStringLiteral("focus_1")));
+    click(findItem(page(), QStringLiteral("focusSegments_1")));
     EXPECT_EQ(app->profile().focusByCategory().at("golf"), "intermediate");
     grab(QStringLiteral("category-golf"));
     window->resize(360, 740);
@@ -338,7 +338,7 @@ TEST_F(ScreensTest, TheSportsTabPinsAndACategoryLinkOpensTheProgramPage) {
     grab(QStringLiteral("category-golf-360"), QSize(360, 740));
     window->resize(390, 844);
     settle();
-    scrollToEnd(findItem(page(), QStringLiteral("categoryScroll"))->property("contentItem").value<QQuickItem*>());
+    scrollToEnd(findItem(page(), QStringLiteral("categoryScroll")));
     grab(QStringLiteral("category-golf-suggestions"));
     click(findItem(page(), QStringLiteral("startSuggestion_0")));
     EXPECT_TRUE(app->router().hasTraining());
