@@ -317,6 +317,16 @@ TEST_F(ScreensTest, TheSportsTabPinsAndACategoryLinkOpensTheProgramPage) {
     click(findItem(golf, QStringLiteral("pinButton")));
     EXPECT_TRUE(app->profile().isPinned("golf"));
     EXPECT_EQ(sports->property("depth").toInt(), 1);  // the pin does not follow the link
+    // On a desktop the swipe action is a context menu, here opened by press-and-hold.
+    QMetaObject::invokeMethod(findItem(sports, QStringLiteral("category_cycling")), "pressAndHold");
+    settle();
+    QQuickItem* menuItem = findItem(root, QStringLiteral("pinMenuItem"));
+    ASSERT_NE(menuItem, nullptr);
+    EXPECT_TRUE(text(menuItem).endsWith("Pin"));
+    QMetaObject::invokeMethod(menuItem, "triggered");
+    settle();
+    EXPECT_THAT(app->profile().pinnedCategories(), ElementsAre("freediving", "golf", "cycling"));
+    app->profile().togglePin("cycling");
     grab(QStringLiteral("sports"));
     window->resize(1280, 800);
     settle();
