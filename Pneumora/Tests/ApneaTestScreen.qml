@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import Pneumora
+
+// The static apnea test over the whole window: the view of the test's current phase.
+Pane {
+    id: screen
+
+    required property ApneaTestModel test
+
+    padding: 0
+    focusPolicy: Qt.NoFocus
+
+    Loader {
+        id: content
+        objectName: "apneaContent"
+        anchors.fill: parent
+        focus: true
+        sourceComponent: {
+            switch (screen.test.phase) {
+            case "breatheUp":
+            case "finalBreath": return countdown
+            case "hold": return hold
+            case "finished": return result
+            default: return ready
+            }
+        }
+    }
+
+    Component { id: ready; ApneaReadyView { test: screen.test } }
+    Component { id: countdown; ApneaCountdownView { test: screen.test } }
+    Component { id: hold; ApneaHoldView { test: screen.test } }
+    Component { id: result; ApneaResultView { test: screen.test } }
+}
