@@ -6,6 +6,8 @@ set(sources
   AppOptions.h
   AppRouter.cpp
   AppRouter.h
+  AppServices.cpp
+  AppServices.h
   AppSetup.h
   AppTab.h
   AutoConnect.cpp
@@ -61,7 +63,6 @@ set(qml_files
   CapsuleBadge.qml
   DeviceScreen.qml
   FormSection.qml
-  FreedivingScreen.qml
   GamesAndTestsScreen.qml
   HistoryScreen.qml
   LungTestScreen.qml

@@ -68,7 +68,8 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                         .idleTimer = setup.idleTimer,
                         .haptics = setup.haptics,
                         .cues = CueDriverContext{setup.clock, setup.audio, setup.voices, setup.lifecycle}},
-      trainingFlows_(trainingServices_, router_) {
+      trainingFlows_(trainingServices_, router_),
+      services_(router_, historyStore_, trainingServices_) {
     // App shortcuts would be refreshed here, once the app offers them.
     widgetSync_.start();
     liveActivities_.endAll();

@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 
 #include "Pneumora/App/AppRouter.h"
+#include "Pneumora/App/AppServices.h"
 #include "Pneumora/App/AppSetup.h"
 #include "Pneumora/App/AutoConnect.h"
 #include "Pneumora/App/DeepLinkRouting.h"
@@ -57,6 +58,7 @@ public:
     HistoryStore& historyStore() { return historyStore_; }
     AutoConnect& autoConnect() { return autoConnect_; }
     TrainingFlowHost& trainingFlows() { return trainingFlows_; }
+    AppServices& services() { return services_; }
 
 private:
     UserDefaultsCorrectionStore corrections_;
@@ -72,6 +74,7 @@ private:
     DeepLinkRouting routing_;
     TrainingServices trainingServices_;
     TrainingFlowHost trainingFlows_;
+    AppServices services_;
     bool appeared_ = false;
 };
 

@@ -9,7 +9,6 @@ Label {
 
     font.pixelSize: size
     font.weight: Font.DemiBold
-    font.features: { "tnum": 1 }
     horizontalAlignment: Text.AlignHCenter
     Accessible.role: Accessible.StaticText
     Accessible.name: label

@@ -11,7 +11,7 @@ Item {
     id: view
 
     required property ApneaTestModel test
-    readonly property bool sideways: ApneaTestModel.sideways(width, height)
+    readonly property bool sideways: test.sideways(width, height)
 
     focus: true
     Component.onCompleted: forceActiveFocus()

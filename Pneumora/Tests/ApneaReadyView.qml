@@ -55,6 +55,7 @@ ScrollView {
                     TabButton {
                         required property string modelData
                         text: modelData
+                        font.capitalization: Font.MixedCase
                     }
                 }
             }

@@ -1,10 +1,19 @@
 # The test screens: the static apnea test with its record detail, and the freediving hub.
 set(sources
+  ApneaDetailModel.cpp
+  ApneaDetailModel.h
+  ApneaHistoryList.cpp
+  ApneaHistoryList.h
   ApneaTestModel.cpp
   ApneaTestModel.h
+  ApneaText.cpp
+  ApneaText.h
+  FreedivingModel.cpp
+  FreedivingModel.h
 )
 set(tests
   ApneaTestModelTest.cpp
+  FreedivingScreenTest.cpp
 )
 set(qml_files
   ApneaClock.qml
@@ -12,5 +21,10 @@ set(qml_files
   ApneaHoldView.qml
   ApneaReadyView.qml
   ApneaResultView.qml
+  ApneaDetailScreen.qml
+  ApneaHistoryRow.qml
   ApneaTestScreen.qml
+  FreedivingChart.qml
+  FreedivingScreen.qml
+  SymbolLabel.qml
 )

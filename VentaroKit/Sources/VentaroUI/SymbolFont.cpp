@@ -8,7 +8,7 @@ namespace {
 
 constexpr char16_t unknown = 0xe8fd;  // help_outline
 
-constexpr std::array<std::pair<std::string_view, char16_t>, 81> glyphs = {{
+constexpr std::array<std::pair<std::string_view, char16_t>, 83> glyphs = {{
     {"sun.max", 0xe430},                             // wb_sunny
     {"figure.mind.and.body", 0xea78},                // self_improvement
     {"sportscourt", 0xea32},                         // sports_tennis
@@ -75,6 +75,7 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 81> glyphs = {{
     {"laptopcomputer.and.iphone", 0xe1b1},           // devices
     {"leaf", 0xea35},                                // eco
     {"medal", 0xea3f},                               // military_tech
+    {"minus.circle.fill", 0xe15c},                   // remove_circle
     {"moon.zzz", 0xef44},                            // bedtime
     {"mountain.2", 0xe3f7},                          // landscape
     {"music.mic", 0xe029},                           // mic
@@ -88,6 +89,7 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 81> glyphs = {{
     {"square.and.arrow.up", 0xe6b8},                 // ios_share
     {"stop.circle.fill", 0xef71},                    // stop_circle
     {"stopwatch.fill", 0xe425},                      // timer
+    {"trash", 0xe872},                               // delete
     {"xmark.circle", 0xe5c9},                        // cancel
     {"zzz", 0xe046},                                 // snooze
 }};

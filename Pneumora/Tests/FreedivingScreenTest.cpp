@@ -1,0 +1,234 @@
+// The freediving screen, the apnea test over the window and the record detail in the app's
+// window, with pictures under screens/ for review. Any QML warning fails.
+
+#include <QKeyEvent>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Pneumora/App/AppTestSupport.h"
+#include "VentaroBluetooth/ScriptedOximeter.h"
+#include "VentaroStorage/ApneaRecord.h"
+#include "VentaroStorage/StorageTestSupport.h"
+
+namespace ventaro {
+namespace {
+
+using namespace fixtures;
+using ::testing::IsEmpty;
+
+QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
+
+class FreedivingScreenTest : public AppFixture {
+protected:
+    void SetUp() override {
+        openHistory = [file = file] { return test::openStore(file); };
+        app = std::make_unique<VentaroDesktopApp>(setup());
+        window = app->show(engine);
+        ASSERT_NE(window, nullptr);
+        window->show();
+        ASSERT_TRUE(waitUntil([this] { return window->isExposed(); }));
+        root = window->contentItem();
+    }
+    void TearDown() override { EXPECT_THAT(warnings.messages(), IsEmpty()); }
+
+    void settle() { waitUntil([] { return false; }, 100); }
+    void grab(const QString& name) { ASSERT_FALSE(savePicture(*window, QStringLiteral("screens"), name).isNull()); }
+    void click(QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        QMetaObject::invokeMethod(item, "clicked");
+        settle();
+    }
+    void press(Qt::Key key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &up);
+        settle();
+    }
+    QQuickItem* more() { return findItem(root, QStringLiteral("moreStack")); }
+    QQuickItem* find(const char* name) { return findItem(root, QString::fromUtf8(name)); }
+    // The overlay is outside the tab's tree: popups are found from the window's content item.
+    QQuickItem* findOver(const char* name) {
+        for (QQuickItem* item : root->childItems())
+            if (QQuickItem* found = findItem(item, QString::fromUtf8(name))) return found;
+        return findItem(window->contentItem()->parentItem(), QString::fromUtf8(name));
+    }
+        void openFreediving() {
+        app->router().setTab(AppTab::more);
+        settle();
+        click(findItem(more(), QStringLiteral("moreRow_FreedivingScreen")));
+        ASSERT_NE(find("personalBestSection"), nullptr);
+    }
+    void scrollTo(const char* scroll, double share) {
+        QQuickItem* view = find(scroll);
+        ASSERT_NE(view, nullptr);
+        auto* flickable = view->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(flickable, nullptr);
+        const double end = flickable->property("contentHeight").toDouble() - flickable->height();
+        flickable->setProperty("contentY", std::max(0.0, end * share));
+        settle();
+    }
+    void addTests(int count) {
+        ModelContext& context = app->history().mainContext();
+        const Date start = clock.now() - count * 86'400.0;
+        for (int i = 0; i < count; ++i) {
+            auto record = std::make_shared<ApneaRecord>(start + i * 86'400.0, 95 + 7 * i - (i % 3) * 9, 120);
+            if (i % 2 == 0) record->setFirstContraction(60 + 4 * i);
+            if (i >= 6) {
+                VitalTrace pulse;
+                for (double t = -60; t <= 200; t += 2) pulse.append(t < 0 ? 72 : 70 - t / 10, t);
+                record->setHeartRate(pulse);
+            }
+            context.insert(record);
+        }
+        context.save();
+        settle();
+    }
+    void connectOximeter() {
+        oximeterCentral->addPeripheral(ScriptedOximeter::peripheral(oximeterID));
+        oximeterCentral->setState(CentralState::poweredOn);
+        clock.runPosted();
+        app->oximeter().scan();
+        clock.runPosted();
+        ASSERT_TRUE(app->oximeter().isConnected());
+    }
+    // Seconds on the clock with a pulse reading each.
+    void pulse(int seconds, std::uint8_t bpm) {
+        for (int second = 0; second < seconds; ++second) {
+            clock.advance(1);
+            oximeterCentral->notify(oximeterID, ScriptedOximeter::dataCharacteristic(),
+                                    ScriptedOximeter::readingPacket(bpm, 97, 30));
+            clock.runPosted();
+        }
+        settle();
+    }
+
+    test::TemporaryFolder folder;
+    std::filesystem::path file = folder.path() / "history.store";
+    const QUuid oximeterID = QUuid::fromString(QStringLiteral("0C5A0001-2B3C-4D5E-8F90-A1B2C3D4E5F6"));
+    QmlWarnings warnings;
+    std::unique_ptr<VentaroDesktopApp> app;
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+    QQuickItem* root = nullptr;
+};
+
+TEST_F(FreedivingScreenTest, WithoutTestsTheTablesAreFixedAndThereIsNoHistory) {
+    openFreediving();
+    EXPECT_EQ(text(findItem(more(), QStringLiteral("navigationTitle"))), "Freediving");
+    EXPECT_EQ(text(find("personalBest")), "–");
+    EXPECT_FALSE(find("personalBestDate")->isVisible());
+    EXPECT_FALSE(find("freedivingChart")->isVisible());
+    EXPECT_FALSE(find("historySection")->isVisible());
+    EXPECT_TRUE(find("tablesNote")->isVisible());
+    EXPECT_EQ(findItems(root, QStringLiteral("table_")).size(), 2u);
+    grab(QStringLiteral("freediving-empty"));
+    scrollTo("freedivingScroll", 1);
+    grab(QStringLiteral("freediving-empty-end"));
+}
+
+TEST_F(FreedivingScreenTest, TenTestsShowTheBestTheChartAndTheHistory) {
+    addTests(10);
+    openFreediving();
+    EXPECT_TRUE(find("freedivingChart")->isVisible());
+    EXPECT_TRUE(find("chartLegend")->isVisible());
+    EXPECT_FALSE(find("tablesNote")->isVisible());
+    EXPECT_EQ(text(find("historyTitle")), "Apnea test history (10)");
+    EXPECT_EQ(findItems(root, QStringLiteral("historyRow_")).size(), 10u);
+    grab(QStringLiteral("freediving-ten"));
+    scrollTo("freedivingScroll", 0.5);
+    grab(QStringLiteral("freediving-ten-tables"));
+    scrollTo("freedivingScroll", 1);
+    grab(QStringLiteral("freediving-ten-history"));
+    window->resize(1280, 800);
+    scrollTo("freedivingScroll", 0);
+    grab(QStringLiteral("freediving-ten-desktop"));
+
+    click(find("startTable_0"));
+    ASSERT_TRUE(app->router().hasTraining());
+    EXPECT_EQ(app->router().training()->exercise.key, "co2Table");
+    EXPECT_TRUE(app->router().training()->exercise.originNote.has_value());
+    settle();
+    EXPECT_TRUE(findItem(root, QStringLiteral("trainingLayer"))->property("active").toBool());
+}
+
+TEST_F(FreedivingScreenTest, ARowOpensItsDetailWhichDeletesAfterTheConfirmation) {
+    addTests(10);
+    openFreediving();
+    click(find("historyRow_0"));  // the newest, with a pulse trace
+    ASSERT_NE(find("summarySection"), nullptr);
+    EXPECT_EQ(text(findItem(more(), QStringLiteral("navigationTitle"))), "Static apnea test");
+    EXPECT_TRUE(find("vitalsSection")->isVisible());
+    grab(QStringLiteral("apnea-detail"));
+    scrollTo("detailScroll", 1);
+    grab(QStringLiteral("apnea-detail-end"));
+
+    QQuickItem* stack = findItem(more(), QStringLiteral("navigationStack"));
+    const int depth = stack->property("depth").toInt();
+    QObject* confirmation = nullptr;
+    for (QQuickItem* item = find("summarySection"); item && !confirmation; item = item->parentItem())
+        confirmation = item->findChild<QObject*>(QStringLiteral("deleteConfirmation"));
+    ASSERT_NE(confirmation, nullptr);
+    QMetaObject::invokeMethod(confirmation, "open");
+    settle();
+    grab(QStringLiteral("apnea-detail-delete"));
+    click(confirmation->findChild<QQuickItem*>(QStringLiteral("confirmDeleteButton")));
+    EXPECT_TRUE(waitUntil([&] { return stack->property("depth").toInt() == depth - 1; }));
+    EXPECT_EQ(text(find("historyTitle")), "Apnea test history (9)");
+}
+
+// The apnea test from its screen to a saved record shown in the detail, on a store file.
+TEST_F(FreedivingScreenTest, AnApneaTestIsSavedAndShownInTheDetail) {
+    connectOximeter();
+    openFreediving();
+    click(find("startApneaTest"));
+    ASSERT_TRUE(waitUntil([&] { return findOver("apneaReadyTitle") != nullptr; }));
+    grab(QStringLiteral("apnea-ready"));
+    findOver("breatheUpPicker")->setProperty("currentIndex", 1);
+    click(findOver("apneaStartButton"));
+    pulse(10, 72);
+    ASSERT_NE(findOver("countdownClock"), nullptr);
+    EXPECT_EQ(text(findOver("countdownClock")), "0:50");
+    grab(QStringLiteral("apnea-breathe-up"));
+    click(findOver("skipButton"));
+    pulse(5, 70);
+    ASSERT_NE(findOver("holdPanel"), nullptr);
+    pulse(40, 64);
+    press(Qt::Key_C);
+    EXPECT_EQ(text(findOver("contractionText")), "Contraction at 0:40");
+    pulse(15, 60);
+    grab(QStringLiteral("apnea-hold"));
+    window->resize(844, 390);
+    settle();
+    grab(QStringLiteral("apnea-hold-sideways"));
+    window->resize(390, 844);
+    settle();
+    press(Qt::Key_Space);
+    ASSERT_NE(findOver("resultHold"), nullptr);
+    pulse(30, 78);
+    EXPECT_EQ(text(findOver("bestLine")), "Your first result. Your tables will be built from it.");
+    grab(QStringLiteral("apnea-result"));
+    click(findOver("apneaSaveButton"));
+    EXPECT_TRUE(waitUntil([&] { return findOver("resultHold") == nullptr; }));
+
+    // Another connection to the file reads what the app committed.
+    ModelContainer reader = test::openStore(file, true);
+    const auto records = reader.mainContext().fetch<ApneaRecord>();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_NEAR(records[0]->duration(), 55, 0.2);
+    EXPECT_EQ(records[0]->breatheUp(), 60);
+    EXPECT_TRUE(records[0]->heartRate());
+
+    EXPECT_EQ(text(find("historyTitle")), "Apnea test history (1)");
+    EXPECT_EQ(text(find("personalBest")), "0:55");
+    click(find("historyRow_0"));
+    ASSERT_NE(find("summarySection"), nullptr);
+    EXPECT_NE(find("figures_Heart rate"), nullptr);
+    grab(QStringLiteral("apnea-saved-detail"));
+}
+
+}  // namespace
+}  // namespace ventaro
