@@ -12,7 +12,9 @@ set(sources
   FreedivingModel.h
 )
 set(tests
+  ApneaDetailModelTest.cpp
   ApneaTestModelTest.cpp
+  FreedivingModelTest.cpp
   FreedivingScreenTest.cpp
 )
 set(qml_files

@@ -74,9 +74,11 @@ void FreedivingModel::reload() {
 }
 
 std::optional<std::size_t> FreedivingModel::bestIndex(const std::vector<std::shared_ptr<ApneaRecord>>& records) {
+    // A hold that is not a finite number (only an imported file can hold one) is never the best.
     std::optional<std::size_t> best;
     for (std::size_t i = 0; i < records.size(); ++i)
-        if (!best || records[i]->duration() > records[*best]->duration()) best = i;
+        if (std::isfinite(records[i]->duration()) && (!best || records[i]->duration() > records[*best]->duration()))
+            best = i;
     return best;
 }
 
