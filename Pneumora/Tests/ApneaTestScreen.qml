@@ -27,6 +27,18 @@ Pane {
         }
     }
 
+    // Escape does what the view's Cancel or Discard does; the hold has neither.
+    Shortcut {
+        sequence: "Escape"
+        enabled: screen.test.phase !== "hold"
+        onActivated: {
+            if (screen.test.phase === "breatheUp" || screen.test.phase === "finalBreath")
+                screen.test.cancelCountdown()
+            else
+                screen.test.close()
+        }
+    }
+
     Component { id: ready; ApneaReadyView { test: screen.test } }
     Component { id: countdown; ApneaCountdownView { test: screen.test } }
     Component { id: hold; ApneaHoldView { test: screen.test } }

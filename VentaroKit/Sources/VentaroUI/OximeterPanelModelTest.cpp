@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
 #include "VentaroSessions/TrainingControllerTestSupport.h"
 #include "VentaroUI/QmlTestSupport.h"
@@ -149,10 +150,15 @@ TEST_F(OximeterPanelModelTest, ThePanelDrawsTheLiveValues) {
         clock.advance(1);
         sendPulse(std::uint8_t(66 + second % 7), std::uint8_t(97 - second / 45), std::uint8_t(20 + second % 9));
     }
+    std::vector<std::uint8_t> wave;
+    for (int i = 0; i < 200; ++i) wave.push_back(std::uint8_t(10 + (i * 7) % 70));
+    oximeterCentral->notify(oximeterID, ScriptedOximeter::dataCharacteristic(), ScriptedOximeter::waveformPacket(wave));
+    clock.runPosted();
     waitUntil([] { return false; }, 100);
     EXPECT_TRUE(findItem(root, QStringLiteral("oximeterLive"))->isVisible());
     EXPECT_FALSE(findItem(root, QStringLiteral("oximeterHint"))->isVisible());
     EXPECT_EQ(findItems(root, QStringLiteral("oximeterStrip_")).size(), 3u);
+    EXPECT_TRUE(findItem(root, QStringLiteral("oximeterPulseWave"))->isVisible());
     EXPECT_FALSE(savePicture(*window, QStringLiteral("gallery"), QStringLiteral("oximeter-connected")).isNull());
     EXPECT_THAT(warnings.messages(), ::testing::IsEmpty());
 }
