@@ -6,8 +6,6 @@ set(sources
   AppOptions.h
   AppRouter.cpp
   AppRouter.h
-  AppServices.cpp
-  AppServices.h
   AppSetup.h
   AppTab.h
   AutoConnect.cpp
@@ -20,6 +18,8 @@ set(sources
   Haptics.h
   HistoryStore.cpp
   HistoryStore.h
+  HistoryWrites.cpp
+  HistoryWrites.h
   KeepAwakeModifier.cpp
   KeepAwakeModifier.h
   LinkTargets.h
@@ -31,6 +31,8 @@ set(sources
   PendingLink.h
   RootTabs.cpp
   RootTabs.h
+  ScreenServices.cpp
+  ScreenServices.h
   ScriptedDevices.cpp
   ScriptedDevices.h
   SingleInstance.cpp
@@ -58,14 +60,16 @@ set(tests
 set(test_support
   AppTestSupport.cpp
   AppTestSupport.h
+  ScreenServicesTestSupport.cpp
+  ScreenServicesTestSupport.h
 )
 set(qml_files
   CapsuleBadge.qml
   DeviceScreen.qml
   FormSection.qml
+  FormSwitch.qml
   GamesAndTestsScreen.qml
   HistoryScreen.qml
-  LungTestScreen.qml
   Main.qml
   MoreScreen.qml
   PlaceholderScreen.qml

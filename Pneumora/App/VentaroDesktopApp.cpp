@@ -69,7 +69,16 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                         .haptics = setup.haptics,
                         .cues = CueDriverContext{setup.clock, setup.audio, setup.voices, setup.lifecycle}},
       trainingFlows_(trainingServices_, router_),
-      services_(router_, historyStore_, trainingServices_) {
+      screenServices_({.device = device_,
+                       .oximeter = oximeter_,
+                       .profile = profile_,
+                       .history = historyStore_,
+                       .router = router_,
+                       .clock = setup.clock,
+                       .liveActivities = liveActivities_,
+                       .idleTimer = setup.idleTimer,
+                       .haptics = setup.haptics,
+                       .cues = trainingServices_.cues}) {
     // App shortcuts would be refreshed here, once the app offers them.
     widgetSync_.start();
     liveActivities_.endAll();

@@ -12,12 +12,12 @@
 #include <QQuickWindow>
 
 #include "Pneumora/App/AppRouter.h"
-#include "Pneumora/App/AppServices.h"
 #include "Pneumora/App/AppSetup.h"
 #include "Pneumora/App/AutoConnect.h"
 #include "Pneumora/App/DeepLinkRouting.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/App/LiveActivityBridge.h"
+#include "Pneumora/App/ScreenServices.h"
 #include "Pneumora/Training/TrainingFlowHost.h"
 #include "Pneumora/Training/TrainingServices.h"
 #include "Pneumora/App/WidgetSync.h"
@@ -58,7 +58,6 @@ public:
     HistoryStore& historyStore() { return historyStore_; }
     AutoConnect& autoConnect() { return autoConnect_; }
     TrainingFlowHost& trainingFlows() { return trainingFlows_; }
-    AppServices& services() { return services_; }
 
 private:
     UserDefaultsCorrectionStore corrections_;
@@ -74,7 +73,7 @@ private:
     DeepLinkRouting routing_;
     TrainingServices trainingServices_;
     TrainingFlowHost trainingFlows_;
-    AppServices services_;
+    ScreenServices screenServices_;
     bool appeared_ = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include <QVariantMap>
 
+#include "Pneumora/App/HistoryWrites.h"
 #include "Pneumora/Tests/ApneaText.h"
 #include "VentaroCore/NumberFormat.h"
 #include "VentaroCore/SessionCSV.h"
@@ -129,12 +130,8 @@ void ApneaDetailModel::exportVitals() {
 }
 
 void ApneaDetailModel::deleteRecord() {
-    context_.remove(record_);
-    try {
-        context_.save();
-    } catch (const std::exception& error) {
-        context_.insert(record_);  // takes the pending deletion back
-        setMessage(QStringLiteral("Could not delete: ") + QString::fromUtf8(error.what()));
+    if (const QString failure = HistoryWrites::remove(context_, record_); !failure.isEmpty()) {
+        setMessage(failure);
         return;
     }
     emit dismissRequested();

@@ -1,10 +1,9 @@
 #include "Pneumora/Tests/ApneaTestModel.h"
 
 #include <algorithm>
-#include <exception>
 #include <iterator>
 
-#include "Pneumora/App/Haptics.h"
+#include "Pneumora/App/HistoryWrites.h"
 #include "Pneumora/Training/TrainingPlayerDisplay.h"
 #include "VentaroCore/FreedivingTables.h"
 #include "VentaroCore/HeartRateInsights.h"
@@ -23,10 +22,10 @@ QString spoken(double seconds) { return qs(SpokenValue::duration(seconds)); }
 
 }  // namespace
 
-ApneaTestModel::ApneaTestModel(TrainingServices& services, std::optional<double> best, QObject* parent)
+ApneaTestModel::ApneaTestModel(ScreenServices& services, std::optional<double> best, QObject* parent)
     : QObject(parent), services_(services), best_(best),
-      controller_(std::make_unique<ApneaTestController>(services.clock)),
-      audio_(services.profile, services.cues, *controller_, {}), keepAwake_(services.idleTimer, true) {
+      controller_(std::make_unique<ApneaTestController>(services.clock())),
+      audio_(services.profile(), services.cues(), *controller_, {}), keepAwake_(services.idleTimer(), true) {
     ApneaTestController& test = *controller_;
     connect(&test, &ApneaTestController::phaseChanged, this, &ApneaTestModel::phaseChanged);
     for (auto signal : {&ApneaTestController::phaseTimeChanged, &ApneaTestController::holdTimeChanged,
@@ -35,20 +34,20 @@ ApneaTestModel::ApneaTestModel(TrainingServices& services, std::optional<double>
                         &ApneaTestController::recoverySecondsLeftChanged})
         connect(&test, signal, this, &ApneaTestModel::changed);
     connect(&test, &ApneaTestController::readingCountChanged, this, &ApneaTestModel::readingsChanged);
-    connect(&services_.profile, &ProfileStore::audioChanged, this, &ApneaTestModel::changed);
+    connect(&services_.profile(), &ProfileStore::audioChanged, this, &ApneaTestModel::changed);
 }
 
 ApneaTestModel::~ApneaTestModel() = default;
 
 void ApneaTestModel::appear() {
-    controller_->setOximeter(&services_.oximeter);
+    controller_->setOximeter(&services_.oximeter());
     keepAwake_.appear();
     audio_.shown();
 }
 
 void ApneaTestModel::disappear() {
     controller_->cancel();
-    services_.liveActivities.endAll();
+    services_.liveActivities().endAll();
     audio_.hidden();
     keepAwake_.disappear();
 }
@@ -72,28 +71,24 @@ void ApneaTestModel::stop() {
 
 bool ApneaTestModel::sideways(double width, double height) { return TrainingPlayerDisplay::sideways(width, height); }
 
-void ApneaTestModel::play(Haptic haptic) {
-    if (Haptics::isEnabled()) services_.haptics.play(haptic);
-}
-
 void ApneaTestModel::phaseChanged() {
     const Phase old = std::exchange(phase_, controller_->phase());
     switch (phase_) {
     case Phase::finished:
-        services_.liveActivities.endAll();
-        play(pastBest() ? Haptic::successNotification : Haptic::mediumImpact);
+        services_.liveActivities().endAll();
+        services_.play(pastBest() ? Haptic::successNotification : Haptic::mediumImpact);
         break;
     case Phase::ready:
-        services_.liveActivities.endAll();
+        services_.liveActivities().endAll();
         break;
     case Phase::breatheUp:
     case Phase::finalBreath:
     case Phase::hold:
-        play(Haptic::mediumImpact);
+        services_.play(Haptic::mediumImpact);
         if (old == Phase::ready)
-            services_.liveActivities.start("Static apnea test", activityState(phase_));
+            services_.liveActivities().start("Static apnea test", activityState(phase_));
         else
-            services_.liveActivities.update(activityState(phase_));
+            services_.liveActivities().update(activityState(phase_));
         break;
     }
     rebuildTimeline();
@@ -101,7 +96,7 @@ void ApneaTestModel::phaseChanged() {
 }
 
 SessionActivityAttributes::ContentState ApneaTestModel::activityState(Phase phase) const {
-    const Date end = services_.clock.now() + controller_->secondsLeft();
+    const Date end = services_.clock().now() + controller_->secondsLeft();
     switch (phase) {
     case Phase::breatheUp: return {"Breathe-up", end, std::nullopt, false};
     case Phase::finalBreath: return {"Final breath", end, std::nullopt, false};
@@ -162,19 +157,9 @@ std::shared_ptr<ApneaRecord> ApneaTestModel::record(Date date) const {
 
 void ApneaTestModel::save() {
     if (controller_->phase() != Phase::finished) return;
-    ModelContext& context = services_.history;
-    auto stored = record(services_.clock.now());
-    context.insert(stored);
-    try {
-        context.save();
-    } catch (const std::exception& error) {
-        // Out of the context again, so that no later save stores it behind the user's back.
-        context.remove(stored);
-        saveError_ = QStringLiteral("Could not save: ") + QString::fromUtf8(error.what());
-        emit saveErrorChanged();
-        return;
-    }
-    emit dismissRequested();
+    saveError_ = HistoryWrites::insert(services_.history().context(), record(services_.clock().now()));
+    emit saveErrorChanged();
+    if (saveError_.isEmpty()) emit dismissRequested();
 }
 
 QString ApneaTestModel::phase() const {
@@ -203,13 +188,13 @@ void ApneaTestModel::setBreatheUpIndex(int index) {
     controller_->setBreatheUpSeconds(breatheUpChoices[index]);
 }
 
-bool ApneaTestModel::holdCallouts() const { return services_.profile.audio().holdCallouts; }
+bool ApneaTestModel::holdCallouts() const { return services_.profile().audio().holdCallouts; }
 
 void ApneaTestModel::setHoldCallouts(bool on) {
-    AudioSettings audio = services_.profile.audio();
+    AudioSettings audio = services_.profile().audio();
     if (audio.holdCallouts == on) return;
     audio.holdCallouts = on;
-    services_.profile.setAudio(audio);
+    services_.profile().setAudio(audio);
 }
 
 QString ApneaTestModel::countdownTitle() const {

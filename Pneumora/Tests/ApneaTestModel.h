@@ -18,7 +18,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "Pneumora/App/KeepAwakeModifier.h"
-#include "Pneumora/Training/TrainingServices.h"
+#include "Pneumora/App/ScreenServices.h"
 #include "VentaroSessions/ApneaTestController.h"
 #include "VentaroShared/SessionActivityAttributes.h"
 #include "VentaroStorage/ApneaRecord.h"
@@ -71,7 +71,7 @@ public:
     static constexpr double breatheUpChoices[] = {0, 60, 120, 180};
 
     // best: the personal best hold in seconds, absent before the first stored test.
-    ApneaTestModel(TrainingServices& services, std::optional<double> best, QObject* parent = nullptr);
+    ApneaTestModel(ScreenServices& services, std::optional<double> best, QObject* parent = nullptr);
     ~ApneaTestModel() override;
 
     ApneaTestController& controller() { return *controller_; }
@@ -101,7 +101,7 @@ public:
     void setBreatheUpIndex(int index);
     bool holdCallouts() const;
     void setHoldCallouts(bool on);
-    ProfileStore* profile() const { return &services_.profile; }
+    ProfileStore* profile() const { return &services_.profile(); }
     QString countdownTitle() const;
     QString countdownNote() const;
     QString clockText() const;
@@ -148,9 +148,8 @@ private:
     void rebuildTimeline();
     std::vector<HeartRateInsights::Hold> holds() const;
     double oxygenShift() const;
-    void play(Haptic haptic);
 
-    TrainingServices& services_;
+    ScreenServices& services_;
     std::optional<double> best_;
     std::unique_ptr<ApneaTestController> controller_;
     ApneaAudioBinding audio_;

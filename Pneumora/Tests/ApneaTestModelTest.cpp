@@ -1,13 +1,10 @@
 #include "Pneumora/Tests/ApneaTestModel.h"
 
-#include <sqlite3.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/Haptics.h"
-#include "Pneumora/Training/TrainingTestSupport.h"
-#include "VentaroStorage/StorageTestSupport.h"
+#include "Pneumora/App/ScreenServicesTestSupport.h"
 
 namespace ventaro {
 namespace {
@@ -19,10 +16,8 @@ using ::testing::SizeIs;
 using Kind = ScriptedActivityService::Call::Kind;
 using State = SessionActivityAttributes::ContentState;
 
-class ApneaTestModelTest : public TrainingFlowFixture {
+class ApneaTestModelTest : public ScreenServicesFixture {
 protected:
-    ~ApneaTestModelTest() override { Haptics::setEnabled(true); }
-
     ApneaTestModel& begin(std::optional<double> best, int breatheUpIndex, bool withOximeter = false) {
         if (withOximeter) connectOximeter();
         test = std::make_unique<ApneaTestModel>(services, best);
@@ -51,7 +46,7 @@ protected:
         return kinds;
     }
     State lastActivityState() const { return State::fromJson(activityService.calls.back().state); }
-    std::vector<std::shared_ptr<ApneaRecord>> stored() { return history.mainContext().fetch<ApneaRecord>(); }
+    std::vector<std::shared_ptr<ApneaRecord>> stored() { return context().freshContext()->fetch<ApneaRecord>(); }
 
     std::unique_ptr<ApneaTestModel> test;
     int dismissed = 0;
@@ -224,32 +219,9 @@ TEST_F(ApneaTestModelTest, TheChosenBreatheUpIsStoredAlsoWhenSkipped) {
 
 // A store that refuses the record: the result stays with the reason and nothing is kept.
 TEST_F(ApneaTestModelTest, AFailedSaveKeepsTheResultOpen) {
-    test::TemporaryFolder folder;
-    const auto file = folder.path() / "history.store";
-    ModelContainer container = test::openStore(file);
-    TrainingServices fileServices{.device = services.device,
-                                  .oximeter = services.oximeter,
-                                  .profile = services.profile,
-                                  .history = container.mainContext(),
-                                  .liveActivities = services.liveActivities,
-                                  .makeController = services.makeController,
-                                  .clock = services.clock,
-                                  .idleTimer = services.idleTimer,
-                                  .haptics = services.haptics,
-                                  .cues = services.cues};
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE INSERT ON \"ApneaRecord\" BEGIN SELECT RAISE(ABORT, 'disk says no'); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-
-    ApneaTestModel model(fileServices, std::nullopt);
-    QObject::connect(&model, &ApneaTestModel::dismissRequested, [this] { ++dismissed; });
-    model.appear();
-    model.setBreatheUpIndex(0);
-    model.start();
-    wait(5);
+    refuse("ApneaRecord");
+    ApneaTestModel& model = begin(std::nullopt, 0);
+    reachHold();
     holdOn(20);
     model.stop();
     model.save();
@@ -257,7 +229,12 @@ TEST_F(ApneaTestModelTest, AFailedSaveKeepsTheResultOpen) {
     EXPECT_EQ(model.phase(), "finished");
     EXPECT_TRUE(model.saveError().startsWith("Could not save: ")) << model.saveError().toStdString();
     EXPECT_TRUE(model.saveError().contains("disk says no"));
-    EXPECT_FALSE(container.mainContext().hasChanges());
+    EXPECT_FALSE(context().hasChanges());
+    allow();
+    model.save();
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(model.saveError(), "");
+    EXPECT_THAT(stored(), SizeIs(1));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-# The test screens: the static apnea test with its record detail, and the freediving hub.
+# The tests: the lung test and the TIRE test, each with its introduction, run, result and save;
+# the freediving hub with the static apnea test and its record detail.
 set(sources
   ApneaDetailModel.cpp
   ApneaDetailModel.h
@@ -10,23 +11,35 @@ set(sources
   ApneaText.h
   FreedivingModel.cpp
   FreedivingModel.h
+  LungTestResultModel.cpp
+  LungTestResultModel.h
+  LungTestRunnerModel.cpp
+  LungTestRunnerModel.h
+  LungTestScreenModel.cpp
+  LungTestScreenModel.h
+  LungTestText.cpp
+  LungTestText.h
 )
 set(tests
   ApneaDetailModelTest.cpp
   ApneaTestModelTest.cpp
   FreedivingModelTest.cpp
   FreedivingScreenTest.cpp
+  LungTestScreenModelTest.cpp
 )
 set(qml_files
   ApneaClock.qml
   ApneaCountdownView.qml
+  ApneaDetailScreen.qml
+  ApneaHistoryRow.qml
   ApneaHoldView.qml
   ApneaReadyView.qml
   ApneaResultView.qml
-  ApneaDetailScreen.qml
-  ApneaHistoryRow.qml
   ApneaTestScreen.qml
   FreedivingChart.qml
   FreedivingScreen.qml
-  SymbolLabel.qml
+  LungTestResultView.qml
+  LungTestRunner.qml
+  LungTestScreen.qml
+  LungTestStepControls.qml
 )

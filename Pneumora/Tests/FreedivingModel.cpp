@@ -5,6 +5,7 @@
 
 #include <QVariantMap>
 
+#include "Pneumora/App/HistoryWrites.h"
 #include "Pneumora/Tests/ApneaText.h"
 #include "Pneumora/Training/TrainingStart.h"
 #include "VentaroCore/ExerciseCatalog.h"
@@ -43,29 +44,29 @@ FreedivingModel::~FreedivingModel() {
     if (test_) test_->disappear();
 }
 
-void FreedivingModel::setServices(AppServices* services) {
+void FreedivingModel::setServices(ScreenServices* services) {
     if (services_ == services) return;
     disconnect(saves_);
     services_ = services;
-    if (services) saves_ = connect(services->history(), &HistoryStore::saved, this, &FreedivingModel::reload);
+    if (services) saves_ = connect(&services->history(), &HistoryStore::saved, this, &FreedivingModel::reload);
     emit servicesChanged();
     appear();
     reload();
 }
 
 void FreedivingModel::appear() {
-    const AppServices* services = services_.data();
+    const ScreenServices* services = services_.data();
     if (services == nullptr) return;
-    const TrainingLevel level = services->profile()->level();
+    const TrainingLevel level = services->profile().level();
     if (level == level_) return;
     level_ = level;
     emit levelChanged();
 }
 
 void FreedivingModel::reload() {
-    const AppServices* services = services_.data();
+    const ScreenServices* services = services_.data();
     if (services == nullptr) return;
-    records_ = services->history()->context().fetch(
+    records_ = services->history().context().fetch(
         FetchDescriptor<ApneaRecord>().sortBy(&ApneaRecord::Values::date, SortOrder::forward));
     best_ = bestIndex(records_);
     history_->reset(records_, best_);
@@ -109,10 +110,10 @@ std::string FreedivingModel::holdSummary(const Exercise& exercise, TrainingLevel
 }
 
 void FreedivingModel::startTest() {
-    AppServices* services = services_.data();
+    ScreenServices* services = services_.data();
     if (services == nullptr || test_ != nullptr) return;
     const std::optional<double> best = best_ ? std::optional(records_[*best_]->duration()) : std::nullopt;
-    test_ = new ApneaTestModel(services->sessions(), best, this);
+    test_ = new ApneaTestModel(*services, best, this);
     connect(test_, &ApneaTestModel::dismissRequested, this, &FreedivingModel::closeTest);
     test_->appear();
     emit testChanged();
@@ -128,11 +129,11 @@ void FreedivingModel::closeTest() {
 }
 
 void FreedivingModel::startTable(int index) {
-    AppServices* services = services_.data();
+    ScreenServices* services = services_.data();
     const auto tables = tableExercises();
     if (services == nullptr || index < 0 || index >= int(tables.size())) return;
     const Exercise& table = tables[std::size_t(index)];
-    services->router()->setTraining(TrainingStart::make(table, PlanItem{table.id, level_, std::nullopt}));
+    services->router().setTraining(TrainingStart::make(table, PlanItem{table.id, level_, std::nullopt}));
 }
 
 std::shared_ptr<ApneaRecord> FreedivingModel::recordAtRow(int row) const {
@@ -141,25 +142,20 @@ std::shared_ptr<ApneaRecord> FreedivingModel::recordAtRow(int row) const {
 }
 
 void FreedivingModel::deleteRow(int row) {
-    AppServices* services = services_.data();
+    ScreenServices* services = services_.data();
     const auto record = recordAtRow(row);
     if (services == nullptr || !record) return;
-    ModelContext& context = services->history()->context();
-    context.remove(record);
-    try {
-        context.save();
-    } catch (const std::exception&) {
-        context.insert(record);  // takes the pending deletion back; the row stays
-    }
+    // A failed delete leaves the row; the history stays as it was.
+    HistoryWrites::remove(services->history().context(), record);
 }
 
 void FreedivingModel::openDetail(int row) {
-    AppServices* services = services_.data();
+    ScreenServices* services = services_.data();
     const auto record = recordAtRow(row);
     if (services == nullptr || !record) return;
     const bool isBest = best_ && records_[*best_] == record;
     if (detail_) detail_->deleteLater();
-    detail_ = new ApneaDetailModel(record, isBest, services->history()->context(), this);
+    detail_ = new ApneaDetailModel(record, isBest, services->history().context(), this);
     emit detailChanged();
 }
 

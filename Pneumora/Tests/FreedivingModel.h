@@ -18,7 +18,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "Pneumora/App/AppServices.h"
+#include "Pneumora/App/ScreenServices.h"
 #include "Pneumora/Tests/ApneaDetailModel.h"
 #include "Pneumora/Tests/ApneaHistoryList.h"
 #include "Pneumora/Tests/ApneaTestModel.h"
@@ -30,7 +30,7 @@ namespace ventaro {
 class FreedivingModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ventaro::AppServices* services READ services WRITE setServices NOTIFY servicesChanged)
+    Q_PROPERTY(ventaro::ScreenServices* services READ services WRITE setServices NOTIFY servicesChanged)
     Q_PROPERTY(QString bestText READ bestText NOTIFY changed)
     Q_PROPERTY(QString bestDate READ bestDate NOTIFY changed)  // empty without a test
     Q_PROPERTY(bool showsChart READ showsChart NOTIFY changed)
@@ -58,8 +58,8 @@ public:
     explicit FreedivingModel(QObject* parent = nullptr);
     ~FreedivingModel() override;
 
-    AppServices* services() const { return services_; }
-    void setServices(AppServices* services);
+    ScreenServices* services() const { return services_; }
+    void setServices(ScreenServices* services);
 
     // The screen is shown again: the level becomes the profile's.
     Q_INVOKABLE void appear();
@@ -112,7 +112,7 @@ private:
     void closeTest();
     std::shared_ptr<ApneaRecord> recordAtRow(int row) const;
 
-    QPointer<AppServices> services_;
+    QPointer<ScreenServices> services_;
     QMetaObject::Connection saves_;
     std::vector<std::shared_ptr<ApneaRecord>> records_;
     std::optional<std::size_t> best_;

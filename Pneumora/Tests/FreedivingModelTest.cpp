@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Pneumora/Training/TrainingTestSupport.h"
+#include "Pneumora/App/ScreenServicesTestSupport.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroCore/FreedivingTables.h"
 
@@ -15,18 +15,18 @@ namespace {
 using namespace fixtures;
 using ::testing::ElementsAre;
 
-class FreedivingModelTest : public TrainingFlowFixture {
+class FreedivingModelTest : public ScreenServicesFixture {
 protected:
-    FreedivingModelTest() { model.setServices(&appServices); }
+    FreedivingModelTest() { model.setServices(&services); }
 
     // Tests a day apart, oldest first.
     void add(std::initializer_list<double> holds) {
         for (double hold : holds) {
             auto record = std::make_shared<ApneaRecord>(day, hold, 120);
             day = day + 86'400.0;
-            history.mainContext().insert(record);
+            context().insert(record);
         }
-        history.mainContext().save();
+        context().save();
     }
     std::vector<QString> rows(int role) const {
         std::vector<QString> texts;
@@ -37,9 +37,6 @@ protected:
     QString summary(int table) const { return model.tables().at(table).toMap().value("summary").toString(); }
 
     Date day = Date::fromUnix(1780000000);
-    AppRouter router;
-    HistoryStore store{history.mainContext(), clock};
-    AppServices appServices{router, store, services};
     FreedivingModel model;
 };
 

@@ -15,7 +15,7 @@ Page {
     FreedivingModel {
         id: freediving
         objectName: "freedivingModel"
-        services: AppServices
+        services: ScreenServices
     }
 
     StackView.onActivated: freediving.appear()
