@@ -60,6 +60,8 @@ set(tests
 set(test_support
   AppTestSupport.cpp
   AppTestSupport.h
+  AppWindowTestSupport.cpp
+  AppWindowTestSupport.h
   ScreenServicesTestSupport.cpp
   ScreenServicesTestSupport.h
 )

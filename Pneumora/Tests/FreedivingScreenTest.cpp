@@ -2,13 +2,11 @@
 // window, with pictures under screens/ for review. Any QML warning fails.
 
 #include <QKeyEvent>
-#include <QQmlApplicationEngine>
-#include <QQuickWindow>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Pneumora/App/AppTestSupport.h"
+#include "Pneumora/App/AppWindowTestSupport.h"
 #include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroStorage/ApneaRecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
@@ -17,30 +15,16 @@ namespace ventaro {
 namespace {
 
 using namespace fixtures;
-using ::testing::IsEmpty;
 
-QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
+QString text(QQuickItem* item) { return itemText(item); }
 
-class FreedivingScreenTest : public AppFixture {
+class FreedivingScreenTest : public AppWindowFixture {
 protected:
     void SetUp() override {
         openHistory = [file = file] { return test::openStore(file); };
-        app = std::make_unique<VentaroDesktopApp>(setup());
-        window = app->show(engine);
-        ASSERT_NE(window, nullptr);
-        window->show();
-        ASSERT_TRUE(waitUntil([this] { return window->isExposed(); }));
-        root = window->contentItem();
+        AppWindowFixture::SetUp();
     }
-    void TearDown() override { EXPECT_THAT(warnings.messages(), IsEmpty()); }
 
-    void settle() { waitUntil([] { return false; }, 100); }
-    void grab(const QString& name) { ASSERT_FALSE(savePicture(*window, QStringLiteral("screens"), name).isNull()); }
-    void click(QQuickItem* item) {
-        ASSERT_NE(item, nullptr);
-        QMetaObject::invokeMethod(item, "clicked");
-        settle();
-    }
     void press(Qt::Key key) {
         QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &down);
@@ -50,13 +34,7 @@ protected:
     }
     QQuickItem* more() { return findItem(root, QStringLiteral("moreStack")); }
     QQuickItem* find(const char* name) { return findItem(root, QString::fromUtf8(name)); }
-    // The overlay is outside the tab's tree: popups are found from the window's content item.
-    QQuickItem* findOver(const char* name) {
-        for (QQuickItem* item : root->childItems())
-            if (QQuickItem* found = findItem(item, QString::fromUtf8(name))) return found;
-        return findItem(window->contentItem()->parentItem(), QString::fromUtf8(name));
-    }
-        void openFreediving() {
+    void openFreediving() {
         app->router().setTab(AppTab::more);
         settle();
         click(findItem(more(), QStringLiteral("moreRow_FreedivingScreen")));
@@ -87,14 +65,6 @@ protected:
         context.save();
         settle();
     }
-    void connectOximeter() {
-        oximeterCentral->addPeripheral(ScriptedOximeter::peripheral(oximeterID));
-        oximeterCentral->setState(CentralState::poweredOn);
-        clock.runPosted();
-        app->oximeter().scan();
-        clock.runPosted();
-        ASSERT_TRUE(app->oximeter().isConnected());
-    }
     // Seconds on the clock with a pulse reading each.
     void pulse(int seconds, std::uint8_t bpm) {
         for (int second = 0; second < seconds; ++second) {
@@ -108,12 +78,6 @@ protected:
 
     test::TemporaryFolder folder;
     std::filesystem::path file = folder.path() / "history.store";
-    const QUuid oximeterID = QUuid::fromString(QStringLiteral("0C5A0001-2B3C-4D5E-8F90-A1B2C3D4E5F6"));
-    QmlWarnings warnings;
-    std::unique_ptr<VentaroDesktopApp> app;
-    QQmlApplicationEngine engine;
-    QQuickWindow* window = nullptr;
-    QQuickItem* root = nullptr;
 };
 
 TEST_F(FreedivingScreenTest, WithoutTestsTheTablesAreFixedAndThereIsNoHistory) {
@@ -145,7 +109,7 @@ TEST_F(FreedivingScreenTest, TenTestsShowTheBestTheChartAndTheHistory) {
     grab(QStringLiteral("freediving-ten-history"));
     window->resize(1280, 800);
     scrollTo("freedivingScroll", 0);
-    grab(QStringLiteral("freediving-ten-desktop"));
+    grab(QStringLiteral("freediving-ten-desktop"), QSize(1280, 800));
 
     click(find("startTable_0"));
     ASSERT_TRUE(app->router().hasTraining());
@@ -185,34 +149,34 @@ TEST_F(FreedivingScreenTest, AnApneaTestIsSavedAndShownInTheDetail) {
     connectOximeter();
     openFreediving();
     click(find("startApneaTest"));
-    ASSERT_TRUE(waitUntil([&] { return findOver("apneaReadyTitle") != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return find("apneaReadyTitle") != nullptr; }));
     grab(QStringLiteral("apnea-ready"));
-    findOver("breatheUpPicker")->setProperty("currentIndex", 1);
-    click(findOver("apneaStartButton"));
+    find("breatheUpPicker")->setProperty("currentIndex", 1);
+    click(find("apneaStartButton"));
     pulse(10, 72);
-    ASSERT_NE(findOver("countdownClock"), nullptr);
-    EXPECT_EQ(text(findOver("countdownClock")), "0:50");
+    ASSERT_NE(find("countdownClock"), nullptr);
+    EXPECT_EQ(text(find("countdownClock")), "0:50");
     grab(QStringLiteral("apnea-breathe-up"));
-    click(findOver("skipButton"));
+    click(find("skipButton"));
     pulse(5, 70);
-    ASSERT_NE(findOver("holdPanel"), nullptr);
+    ASSERT_NE(find("holdPanel"), nullptr);
     pulse(40, 64);
     press(Qt::Key_C);
-    EXPECT_EQ(text(findOver("contractionText")), "Contraction at 0:40");
+    EXPECT_EQ(text(find("contractionText")), "Contraction at 0:40");
     pulse(15, 60);
     grab(QStringLiteral("apnea-hold"));
     window->resize(844, 390);
     settle();
-    grab(QStringLiteral("apnea-hold-sideways"));
+    grab(QStringLiteral("apnea-hold-sideways"), QSize(844, 390));
     window->resize(390, 844);
     settle();
     press(Qt::Key_Space);
-    ASSERT_NE(findOver("resultHold"), nullptr);
+    ASSERT_NE(find("resultHold"), nullptr);
     pulse(30, 78);
-    EXPECT_EQ(text(findOver("bestLine")), "Your first result. Your tables will be built from it.");
+    EXPECT_EQ(text(find("bestLine")), "Your first result. Your tables will be built from it.");
     grab(QStringLiteral("apnea-result"));
-    click(findOver("apneaSaveButton"));
-    EXPECT_TRUE(waitUntil([&] { return findOver("resultHold") == nullptr; }));
+    click(find("apneaSaveButton"));
+    EXPECT_TRUE(waitUntil([&] { return find("resultHold") == nullptr; }));
 
     // Another connection to the file reads what the app committed.
     ModelContainer reader = test::openStore(file, true);
