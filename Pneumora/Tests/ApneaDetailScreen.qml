@@ -31,10 +31,14 @@ Page {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
-                Item { Layout.fillWidth: true }
+                Item {
+                    visible: !screen.detail.hasVitals
+                    Layout.fillWidth: true
+                }
                 Button {
                     objectName: "shareVitalsButton"
                     visible: screen.detail.hasVitals
+                    Layout.fillWidth: true
                     flat: true
                     font.capitalization: Font.MixedCase
                     text: "Share vitals CSV"
