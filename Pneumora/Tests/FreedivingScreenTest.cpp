@@ -1,12 +1,10 @@
 // The freediving screen, the apnea test over the window and the record detail in the app's
 // window, with pictures under screens/ for review. Any QML warning fails.
 
-#include <QKeyEvent>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Pneumora/App/AppWindowTestSupport.h"
+#include "Pneumora/App/ScreenTestSupport.h"
 #include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroStorage/ApneaRecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
@@ -16,22 +14,13 @@ namespace {
 
 using namespace fixtures;
 
-QString text(QQuickItem* item) { return itemText(item); }
-
-class FreedivingScreenTest : public AppWindowFixture {
+class FreedivingScreenTest : public ScreenFixture {
 protected:
     void SetUp() override {
         openHistory = [file = file] { return test::openStore(file); };
-        AppWindowFixture::SetUp();
+        ScreenFixture::SetUp();
     }
 
-    void press(Qt::Key key) {
-        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &down);
-        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &up);
-        settle();
-    }
     QQuickItem* more() { return findItem(root, QStringLiteral("moreStack")); }
     QQuickItem* find(const char* name) { return findItem(root, QString::fromUtf8(name)); }
     void openFreediving() {
@@ -161,7 +150,7 @@ TEST_F(FreedivingScreenTest, AnApneaTestIsSavedAndShownInTheDetail) {
     pulse(5, 70);
     ASSERT_NE(find("holdPanel"), nullptr);
     pulse(40, 64);
-    press(Qt::Key_C);
+    key(Qt::Key_C);
     EXPECT_EQ(text(find("contractionText")), "Contraction at 0:40");
     pulse(15, 60);
     grab(QStringLiteral("apnea-hold"));
@@ -170,7 +159,7 @@ TEST_F(FreedivingScreenTest, AnApneaTestIsSavedAndShownInTheDetail) {
     grab(QStringLiteral("apnea-hold-sideways"), QSize(844, 390));
     window->resize(390, 844);
     settle();
-    press(Qt::Key_Space);
+    key(Qt::Key_Space);
     ASSERT_NE(find("resultHold"), nullptr);
     pulse(30, 78);
     EXPECT_EQ(text(find("bestLine")), "Your first result. Your tables will be built from it.");

@@ -79,6 +79,7 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 85> glyphs = {{
     {"moon.zzz", 0xef44},                            // bedtime
     {"mountain.2", 0xe3f7},                          // landscape
     {"music.mic", 0xe029},                           // mic
+    {"pin", 0xf10d},                                 // push_pin: the font has no outlined pin
     {"pin.fill", 0xf10d},                            // push_pin
     {"pin.slash", 0xe15d},                           // remove_circle_outline
     {"plus.rectangle.on.rectangle", 0xe02e},         // library_add

@@ -1,6 +1,9 @@
-#include "Pneumora/App/AppWindowTestSupport.h"
+#include "Pneumora/App/ScreenTestSupport.h"
 
 #include <algorithm>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <gmock/gmock.h>
 
@@ -10,11 +13,9 @@
 
 namespace ventaro::fixtures {
 
-QString itemText(QQuickItem* item) {
-    return item ? item->property("text").toString() : QStringLiteral("<missing>");
-}
+QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
 
-void AppWindowFixture::SetUp() {
+void ScreenFixture::SetUp() {
     app = std::make_unique<VentaroDesktopApp>(setup());
     window = app->show(engine);
     ASSERT_NE(window, nullptr);
@@ -23,37 +24,47 @@ void AppWindowFixture::SetUp() {
     root = window->contentItem();
 }
 
-void AppWindowFixture::TearDown() { EXPECT_THAT(warnings.messages(), ::testing::IsEmpty()); }
+void ScreenFixture::TearDown() { EXPECT_THAT(warnings.messages(), ::testing::IsEmpty()); }
 
-void AppWindowFixture::settle() {
-    waitUntil([] { return false; }, 100);
-}
+void ScreenFixture::settle() { waitUntil([] { return false; }, 100); }
 
-void AppWindowFixture::grab(const QString& name, QSize size) {
+void ScreenFixture::grab(const QString& name, QSize size) {
     const QImage picture = savePicture(*window, QStringLiteral("screens"), name);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), size * window->devicePixelRatio());
 }
 
-QQuickItem* AppWindowFixture::stack(const QString& tab) { return findItem(root, tab + QStringLiteral("Stack")); }
+QQuickItem* ScreenFixture::stack(const QString& tab) { return findItem(root, tab + QStringLiteral("Stack")); }
 
-QString AppWindowFixture::title(const QString& tab) {
-    return itemText(findItem(stack(tab), QStringLiteral("navigationTitle")));
+QString ScreenFixture::title(const QString& tab) {
+    return text(findItem(stack(tab), QStringLiteral("navigationTitle")));
 }
 
-void AppWindowFixture::scrollToEnd(QQuickItem* flickable) {
+void ScreenFixture::scrollToEnd(QQuickItem* scroll) {
+    ASSERT_NE(scroll, nullptr);
+    // A scroll view scrolls the flickable it holds.
+    QQuickItem* flickable = scroll->inherits("QQuickFlickable") ? scroll : scroll->property("contentItem").value<QQuickItem*>();
     ASSERT_NE(flickable, nullptr);
     const double end = flickable->property("contentHeight").toDouble() - flickable->height();
     flickable->setProperty("contentY", std::max(0.0, end));
 }
 
-void AppWindowFixture::click(QQuickItem* item) {
+void ScreenFixture::key(Qt::Key key) {
+    window->requestActivate();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QCoreApplication::sendEvent(window, &release);
+    settle();
+}
+
+void ScreenFixture::click(QQuickItem* item) {
     ASSERT_NE(item, nullptr);
     QMetaObject::invokeMethod(item, "clicked");
     settle();
 }
 
-void AppWindowFixture::connectTrainer() {
+void ScreenFixture::connectTrainer() {
     trainerCentral->addPeripheral(ScriptedTrainer::firmware1(trainerID));
     trainerCentral->setState(CentralState::poweredOn);
     clock.runPosted();
@@ -62,7 +73,7 @@ void AppWindowFixture::connectTrainer() {
     ASSERT_TRUE(app->device().isStreaming());
 }
 
-void AppWindowFixture::send(double hPa, int count) {
+void ScreenFixture::send(double hPa, int count) {
     for (int i = 0; i < count; ++i) {
         clock.advance(0.02);
         trainerCentral->notify(trainerID, GATT::pressureMeasurementV1, ScriptedTrainer::firmware1Packet(hPa));
@@ -70,7 +81,7 @@ void AppWindowFixture::send(double hPa, int count) {
     }
 }
 
-void AppWindowFixture::connectOximeter() {
+void ScreenFixture::connectOximeter() {
     oximeterCentral->addPeripheral(ScriptedOximeter::peripheral(oximeterID));
     oximeterCentral->setState(CentralState::poweredOn);
     clock.runPosted();

@@ -1,10 +1,9 @@
 #pragma once
 
-// The app's window for screen tests: the app on the fixture's scripted world, its window shown
-// offscreen, helpers to find, click and scroll items and to save pictures under screens/ for
-// review, and the scripted trainer and oximeter. Any QML warning fails the test.
+// The app's window for screen tests: the app over the test fixtures, shown offscreen, with helpers
+// to drive it like a user (tabs, clicks, keys) and a scripted trainer and oximeter; any QML
+// warning fails.
 
-#include <cstdint>
 #include <memory>
 
 #include <QQmlApplicationEngine>
@@ -17,28 +16,30 @@
 
 namespace ventaro::fixtures {
 
-// An item's text, "<missing>" without the item.
-QString itemText(QQuickItem* item);
+// The text of an item, "<missing>" when there is none.
+QString text(QQuickItem* item);
 
-class AppWindowFixture : public AppFixture {
+class ScreenFixture : public AppFixture {
 protected:
-    // Opens the history with openHistory, which a test may set before.
     void SetUp() override;
     void TearDown() override;
 
-    // Lets the window react for a moment.
+    // Lets the window react and draw.
     void settle();
-    // The picture must have the window's size in points.
+    // Saves a picture under screens/ and checks its size.
     void grab(const QString& name, QSize size = QSize(390, 844));
     QQuickItem* stack(const QString& tab);
     QString title(const QString& tab);
-    void scrollToEnd(QQuickItem* flickable);
+    // A flickable or a scroll view.
+    void scrollToEnd(QQuickItem* scroll);
+    void key(Qt::Key key);
     void click(QQuickItem* item);
 
     // A firmware-1 trainer that streams.
     void connectTrainer();
     // Readings 20 ms apart.
     void send(double hPa, int count);
+    // A scripted oximeter, connected.
     void connectOximeter();
 
     const QUuid trainerID = QUuid::fromString(QStringLiteral("7E1A0001-2B3C-4D5E-8F90-A1B2C3D4E5F6"));
