@@ -19,6 +19,12 @@ set(sources
   LungTestScreenModel.h
   LungTestText.cpp
   LungTestText.h
+  TIREHistoryModel.cpp
+  TIREHistoryModel.h
+  TIRETestScreenModel.cpp
+  TIRETestScreenModel.h
+  TIRETestText.cpp
+  TIRETestText.h
 )
 set(tests
   ApneaDetailModelTest.cpp
@@ -26,6 +32,7 @@ set(tests
   FreedivingModelTest.cpp
   FreedivingScreenTest.cpp
   LungTestScreenModelTest.cpp
+  TIRETestScreenModelTest.cpp
 )
 set(qml_files
   ApneaClock.qml
@@ -42,4 +49,11 @@ set(qml_files
   LungTestRunner.qml
   LungTestScreen.qml
   LungTestStepControls.qml
+  TIREBreathTable.qml
+  TIREHistoryChart.qml
+  TIREHistorySection.qml
+  TIRETestIntro.qml
+  TIRETestResultView.qml
+  TIRETestRunningView.qml
+  TIRETestScreen.qml
 )
