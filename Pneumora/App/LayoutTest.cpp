@@ -12,6 +12,7 @@
 #include "Pneumora/App/RootTabs.h"
 #include "Pneumora/App/ScreenTestSupport.h"
 #include "VentaroCore/ExerciseCatalog.h"
+#include "VentaroStorage/LungTestRecord.h"
 
 namespace ventaro {
 namespace {
@@ -82,6 +83,13 @@ TEST_P(LayoutTest, EveryTabAndEveryScreenOfTheMoreListFit) {
         click(findItem(more, QStringLiteral("backButton")));
         waitUntil([&] { return more->property("depth").toInt() == 1; });
     }
+}
+
+TEST_P(LayoutTest, TodayWithALungTestFits) {
+    ModelContext& context = app->history().mainContext();
+    context.insert(std::make_shared<LungTestRecord>(clock.now() - 3600, 4.61, 104, 152, 0, 0, 0));
+    context.save();
+    checkScrolled(QStringLiteral("today-lung-test"), QStringLiteral("todayScroll"));
 }
 
 TEST_P(LayoutTest, TheTrainingFlowFitsFromSetupToResult) {

@@ -89,9 +89,32 @@ ScrollView {
             visible: active
             Layout.fillWidth: true
             Layout.topMargin: 8
-            sourceComponent: VitalsTimeline {
-                model: view.result.timeline
-                stripHeight: 80
+            sourceComponent: ColumnLayout {
+                spacing: 8
+                VitalsTimeline {
+                    Layout.fillWidth: true
+                    model: view.result.timeline
+                    stripHeight: 80
+                }
+                OxygenLagToggle {
+                    objectName: "oxygenLagToggle"
+                    Layout.fillWidth: true
+                    toggle: view.result.oxygenLagToggle
+                    isOn: view.result.shiftsOxygen
+                    onToggled: on => view.result.shiftsOxygen = on
+                }
+                Label {
+                    objectName: "heartRateSummary"
+                    Layout.fillWidth: true
+                    text: view.result.heartRateSummary
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 15
+                }
+                HeartRateHoldsView {
+                    Layout.fillWidth: true
+                    rows: view.result.holdRows
+                }
             }
         }
 
