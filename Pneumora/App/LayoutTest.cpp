@@ -94,6 +94,7 @@ TEST_P(LayoutTest, TodayWithALungTestFits) {
 
 TEST_P(LayoutTest, TheTrainingFlowFitsFromSetupToResult) {
     connectTrainer();
+    connectOximeter();
     app->router().setTraining(TrainingStart::make(ExerciseCatalog::co2Table(), std::nullopt));
     settle();
     QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
@@ -101,10 +102,7 @@ TEST_P(LayoutTest, TheTrainingFlowFitsFromSetupToResult) {
     click(findItem(layer, QStringLiteral("startButton")));
     check(QStringLiteral("player-zeroing"));
     send(1000, 10);
-    for (int breath = 0; breath < 3; ++breath) {
-        send(995, 40);
-        send(1004, 40);
-    }
+    for (int second = 0; second < 8; ++second) breathe(second % 4 < 2 ? 995 : 1005, std::uint8_t(60 + second));
     check(QStringLiteral("player-running"));
     click(findItem(layer, QStringLiteral("pauseButton")));
     check(QStringLiteral("player-paused"));

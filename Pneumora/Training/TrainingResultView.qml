@@ -54,6 +54,8 @@ ScrollView {
         GridLayout {
             objectName: "resultFigures"
             Layout.alignment: Qt.AlignHCenter
+            // Labels and values wrap rather than widen the column at large text sizes.
+            Layout.maximumWidth: parent.width
             columns: 2
             columnSpacing: 24
             rowSpacing: 6
@@ -64,8 +66,11 @@ ScrollView {
                     required property int index
                     Layout.row: index
                     Layout.column: 0
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                     text: modelData.label
                     textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
                 }
             }
             Repeater {
@@ -76,8 +81,11 @@ ScrollView {
                     objectName: "figure_" + index
                     Layout.row: index
                     Layout.column: 1
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                     text: modelData.value
                     textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
                     font.bold: true
                 }
             }
