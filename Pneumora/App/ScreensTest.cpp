@@ -4,12 +4,15 @@
 #include <functional>
 
 #include <QFont>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickWindow>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/MoreMenu.h"
+#include "Pneumora/App/PendingLink.h"
 #include "Pneumora/App/RootTabs.h"
 #include "Pneumora/App/ScreenTestSupport.h"
 #include "VentaroBluetooth/GATT.h"
@@ -18,6 +21,7 @@
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroCore/NumberFormat.h"
 #include "VentaroStorage/LungTestRecord.h"
+#include "VentaroStorage/TIRERecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroStorage/TrainingRecord.h"
 #include "VentaroUI/SymbolFont.h"
@@ -328,6 +332,62 @@ TEST_F(ScreensTest, TheTrainingTabSearchesTheCatalogAndPresentsARow) {
     grab(QStringLiteral("training-catalog"));
 }
 
+TEST_F(ScreensTest, TheSportsTabPinsAndACategoryLinkOpensTheProgramPage) {
+    app->router().setTab(AppTab::sports);
+    settle();
+    QQuickItem* sports = stack(QStringLiteral("sports"));
+    // The screen on top of the Sports tab's stack.
+    const auto page = [&] {
+        return findItem(sports, QStringLiteral("navigationStack"))->property("currentItem").value<QQuickItem*>();
+    };
+    EXPECT_EQ(text(findItem(sports, QStringLiteral("sportsHint"))),
+              "Pin the categories you train for. Their sessions for today appear on the Today tab.");
+    QQuickItem* golf = findItem(sports, QStringLiteral("category_golf"));
+    ASSERT_NE(golf, nullptr);
+    click(findItem(golf, QStringLiteral("pinButton")));
+    EXPECT_TRUE(app->profile().isPinned("golf"));
+    EXPECT_EQ(sports->property("depth").toInt(), 1);  // the pin does not follow the link
+    grab(QStringLiteral("sports"));
+
+    // The link goes through the pending link and the router, as one from outside does.
+    PendingLink::shared().setLink(VentaroLink::parse("pneumora://category?id=golf"));
+    settle();
+    EXPECT_EQ(sports->property("depth").toInt(), 2);
+    EXPECT_EQ(title(QStringLiteral("sports")), "Golf");
+    EXPECT_EQ(app->router().category(), std::nullopt);
+    EXPECT_NE(findItem(page(), QStringLiteral("focusSegments")), nullptr);
+    EXPECT_TRUE(findItem(page(), QStringLiteral("focusSegments"))->isVisible());
+    EXPECT_EQ(text(findItem(sports, QStringLiteral("pinToolbarButton"))).right(5), "Unpin");
+    click(findItem(page(), QStringLiteral("focus_1")));
+    EXPECT_EQ(app->profile().focusByCategory().at("golf"), "intermediate");
+    grab(QStringLiteral("category-golf"));
+    scrollToEnd(findItem(page(), QStringLiteral("categoryScroll"))->property("contentItem").value<QQuickItem*>());
+    grab(QStringLiteral("category-golf-suggestions"));
+    click(findItem(page(), QStringLiteral("startSuggestion_0")));
+    EXPECT_TRUE(app->router().hasTraining());
+    app->router().setTraining(std::nullopt);
+
+    click(findItem(sports, QStringLiteral("backButton")));
+    EXPECT_TRUE(waitUntil([&] { return sports->property("depth").toInt() == 1; }));
+    app->router().open("freediving");
+    settle();
+    EXPECT_EQ(title(QStringLiteral("sports")), "Freediving");
+    EXPECT_TRUE(findItem(page(), QStringLiteral("focusMenu"))->isVisible());
+    grab(QStringLiteral("category-freediving"));
+    window->resize(1280, 800);
+    settle();
+    grab(QStringLiteral("category-freediving-desktop"), QSize(1280, 800));
+    click(findItem(page(), QStringLiteral("freedivingLink")));
+    EXPECT_EQ(sports->property("depth").toInt(), 3);
+    EXPECT_EQ(title(QStringLiteral("sports")), "Freediving");
+
+    app->router().open("chess");
+    settle();
+    EXPECT_TRUE(findItem(page(), QStringLiteral("unknownCategory"))->isVisible());
+    EXPECT_EQ(title(QStringLiteral("sports")), "");
+    grab(QStringLiteral("category-unknown"), QSize(1280, 800));
+}
+
 TEST_F(ScreensTest, TheLungTestShowsItsIntroductionStepsAndResult) {
     app->router().setTab(AppTab::more);
     settle();
@@ -387,6 +447,76 @@ TEST_F(ScreensTest, TheLungTestShowsItsIntroductionStepsAndResult) {
     click(findItem(more, QStringLiteral("doneButton")));
     EXPECT_NE(findItem(more, QStringLiteral("lungTestIntro")), nullptr);
     EXPECT_FALSE(idleTimer.calls.back());
+}
+
+TEST_F(ScreensTest, TheTIRETestShowsItsIntroductionRunAndResult) {
+    ModelContext& context = app->history().mainContext();
+    const Date now = clock.now();
+    for (const auto& [total, daysAgo] : std::vector<std::pair<double, double>>{{120, 9}, {150, 5}, {140, 1}}) {
+        const std::vector<TIRETest::Breath> breaths{{total, 60, 2}};
+        context.insert(std::make_shared<TIRERecord>(now - daysAgo * 86'400, breaths));
+    }
+    context.save();
+    app->router().setTab(AppTab::more);
+    settle();
+    QQuickItem* more = stack(QStringLiteral("more"));
+    QQuickItem* navigation = findItem(more, QStringLiteral("navigationStack"));
+    QQmlExpression push(qmlContext(navigation), navigation,
+                        QStringLiteral("push(Qt.resolvedUrl(\"qrc:/qt-project.org/imports/Pneumora/TIRETestScreen.qml\"), "
+                                       "{ title: \"TIRE Test\" })"));
+    push.evaluate();
+    ASSERT_FALSE(push.hasError()) << push.error().toString().toStdString();
+    settle();
+    EXPECT_EQ(title(QStringLiteral("more")), "TIRE Test");
+    EXPECT_FALSE(findItem(more, QStringLiteral("startTestButton"))->isEnabled());
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireRowValues"))), "140 cmH₂O·s, peak 60 cmH₂O");
+    grab(QStringLiteral("tire-intro"));
+    window->resize(360, 740);
+    settle();
+    scrollToEnd(qvariant_cast<QQuickItem*>(findItem(more, QStringLiteral("tireIntro"))->property("contentItem")));
+    settle();
+    grab(QStringLiteral("tire-intro-history-360"), QSize(360, 740));
+    window->resize(390, 844);
+    settle();
+
+    connectTrainer();
+    settle();
+    click(findItem(more, QStringLiteral("startTestButton")));
+    EXPECT_NE(findItem(more, QStringLiteral("tireZeroingView")), nullptr);
+    EXPECT_FALSE(findItem(more, QStringLiteral("backButton"))->isVisible());
+    send(1000, 10);
+    send(970, 50);
+    send(1000, 20);
+    settle();
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireRestLeft"))), "1:00");
+    click(findItem(more, QStringLiteral("skipRestButton")));
+    send(970, 30);
+    settle();
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireStepTitle"))), "Breath 2 of 6");
+    grab(QStringLiteral("tire-running"));
+    send(1000, 20);
+    settle();
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireRestLeft"))), "0:30");
+    grab(QStringLiteral("tire-resting"));
+    for (int breath = 2; breath < 6; ++breath) {
+        click(findItem(more, QStringLiteral("skipRestButton")));
+        send(970, 50 + 5 * breath);
+        send(1000, 20);
+    }
+    settle();
+    ASSERT_NE(findItem(more, QStringLiteral("tireTotal")), nullptr);
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireTotalLabel"))), "Total SMIP");
+    EXPECT_TRUE(findItem(more, QStringLiteral("backButton"))->isVisible());
+    grab(QStringLiteral("tire-result"));
+    window->resize(1280, 800);
+    settle();
+    grab(QStringLiteral("tire-result-1280"), QSize(1280, 800));
+    window->resize(390, 844);
+    settle();
+    click(findItem(more, QStringLiteral("saveButton")));
+    EXPECT_EQ(text(findItem(more, QStringLiteral("saveButton"))), "Saved");
+    click(findItem(more, QStringLiteral("doneButton")));
+    ASSERT_NE(findItem(more, QStringLiteral("tireRow_3")), nullptr);
 }
 
 // The main road on a store file: a Training tab row, the setup form, zeroing and the player with a

@@ -1,7 +1,5 @@
 #include "VentaroUI/ComparisonHeader.h"
 
-#include <string_view>
-
 #include "VentaroUI/DateText.h"
 
 namespace ventaro {

@@ -1,7 +1,6 @@
 #include "VentaroUI/DateText.h"
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 #include <unicode/datefmt.h>
@@ -14,7 +13,7 @@ std::string format(Date date, std::u16string_view skeleton, const char* locale, 
     const double milliseconds = date.unixSeconds() * 1000;
     if (!std::isfinite(milliseconds)) return "–";
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale chosen = std::strlen(locale) == 0 ? icu::Locale::getDefault() : icu::Locale(locale);
+    const icu::Locale chosen = locale != nullptr ? icu::Locale(locale) : icu::Locale::getDefault();
     std::unique_ptr<icu::DateFormat> formatter(icu::DateFormat::createInstanceForSkeleton(
         icu::UnicodeString(skeleton.data(), static_cast<int32_t>(skeleton.size())), chosen, status));
     if (U_FAILURE(status) || !formatter) return "–";

@@ -1,7 +1,7 @@
 #pragma once
 
-// Dates as the user's locale writes them: the parts an ICU skeleton names ("yMMMd": day,
-// abbreviated month and year), in the locale's order and words.
+// Dates as the screens write them: from an ICU skeleton (the fields wanted, ordered and punctuated
+// as the locale prefers), in the user's locale and time zone or in given ones.
 
 #include <string>
 #include <string_view>
@@ -10,8 +10,9 @@
 
 namespace ventaro::DateText {
 
-// In the given locale ("en_US") and zone ("Europe/Berlin"); the user's locale and zone when they
-// are empty. "–" for a date that is not finite.
-std::string format(Date date, std::u16string_view skeleton, const char* locale = "", std::string_view zone = {});
+// "–" for a date that is not finite. locale ("en_US") and zone ("Europe/Berlin"), when given,
+// replace the user's.
+std::string format(Date date, std::u16string_view skeleton, const char* locale = nullptr,
+                   std::string_view zone = {});
 
 }  // namespace ventaro::DateText
