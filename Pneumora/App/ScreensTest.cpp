@@ -348,6 +348,11 @@ TEST_F(ScreensTest, TheSportsTabPinsAndACategoryLinkOpensTheProgramPage) {
     EXPECT_TRUE(app->profile().isPinned("golf"));
     EXPECT_EQ(sports->property("depth").toInt(), 1);  // the pin does not follow the link
     grab(QStringLiteral("sports"));
+    window->resize(1280, 800);
+    settle();
+    grab(QStringLiteral("sports-desktop"), QSize(1280, 800));
+    window->resize(390, 844);
+    settle();
 
     // The link goes through the pending link and the router, as one from outside does.
     PendingLink::shared().setLink(VentaroLink::parse("pneumora://category?id=golf"));
@@ -358,10 +363,15 @@ TEST_F(ScreensTest, TheSportsTabPinsAndACategoryLinkOpensTheProgramPage) {
     EXPECT_NE(findItem(page(), QStringLiteral("focusSegments")), nullptr);
     EXPECT_TRUE(findItem(page(), QStringLiteral("focusSegments"))->isVisible());
     EXPECT_EQ(text(findItem(sports, QStringLiteral("pinToolbarButton"))).right(5), "Unpin");
-    click(findItem(page(), QStringLiteral("focus_1")));
+    click(findItem(page(), QStringLiteral("focusSegments_1")));
     EXPECT_EQ(app->profile().focusByCategory().at("golf"), "intermediate");
     grab(QStringLiteral("category-golf"));
-    scrollToEnd(findItem(page(), QStringLiteral("categoryScroll"))->property("contentItem").value<QQuickItem*>());
+    window->resize(360, 740);
+    settle();
+    grab(QStringLiteral("category-golf-360"), QSize(360, 740));
+    window->resize(390, 844);
+    settle();
+    scrollToEnd(findItem(page(), QStringLiteral("categoryScroll")));
     grab(QStringLiteral("category-golf-suggestions"));
     click(findItem(page(), QStringLiteral("startSuggestion_0")));
     EXPECT_TRUE(app->router().hasTraining());
