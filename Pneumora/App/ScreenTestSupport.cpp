@@ -90,4 +90,11 @@ void ScreenFixture::connectOximeter() {
     ASSERT_TRUE(app->oximeter().isConnected());
 }
 
+void ScreenFixture::breathe(double hPa, std::uint8_t pulse) {
+    send(hPa, 50);
+    oximeterCentral->notify(oximeterID, ScriptedOximeter::dataCharacteristic(),
+                            ScriptedOximeter::readingPacket(pulse, 97, 45));
+    clock.runPosted();
+}
+
 }  // namespace ventaro::fixtures
