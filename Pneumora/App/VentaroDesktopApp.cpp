@@ -70,12 +70,15 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                         .cues = CueDriverContext{setup.clock, setup.audio, setup.voices, setup.lifecycle}},
       trainingFlows_(trainingServices_, router_),
       screenServices_({.device = device_,
+                       .oximeter = oximeter_,
                        .profile = profile_,
                        .history = historyStore_,
+                       .router = router_,
                        .clock = setup.clock,
                        .liveActivities = liveActivities_,
                        .idleTimer = setup.idleTimer,
-                       .haptics = setup.haptics}) {
+                       .haptics = setup.haptics,
+                       .cues = trainingServices_.cues}) {
     // The shortcut phrases need no refresh here: the search runner spells them from the catalog
     // on every search.
     widgetSync_.start();
@@ -96,6 +99,7 @@ QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {
     const QList<QObject*> roots = engine.rootObjects();
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
     if (window == nullptr) return nullptr;
+    window->installEventFilter(&returnKeys_);
     QObject::connect(window, &QQuickWindow::frameSwapped, &router_, [this] { appear(); },
                      Qt::SingleShotConnection);
     return window;
