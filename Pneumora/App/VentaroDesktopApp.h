@@ -20,6 +20,7 @@
 #include "Pneumora/Training/TrainingFlowHost.h"
 #include "Pneumora/Training/TrainingServices.h"
 #include "Pneumora/App/WidgetSync.h"
+#include "Pneumora/Builder/CustomExerciseBuilderHost.h"
 #include "VentaroBluetooth/OximeterDevice.h"
 #include "VentaroBluetooth/UserDefaultsCorrectionStore.h"
 #include "VentaroBluetooth/VentaroDevice.h"
@@ -57,6 +58,7 @@ public:
     HistoryStore& historyStore() { return historyStore_; }
     AutoConnect& autoConnect() { return autoConnect_; }
     TrainingFlowHost& trainingFlows() { return trainingFlows_; }
+    CustomExerciseBuilderHost& builders() { return builders_; }
 
 private:
     UserDefaultsCorrectionStore corrections_;
@@ -72,6 +74,7 @@ private:
     DeepLinkRouting routing_;
     TrainingServices trainingServices_;
     TrainingFlowHost trainingFlows_;
+    CustomExerciseBuilderHost builders_;
     bool appeared_ = false;
 };
 
