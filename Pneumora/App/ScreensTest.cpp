@@ -1,6 +1,7 @@
 // Loads the window with every tab, the More list and its screens, and the training layer, and
 // saves a picture of each under screens/ in the working folder for review. Any QML warning fails.
 
+#include <QKeyEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
@@ -14,6 +15,7 @@
 #include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
 #include "VentaroCore/ExerciseCatalog.h"
+#include "VentaroStorage/CustomExerciseRecord.h"
 #include "VentaroStorage/LungTestRecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroStorage/TrainingRecord.h"
@@ -57,6 +59,26 @@ protected:
         ASSERT_NE(item, nullptr);
         QMetaObject::invokeMethod(item, "clicked");
         settle();
+    }
+
+    // Types into a text field as a user does.
+    void type(QQuickItem* field, const QString& typed) {
+        ASSERT_NE(field, nullptr);
+        field->setProperty("text", typed);
+        QMetaObject::invokeMethod(field, "textEdited");
+        settle();
+    }
+    QQuickItem* builderLayer() { return findItem(root, QStringLiteral("builderLayer")); }
+    // From the Training tab's "New exercise", a named exercise saved with the builder's defaults.
+    void buildExercise(const QString& name) {
+        app->router().setTab(AppTab::training);
+        settle();
+        click(findItem(stack(QStringLiteral("training")), QStringLiteral("newExercise")));
+        ASSERT_TRUE(builderLayer()->property("active").toBool());
+        type(findItem(builderLayer(), QStringLiteral("nameField")), name);
+        for (int step = 1; step < 5; ++step) click(findItem(builderLayer(), QStringLiteral("nextButton")));
+        click(findItem(builderLayer(), QStringLiteral("saveButton")));
+        ASSERT_FALSE(builderLayer()->property("active").toBool());
     }
 
     // A firmware-1 trainer that streams.
@@ -306,6 +328,116 @@ TEST_F(ScreensTest, TheTrainingTabSearchesTheCatalogAndPresentsARow) {
     grab(QStringLiteral("training-catalog"));
 }
 
+TEST_F(ScreensTest, TheBuilderWalksItsFiveStepsAndTheSavedExerciseIsListedAndStarts) {
+    app->router().setTab(AppTab::training);
+    settle();
+    QQuickItem* training = stack(QStringLiteral("training"));
+    EXPECT_TRUE(findItem(training, QStringLiteral("yourExercisesFooter"))->isVisible());
+    click(findItem(training, QStringLiteral("newExercise")));
+    QQuickItem* builder = builderLayer();
+    ASSERT_TRUE(builder->property("active").toBool());
+    EXPECT_EQ(text(findItem(builder, QStringLiteral("navigationTitle"))), "New exercise");
+    EXPECT_FALSE(findItem(builder, QStringLiteral("stepBackButton"))->property("enabled").toBool());
+    type(findItem(builder, QStringLiteral("nameField")), QStringLiteral("Box breathing"));
+    grab(QStringLiteral("builder-1-name"));
+
+    const std::vector<QString> steps = {"builder-2-parts", "builder-3-levels", "builder-4-dials", "builder-5-review"};
+    for (const QString& step : steps) {
+        click(findItem(builder, QStringLiteral("nextButton")));
+        grab(step);
+        if (step == "builder-2-parts") {
+            click(findItem(builder, QStringLiteral("phaseRow_2")));
+            EXPECT_EQ(text(findItem(builder, QStringLiteral("navigationTitle"))), "Phase 2");
+            grab(QStringLiteral("builder-2-phase-page"));
+            click(findItem(builder, QStringLiteral("backButton")));
+            EXPECT_TRUE(waitUntil([&] { return findItem(builder, QStringLiteral("addPart")) != nullptr; }));
+            scrollToEnd(findItem(builder, QStringLiteral("builderScroll")));
+            grab(QStringLiteral("builder-2-parts-end"));
+        }
+    }
+    EXPECT_EQ(findItem(builder, QStringLiteral("nextButton")), nullptr);
+    EXPECT_TRUE(findItem(builder, QStringLiteral("readyToSave"))->isVisible());
+    window->resize(1280, 800);
+    settle();
+    grab(QStringLiteral("builder-5-review-wide"), QSize(1280, 800));
+    window->resize(390, 844);
+    click(findItem(builder, QStringLiteral("saveButton")));
+    EXPECT_FALSE(builder->property("active").toBool());
+
+    const auto records = app->history().mainContext().fetch<CustomExerciseRecord>();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]->exerciseID(), 9000000);
+    EXPECT_EQ(standardDefaults.integer("ventaro.highestCustomExerciseID"), 9000000);
+    QQuickItem* row = findItem(training, QStringLiteral("yourExercise_0"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(findItem(training, QStringLiteral("yourExercisesFooter"))->isVisible());
+    findItem(training, QStringLiteral("searchField"))->setProperty("text", QStringLiteral("box"));
+    settle();
+    EXPECT_NE(findItem(training, QStringLiteral("yourExercise_0")), nullptr);
+    grab(QStringLiteral("training-your-exercises"));
+
+    click(findItem(training, QStringLiteral("yourExercise_0")));
+    ASSERT_TRUE(app->router().hasTraining());
+    EXPECT_EQ(app->router().training()->exercise.id, 9000000);
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    EXPECT_EQ(text(findItem(layer, QStringLiteral("navigationTitle"))), "Box breathing");
+    EXPECT_NE(findItem(layer, QStringLiteral("phaseRow_0-0")), nullptr);
+    EXPECT_FALSE(findItem(layer, QStringLiteral("duplicateButton"))->isVisible());  // already the user's own
+}
+
+TEST_F(ScreensTest, EscapeClosesTheBuilderWithoutSaving) {
+    app->router().setTab(AppTab::training);
+    settle();
+    click(findItem(stack(QStringLiteral("training")), QStringLiteral("newExercise")));
+    type(findItem(builderLayer(), QStringLiteral("nameField")), QStringLiteral("Box"));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &escape);
+    settle();
+    EXPECT_FALSE(builderLayer()->property("active").toBool());
+    EXPECT_TRUE(app->history().mainContext().fetch<CustomExerciseRecord>().empty());
+}
+
+TEST_F(ScreensTest, TheSetupFormDuplicatesABuiltInExercise) {
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    click(findItem(layer, QStringLiteral("duplicateButton")));
+    QQuickItem* builder = builderLayer();
+    ASSERT_TRUE(builder->property("active").toBool());
+    EXPECT_EQ(text(findItem(builder, QStringLiteral("navigationTitle"))), "Duplicate as your exercise");
+    EXPECT_EQ(text(findItem(builder, QStringLiteral("nameField"))),
+              QString::fromStdString(ExerciseCatalog::recoveryBreathing().name) + " (copy)");
+    grab(QStringLiteral("builder-duplicate"));
+    click(findItem(builder, QStringLiteral("cancelButton")));
+    EXPECT_FALSE(builder->property("active").toBool());
+    EXPECT_TRUE(app->router().hasTraining());  // the setup form is still there
+}
+
+TEST_F(ScreensTest, DeletingAnOwnExerciseAsksFirst) {
+    buildExercise(QStringLiteral("Box breathing"));
+    QQuickItem* training = stack(QStringLiteral("training"));
+    QObject* exercises = training->findChild<QObject*>(QStringLiteral("yourExercises"));
+    ASSERT_NE(exercises, nullptr);
+    QMetaObject::invokeMethod(exercises, "askDelete", Q_ARG(int, 0));
+    settle();
+    auto* dialog = findItem(training, QStringLiteral("yourExercisesSection"))
+                       ->property("deleteConfirmation")
+                       .value<QObject*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->property("visible").toBool());
+    EXPECT_EQ(dialog->property("title").toString(), "Delete Box breathing?");
+    grab(QStringLiteral("training-delete-confirmation"));
+    QMetaObject::invokeMethod(dialog, "reject");
+    settle();
+    EXPECT_EQ(app->history().mainContext().fetch<CustomExerciseRecord>().size(), 1u);
+    QMetaObject::invokeMethod(exercises, "askDelete", Q_ARG(int, 0));
+    settle();
+    QMetaObject::invokeMethod(dialog, "accept");
+    settle();
+    EXPECT_TRUE(app->history().mainContext().fetch<CustomExerciseRecord>().empty());
+    EXPECT_EQ(findItem(training, QStringLiteral("yourExercise_0")), nullptr);
+}
+
 // The main road on a store file: a Training tab row, the setup form, zeroing and the player with a
 // breathing trainer and a worn oximeter, the result saved, read back from the file, and counted on
 // the Today tab.
@@ -385,6 +517,30 @@ TEST_F(EndToEndTest, ATrainingFromTheTrainingTabIsSavedAndCountedOnToday) {
     ASSERT_EQ(tiles.size(), 4u);
     EXPECT_EQ(text(findItem(tiles[2], QStringLiteral("statisticValue"))), "1");
     grab(QStringLiteral("e2e-today"));
+}
+
+TEST_F(EndToEndTest, AnExerciseBuiltInTheAppIsStartedFromYourExercisesAndItsSessionSaved) {
+    connectTrainer();
+    buildExercise(QStringLiteral("Box breathing"));
+    click(findItem(stack(QStringLiteral("training")), QStringLiteral("yourExercise_0")));
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    ASSERT_TRUE(app->router().hasTraining());
+    click(findItem(layer, QStringLiteral("startButton")));
+    ASSERT_NE(findItem(layer, QStringLiteral("zeroingView")), nullptr);
+    send(1000, 10);
+    for (int second = 0; second < 20; ++second) send(second % 10 < 4 ? 995 : 1005, 50);
+    settle();
+    ASSERT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
+    grab(QStringLiteral("e2e-own-exercise-player"));
+    click(findItem(layer, QStringLiteral("endButton")));
+    EXPECT_EQ(text(findItem(layer, QStringLiteral("saveButton"))), "Undo save");
+
+    ModelContainer reader = test::openStore(file, true);
+    const auto records = reader.mainContext().fetch<TrainingRecord>();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]->exerciseID(), 9000000);
+    EXPECT_EQ(records[0]->exerciseName(), "Box breathing");
+    EXPECT_EQ(reader.mainContext().fetch<CustomExerciseRecord>().size(), 1u);
 }
 
 TEST(MoreMenu, TwoGroupsOfThreeAndTwoRowsWithTheirSymbols) {

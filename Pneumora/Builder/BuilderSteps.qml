@@ -18,16 +18,6 @@ Flickable {
     clip: true
     ScrollBar.vertical: ScrollBar {}
 
-    Connections {
-        target: form.builder
-        function onChanged() {
-            if (steps.currentIndex !== form.builder.step) {
-                steps.currentIndex = form.builder.step
-                form.contentY = 0
-            }
-        }
-    }
-
     ColumnLayout {
         id: column
         x: Math.max(16, (form.width - width) / 2)
@@ -44,22 +34,12 @@ Flickable {
             }
         }
 
-        StackLayout {
-            id: steps
-            objectName: "builderSteps"
+        Loader {
+            objectName: "builderStep"
             Layout.fillWidth: true
-            currentIndex: form.builder.step
-            // Only the step shown is made: editors start again from the values when shown again.
-            Repeater {
-                model: [nameStep, partsStep, levelsStep, dialsStep, reviewStep]
-                Loader {
-                    required property var modelData
-                    required property int index
-                    Layout.fillWidth: true
-                    active: steps.currentIndex === index
-                    sourceComponent: modelData
-                }
-            }
+            // Only the step shown is made: its editors start again from the values when shown again.
+            sourceComponent: [nameStep, partsStep, levelsStep, dialsStep, reviewStep][form.builder.step]
+            onLoaded: form.contentY = 0
         }
     }
 

@@ -14,7 +14,9 @@ ColumnLayout {
     required property AppRouter router
     required property HistoryStore history
     required property CustomExerciseBuilderHost builders
+    readonly property alias deleteConfirmation: confirmation
 
+    objectName: "yourExercisesSection"
     spacing: 0
 
     YourExercisesModel {
@@ -148,7 +150,7 @@ ColumnLayout {
     }
 
     ConfirmDialog {
-        objectName: "deleteConfirmation"
+        id: confirmation
         visible: exercises.confirmingDelete
         title: exercises.deleteTitle
         message: "Saved sessions stay in your history."
