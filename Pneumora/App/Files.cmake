@@ -18,6 +18,8 @@ set(sources
   Haptics.h
   HistoryStore.cpp
   HistoryStore.h
+  HistoryWrites.cpp
+  HistoryWrites.h
   KeepAwakeModifier.cpp
   KeepAwakeModifier.h
   LinkTargets.h
@@ -29,6 +31,8 @@ set(sources
   PendingLink.h
   RootTabs.cpp
   RootTabs.h
+  ScreenServices.cpp
+  ScreenServices.h
   ScriptedDevices.cpp
   ScriptedDevices.h
   SingleInstance.cpp
@@ -56,6 +60,8 @@ set(tests
 set(test_support
   AppTestSupport.cpp
   AppTestSupport.h
+  ScreenServicesTestSupport.cpp
+  ScreenServicesTestSupport.h
 )
 set(qml_files
   CapsuleBadge.qml
@@ -65,7 +71,6 @@ set(qml_files
   FreedivingScreen.qml
   GamesAndTestsScreen.qml
   HistoryScreen.qml
-  LungTestScreen.qml
   Main.qml
   MoreScreen.qml
   PlaceholderScreen.qml

@@ -69,7 +69,14 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                         .haptics = setup.haptics,
                         .cues = CueDriverContext{setup.clock, setup.audio, setup.voices, setup.lifecycle}},
       trainingFlows_(trainingServices_, router_),
-      builders_(BuilderServices{container_.mainContext(), setup.standardDefaults, setup.clock}) {
+      builders_(BuilderServices{container_.mainContext(), setup.standardDefaults, setup.clock}),
+      screenServices_({.device = device_,
+                       .profile = profile_,
+                       .history = historyStore_,
+                       .clock = setup.clock,
+                       .liveActivities = liveActivities_,
+                       .idleTimer = setup.idleTimer,
+                       .haptics = setup.haptics}) {
     // App shortcuts would be refreshed here, once the app offers them.
     widgetSync_.start();
     liveActivities_.endAll();

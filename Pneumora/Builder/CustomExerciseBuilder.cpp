@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include "Pneumora/App/HistoryWrites.h"
 #include "Pneumora/Builder/BuilderText.h"
 #include "Pneumora/Builder/CustomExerciseIDs.h"
 #include "VentaroCore/CustomExercises.h"
@@ -182,35 +183,33 @@ void CustomExerciseBuilder::removePart(const QString& partID) {
 
 void CustomExerciseBuilder::save() {
     if (!canSave()) return;
+    QString failure;
     try {
-        store();
+        failure = store();
     } catch (const std::exception& error) {
-        saveError_ = QStringLiteral("Could not save: ") + QString::fromUtf8(error.what());
+        failure = HistoryWrites::failure("Could not save: ", error);
+    }
+    if (!failure.isEmpty()) {
+        saveError_ = failure;
         emit changed();
         return;
     }
     emit dismissRequested();
 }
 
-void CustomExerciseBuilder::store() {
+QString CustomExerciseBuilder::store() {
     ModelContext& history = services_.history;
     if (auto stored = record()) {
         stored->update(draft_.draft().build(exercise_->id), services_.clock.now());
         history.save();
-        return;
+        return {};
     }
     const std::optional<std::int64_t> id = CustomExerciseIDs::next(history, services_.standardDefaults);
     if (!id) throw std::runtime_error("every id for your own exercises is in use.");
     auto created = std::make_shared<CustomExerciseRecord>(draft_.draft().build(*id), services_.clock.now());
-    history.insert(created);
-    try {
-        CustomExerciseIDs::remember(*id, services_.standardDefaults);
-        history.save();
-    } catch (...) {
-        // Out of the context again, so that a second "Save" stores one exercise, not two.
-        history.remove(created);
-        throw;
-    }
+    CustomExerciseIDs::remember(*id, services_.standardDefaults);
+    // A failed save takes the record out again, so that a second "Save" stores one exercise.
+    return HistoryWrites::insert(history, created);
 }
 
 }  // namespace ventaro

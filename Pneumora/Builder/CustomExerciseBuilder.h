@@ -114,8 +114,9 @@ signals:
     void dismissRequested();
 
 private:
-    // Stores the edited exercise, or a new one under the next id; throws on any failure.
-    void store();
+    // Stores the edited exercise, or a new one under the next id: the failure text of the new
+    // one's save, or a throw for anything else that fails.
+    QString store();
 
     BuilderServices services_;
     std::optional<Exercise> exercise_;

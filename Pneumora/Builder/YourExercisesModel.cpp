@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "Pneumora/App/HistoryWrites.h"
 #include "Pneumora/Builder/BuilderText.h"
 #include "Pneumora/Training/TrainingStart.h"
 #include "VentaroCore/UnicodeText.h"
@@ -137,15 +138,9 @@ void YourExercisesModel::cancelDelete() {
 void YourExercisesModel::confirmDelete() {
     HistoryStore* history = history_.data();
     if (deleting_ && history) {
-        ModelContext& context = history->context();
-        context.remove(deleting_);
-        try {
-            context.save();
-        } catch (const std::exception& error) {
-            // Kept, as it was: the row stays.
-            context.insert(deleting_);
-            qWarning() << "Could not delete the exercise:" << error.what();
-        }
+        // The section shows no errors of its own: a record that could not be deleted keeps its row.
+        const QString failure = HistoryWrites::remove(history->context(), deleting_);
+        if (!failure.isEmpty()) qWarning().noquote() << failure;
     }
     cancelDelete();
 }
