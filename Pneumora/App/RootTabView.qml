@@ -78,7 +78,14 @@ Item {
             builders: root.builders
         }
     }
-    Component { id: sportsScreen; SportsScreen {} }
+    Component {
+        id: sportsScreen
+        SportsScreen {
+            router: root.router
+            profile: root.profile
+            history: root.history
+        }
+    }
     Component { id: historyScreen; HistoryScreen {} }
     Component { id: moreScreen; MoreScreen {} }
 

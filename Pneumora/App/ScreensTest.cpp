@@ -1,22 +1,23 @@
 // Loads the window with every tab, the More list and its screens, and the training layer, and
 // saves a picture of each under screens/ in the working folder for review. Any QML warning fails.
 
-#include <QKeyEvent>
-#include <QQmlApplicationEngine>
+#include <functional>
+
+#include <QFont>
 #include <QQuickWindow>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Pneumora/App/AppTestSupport.h"
 #include "Pneumora/App/MoreMenu.h"
+#include "Pneumora/App/PendingLink.h"
 #include "Pneumora/App/RootTabs.h"
+#include "Pneumora/App/ScreenTestSupport.h"
 #include "VentaroBluetooth/GATT.h"
 #include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroCore/NumberFormat.h"
-#include "VentaroStorage/CustomExerciseRecord.h"
 #include "VentaroStorage/LungTestRecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroStorage/TrainingRecord.h"
@@ -29,84 +30,7 @@ using namespace fixtures;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
-
-class ScreensTest : public AppFixture {
-protected:
-    void SetUp() override {
-        app = std::make_unique<VentaroDesktopApp>(setup());
-        window = app->show(engine);
-        ASSERT_NE(window, nullptr);
-        window->show();
-        ASSERT_TRUE(waitUntil([this] { return window->isExposed(); }));
-        root = window->contentItem();
-    }
-    void TearDown() override { EXPECT_THAT(warnings.messages(), IsEmpty()); }
-
-    void settle() { waitUntil([] { return false; }, 100); }
-    void grab(const QString& name, QSize size = QSize(390, 844)) {
-        const QImage picture = savePicture(*window, QStringLiteral("screens"), name);
-        ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture.size(), size * window->devicePixelRatio());
-    }
-    QQuickItem* stack(const QString& tab) { return findItem(root, tab + QStringLiteral("Stack")); }
-    QString title(const QString& tab) { return text(findItem(stack(tab), QStringLiteral("navigationTitle"))); }
-    void scrollToEnd(QQuickItem* flickable) {
-        ASSERT_NE(flickable, nullptr);
-        const double end = flickable->property("contentHeight").toDouble() - flickable->height();
-        flickable->setProperty("contentY", std::max(0.0, end));
-    }
-    void click(QQuickItem* item) {
-        ASSERT_NE(item, nullptr);
-        QMetaObject::invokeMethod(item, "clicked");
-        settle();
-    }
-
-    // Types into a text field as a user does.
-    void type(QQuickItem* field, const QString& typed) {
-        ASSERT_NE(field, nullptr);
-        field->setProperty("text", typed);
-        QMetaObject::invokeMethod(field, "textEdited");
-        settle();
-    }
-    QQuickItem* builderLayer() { return findItem(root, QStringLiteral("builderLayer")); }
-    // From the Training tab's "New exercise", a named exercise saved with the builder's defaults.
-    void buildExercise(const QString& name) {
-        app->router().setTab(AppTab::training);
-        settle();
-        click(findItem(stack(QStringLiteral("training")), QStringLiteral("newExercise")));
-        ASSERT_TRUE(builderLayer()->property("active").toBool());
-        type(findItem(builderLayer(), QStringLiteral("nameField")), name);
-        for (int step = 1; step < 5; ++step) click(findItem(builderLayer(), QStringLiteral("nextButton")));
-        click(findItem(builderLayer(), QStringLiteral("saveButton")));
-        ASSERT_FALSE(builderLayer()->property("active").toBool());
-    }
-
-    // A firmware-1 trainer that streams.
-    void connectTrainer() {
-        trainerCentral->addPeripheral(ScriptedTrainer::firmware1(trainerID));
-        trainerCentral->setState(CentralState::poweredOn);
-        clock.runPosted();
-        app->device().scan();
-        clock.runPosted();
-        ASSERT_TRUE(app->device().isStreaming());
-    }
-    // Readings 20 ms apart.
-    void send(double hPa, int count) {
-        for (int i = 0; i < count; ++i) {
-            clock.advance(0.02);
-            trainerCentral->notify(trainerID, GATT::pressureMeasurementV1, ScriptedTrainer::firmware1Packet(hPa));
-            clock.runPosted();
-        }
-    }
-
-    const QUuid trainerID = QUuid::fromString(QStringLiteral("7E1A0001-2B3C-4D5E-8F90-A1B2C3D4E5F6"));
-    QmlWarnings warnings;
-    std::unique_ptr<VentaroDesktopApp> app;
-    QQmlApplicationEngine engine;
-    QQuickWindow* window = nullptr;
-    QQuickItem* root = nullptr;
-};
+class ScreensTest : public ScreenFixture {};
 
 TEST_F(ScreensTest, EachTabShowsItsScreenOnItsOwnStack) {
     const QVariantList tabs = RootTabs::tabs();
@@ -123,6 +47,33 @@ TEST_F(ScreensTest, EachTabShowsItsScreenOnItsOwnStack) {
         EXPECT_EQ(findItem(root, QStringLiteral("tabBar"))->property("currentIndex").toInt(), app->router().tabIndex());
         grab(QStringLiteral("tab-") + name);
     }
+}
+
+// The style upper-cases button texts; the app shows them as its screens write them.
+TEST_F(ScreensTest, ButtonsShowTheirTextsAsWritten) {
+    const auto buttons = [this] {
+        std::vector<QQuickItem*> found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->inherits("QQuickAbstractButton") && item->isVisible()) found.push_back(item);
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(root);
+        return found;
+    };
+    const auto checkAll = [&] {
+        const auto shown = buttons();
+        EXPECT_FALSE(shown.empty());
+        for (QQuickItem* button : shown) {
+            SCOPED_TRACE(text(button).toStdString());
+            EXPECT_EQ(button->property("font").value<QFont>().capitalization(), QFont::MixedCase);
+        }
+    };
+    settle();
+    EXPECT_EQ(text(findItem(root, QStringLiteral("startTraining"))), "Start training");
+    checkAll();
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::co2Table(), std::nullopt));
+    settle();
+    checkAll();
 }
 
 TEST_F(ScreensTest, TheTabBarSelectsTheRoutersTab) {
@@ -267,6 +218,25 @@ TEST_F(ScreensTest, OnTheTimerAloneThePlayerShowsNoDisplay) {
     grab(QStringLiteral("training-player-timer-only"));
 }
 
+TEST_F(ScreensTest, TheRestartDialogAsksOverItsOwnBackgroundAndEscapeCancelsIt) {
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    clock.advance(25);
+    settle();
+    const QString time = text(findItem(layer, QStringLiteral("sessionTime")));
+    click(findItem(layer, QStringLiteral("restartButton")));
+    QObject* dialog = layer->findChild<QObject*>(QStringLiteral("restartDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }));
+    grab(QStringLiteral("training-player-restart-dialog"));
+
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
+    EXPECT_EQ(text(findItem(layer, QStringLiteral("sessionTime"))), time);  // the session goes on
+}
+
 TEST_F(ScreensTest, TodayCountsTheHistoryAndShowsTheLatestLungTest) {
     QQuickItem* today = stack(QStringLiteral("today"));
     const auto values = [&] {
@@ -329,114 +299,60 @@ TEST_F(ScreensTest, TheTrainingTabSearchesTheCatalogAndPresentsARow) {
     grab(QStringLiteral("training-catalog"));
 }
 
-TEST_F(ScreensTest, TheBuilderWalksItsFiveStepsAndTheSavedExerciseIsListedAndStarts) {
-    app->router().setTab(AppTab::training);
+TEST_F(ScreensTest, TheSportsTabPinsAndACategoryLinkOpensTheProgramPage) {
+    app->router().setTab(AppTab::sports);
     settle();
-    QQuickItem* training = stack(QStringLiteral("training"));
-    EXPECT_TRUE(findItem(training, QStringLiteral("yourExercisesFooter"))->isVisible());
-    click(findItem(training, QStringLiteral("newExercise")));
-    QQuickItem* builder = builderLayer();
-    ASSERT_TRUE(builder->property("active").toBool());
-    EXPECT_EQ(text(findItem(builder, QStringLiteral("navigationTitle"))), "New exercise");
-    EXPECT_FALSE(findItem(builder, QStringLiteral("stepBackButton"))->property("enabled").toBool());
-    type(findItem(builder, QStringLiteral("nameField")), QStringLiteral("Box breathing"));
-    grab(QStringLiteral("builder-1-name"));
+    QQuickItem* sports = stack(QStringLiteral("sports"));
+    // The screen on top of the Sports tab's stack.
+    const auto page = [&] {
+        return findItem(sports, QStringLiteral("navigationStack"))->property("currentItem").value<QQuickItem*>();
+    };
+    EXPECT_EQ(text(findItem(sports, QStringLiteral("sportsHint"))),
+              "Pin the categories you train for. Their sessions for today appear on the Today tab.");
+    QQuickItem* golf = findItem(sports, QStringLiteral("category_golf"));
+    ASSERT_NE(golf, nullptr);
+    click(findItem(golf, QStringLiteral("pinButton")));
+    EXPECT_TRUE(app->profile().isPinned("golf"));
+    EXPECT_EQ(sports->property("depth").toInt(), 1);  // the pin does not follow the link
+    grab(QStringLiteral("sports"));
 
-    const std::vector<QString> steps = {"builder-2-parts", "builder-3-levels", "builder-4-dials", "builder-5-review"};
-    for (const QString& step : steps) {
-        click(findItem(builder, QStringLiteral("nextButton")));
-        grab(step);
-        if (step == "builder-2-parts") {
-            click(findItem(builder, QStringLiteral("phaseRow_2")));
-            EXPECT_EQ(text(findItem(builder, QStringLiteral("navigationTitle"))), "Phase 2");
-            grab(QStringLiteral("builder-2-phase-page"));
-            click(findItem(builder, QStringLiteral("backButton")));
-            EXPECT_TRUE(waitUntil([&] { return findItem(builder, QStringLiteral("addPart")) != nullptr; }));
-            scrollToEnd(findItem(builder, QStringLiteral("builderScroll")));
-            grab(QStringLiteral("builder-2-parts-end"));
-        }
-    }
-    EXPECT_EQ(findItem(builder, QStringLiteral("nextButton")), nullptr);
-    EXPECT_TRUE(findItem(builder, QStringLiteral("readyToSave"))->isVisible());
+    // The link goes through the pending link and the router, as one from outside does.
+    PendingLink::shared().setLink(VentaroLink::parse("pneumora://category?id=golf"));
+    settle();
+    EXPECT_EQ(sports->property("depth").toInt(), 2);
+    EXPECT_EQ(title(QStringLiteral("sports")), "Golf");
+    EXPECT_EQ(app->router().category(), std::nullopt);
+    EXPECT_NE(findItem(page(), QStringLiteral("focusSegments")), nullptr);
+    EXPECT_TRUE(findItem(page(), QStringLiteral("focusSegments"))->isVisible());
+    EXPECT_EQ(text(findItem(sports, QStringLiteral("pinToolbarButton"))).right(5), "Unpin");
+    click(findItem(page(), QStringLiteral("focus_1")));
+    EXPECT_EQ(app->profile().focusByCategory().at("golf"), "intermediate");
+    grab(QStringLiteral("category-golf"));
+    scrollToEnd(findItem(page(), QStringLiteral("categoryScroll"))->property("contentItem").value<QQuickItem*>());
+    grab(QStringLiteral("category-golf-suggestions"));
+    click(findItem(page(), QStringLiteral("startSuggestion_0")));
+    EXPECT_TRUE(app->router().hasTraining());
+    app->router().setTraining(std::nullopt);
+
+    click(findItem(sports, QStringLiteral("backButton")));
+    EXPECT_TRUE(waitUntil([&] { return sports->property("depth").toInt() == 1; }));
+    app->router().open("freediving");
+    settle();
+    EXPECT_EQ(title(QStringLiteral("sports")), "Freediving");
+    EXPECT_TRUE(findItem(page(), QStringLiteral("focusMenu"))->isVisible());
+    grab(QStringLiteral("category-freediving"));
     window->resize(1280, 800);
     settle();
-    grab(QStringLiteral("builder-5-review-wide"), QSize(1280, 800));
-    window->resize(390, 844);
-    click(findItem(builder, QStringLiteral("saveButton")));
-    EXPECT_FALSE(builder->property("active").toBool());
+    grab(QStringLiteral("category-freediving-desktop"), QSize(1280, 800));
+    click(findItem(page(), QStringLiteral("freedivingLink")));
+    EXPECT_EQ(sports->property("depth").toInt(), 3);
+    EXPECT_EQ(title(QStringLiteral("sports")), "Freediving");
 
-    const auto records = app->history().mainContext().fetch<CustomExerciseRecord>();
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0]->exerciseID(), 9000000);
-    EXPECT_EQ(standardDefaults.integer("ventaro.highestCustomExerciseID"), 9000000);
-    QQuickItem* row = findItem(training, QStringLiteral("yourExercise_0"));
-    ASSERT_NE(row, nullptr);
-    EXPECT_FALSE(findItem(training, QStringLiteral("yourExercisesFooter"))->isVisible());
-    findItem(training, QStringLiteral("searchField"))->setProperty("text", QStringLiteral("box"));
+    app->router().open("chess");
     settle();
-    EXPECT_NE(findItem(training, QStringLiteral("yourExercise_0")), nullptr);
-    grab(QStringLiteral("training-your-exercises"));
-
-    click(findItem(training, QStringLiteral("yourExercise_0")));
-    ASSERT_TRUE(app->router().hasTraining());
-    EXPECT_EQ(app->router().training()->exercise.id, 9000000);
-    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
-    EXPECT_EQ(text(findItem(layer, QStringLiteral("navigationTitle"))), "Box breathing");
-    EXPECT_NE(findItem(layer, QStringLiteral("phaseRow_0-0")), nullptr);
-    EXPECT_FALSE(findItem(layer, QStringLiteral("duplicateButton"))->isVisible());  // already the user's own
-}
-
-TEST_F(ScreensTest, EscapeClosesTheBuilderWithoutSaving) {
-    app->router().setTab(AppTab::training);
-    settle();
-    click(findItem(stack(QStringLiteral("training")), QStringLiteral("newExercise")));
-    type(findItem(builderLayer(), QStringLiteral("nameField")), QStringLiteral("Box"));
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &escape);
-    settle();
-    EXPECT_FALSE(builderLayer()->property("active").toBool());
-    EXPECT_TRUE(app->history().mainContext().fetch<CustomExerciseRecord>().empty());
-}
-
-TEST_F(ScreensTest, TheSetupFormDuplicatesABuiltInExercise) {
-    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
-    settle();
-    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
-    click(findItem(layer, QStringLiteral("duplicateButton")));
-    QQuickItem* builder = builderLayer();
-    ASSERT_TRUE(builder->property("active").toBool());
-    EXPECT_EQ(text(findItem(builder, QStringLiteral("navigationTitle"))), "Duplicate as your exercise");
-    EXPECT_EQ(text(findItem(builder, QStringLiteral("nameField"))),
-              QString::fromStdString(ExerciseCatalog::recoveryBreathing().name) + " (copy)");
-    grab(QStringLiteral("builder-duplicate"));
-    click(findItem(builder, QStringLiteral("cancelButton")));
-    EXPECT_FALSE(builder->property("active").toBool());
-    EXPECT_TRUE(app->router().hasTraining());  // the setup form is still there
-}
-
-TEST_F(ScreensTest, DeletingAnOwnExerciseAsksFirst) {
-    buildExercise(QStringLiteral("Box breathing"));
-    QQuickItem* training = stack(QStringLiteral("training"));
-    QObject* exercises = training->findChild<QObject*>(QStringLiteral("yourExercises"));
-    ASSERT_NE(exercises, nullptr);
-    QMetaObject::invokeMethod(exercises, "askDelete", Q_ARG(int, 0));
-    settle();
-    auto* dialog = findItem(training, QStringLiteral("yourExercisesSection"))
-                       ->property("deleteConfirmation")
-                       .value<QObject*>();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->property("visible").toBool());
-    EXPECT_EQ(dialog->property("title").toString(), "Delete Box breathing?");
-    grab(QStringLiteral("training-delete-confirmation"));
-    QMetaObject::invokeMethod(dialog, "reject");
-    settle();
-    EXPECT_EQ(app->history().mainContext().fetch<CustomExerciseRecord>().size(), 1u);
-    QMetaObject::invokeMethod(exercises, "askDelete", Q_ARG(int, 0));
-    settle();
-    QMetaObject::invokeMethod(dialog, "accept");
-    settle();
-    EXPECT_TRUE(app->history().mainContext().fetch<CustomExerciseRecord>().empty());
-    EXPECT_EQ(findItem(training, QStringLiteral("yourExercise_0")), nullptr);
+    EXPECT_TRUE(findItem(page(), QStringLiteral("unknownCategory"))->isVisible());
+    EXPECT_EQ(title(QStringLiteral("sports")), "");
+    grab(QStringLiteral("category-unknown"), QSize(1280, 800));
 }
 
 TEST_F(ScreensTest, TheLungTestShowsItsIntroductionStepsAndResult) {
@@ -579,30 +495,6 @@ TEST_F(EndToEndTest, ATrainingFromTheTrainingTabIsSavedAndCountedOnToday) {
     ASSERT_EQ(tiles.size(), 4u);
     EXPECT_EQ(text(findItem(tiles[2], QStringLiteral("statisticValue"))), "1");
     grab(QStringLiteral("e2e-today"));
-}
-
-TEST_F(EndToEndTest, AnExerciseBuiltInTheAppIsStartedFromYourExercisesAndItsSessionSaved) {
-    connectTrainer();
-    buildExercise(QStringLiteral("Box breathing"));
-    click(findItem(stack(QStringLiteral("training")), QStringLiteral("yourExercise_0")));
-    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
-    ASSERT_TRUE(app->router().hasTraining());
-    click(findItem(layer, QStringLiteral("startButton")));
-    ASSERT_NE(findItem(layer, QStringLiteral("zeroingView")), nullptr);
-    send(1000, 10);
-    for (int second = 0; second < 20; ++second) send(second % 10 < 4 ? 995 : 1005, 50);
-    settle();
-    ASSERT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
-    grab(QStringLiteral("e2e-own-exercise-player"));
-    click(findItem(layer, QStringLiteral("endButton")));
-    EXPECT_EQ(text(findItem(layer, QStringLiteral("saveButton"))), "Undo save");
-
-    ModelContainer reader = test::openStore(file, true);
-    const auto records = reader.mainContext().fetch<TrainingRecord>();
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0]->exerciseID(), 9000000);
-    EXPECT_EQ(records[0]->exerciseName(), "Box breathing");
-    EXPECT_EQ(reader.mainContext().fetch<CustomExerciseRecord>().size(), 1u);
 }
 
 // The lung test from the Today tab: three scripted steps, the result saved, and the Today tab's

@@ -37,7 +37,6 @@ Page {
                 objectName: "cancelButton"
                 visible: stack.depth === 1
                 text: "Cancel"
-                font.capitalization: Font.MixedCase
                 onClicked: sheet.builder.cancel()
             }
             ToolButton {
@@ -62,7 +61,6 @@ Page {
                 objectName: "doneEditingButton"
                 visible: sheet.editingText
                 text: "Done"
-                font.capitalization: Font.MixedCase
                 onClicked: sheet.endEditing()
             }
         }
@@ -101,7 +99,6 @@ Page {
                 objectName: "stepBackButton"
                 text: "Back"
                 flat: true
-                font.capitalization: Font.MixedCase
                 enabled: sheet.builder.canGoBack
                 onClicked: sheet.go(-1)
             }

@@ -33,6 +33,7 @@ set(tests
   BuilderEditorsViewTest.cpp
   BuilderLengthEditorModelTest.cpp
   BuilderReviewModelTest.cpp
+  BuilderScreenTest.cpp
   CustomDialsEditorModelTest.cpp
   CustomExerciseBuilderTest.cpp
   CustomPatternEditorModelTest.cpp
@@ -44,7 +45,6 @@ set(qml_files
   BuilderNumberRow.qml
   BuilderReviewStep.qml
   BuilderSteps.qml
-  ConfirmDialog.qml
   CustomDialsEditor.qml
   CustomExerciseBuilderScreen.qml
   CustomPatternEditor.qml
@@ -56,5 +56,6 @@ set(qml_files
   SegmentedPicker.qml
   SymbolButton.qml
   SymbolLabel.qml
+  WrappingRadioButton.qml
   YourExercisesSection.qml
 )

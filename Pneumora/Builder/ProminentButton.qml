@@ -6,7 +6,6 @@ import QtQuick.Controls.Material
 Button {
     id: button
 
-    font.capitalization: Font.MixedCase
     leftPadding: 24
     rightPadding: 24
     // Drawn here: the raised look needs a shader the software renderer lacks.

@@ -92,7 +92,6 @@ ColumnLayout {
                     visible: row.readable
                     height: parent.height
                     text: "Edit"
-                    font.capitalization: Font.MixedCase
                     Material.background: Material.Blue
                     Material.foreground: "white"
                     onClicked: {
@@ -104,7 +103,6 @@ ColumnLayout {
                     objectName: "deleteExercise"
                     height: parent.height
                     text: "Delete"
-                    font.capitalization: Font.MixedCase
                     Material.background: Material.Red
                     Material.foreground: "white"
                     onClicked: {
@@ -149,14 +147,41 @@ ColumnLayout {
         color: Material.secondaryTextColor
     }
 
-    ConfirmDialog {
+    ModalDialog {
         id: confirmation
         visible: exercises.confirmingDelete
-        title: exercises.deleteTitle
-        message: "Saved sessions stay in your history."
-        action: "Delete"
-        destructive: true
-        onAccepted: exercises.confirmDelete()
-        onRejected: exercises.cancelDelete()
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        // The title names the user's exercise: plain text.
+        header: Label {
+            padding: 24
+            bottomPadding: 0
+            text: exercises.deleteTitle
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 18
+            font.weight: Font.DemiBold
+        }
+        Label {
+            width: parent.width
+            text: "Saved sessions stay in your history."
+            wrapMode: Text.Wrap
+            color: Material.secondaryTextColor
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "confirmDeleteButton"
+                text: "Delete"
+                flat: true
+                Material.foreground: Material.color(Material.Red)
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                onClicked: exercises.confirmDelete()
+            }
+            Button {
+                text: "Cancel"
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+        }
+        onClosed: exercises.cancelDelete()
     }
 }
