@@ -71,12 +71,15 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
       trainingFlows_(trainingServices_, router_),
       builders_(BuilderServices{container_.mainContext(), setup.standardDefaults, setup.clock}),
       screenServices_({.device = device_,
+                       .oximeter = oximeter_,
                        .profile = profile_,
                        .history = historyStore_,
+                       .router = router_,
                        .clock = setup.clock,
                        .liveActivities = liveActivities_,
                        .idleTimer = setup.idleTimer,
-                       .haptics = setup.haptics}) {
+                       .haptics = setup.haptics,
+                       .cues = trainingServices_.cues}) {
     // The shortcut phrases need no refresh here: the search runner spells them from the catalog
     // on every search.
     widgetSync_.start();
