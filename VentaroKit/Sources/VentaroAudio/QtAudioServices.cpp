@@ -4,6 +4,7 @@
 
 #include "VentaroAudio/QtAudioEngine.h"
 #include "VentaroAudio/QtRecordedLinePlayer.h"
+#include "VentaroAudio/QtSpeechEngine.h"
 #include "VentaroAudio/QtSpeechSynthesizer.h"
 
 namespace ventaro {
@@ -25,9 +26,6 @@ std::unique_ptr<SpeechSynthesizer> QtAudioServices::makeSynthesizer() {
     return std::make_unique<QtSpeechSynthesizer>(clock_);
 }
 
-std::vector<SpeechVoice> QtAudioServices::voices() {
-    if (!voices_) voices_ = QtSpeechSynthesizer(clock_).voices();
-    return *voices_;
-}
+std::vector<SpeechVoice> QtAudioServices::voices() { return QtSpeechEngine::shared().voices(); }
 
 }  // namespace ventaro

@@ -2,8 +2,6 @@
 
 // Sound on Qt Multimedia and Qt TextToSpeech. Used on the main thread.
 
-#include <optional>
-
 #include "VentaroAudio/AudioServices.h"
 #include "VentaroAudio/QtAudioSession.h"
 
@@ -17,14 +15,12 @@ public:
     std::unique_ptr<AudioEngine> makeEngine(MusicRender music) override;
     std::unique_ptr<RecordedLinePlayer> openRecording(const std::filesystem::path& file) override;
     std::unique_ptr<SpeechSynthesizer> makeSynthesizer() override;
-    // Listed by a synthesiser on first use, then kept: the installed voices do not change while
-    // the app runs.
+    // Those of the process's one speech engine, listed when it was made.
     std::vector<SpeechVoice> voices() override;
 
 private:
     Clock& clock_;
     QtAudioSession session_;
-    std::optional<std::vector<SpeechVoice>> voices_;
 };
 
 }  // namespace ventaro
