@@ -11,7 +11,6 @@ Page {
     id: screen
 
     required property TrainingFlow flow
-    required property HistoryStore history
     readonly property bool finished: flow.player !== null && flow.player.phase === "finished"
 
     header: ToolBar {
@@ -54,7 +53,7 @@ Page {
         id: player
         TrainingPlayerScreen {
             player: screen.flow.player
-            history: screen.history
+            result: screen.flow.result
         }
     }
 }
