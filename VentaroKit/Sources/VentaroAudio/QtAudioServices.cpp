@@ -9,7 +9,14 @@
 
 namespace ventaro {
 
-QtAudioServices::QtAudioServices(Clock& clock) : clock_(clock) {}
+QtAudioServices::QtAudioServices(Clock& clock) : clock_(clock) {
+    recordings_.setObjectName(QStringLiteral("Recorded lines"));
+}
+
+QtAudioServices::~QtAudioServices() {
+    recordings_.quit();
+    recordings_.wait();
+}
 
 std::unique_ptr<AudioEngine> QtAudioServices::makeEngine(MusicRender music) {
     return std::make_unique<QtAudioEngine>(std::move(music));
@@ -19,7 +26,8 @@ std::unique_ptr<RecordedLinePlayer> QtAudioServices::openRecording(const std::fi
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error) || !std::ifstream(file, std::ios::binary).is_open())
         return nullptr;
-    return std::make_unique<QtRecordedLinePlayer>(file);
+    if (!recordings_.isRunning()) recordings_.start();
+    return std::make_unique<QtRecordedLinePlayer>(file, recordings_);
 }
 
 std::unique_ptr<SpeechSynthesizer> QtAudioServices::makeSynthesizer() {

@@ -2,6 +2,8 @@
 
 // Sound on Qt Multimedia and Qt TextToSpeech. Used on the main thread.
 
+#include <QThread>
+
 #include "VentaroAudio/AudioServices.h"
 #include "VentaroAudio/QtAudioSession.h"
 
@@ -10,6 +12,7 @@ namespace ventaro {
 class QtAudioServices final : public AudioServices {
 public:
     explicit QtAudioServices(Clock& clock);
+    ~QtAudioServices() override;
 
     AudioSession& session() override { return session_; }
     std::unique_ptr<AudioEngine> makeEngine(MusicRender music) override;
@@ -21,6 +24,7 @@ public:
 private:
     Clock& clock_;
     QtAudioSession session_;
+    QThread recordings_;  // where recorded lines load and play; started on first use
 };
 
 }  // namespace ventaro
