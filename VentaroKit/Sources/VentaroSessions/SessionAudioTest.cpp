@@ -160,8 +160,10 @@ TEST_F(SessionAudioTest, ARecordingThatCannotBeDecodedIsSpokenByTheSynthesizer) 
     settle();
     audio->play(SessionCue::speak("Hold your breath"));
     ASSERT_THAT(services.players(), SizeIs(1));
+    ScriptedRecordedLinePlayer* const player = services.players()[0].data();
+    ASSERT_NE(player, nullptr);
     clock.advance(0.5);  // the failure comes after playback started
-    services.players()[0]->finish(false);
+    player->finish(false);
     clock.runPosted();
     ASSERT_THAT(synthesizer().spoken(), SizeIs(1));
     EXPECT_EQ(synthesizer().spoken()[0].text, "Hold your breath");
@@ -181,7 +183,9 @@ TEST_F(SessionAudioTest, ALateEndOfAnEarlierRecordingLeavesTheNextOneDucked) {
     audio->start();
     settle();
     audio->play(SessionCue::speak("Hold"));
-    services.players()[0]->finish();  // its report waits for the main thread…
+    ScriptedRecordedLinePlayer* const first = services.players().at(0).data();
+    ASSERT_NE(first, nullptr);
+    first->finish();  // its report waits for the main thread…
     audio->play(SessionCue::speak("Breathe in"));  // …while the next line starts
     clock.runPosted();
     EXPECT_TRUE(audio->isSpeaking());
