@@ -4,6 +4,8 @@
 set(sources
   AppOptions.cpp
   AppOptions.h
+  AppIntents.cpp
+  AppIntents.h
   AppRouter.cpp
   AppRouter.h
   AppSetup.h
@@ -18,8 +20,16 @@ set(sources
   Haptics.h
   HistoryStore.cpp
   HistoryStore.h
+  HistoryWrites.cpp
+  HistoryWrites.h
+  IntentCommand.cpp
+  IntentCommand.h
+  IntentHistory.cpp
+  IntentHistory.h
   KeepAwakeModifier.cpp
   KeepAwakeModifier.h
+  LinkLauncher.cpp
+  LinkLauncher.h
   LinkTargets.h
   LiveActivityBridge.cpp
   LiveActivityBridge.h
@@ -29,26 +39,41 @@ set(sources
   PendingLink.h
   RootTabs.cpp
   RootTabs.h
+  ScreenServices.cpp
+  ScreenServices.h
   ScriptedDevices.cpp
   ScriptedDevices.h
+  ShortcutRunner.cpp
+  ShortcutRunner.h
+  ShortcutSearch.cpp
+  ShortcutSearch.h
   SingleInstance.cpp
   SingleInstance.h
+  SportCategoryEntity.cpp
+  SportCategoryEntity.h
   VentaroDesktopApp.cpp
   VentaroDesktopApp.h
+  VentaroShortcuts.cpp
+  VentaroShortcuts.h
   WidgetSync.cpp
   WidgetSync.h
 )
 set(tests
+  AppIntentsTest.cpp
   AppOptionsTest.cpp
   AppRouterTest.cpp
   AutoConnectTest.cpp
   CSVFileTest.cpp
   DeepLinkRoutingTest.cpp
   HapticsTest.cpp
+  IntentCommandTest.cpp
   KeepAwakeModifierTest.cpp
+  LayoutTest.cpp
   LiveActivityBridgeTest.cpp
   PneumoraProcessTest.cpp
   ScreensTest.cpp
+  ShortcutRunnerTest.cpp
+  ShortcutSearchTest.cpp
   SingleInstanceTest.cpp
   VentaroDesktopAppTest.cpp
   WidgetSyncTest.cpp
@@ -56,21 +81,25 @@ set(tests
 set(test_support
   AppTestSupport.cpp
   AppTestSupport.h
+  ScreenModelFixture.h
+  ScreenServicesTestSupport.cpp
+  ScreenServicesTestSupport.h
+  ScreenTestSupport.cpp
+  ScreenTestSupport.h
 )
 set(qml_files
   CapsuleBadge.qml
   DeviceScreen.qml
   FormSection.qml
+  FormSwitch.qml
   FreedivingScreen.qml
   GamesAndTestsScreen.qml
   HistoryScreen.qml
-  LungTestScreen.qml
   Main.qml
   MoreScreen.qml
   PlaceholderScreen.qml
   ProfileScreen.qml
   RootTabView.qml
-  SportsScreen.qml
   TabBarButton.qml
   TabStack.qml
   ValueRow.qml

@@ -68,8 +68,16 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                         .idleTimer = setup.idleTimer,
                         .haptics = setup.haptics,
                         .cues = CueDriverContext{setup.clock, setup.audio, setup.voices, setup.lifecycle}},
-      trainingFlows_(trainingServices_, router_) {
-    // App shortcuts would be refreshed here, once the app offers them.
+      trainingFlows_(trainingServices_, router_),
+      screenServices_({.device = device_,
+                       .profile = profile_,
+                       .history = historyStore_,
+                       .clock = setup.clock,
+                       .liveActivities = liveActivities_,
+                       .idleTimer = setup.idleTimer,
+                       .haptics = setup.haptics}) {
+    // The shortcut phrases need no refresh here: the search runner spells them from the catalog
+    // on every search.
     widgetSync_.start();
     liveActivities_.endAll();
 }
