@@ -37,6 +37,8 @@ set(sources
   MoreMenu.h
   PendingLink.cpp
   PendingLink.h
+  ReturnKeyActivation.cpp
+  ReturnKeyActivation.h
   RootTabs.cpp
   RootTabs.h
   ScreenServices.cpp
