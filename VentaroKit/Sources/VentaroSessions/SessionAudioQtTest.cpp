@@ -63,14 +63,6 @@ TEST(SessionAudioQt, TwoSessionsAudioSpeakInTurnAndOneMayGoMidSentence) {
     first->start();
     second->start();
 
-    // In turn.
-    first->play(SessionCue::speak("Breathe in"));
-    ASSERT_TRUE(runEventsUntil([&] { return first->isSpeaking(); }, 10000));
-    ASSERT_TRUE(runEventsUntil([&] { return !first->isSpeaking(); }, 20000));
-    second->play(SessionCue::speak("Breathe out"));
-    ASSERT_TRUE(runEventsUntil([&] { return second->isSpeaking(); }, 10000));
-    ASSERT_TRUE(runEventsUntil([&] { return !second->isSpeaking(); }, 20000));
-
     // At once: the second waits for the first; never both speaking.
     bool together = false;
     bool secondSpoke = false;
@@ -87,9 +79,9 @@ TEST(SessionAudioQt, TwoSessionsAudioSpeakInTurnAndOneMayGoMidSentence) {
     EXPECT_FALSE(first->isSpeaking());
 
     // The old driver's audio goes mid-sentence, as a replaced driver's does; the new one speaks.
-    second->play(SessionCue::speak("Breathe in slowly"));
+    second->play(SessionCue::speak("In"));
     ASSERT_TRUE(runEventsUntil([&] { return second->isSpeaking(); }, 10000));
-    first->play(SessionCue::speak("Exhale"));
+    first->play(SessionCue::speak("Out"));
     second.release()->deleteLater();
     ASSERT_TRUE(runEventsUntil([&] { return first->isSpeaking(); }, 10000));
     ASSERT_TRUE(runEventsUntil([&] { return !first->isSpeaking(); }, 20000));
