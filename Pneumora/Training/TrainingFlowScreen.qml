@@ -11,6 +11,7 @@ Page {
     id: screen
 
     required property TrainingFlow flow
+    required property CustomExerciseBuilderHost builders
     readonly property bool finished: flow.player !== null && flow.player.phase === "finished"
 
     // The flow takes the keyboard over the tabs; Escape does what its Close does, and nothing
@@ -42,6 +43,17 @@ Page {
                 elide: Label.ElideRight
                 font.pixelSize: 20
                 font.bold: true
+            }
+            ToolButton {
+                objectName: "duplicateButton"
+                visible: !screen.flow.hasController && screen.flow.setup.offersDuplicate
+                text: SymbolFont.icon("plus.square.on.square")
+                font.family: SymbolFont.family
+                font.pixelSize: 22
+                Accessible.name: "Duplicate as your exercise"
+                ToolTip.visible: hovered
+                ToolTip.text: "Duplicate as your exercise"
+                onClicked: screen.builders.duplicate(screen.flow.setup)
             }
         }
     }
