@@ -1,8 +1,14 @@
 #include "Pneumora/App/AppTestSupport.h"
 
+#include <fstream>
+#include <sstream>
+
+#include <QCoreApplication>
+#include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "Pneumora/App/PendingLink.h"
+#include "VentaroPlatform/PrivateFolder.h"
 #include "VentaroStorage/VentaroStorage.h"
 
 Q_IMPORT_QML_PLUGIN(PneumoraPlugin)
@@ -37,9 +43,33 @@ AppSetup AppFixture::setup() {
         .activities = activities,
         .idleTimer = idleTimer,
         .haptics = haptics,
+        .files = files,
         .audio = audioServices,
         .voices = VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-tests-no-voices", std::nullopt),
     };
+}
+
+std::string fileContents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void SharingFolderFixture::SetUp() {
+    QStandardPaths::setTestModeEnabled(true);
+    applicationName_ = QCoreApplication::applicationName();
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QCoreApplication::setApplicationName(QStringLiteral("%1-%2-%3")
+                                             .arg(applicationName_, QString::fromUtf8(test->name()))
+                                             .arg(QCoreApplication::applicationPid()));
+}
+
+void SharingFolderFixture::TearDown() {
+    std::error_code ignored;
+    std::filesystem::remove_all(sharingFolder().parent_path(), ignored);
+    QCoreApplication::setApplicationName(applicationName_);
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 }  // namespace ventaro::fixtures

@@ -3,8 +3,10 @@
 // The app for tests: scripted centrals, in-memory settings and database, recording app services
 // and a manual clock.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/ManualAppLifecycle.h"
 #include "VentaroPlatform/ManualClock.h"
+#include "VentaroPlatform/RecordingFileOpener.h"
 #include "VentaroPlatform/RecordingHaptics.h"
 #include "VentaroPlatform/RecordingIdleTimer.h"
 #include "VentaroPlatform/RecordingWidgetCenter.h"
@@ -42,7 +45,22 @@ protected:
     ScriptedActivityService activities;
     RecordingIdleTimer idleTimer;
     RecordingHaptics haptics;
+    RecordingFileOpener files;
     ScriptedAudioServices audioServices{clock};
+};
+
+// The bytes of a file; empty when it cannot be read.
+std::string fileContents(const std::filesystem::path& file);
+
+// Each test writes shared files into a sharing folder of its own (ctest runs the tests as parallel
+// processes) that goes when the test ends.
+class SharingFolderFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    QString applicationName_;
 };
 
 }  // namespace ventaro::fixtures

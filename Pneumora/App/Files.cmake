@@ -1,5 +1,5 @@
 # The app's shell: start-up, the tabs and router, links and the single instance, the app services
-# (Live Activity bridge, widget refresh, haptics, keeping awake, CSV files), auto-connect, the
+# (Live Activity bridge, widget refresh, haptics, keeping awake, CSV files and sharing them), auto-connect, the
 # scripted devices and the More menu.
 set(sources
   AppOptions.cpp
@@ -14,6 +14,8 @@ set(sources
   CSVFile.h
   DeepLinkRouting.cpp
   DeepLinkRouting.h
+  FileSharing.cpp
+  FileSharing.h
   Haptics.cpp
   Haptics.h
   HistoryStore.cpp
@@ -44,6 +46,7 @@ set(tests
   AutoConnectTest.cpp
   CSVFileTest.cpp
   DeepLinkRoutingTest.cpp
+  FileSharingTest.cpp
   HapticsTest.cpp
   KeepAwakeModifierTest.cpp
   LiveActivityBridgeTest.cpp
@@ -70,6 +73,7 @@ set(qml_files
   PlaceholderScreen.qml
   ProfileScreen.qml
   RootTabView.qml
+  ShareSheet.qml
   SportsScreen.qml
   TabBarButton.qml
   TabStack.qml

@@ -14,6 +14,7 @@ ApplicationWindow {
     required property QtObject autoConnect
     required property TrainingFlowHost trainingFlows
     required property HistoryStore history
+    required property FileSharing sharing
 
     width: 390
     height: 844
@@ -29,5 +30,6 @@ ApplicationWindow {
         trainingFlows: window.trainingFlows
         profile: window.profile
         history: window.history
+        sharing: window.sharing
     }
 }

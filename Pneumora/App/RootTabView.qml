@@ -12,6 +12,7 @@ Item {
     required property TrainingFlowHost trainingFlows
     required property QtObject profile
     required property HistoryStore history
+    required property FileSharing sharing
 
     ColumnLayout {
         anchors.fill: parent
@@ -82,4 +83,6 @@ Item {
             history: root.history
         }
     }
+
+    ShareSheet { sharing: root.sharing }
 }

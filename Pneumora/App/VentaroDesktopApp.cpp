@@ -68,7 +68,8 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                         .idleTimer = setup.idleTimer,
                         .haptics = setup.haptics,
                         .cues = CueDriverContext{setup.clock, setup.audio, setup.voices, setup.lifecycle}},
-      trainingFlows_(trainingServices_, router_) {
+      trainingFlows_(trainingServices_, router_),
+      sharing_(setup.files) {
     // App shortcuts would be refreshed here, once the app offers them.
     widgetSync_.start();
     liveActivities_.endAll();
@@ -83,6 +84,7 @@ QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {
         {QStringLiteral("autoConnect"), QVariant::fromValue(static_cast<QObject*>(&autoConnect_))},
         {QStringLiteral("trainingFlows"), QVariant::fromValue(&trainingFlows_)},
         {QStringLiteral("history"), QVariant::fromValue(&historyStore_)},
+        {QStringLiteral("sharing"), QVariant::fromValue(&sharing_)},
     });
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Pneumora/Main.qml")));
     const QList<QObject*> roots = engine.rootObjects();

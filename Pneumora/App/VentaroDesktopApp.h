@@ -15,6 +15,7 @@
 #include "Pneumora/App/AppSetup.h"
 #include "Pneumora/App/AutoConnect.h"
 #include "Pneumora/App/DeepLinkRouting.h"
+#include "Pneumora/App/FileSharing.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/App/LiveActivityBridge.h"
 #include "Pneumora/Training/TrainingFlowHost.h"
@@ -57,6 +58,7 @@ public:
     HistoryStore& historyStore() { return historyStore_; }
     AutoConnect& autoConnect() { return autoConnect_; }
     TrainingFlowHost& trainingFlows() { return trainingFlows_; }
+    FileSharing& sharing() { return sharing_; }
 
 private:
     UserDefaultsCorrectionStore corrections_;
@@ -72,6 +74,7 @@ private:
     DeepLinkRouting routing_;
     TrainingServices trainingServices_;
     TrainingFlowHost trainingFlows_;
+    FileSharing sharing_;
     bool appeared_ = false;
 };
 

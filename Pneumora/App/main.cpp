@@ -25,6 +25,7 @@
 #include "VentaroBluetoothCentral/QtBluetoothCentral.h"
 #include "VentaroPlatform/AppGroupContainer.h"
 #include "VentaroPlatform/DefaultsFiles.h"
+#include "VentaroPlatform/DesktopFileOpener.h"
 #include "VentaroPlatform/FileActivityService.h"
 #include "VentaroPlatform/QtAppLifecycle.h"
 #include "VentaroPlatform/QtClock.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     QtAppLifecycle lifecycle;
     ScreenSaverIdleTimer idleTimer;
     SilentHaptics haptics;
+    DesktopFileOpener files;
     QtAudioServices audio(clock);
 
     std::optional<ScriptedDevices> scripted;
@@ -120,6 +122,7 @@ int main(int argc, char** argv) {
         .activities = activities,
         .idleTimer = idleTimer,
         .haptics = haptics,
+        .files = files,
         .audio = audio,
         .voices = VoiceLibrary::standard(),
     };
