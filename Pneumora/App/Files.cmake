@@ -14,6 +14,7 @@ set(sources
   CSVFile.h
   DeepLinkRouting.cpp
   DeepLinkRouting.h
+  DeleteAtOnce.h
   FileSharing.cpp
   FileSharing.h
   Haptics.cpp

@@ -20,7 +20,7 @@ Dialog {
     padding: 16
     title: sheet.sharing.hasFile ? "Share" : "Export failed"
     background: Rectangle {
-        color: sheet.palette.window
+        color: sheet.Material.dialogColor
         border.color: ColorRoles.color("secondary", 0.4)
         radius: 8
     }
@@ -32,7 +32,7 @@ Dialog {
     onClosed: sheet.sharing.dismiss()
 
     ColumnLayout {
-        width: parent.width
+        width: sheet.availableWidth
         spacing: 12
 
         Label {
@@ -41,10 +41,11 @@ Dialog {
             Layout.fillWidth: true
             text: sheet.sharing.fileName
             textFormat: Text.PlainText
-            wrapMode: Text.WrapAnywhere
+            wrapMode: Text.Wrap
             font.bold: true
         }
         Button {
+            font.capitalization: Font.MixedCase
             objectName: "saveAsButton"
             visible: sheet.sharing.hasFile
             Layout.fillWidth: true
@@ -54,6 +55,7 @@ Dialog {
             onClicked: saveDialog.open()
         }
         Button {
+            font.capitalization: Font.MixedCase
             objectName: "openWithButton"
             visible: sheet.sharing.hasFile
             Layout.fillWidth: true
@@ -74,6 +76,7 @@ Dialog {
 
     footer: DialogButtonBox {
         Button {
+            font.capitalization: Font.MixedCase
             objectName: "closeShareButton"
             text: "Close"
             flat: true

@@ -36,6 +36,11 @@ Page {
                 font.pixelSize: 20
                 font.bold: true
             }
+            // A screen's own toolbar items: its `toolbar` component, when it has one.
+            Loader {
+                objectName: "screenToolbar"
+                sourceComponent: stack.currentItem && stack.currentItem.toolbar ? stack.currentItem.toolbar : null
+            }
         }
     }
 

@@ -12,13 +12,18 @@ RowLayout {
 
     Layout.fillWidth: true
     Label {
-        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignTop
         text: row.label
         textFormat: Text.PlainText
     }
     Label {
+        objectName: "value"
+        // The rest of the line, right-aligned: a long value wraps instead of leaving a narrow window.
+        Layout.fillWidth: true
         text: row.value
         textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignRight
         color: Material.secondaryTextColor
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QVariantMap>
 
+#include "Pneumora/App/DeleteAtOnce.h"
 #include "Pneumora/Training/TrainingResultSummary.h"
 #include "VentaroCore/HeartRateInsights.h"
 #include "VentaroSessions/TrainingController.h"
@@ -147,13 +148,9 @@ void TrainingResultModel::save() {
 
 void TrainingResultModel::undoSave() {
     if (!savedRecord_ || !context_) return;
-    ModelContext& context = *context_;
-    context.remove(savedRecord_);
-    try {
-        context.save();
-    } catch (const std::exception& error) {
-        context.insert(savedRecord_);  // takes the pending deletion back
-        setSaved(savedRecord_, QStringLiteral("Could not delete: ") + QString::fromUtf8(error.what()));
+    QString error = deleteAtOnce(*context_, std::vector{savedRecord_});
+    if (!error.isEmpty()) {
+        setSaved(savedRecord_, std::move(error));
         return;
     }
     setSaved(nullptr, {});

@@ -1,0 +1,19 @@
+# The History tab: the saved sessions and lung tests, a session's detail with its CSV tables.
+set(sources
+  SessionDetailModel.cpp
+  SessionDetailModel.h
+  SessionDetailText.cpp
+  SessionDetailText.h
+)
+set(tests
+  SessionDetailModelTest.cpp
+  SessionDetailScreenTest.cpp
+)
+set(test_support
+  HistoryTestSupport.cpp
+  HistoryTestSupport.h
+)
+set(qml_files
+  BreathRow.qml
+  SessionDetailScreen.qml
+)
