@@ -14,13 +14,14 @@ set(sources
   CSVFile.h
   DeepLinkRouting.cpp
   DeepLinkRouting.h
-  DeleteAtOnce.h
   FileSharing.cpp
   FileSharing.h
   Haptics.cpp
   Haptics.h
   HistoryStore.cpp
   HistoryStore.h
+  HistoryWrites.cpp
+  HistoryWrites.h
   KeepAwakeModifier.cpp
   KeepAwakeModifier.h
   LinkTargets.h
@@ -32,6 +33,8 @@ set(sources
   PendingLink.h
   RootTabs.cpp
   RootTabs.h
+  ScreenServices.cpp
+  ScreenServices.h
   ScriptedDevices.cpp
   ScriptedDevices.h
   SingleInstance.cpp
@@ -60,15 +63,17 @@ set(tests
 set(test_support
   AppTestSupport.cpp
   AppTestSupport.h
+  ScreenServicesTestSupport.cpp
+  ScreenServicesTestSupport.h
 )
 set(qml_files
   CapsuleBadge.qml
   DeviceScreen.qml
   FormSection.qml
+  FormSwitch.qml
   FreedivingScreen.qml
   GamesAndTestsScreen.qml
   HistoryScreen.qml
-  LungTestScreen.qml
   Main.qml
   MoreScreen.qml
   PlaceholderScreen.qml

@@ -69,7 +69,15 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                         .haptics = setup.haptics,
                         .cues = CueDriverContext{setup.clock, setup.audio, setup.voices, setup.lifecycle}},
       trainingFlows_(trainingServices_, router_),
-      sharing_(setup.files) {
+      sharing_(setup.files),
+      screenServices_({.device = device_,
+                       .profile = profile_,
+                       .history = historyStore_,
+                       .clock = setup.clock,
+                       .liveActivities = liveActivities_,
+                       .idleTimer = setup.idleTimer,
+                       .haptics = setup.haptics,
+                       .sharing = sharing_}) {
     // App shortcuts would be refreshed here, once the app offers them.
     widgetSync_.start();
     liveActivities_.endAll();

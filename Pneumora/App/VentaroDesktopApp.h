@@ -18,6 +18,7 @@
 #include "Pneumora/App/FileSharing.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/App/LiveActivityBridge.h"
+#include "Pneumora/App/ScreenServices.h"
 #include "Pneumora/Training/TrainingFlowHost.h"
 #include "Pneumora/Training/TrainingServices.h"
 #include "Pneumora/App/WidgetSync.h"
@@ -75,6 +76,7 @@ private:
     TrainingServices trainingServices_;
     TrainingFlowHost trainingFlows_;
     FileSharing sharing_;
+    ScreenServices screenServices_;
     bool appeared_ = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include <QVariantMap>
 
-#include "Pneumora/App/DeleteAtOnce.h"
+#include "Pneumora/App/HistoryWrites.h"
 #include "Pneumora/History/SessionDetailText.h"
 #include "VentaroCore/SessionCSV.h"
 #include "VentaroUI/CSVExportName.h"
@@ -169,7 +169,7 @@ void SessionDetailModel::cancelDelete() { setConfirmsDelete(false); }
 
 void SessionDetailModel::confirmDelete() {
     setConfirmsDelete(false);
-    QString error = deleteAtOnce(context_, std::vector{record_});
+    QString error = HistoryWrites::remove(context_, record_);
     if (deleteError_ != error) {
         deleteError_ = std::move(error);
         emit deleteErrorChanged();

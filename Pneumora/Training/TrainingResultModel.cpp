@@ -1,10 +1,8 @@
 #include "Pneumora/Training/TrainingResultModel.h"
 
-#include <exception>
-
 #include <QVariantMap>
 
-#include "Pneumora/App/DeleteAtOnce.h"
+#include "Pneumora/App/HistoryWrites.h"
 #include "Pneumora/Training/TrainingResultSummary.h"
 #include "VentaroCore/HeartRateInsights.h"
 #include "VentaroSessions/TrainingController.h"
@@ -132,15 +130,9 @@ void TrainingResultModel::autoSave() {
 
 void TrainingResultModel::save() {
     if (!result_ || !context_) return;
-    ModelContext& context = *context_;
     auto record = TrainingResultModel::record(*result_, clock_->now());
-    context.insert(record);
-    try {
-        context.save();
-    } catch (const std::exception& error) {
-        // Out of the context again, so that no later save stores it behind the user's back.
-        context.remove(record);
-        setSaved(nullptr, QStringLiteral("Could not save: ") + QString::fromUtf8(error.what()));
+    if (QString error = HistoryWrites::insert(*context_, record); !error.isEmpty()) {
+        setSaved(nullptr, std::move(error));
         return;
     }
     setSaved(std::move(record), {});
@@ -148,8 +140,7 @@ void TrainingResultModel::save() {
 
 void TrainingResultModel::undoSave() {
     if (!savedRecord_ || !context_) return;
-    QString error = deleteAtOnce(*context_, std::vector{savedRecord_});
-    if (!error.isEmpty()) {
+    if (QString error = HistoryWrites::remove(*context_, savedRecord_); !error.isEmpty()) {
         setSaved(savedRecord_, std::move(error));
         return;
     }
