@@ -36,10 +36,10 @@ Page {
                 font.pixelSize: 20
                 font.bold: true
             }
-            // A screen's own toolbar items: its `toolbar` component, when it has one.
+            // A screen's own bar button, when it names one.
             Loader {
-                objectName: "screenToolbar"
-                sourceComponent: stack.currentItem && stack.currentItem.toolbar ? stack.currentItem.toolbar : null
+                objectName: "toolbarAction"
+                sourceComponent: stack.currentItem ? stack.currentItem.toolbarAction || null : null
             }
         }
     }

@@ -78,7 +78,8 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                        .idleTimer = setup.idleTimer,
                        .haptics = setup.haptics,
                        .sharing = sharing_}) {
-    // App shortcuts would be refreshed here, once the app offers them.
+    // The shortcut phrases need no refresh here: the search runner spells them from the catalog
+    // on every search.
     widgetSync_.start();
     liveActivities_.endAll();
 }

@@ -15,7 +15,7 @@ Page {
     title: detail.title
 
     // Shown in the navigation bar by the tab's stack.
-    property Component toolbar: RowLayout {
+    property Component toolbarAction: RowLayout {
         spacing: 0
         ToolButton {
             id: shareButton

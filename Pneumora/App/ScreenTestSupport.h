@@ -1,0 +1,50 @@
+#pragma once
+
+// The app's window for screen tests: the app over the test fixtures, shown offscreen, with helpers
+// to drive it like a user (tabs, clicks, keys) and a scripted trainer; any QML warning fails.
+
+#include <memory>
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+#include <QUuid>
+
+#include "Pneumora/App/AppTestSupport.h"
+
+namespace ventaro::fixtures {
+
+// The text of an item, "<missing>" when there is none.
+QString text(QQuickItem* item);
+
+class ScreenFixture : public AppFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Lets the window react and draw.
+    void settle();
+    // Saves a picture under screens/ and checks its size.
+    void grab(const QString& name, QSize size = QSize(390, 844));
+    QQuickItem* stack(const QString& tab);
+    QString title(const QString& tab);
+    // A flickable or a scroll view.
+    void scrollToEnd(QQuickItem* scroll);
+    void key(Qt::Key key);
+    void click(QQuickItem* item);
+
+    // A firmware-1 trainer that streams.
+    void connectTrainer();
+    // Readings 20 ms apart.
+    void send(double hPa, int count);
+
+    const QUuid trainerID = QUuid::fromString(QStringLiteral("7E1A0001-2B3C-4D5E-8F90-A1B2C3D4E5F6"));
+    QmlWarnings warnings;
+    std::unique_ptr<VentaroDesktopApp> app;
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+    QQuickItem* root = nullptr;
+};
+
+}  // namespace ventaro::fixtures
