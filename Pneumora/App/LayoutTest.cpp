@@ -116,6 +116,21 @@ TEST_P(LayoutTest, TheTimerOnlyPlayerAndItsRestartDialogFit) {
     check(QStringLiteral("player-restart-dialog"));
 }
 
+TEST_P(LayoutTest, TheProgramPagesFit) {
+    QQuickItem* sports = stack(QStringLiteral("sports"));
+    for (const char* category : {"golf", "freediving"}) {
+        app->router().open(category);
+        settle();
+        const QString name = QStringLiteral("category-") + QString::fromUtf8(category);
+        check(name);
+        QQuickItem* page = findItem(sports, QStringLiteral("navigationStack"))->property("currentItem").value<QQuickItem*>();
+        scrollToEnd(findItem(page, QStringLiteral("categoryScroll")));
+        check(name + QStringLiteral("-end"));
+        click(findItem(sports, QStringLiteral("backButton")));
+        waitUntil([&] { return sports->property("depth").toInt() == 1; });
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest,
                          ::testing::Values(WindowLayout{{360, 640}, false}, WindowLayout{{360, 640}, true},
                                            WindowLayout{{390, 844}, false}, WindowLayout{{390, 844}, true},

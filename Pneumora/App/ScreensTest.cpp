@@ -4,6 +4,8 @@
 #include <functional>
 
 #include <QFont>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickWindow>
 
 #include <gmock/gmock.h>
@@ -19,6 +21,7 @@
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroCore/NumberFormat.h"
 #include "VentaroStorage/LungTestRecord.h"
+#include "VentaroStorage/TIRERecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroStorage/TrainingRecord.h"
 #include "VentaroUI/SymbolFont.h"
@@ -315,6 +318,11 @@ TEST_F(ScreensTest, TheSportsTabPinsAndACategoryLinkOpensTheProgramPage) {
     EXPECT_TRUE(app->profile().isPinned("golf"));
     EXPECT_EQ(sports->property("depth").toInt(), 1);  // the pin does not follow the link
     grab(QStringLiteral("sports"));
+    window->resize(1280, 800);
+    settle();
+    grab(QStringLiteral("sports-desktop"), QSize(1280, 800));
+    window->resize(390, 844);
+    settle();
 
     // The link goes through the pending link and the router, as one from outside does.
     PendingLink::shared().setLink(VentaroLink::parse("pneumora://category?id=golf"));
@@ -325,10 +333,15 @@ TEST_F(ScreensTest, TheSportsTabPinsAndACategoryLinkOpensTheProgramPage) {
     EXPECT_NE(findItem(page(), QStringLiteral("focusSegments")), nullptr);
     EXPECT_TRUE(findItem(page(), QStringLiteral("focusSegments"))->isVisible());
     EXPECT_EQ(text(findItem(sports, QStringLiteral("pinToolbarButton"))).right(5), "Unpin");
-    click(findItem(page(), QStringLiteral("focus_1")));
+    click(findItem(page(), QStringLiteral("focusSegments_1")));
     EXPECT_EQ(app->profile().focusByCategory().at("golf"), "intermediate");
     grab(QStringLiteral("category-golf"));
-    scrollToEnd(findItem(page(), QStringLiteral("categoryScroll"))->property("contentItem").value<QQuickItem*>());
+    window->resize(360, 740);
+    settle();
+    grab(QStringLiteral("category-golf-360"), QSize(360, 740));
+    window->resize(390, 844);
+    settle();
+    scrollToEnd(findItem(page(), QStringLiteral("categoryScroll")));
     grab(QStringLiteral("category-golf-suggestions"));
     click(findItem(page(), QStringLiteral("startSuggestion_0")));
     EXPECT_TRUE(app->router().hasTraining());
@@ -414,6 +427,76 @@ TEST_F(ScreensTest, TheLungTestShowsItsIntroductionStepsAndResult) {
     click(findItem(more, QStringLiteral("doneButton")));
     EXPECT_NE(findItem(more, QStringLiteral("lungTestIntro")), nullptr);
     EXPECT_FALSE(idleTimer.calls.back());
+}
+
+TEST_F(ScreensTest, TheTIRETestShowsItsIntroductionRunAndResult) {
+    ModelContext& context = app->history().mainContext();
+    const Date now = clock.now();
+    for (const auto& [total, daysAgo] : std::vector<std::pair<double, double>>{{120, 9}, {150, 5}, {140, 1}}) {
+        const std::vector<TIRETest::Breath> breaths{{total, 60, 2}};
+        context.insert(std::make_shared<TIRERecord>(now - daysAgo * 86'400, breaths));
+    }
+    context.save();
+    app->router().setTab(AppTab::more);
+    settle();
+    QQuickItem* more = stack(QStringLiteral("more"));
+    QQuickItem* navigation = findItem(more, QStringLiteral("navigationStack"));
+    QQmlExpression push(qmlContext(navigation), navigation,
+                        QStringLiteral("push(Qt.resolvedUrl(\"qrc:/qt-project.org/imports/Pneumora/TIRETestScreen.qml\"), "
+                                       "{ title: \"TIRE Test\" })"));
+    push.evaluate();
+    ASSERT_FALSE(push.hasError()) << push.error().toString().toStdString();
+    settle();
+    EXPECT_EQ(title(QStringLiteral("more")), "TIRE Test");
+    EXPECT_FALSE(findItem(more, QStringLiteral("startTestButton"))->isEnabled());
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireRowValues"))), "140 cmH₂O·s, peak 60 cmH₂O");
+    grab(QStringLiteral("tire-intro"));
+    window->resize(360, 740);
+    settle();
+    scrollToEnd(qvariant_cast<QQuickItem*>(findItem(more, QStringLiteral("tireIntro"))->property("contentItem")));
+    settle();
+    grab(QStringLiteral("tire-intro-history-360"), QSize(360, 740));
+    window->resize(390, 844);
+    settle();
+
+    connectTrainer();
+    settle();
+    click(findItem(more, QStringLiteral("startTestButton")));
+    EXPECT_NE(findItem(more, QStringLiteral("tireZeroingView")), nullptr);
+    EXPECT_FALSE(findItem(more, QStringLiteral("backButton"))->isVisible());
+    send(1000, 10);
+    send(970, 50);
+    send(1000, 20);
+    settle();
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireRestLeft"))), "1:00");
+    click(findItem(more, QStringLiteral("skipRestButton")));
+    send(970, 30);
+    settle();
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireStepTitle"))), "Breath 2 of 6");
+    grab(QStringLiteral("tire-running"));
+    send(1000, 20);
+    settle();
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireRestLeft"))), "0:30");
+    grab(QStringLiteral("tire-resting"));
+    for (int breath = 2; breath < 6; ++breath) {
+        click(findItem(more, QStringLiteral("skipRestButton")));
+        send(970, 50 + 5 * breath);
+        send(1000, 20);
+    }
+    settle();
+    ASSERT_NE(findItem(more, QStringLiteral("tireTotal")), nullptr);
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireTotalLabel"))), "Total SMIP");
+    EXPECT_TRUE(findItem(more, QStringLiteral("backButton"))->isVisible());
+    grab(QStringLiteral("tire-result"));
+    window->resize(1280, 800);
+    settle();
+    grab(QStringLiteral("tire-result-1280"), QSize(1280, 800));
+    window->resize(390, 844);
+    settle();
+    click(findItem(more, QStringLiteral("saveButton")));
+    EXPECT_EQ(text(findItem(more, QStringLiteral("saveButton"))), "Saved");
+    click(findItem(more, QStringLiteral("doneButton")));
+    ASSERT_NE(findItem(more, QStringLiteral("tireRow_3")), nullptr);
 }
 
 // The main road on a store file: a Training tab row, the setup form, zeroing and the player with a

@@ -8,7 +8,7 @@
 #include "VentaroCore/Units.h"
 #include "VentaroUI/ChartAxis.h"
 #include "VentaroUI/ColorRoles.h"
-#include "VentaroUI/LocalDateText.h"
+#include "VentaroUI/DateText.h"
 
 namespace ventaro {
 namespace {
@@ -36,7 +36,7 @@ HistoryChart overDates(QVariantList series, const QString& yTitle, int yDecimals
         chart.xDomain = {chart.xDomain.lower - day, chart.xDomain.upper + day};
     chart.yDomain = HistoryChart::domainOf(chart.series, true);
     chart.xLabels = ChartAxis::labels(chart.xDomain, 3, [](double seconds) {
-        return QString::fromStdString(LocalDateText::format(Date{seconds}, u"MMMd"));
+        return QString::fromStdString(DateText::format(Date{seconds}, u"MMMd"));
     });
     chart.yLabels = ChartAxis::labels(chart.yDomain, 4, [yDecimals](double value) { return number(value, yDecimals); });
     chart.yTitle = yTitle;

@@ -10,7 +10,7 @@
 #include "VentaroCore/Units.h"
 #include "VentaroStorage/HistoryArchive.h"
 #include "VentaroUI/CSVExportName.h"
-#include "VentaroUI/LocalDateText.h"
+#include "VentaroUI/DateText.h"
 
 namespace ventaro::RecordSummary {
 
@@ -54,6 +54,6 @@ std::string historyExportFileName(Date now, const Calendar& calendar) {
     return HistoryArchive::fileName(CSVExportName::stamp(now, calendar));
 }
 
-std::string dateText(Date date) { return LocalDateText::format(date, u"yMMMdjmm"); }
+std::string dateText(Date date) { return DateText::format(date, u"yMMMdjmm"); }
 
 }  // namespace ventaro::RecordSummary
