@@ -39,6 +39,8 @@ set(sources
   MoreMenu.h
   PendingLink.cpp
   PendingLink.h
+  ReturnKeyActivation.cpp
+  ReturnKeyActivation.h
   RootTabs.cpp
   RootTabs.h
   ScreenServices.cpp
@@ -95,7 +97,6 @@ set(qml_files
   DeviceScreen.qml
   FormSection.qml
   FormSwitch.qml
-  FreedivingScreen.qml
   GamesAndTestsScreen.qml
   HistoryScreen.qml
   Main.qml

@@ -240,6 +240,36 @@ TEST_F(ScreensTest, TheRestartDialogAsksOverItsOwnBackgroundAndEscapeCancelsIt) 
     EXPECT_EQ(text(findItem(layer, QStringLiteral("sessionTime"))), time);  // the session goes on
 }
 
+// A desktop user's keys: Return presses the focused button, Escape closes the flow as its Close
+// does, and does nothing while a session runs (it has no Close then).
+TEST_F(ScreensTest, ReturnPressesTheFocusedButtonAndEscapeClosesTheFlow) {
+    settle();
+    QQuickItem* start = findItem(stack(QStringLiteral("today")), QStringLiteral("startTraining"));
+    ASSERT_NE(start, nullptr);
+    start->forceActiveFocus(Qt::TabFocusReason);
+    key(Qt::Key_Return);
+    EXPECT_EQ(app->router().tab(), AppTab::training);
+
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(app->router().hasTraining());
+
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    QQuickItem* begin = findItem(layer, QStringLiteral("startButton"));
+    ASSERT_NE(begin, nullptr);
+    begin->forceActiveFocus(Qt::TabFocusReason);
+    key(Qt::Key_Return);
+    ASSERT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(app->router().hasTraining());
+    click(findItem(layer, QStringLiteral("endButton")));
+    key(Qt::Key_Escape);  // on the result: as its Close
+    EXPECT_FALSE(app->router().hasTraining());
+}
+
 TEST_F(ScreensTest, TodayCountsTheHistoryAndShowsTheLatestLungTest) {
     QQuickItem* today = stack(QStringLiteral("today"));
     const auto values = [&] {
@@ -508,25 +538,8 @@ protected:
         openHistory = [file = file] { return test::openStore(file); };
         ScreensTest::SetUp();
     }
-    void connectOximeter() {
-        oximeterCentral->addPeripheral(ScriptedOximeter::peripheral(oximeterID));
-        oximeterCentral->setState(CentralState::poweredOn);
-        clock.runPosted();
-        app->oximeter().scan();
-        clock.runPosted();
-        ASSERT_TRUE(app->oximeter().isConnected());
-    }
-    // One second of readings from both devices.
-    void breathe(double hPa, std::uint8_t pulse) {
-        send(hPa, 50);
-        oximeterCentral->notify(oximeterID, ScriptedOximeter::dataCharacteristic(),
-                                ScriptedOximeter::readingPacket(pulse, 97, 45));
-        clock.runPosted();
-    }
-
     test::TemporaryFolder folder;
     std::filesystem::path file = folder.path() / "history.store";
-    const QUuid oximeterID = QUuid::fromString(QStringLiteral("0C5A0001-2B3C-4D5E-8F90-A1B2C3D4E5F6"));
 };
 
 TEST_F(EndToEndTest, ATrainingFromTheTrainingTabIsSavedAndCountedOnToday) {

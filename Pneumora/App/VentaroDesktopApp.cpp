@@ -71,12 +71,15 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
       trainingFlows_(trainingServices_, router_),
       sharing_(setup.files),
       screenServices_({.device = device_,
+                       .oximeter = oximeter_,
                        .profile = profile_,
                        .history = historyStore_,
+                       .router = router_,
                        .clock = setup.clock,
                        .liveActivities = liveActivities_,
                        .idleTimer = setup.idleTimer,
                        .haptics = setup.haptics,
+                       .cues = trainingServices_.cues,
                        .sharing = sharing_}) {
     // The shortcut phrases need no refresh here: the search runner spells them from the catalog
     // on every search.
@@ -99,6 +102,7 @@ QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {
     const QList<QObject*> roots = engine.rootObjects();
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
     if (window == nullptr) return nullptr;
+    window->installEventFilter(&returnKeys_);
     QObject::connect(window, &QQuickWindow::frameSwapped, &router_, [this] { appear(); },
                      Qt::SingleShotConnection);
     return window;

@@ -18,6 +18,7 @@
 #include "Pneumora/App/FileSharing.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/App/LiveActivityBridge.h"
+#include "Pneumora/App/ReturnKeyActivation.h"
 #include "Pneumora/App/ScreenServices.h"
 #include "Pneumora/Training/TrainingFlowHost.h"
 #include "Pneumora/Training/TrainingServices.h"
@@ -77,6 +78,7 @@ private:
     TrainingFlowHost trainingFlows_;
     FileSharing sharing_;
     ScreenServices screenServices_;
+    ReturnKeyActivation returnKeys_;
     bool appeared_ = false;
 };
 
