@@ -8,7 +8,7 @@ namespace {
 
 constexpr char16_t unknown = 0xe8fd;  // help_outline
 
-constexpr std::array<std::pair<std::string_view, char16_t>, 86> glyphs = {{
+constexpr std::array<std::pair<std::string_view, char16_t>, 88> glyphs = {{
     {"sun.max", 0xe430},                             // wb_sunny
     {"figure.mind.and.body", 0xea78},                // self_improvement
     {"sportscourt", 0xea32},                         // sports_tennis
@@ -89,10 +89,12 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 86> glyphs = {{
     {"square.and.arrow.up", 0xe6b8},                 // ios_share
     {"stop.circle.fill", 0xef71},                    // stop_circle
     {"stopwatch.fill", 0xe425},                      // timer
+    {"minus.circle.fill", 0xe15c},                   // remove_circle
     {"xmark.circle", 0xe5c9},                        // cancel
     {"wind", 0xefd8},                                // air
     {"zzz", 0xe046},                                 // snooze
     {"plus", 0xe145},                                // add
+    {"tablecells", 0xe265},                          // table_chart
     {"trash", 0xe872},                               // delete
     {"pencil", 0xe3c9},                              // edit
 }};

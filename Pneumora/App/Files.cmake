@@ -97,7 +97,6 @@ set(qml_files
   FormSwitch.qml
   FreedivingScreen.qml
   GamesAndTestsScreen.qml
-  HistoryScreen.qml
   Main.qml
   MoreScreen.qml
   PlaceholderScreen.qml
