@@ -94,6 +94,7 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 87> glyphs = {{
     {"wind", 0xefd8},                                // air
     {"zzz", 0xe046},                                 // snooze
     {"plus", 0xe145},                                // add
+    {"tablecells", 0xe265},                          // table_chart
     {"trash", 0xe872},                               // delete
     {"pencil", 0xe3c9},                              // edit
 }};

@@ -56,7 +56,7 @@ std::string fileContents(const std::filesystem::path& file) {
     return text.str();
 }
 
-void SharingFolderFixture::SetUp() {
+ScopedSharingFolder::ScopedSharingFolder() {
     QStandardPaths::setTestModeEnabled(true);
     applicationName_ = QCoreApplication::applicationName();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -65,7 +65,7 @@ void SharingFolderFixture::SetUp() {
                                              .arg(QCoreApplication::applicationPid()));
 }
 
-void SharingFolderFixture::TearDown() {
+ScopedSharingFolder::~ScopedSharingFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(sharingFolder().parent_path(), ignored);
     QCoreApplication::setApplicationName(applicationName_);

@@ -98,7 +98,6 @@ set(qml_files
   FormSection.qml
   FormSwitch.qml
   GamesAndTestsScreen.qml
-  HistoryScreen.qml
   Main.qml
   MoreScreen.qml
   PlaceholderScreen.qml
