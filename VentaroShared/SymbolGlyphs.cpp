@@ -8,7 +8,7 @@ namespace {
 
 constexpr char16_t unknown = 0xe8fd;  // help_outline
 
-constexpr std::array<std::pair<std::string_view, char16_t>, 87> glyphs = {{
+constexpr std::array<std::pair<std::string_view, char16_t>, 88> glyphs = {{
     {"sun.max", 0xe430},                             // wb_sunny
     {"figure.mind.and.body", 0xea78},                // self_improvement
     {"sportscourt", 0xea32},                         // sports_tennis
