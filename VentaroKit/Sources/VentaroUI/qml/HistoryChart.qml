@@ -21,7 +21,7 @@ Item {
         font.pixelSize: 11
     }
     RowLayout {
-        objectName: "chartLegend"
+        objectName: "historyChartLegend"
         visible: root.chart.showsLegend
         anchors.right: parent.right
         anchors.top: parent.top
