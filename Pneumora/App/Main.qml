@@ -16,6 +16,7 @@ ApplicationWindow {
     required property TrainingFlowHost trainingFlows
     required property HistoryStore history
     required property FileSharing sharing
+    required property CustomExerciseBuilderHost builders
 
     width: 390
     height: 844
@@ -36,5 +37,6 @@ ApplicationWindow {
         profile: window.profile
         history: window.history
         sharing: window.sharing
+        builders: window.builders
     }
 }

@@ -70,6 +70,7 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                         .cues = CueDriverContext{setup.clock, setup.audio, setup.voices, setup.lifecycle}},
       trainingFlows_(trainingServices_, router_),
       sharing_(setup.files),
+      builders_(BuilderServices{container_.mainContext(), setup.standardDefaults, setup.clock}),
       screenServices_({.device = device_,
                        .oximeter = oximeter_,
                        .profile = profile_,
@@ -97,6 +98,7 @@ QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {
         {QStringLiteral("trainingFlows"), QVariant::fromValue(&trainingFlows_)},
         {QStringLiteral("history"), QVariant::fromValue(&historyStore_)},
         {QStringLiteral("sharing"), QVariant::fromValue(&sharing_)},
+        {QStringLiteral("builders"), QVariant::fromValue(&builders_)},
     });
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Pneumora/Main.qml")));
     const QList<QObject*> roots = engine.rootObjects();

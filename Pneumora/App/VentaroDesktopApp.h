@@ -23,6 +23,7 @@
 #include "Pneumora/Training/TrainingFlowHost.h"
 #include "Pneumora/Training/TrainingServices.h"
 #include "Pneumora/App/WidgetSync.h"
+#include "Pneumora/Builder/CustomExerciseBuilderHost.h"
 #include "VentaroBluetooth/OximeterDevice.h"
 #include "VentaroBluetooth/UserDefaultsCorrectionStore.h"
 #include "VentaroBluetooth/VentaroDevice.h"
@@ -61,6 +62,7 @@ public:
     AutoConnect& autoConnect() { return autoConnect_; }
     TrainingFlowHost& trainingFlows() { return trainingFlows_; }
     FileSharing& sharing() { return sharing_; }
+    CustomExerciseBuilderHost& builders() { return builders_; }
 
 private:
     UserDefaultsCorrectionStore corrections_;
@@ -77,6 +79,7 @@ private:
     TrainingServices trainingServices_;
     TrainingFlowHost trainingFlows_;
     FileSharing sharing_;
+    CustomExerciseBuilderHost builders_;
     ScreenServices screenServices_;
     ReturnKeyActivation returnKeys_;
     bool appeared_ = false;
