@@ -179,6 +179,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Could not load the window.\n");
         return 1;
     }
+    lifecycle.follow(*window);
     if (options.grabFile) grabWhenShown(*window, QString::fromStdString(*options.grabFile));
     return QApplication::exec();
 }
