@@ -1,9 +1,7 @@
 #include "Pneumora/App/WidgetSync.h"
 
-#include <fstream>
-#include <iterator>
-
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -100,9 +98,9 @@ TEST_F(WidgetSyncTest, NothingIsObservedBeforeStartOrAfterTheSyncIsGone) {
 namespace ventaro {
 namespace {
 
-std::string contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+QByteArray contents(const std::filesystem::path& file) {
+    QFile in(QString::fromStdString(file.string()));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
 // On a desktop the app leaves the screen when its window is minimised or closed: the stamp the
@@ -122,7 +120,7 @@ TEST(WidgetSyncOnADesktop, MinimisingAndClosingTheWindowWriteTheStamp) {
 
     window.setWindowStates(Qt::WindowMinimized);
     ASSERT_TRUE(std::filesystem::exists(stamp));
-    const std::string first = contents(stamp);
+    const QByteArray first = contents(stamp);
 
     window.setWindowStates(Qt::WindowNoState);
     window.close();
