@@ -96,7 +96,6 @@ set(qml_files
   DeviceScreen.qml
   FormSection.qml
   FormSwitch.qml
-  FreedivingScreen.qml
   GamesAndTestsScreen.qml
   HistoryScreen.qml
   Main.qml

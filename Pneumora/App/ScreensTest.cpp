@@ -347,6 +347,16 @@ TEST_F(ScreensTest, TheSportsTabPinsAndACategoryLinkOpensTheProgramPage) {
     click(findItem(golf, QStringLiteral("pinButton")));
     EXPECT_TRUE(app->profile().isPinned("golf"));
     EXPECT_EQ(sports->property("depth").toInt(), 1);  // the pin does not follow the link
+    // On a desktop the swipe action is a context menu, here opened by press-and-hold.
+    QMetaObject::invokeMethod(findItem(sports, QStringLiteral("category_cycling")), "pressAndHold");
+    settle();
+    QQuickItem* menuItem = findItem(root, QStringLiteral("pinMenuItem"));
+    ASSERT_NE(menuItem, nullptr);
+    EXPECT_TRUE(text(menuItem).endsWith("Pin"));
+    QMetaObject::invokeMethod(menuItem, "triggered");
+    settle();
+    EXPECT_THAT(app->profile().pinnedCategories(), ElementsAre("freediving", "golf", "cycling"));
+    app->profile().togglePin("cycling");
     grab(QStringLiteral("sports"));
     window->resize(1280, 800);
     settle();
@@ -527,6 +537,16 @@ TEST_F(ScreensTest, TheTIRETestShowsItsIntroductionRunAndResult) {
     EXPECT_EQ(text(findItem(more, QStringLiteral("saveButton"))), "Saved");
     click(findItem(more, QStringLiteral("doneButton")));
     ASSERT_NE(findItem(more, QStringLiteral("tireRow_3")), nullptr);
+
+    click(findItem(more, QStringLiteral("startTestButton")));
+    send(1000, 10);
+    send(970, 50);
+    send(1000, 20);
+    click(findItem(more, QStringLiteral("endTestButton")));
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireTotalLabel"))), "Total SMIP of 1 breaths (test ended early)");
+    EXPECT_FALSE(findItem(more, QStringLiteral("saveButton"))->isEnabled());
+    EXPECT_TRUE(findItem(more, QStringLiteral("incompleteNote"))->isVisible());
+    grab(QStringLiteral("tire-ended-early"));
 }
 
 // The main road on a store file: a Training tab row, the setup form, zeroing and the player with a
@@ -591,6 +611,52 @@ TEST_F(EndToEndTest, ATrainingFromTheTrainingTabIsSavedAndCountedOnToday) {
     ASSERT_EQ(tiles.size(), 4u);
     EXPECT_EQ(text(findItem(tiles[2], QStringLiteral("statisticValue"))), "1");
     grab(QStringLiteral("e2e-today"));
+}
+
+// A result is saved once, whatever happens to its flow afterwards: two sessions in a row, the
+// result of each shown and closed, and flows opened and closed in between and after, leave exactly
+// two records.
+TEST_F(EndToEndTest, EachFinishedSessionIsSavedOnceWhateverFlowsFollow) {
+    connectTrainer();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    const auto openAndCloseFlows = [&] {
+        for (const Exercise& exercise : {ExerciseCatalog::co2Table(), ExerciseCatalog::recoveryBreathing()}) {
+            app->router().setTraining(TrainingStart::make(exercise, std::nullopt));
+            settle();
+            click(findItem(layer, QStringLiteral("closeTrainingButton")));
+            ASSERT_FALSE(app->router().hasTraining());
+        }
+        app->router().setTab(AppTab::training);
+        settle();
+        findItem(stack(QStringLiteral("training")), QStringLiteral("searchField"))->setProperty("text", "table");
+        settle();
+        click(findItem(stack(QStringLiteral("training")), QStringLiteral("exercise_3000004")));
+        ASSERT_TRUE(app->router().hasTraining());
+        click(findItem(layer, QStringLiteral("closeTrainingButton")));
+        ASSERT_FALSE(app->router().hasTraining());
+    };
+    const auto runSession = [&] {
+        app->router().setTraining(TrainingStart::make(ExerciseCatalog::co2Table(), std::nullopt));
+        settle();
+        click(findItem(layer, QStringLiteral("startButton")));
+        send(1000, 10);
+        for (int second = 0; second < 6; ++second) send(second % 4 < 2 ? 995 : 1005, 50);
+        settle();
+        click(findItem(layer, QStringLiteral("endButton")));
+        ASSERT_NE(findItem(layer, QStringLiteral("saveButton")), nullptr);
+        EXPECT_EQ(text(findItem(layer, QStringLiteral("saveButton"))), "Undo save");
+        click(findItem(layer, QStringLiteral("doneButton")));
+        ASSERT_FALSE(app->router().hasTraining());
+    };
+
+    runSession();
+    openAndCloseFlows();
+    runSession();
+    openAndCloseFlows();
+    openAndCloseFlows();
+
+    ModelContainer reader = test::openStore(file, true);
+    EXPECT_EQ(reader.mainContext().fetch<TrainingRecord>().size(), 2u);
 }
 
 // The lung test from the Today tab: three scripted steps, the result saved, and the Today tab's

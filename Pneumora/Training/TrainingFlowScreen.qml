@@ -11,7 +11,7 @@ Page {
     id: screen
 
     required property TrainingFlow flow
-    required property HistoryStore history
+    required property CustomExerciseBuilderHost builders
     readonly property bool finished: flow.player !== null && flow.player.phase === "finished"
 
     // The flow takes the keyboard over the tabs; Escape does what its Close does, and nothing
@@ -44,6 +44,17 @@ Page {
                 font.pixelSize: 20
                 font.bold: true
             }
+            ToolButton {
+                objectName: "duplicateButton"
+                visible: !screen.flow.hasController && screen.flow.setup.offersDuplicate
+                text: SymbolFont.icon("plus.square.on.square")
+                font.family: SymbolFont.family
+                font.pixelSize: 22
+                Accessible.name: "Duplicate as your exercise"
+                ToolTip.visible: hovered
+                ToolTip.text: "Duplicate as your exercise"
+                onClicked: screen.builders.duplicate(screen.flow.setup)
+            }
         }
     }
 
@@ -60,7 +71,7 @@ Page {
         id: player
         TrainingPlayerScreen {
             player: screen.flow.player
-            history: screen.history
+            result: screen.flow.result
         }
     }
 }
