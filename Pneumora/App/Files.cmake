@@ -61,6 +61,8 @@ set(sources
   VentaroShortcuts.h
   WidgetSync.cpp
   WidgetSync.h
+  WindowActivation.cpp
+  WindowActivation.h
 )
 set(tests
   AppIntentsTest.cpp
