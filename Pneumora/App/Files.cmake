@@ -56,13 +56,14 @@ set(tests
 set(test_support
   AppTestSupport.cpp
   AppTestSupport.h
+  ScreenFixture.cpp
+  ScreenFixture.h
 )
 set(qml_files
   CapsuleBadge.qml
   DeviceScreen.qml
   FormSection.qml
   FreedivingScreen.qml
-  GamesAndTestsScreen.qml
   HistoryScreen.qml
   LungTestScreen.qml
   Main.qml
@@ -71,6 +72,7 @@ set(qml_files
   ProfileScreen.qml
   RootTabView.qml
   SportsScreen.qml
+  TIRETestScreen.qml
   TabBarButton.qml
   TabStack.qml
   ValueRow.qml

@@ -1,15 +1,12 @@
 // Loads the window with every tab, the More list and its screens, and the training layer, and
 // saves a picture of each under screens/ in the working folder for review. Any QML warning fails.
 
-#include <QQmlApplicationEngine>
-#include <QQuickWindow>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Pneumora/App/AppTestSupport.h"
 #include "Pneumora/App/MoreMenu.h"
 #include "Pneumora/App/RootTabs.h"
+#include "Pneumora/App/ScreenFixture.h"
 #include "VentaroBluetooth/GATT.h"
 #include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
@@ -26,64 +23,7 @@ using namespace fixtures;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
-
-class ScreensTest : public AppFixture {
-protected:
-    void SetUp() override {
-        app = std::make_unique<VentaroDesktopApp>(setup());
-        window = app->show(engine);
-        ASSERT_NE(window, nullptr);
-        window->show();
-        ASSERT_TRUE(waitUntil([this] { return window->isExposed(); }));
-        root = window->contentItem();
-    }
-    void TearDown() override { EXPECT_THAT(warnings.messages(), IsEmpty()); }
-
-    void settle() { waitUntil([] { return false; }, 100); }
-    void grab(const QString& name, QSize size = QSize(390, 844)) {
-        const QImage picture = savePicture(*window, QStringLiteral("screens"), name);
-        ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture.size(), size * window->devicePixelRatio());
-    }
-    QQuickItem* stack(const QString& tab) { return findItem(root, tab + QStringLiteral("Stack")); }
-    QString title(const QString& tab) { return text(findItem(stack(tab), QStringLiteral("navigationTitle"))); }
-    void scrollToEnd(QQuickItem* flickable) {
-        ASSERT_NE(flickable, nullptr);
-        const double end = flickable->property("contentHeight").toDouble() - flickable->height();
-        flickable->setProperty("contentY", std::max(0.0, end));
-    }
-    void click(QQuickItem* item) {
-        ASSERT_NE(item, nullptr);
-        QMetaObject::invokeMethod(item, "clicked");
-        settle();
-    }
-
-    // A firmware-1 trainer that streams.
-    void connectTrainer() {
-        trainerCentral->addPeripheral(ScriptedTrainer::firmware1(trainerID));
-        trainerCentral->setState(CentralState::poweredOn);
-        clock.runPosted();
-        app->device().scan();
-        clock.runPosted();
-        ASSERT_TRUE(app->device().isStreaming());
-    }
-    // Readings 20 ms apart.
-    void send(double hPa, int count) {
-        for (int i = 0; i < count; ++i) {
-            clock.advance(0.02);
-            trainerCentral->notify(trainerID, GATT::pressureMeasurementV1, ScriptedTrainer::firmware1Packet(hPa));
-            clock.runPosted();
-        }
-    }
-
-    const QUuid trainerID = QUuid::fromString(QStringLiteral("7E1A0001-2B3C-4D5E-8F90-A1B2C3D4E5F6"));
-    QmlWarnings warnings;
-    std::unique_ptr<VentaroDesktopApp> app;
-    QQmlApplicationEngine engine;
-    QQuickWindow* window = nullptr;
-    QQuickItem* root = nullptr;
-};
+class ScreensTest : public ScreenFixture {};
 
 TEST_F(ScreensTest, EachTabShowsItsScreenOnItsOwnStack) {
     const QVariantList tabs = RootTabs::tabs();

@@ -5,6 +5,7 @@
 
 #include "Pneumora/App/Haptics.h"
 #include "Pneumora/App/PendingLink.h"
+#include "Pneumora/Games/GameScreens.h"
 #include "VentaroCore/Calendar.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroCore/SportCatalog.h"
@@ -68,10 +69,22 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                         .idleTimer = setup.idleTimer,
                         .haptics = setup.haptics,
                         .cues = CueDriverContext{setup.clock, setup.audio, setup.voices, setup.lifecycle}},
-      trainingFlows_(trainingServices_, router_) {
+      trainingFlows_(trainingServices_, router_),
+      gameServices_{.device = device_,
+                    .clock = setup.clock,
+                    .standardDefaults = setup.standardDefaults,
+                    .profile = profile_,
+                    .history = historyStore_,
+                    .idleTimer = setup.idleTimer,
+                    .haptics = setup.haptics} {
     // App shortcuts would be refreshed here, once the app offers them.
     widgetSync_.start();
     liveActivities_.endAll();
+    GameScreens::setServices(&gameServices_);
+}
+
+VentaroDesktopApp::~VentaroDesktopApp() {
+    GameScreens::setServices(nullptr);
 }
 
 QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {

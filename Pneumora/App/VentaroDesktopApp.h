@@ -20,6 +20,7 @@
 #include "Pneumora/Training/TrainingFlowHost.h"
 #include "Pneumora/Training/TrainingServices.h"
 #include "Pneumora/App/WidgetSync.h"
+#include "Pneumora/Games/GameServices.h"
 #include "VentaroBluetooth/OximeterDevice.h"
 #include "VentaroBluetooth/UserDefaultsCorrectionStore.h"
 #include "VentaroBluetooth/VentaroDevice.h"
@@ -39,6 +40,7 @@ public:
     // Throws StartupFailure, with "Could not open the history database: " and the reason, when
     // the database cannot be opened.
     explicit VentaroDesktopApp(AppSetup setup);
+    ~VentaroDesktopApp();
     VentaroDesktopApp(const VentaroDesktopApp&) = delete;
     VentaroDesktopApp& operator=(const VentaroDesktopApp&) = delete;
 
@@ -72,6 +74,7 @@ private:
     DeepLinkRouting routing_;
     TrainingServices trainingServices_;
     TrainingFlowHost trainingFlows_;
+    GameServices gameServices_;
     bool appeared_ = false;
 };
 

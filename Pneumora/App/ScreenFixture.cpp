@@ -1,0 +1,68 @@
+#include "Pneumora/App/ScreenFixture.h"
+
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "VentaroBluetooth/GATT.h"
+#include "VentaroBluetooth/ScriptedTrainer.h"
+
+namespace ventaro::fixtures {
+
+QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
+
+void ScreenFixture::SetUp() {
+    app = std::make_unique<VentaroDesktopApp>(setup());
+    window = app->show(engine);
+    ASSERT_NE(window, nullptr);
+    window->show();
+    ASSERT_TRUE(waitUntil([this] { return window->isExposed(); }));
+    root = window->contentItem();
+}
+
+void ScreenFixture::TearDown() { EXPECT_THAT(warnings.messages(), ::testing::IsEmpty()); }
+
+void ScreenFixture::settle() { waitUntil([] { return false; }, 100); }
+
+void ScreenFixture::grab(const QString& name, QSize size) {
+    const QImage picture = savePicture(*window, QStringLiteral("screens"), name);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), size * window->devicePixelRatio());
+}
+
+QQuickItem* ScreenFixture::stack(const QString& tab) { return findItem(root, tab + QStringLiteral("Stack")); }
+
+QString ScreenFixture::title(const QString& tab) {
+    return text(findItem(stack(tab), QStringLiteral("navigationTitle")));
+}
+
+void ScreenFixture::scrollToEnd(QQuickItem* flickable) {
+    ASSERT_NE(flickable, nullptr);
+    const double end = flickable->property("contentHeight").toDouble() - flickable->height();
+    flickable->setProperty("contentY", std::max(0.0, end));
+}
+
+void ScreenFixture::click(QQuickItem* item) {
+    ASSERT_NE(item, nullptr);
+    QMetaObject::invokeMethod(item, "clicked");
+    settle();
+}
+
+void ScreenFixture::connectTrainer() {
+    trainerCentral->addPeripheral(ScriptedTrainer::firmware1(trainerID));
+    trainerCentral->setState(CentralState::poweredOn);
+    clock.runPosted();
+    app->device().scan();
+    clock.runPosted();
+    ASSERT_TRUE(app->device().isStreaming());
+}
+
+void ScreenFixture::send(double hPa, int count) {
+    for (int i = 0; i < count; ++i) {
+        clock.advance(0.02);
+        trainerCentral->notify(trainerID, GATT::pressureMeasurementV1, ScriptedTrainer::firmware1Packet(hPa));
+        clock.runPosted();
+    }
+}
+
+}  // namespace ventaro::fixtures
