@@ -29,6 +29,7 @@ set(sources
   PendingLink.h
   RootTabs.cpp
   RootTabs.h
+  ScreenServices.h
   ScriptedDevices.cpp
   ScriptedDevices.h
   SingleInstance.cpp

@@ -5,7 +5,7 @@
 
 #include "Pneumora/App/Haptics.h"
 #include "Pneumora/App/PendingLink.h"
-#include "Pneumora/Games/GameScreens.h"
+#include "Pneumora/App/ScreenServices.h"
 #include "VentaroCore/Calendar.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroCore/SportCatalog.h"
@@ -80,11 +80,11 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
     // App shortcuts would be refreshed here, once the app offers them.
     widgetSync_.start();
     liveActivities_.endAll();
-    GameScreens::setServices(&gameServices_);
+    ScreenServices<GameServices>::set(&gameServices_);
 }
 
 VentaroDesktopApp::~VentaroDesktopApp() {
-    GameScreens::setServices(nullptr);
+    ScreenServices<GameServices>::set(nullptr);
 }
 
 QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {

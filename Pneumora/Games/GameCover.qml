@@ -21,6 +21,9 @@ Popup {
     closePolicy: Popup.NoAutoClose
     visible: game.presented
     background: Rectangle { color: Material.backgroundColor }
+    // A cover shows and goes at once, with nothing of the screen under it shining through.
+    enter: null
+    exit: null
 
     contentItem: Loader {
         objectName: "gameCover"

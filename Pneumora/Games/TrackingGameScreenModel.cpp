@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "Pneumora/Games/GameScreens.h"
+#include "Pneumora/App/ScreenServices.h"
 
 #include "VentaroCore/FreedivingTables.h"
 #include "VentaroCore/Units.h"
@@ -26,7 +26,7 @@ TrackingGameScreenModel::TrackingGameScreenModel(GameServices& services, QObject
     readStrengths();
 }
 
-TrackingGameScreenModel::TrackingGameScreenModel(QObject* parent) : TrackingGameScreenModel(GameScreens::services(), parent) {}
+TrackingGameScreenModel::TrackingGameScreenModel(QObject* parent) : TrackingGameScreenModel(ScreenServices<GameServices>::get(), parent) {}
 
 TrackingGameScreenModel::~TrackingGameScreenModel() = default;
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "Pneumora/Games/GameScreens.h"
+#include "Pneumora/App/ScreenServices.h"
 
 #include "Pneumora/App/Haptics.h"
 #include "VentaroUI/DialInstruction.h"
@@ -13,7 +13,7 @@ namespace ventaro {
 VexoGameScreenModel::VexoGameScreenModel(GameServices& services, QObject* parent)
     : GameControllerModel(services, bestKey, parent), shown_(VexoGameController::gameConfig(), 0) {}
 
-VexoGameScreenModel::VexoGameScreenModel(QObject* parent) : VexoGameScreenModel(GameScreens::services(), parent) {}
+VexoGameScreenModel::VexoGameScreenModel(QObject* parent) : VexoGameScreenModel(ScreenServices<GameServices>::get(), parent) {}
 
 VexoGameScreenModel::~VexoGameScreenModel() = default;
 
