@@ -18,6 +18,8 @@ set(sources
   Haptics.h
   HistoryStore.cpp
   HistoryStore.h
+  HistoryWrites.cpp
+  HistoryWrites.h
   KeepAwakeModifier.cpp
   KeepAwakeModifier.h
   LinkTargets.h
@@ -29,6 +31,7 @@ set(sources
   PendingLink.h
   RootTabs.cpp
   RootTabs.h
+  ScreenServices.cpp
   ScreenServices.h
   ScriptedDevices.cpp
   ScriptedDevices.h
@@ -59,14 +62,16 @@ set(test_support
   AppTestSupport.h
   ScreenFixture.cpp
   ScreenFixture.h
+  ScreenServicesTestSupport.cpp
+  ScreenServicesTestSupport.h
 )
 set(qml_files
   CapsuleBadge.qml
   DeviceScreen.qml
   FormSection.qml
+  FormSwitch.qml
   FreedivingScreen.qml
   HistoryScreen.qml
-  LungTestScreen.qml
   Main.qml
   MoreScreen.qml
   PlaceholderScreen.qml

@@ -3,11 +3,13 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
-// A group of a form: an optional heading above a card that stacks its children.
+// A group of a form: an optional heading above a card that stacks its children, and an optional
+// footer below it.
 ColumnLayout {
     id: section
 
     property string heading
+    property string footer
     default property alias content: body.data
 
     Layout.fillWidth: true
@@ -35,5 +37,16 @@ ColumnLayout {
             anchors.right: parent.right
             spacing: 12
         }
+    }
+    Label {
+        visible: section.footer !== ""
+        Layout.fillWidth: true
+        leftPadding: 16
+        rightPadding: 16
+        text: section.footer
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: 13
+        color: Material.secondaryTextColor
     }
 }

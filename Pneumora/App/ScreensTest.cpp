@@ -11,6 +11,7 @@
 #include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
 #include "VentaroCore/ExerciseCatalog.h"
+#include "VentaroCore/NumberFormat.h"
 #include "VentaroStorage/LungTestRecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroStorage/TrainingRecord.h"
@@ -246,6 +247,67 @@ TEST_F(ScreensTest, TheTrainingTabSearchesTheCatalogAndPresentsARow) {
     grab(QStringLiteral("training-catalog"));
 }
 
+TEST_F(ScreensTest, TheLungTestShowsItsIntroductionStepsAndResult) {
+    app->router().setTab(AppTab::more);
+    settle();
+    QQuickItem* more = stack(QStringLiteral("more"));
+    click(findItem(more, QStringLiteral("moreRow_LungTestScreen")));
+    EXPECT_FALSE(findItem(more, QStringLiteral("beginButton"))->isEnabled());
+    EXPECT_TRUE(findItem(more, QStringLiteral("connectHint"))->isVisible());
+    EXPECT_EQ(text(findItem(more, QStringLiteral("introRow_2"))), "Breath-in strength: dial F / 1");
+    window->resize(360, 740);
+    settle();
+    grab(QStringLiteral("lung-test-intro-360"), QSize(360, 740));
+    window->resize(390, 844);
+
+    connectTrainer();
+    settle();
+    EXPECT_FALSE(findItem(more, QStringLiteral("connectHint"))->isVisible());
+    click(findItem(more, QStringLiteral("beginButton")));
+    EXPECT_EQ(text(findItem(more, QStringLiteral("stepHeader"))), "Step 1 of 3: Breath-out strength");
+    EXPECT_TRUE(findItem(more, QStringLiteral("setDialView"))->isVisible());
+    EXPECT_TRUE(idleTimer.calls.back());
+    grab(QStringLiteral("lung-test-set-dials"));
+
+    for (const auto& [preparing, measured] : std::vector<std::pair<double, double>>{{980, 1020}, {1020, 980}}) {
+        click(findItem(more, QStringLiteral("startStepButton")));
+        send(1000, 10);
+        send(preparing, 50);
+        send(measured, 100);
+        send(1000, 1);
+    }
+    click(findItem(more, QStringLiteral("startStepButton")));
+    send(1000, 10);
+    send(980, 50);
+    send(1020, 60);
+    settle();
+    EXPECT_TRUE(findItem(more, QStringLiteral("runningView"))->isVisible());
+    EXPECT_EQ(text(findItem(more, QStringLiteral("instruction"))),
+              "Breathe out with full power until your lungs are empty");
+    EXPECT_EQ(text(findItem(more, QStringLiteral("timeLeft"))), "6 s left");
+    grab(QStringLiteral("lung-test-running"));
+    click(findItem(more, QStringLiteral("pauseButton")));
+    EXPECT_TRUE(findItem(more, QStringLiteral("pauseBanner"))->isVisible());
+    grab(QStringLiteral("lung-test-paused"));
+    click(findItem(more, QStringLiteral("pauseButton")));
+    send(1020, 40);
+    send(1000, 1);
+    settle();
+
+    ASSERT_NE(findItem(more, QStringLiteral("resultView")), nullptr);
+    EXPECT_FALSE(findItem(more, QStringLiteral("stepHeader"))->isVisible());
+    EXPECT_TRUE(findItem(more, QStringLiteral("saveButton"))->isEnabled());
+    grab(QStringLiteral("lung-test-result"));
+    window->resize(1280, 800);
+    settle();
+    grab(QStringLiteral("lung-test-result-1280"), QSize(1280, 800));
+    window->resize(390, 844);
+    settle();
+    click(findItem(more, QStringLiteral("doneButton")));
+    EXPECT_NE(findItem(more, QStringLiteral("lungTestIntro")), nullptr);
+    EXPECT_FALSE(idleTimer.calls.back());
+}
+
 // The main road on a store file: a Training tab row, the setup form, zeroing and the player with a
 // breathing trainer and a worn oximeter, the result saved, read back from the file, and counted on
 // the Today tab.
@@ -325,6 +387,49 @@ TEST_F(EndToEndTest, ATrainingFromTheTrainingTabIsSavedAndCountedOnToday) {
     ASSERT_EQ(tiles.size(), 4u);
     EXPECT_EQ(text(findItem(tiles[2], QStringLiteral("statisticValue"))), "1");
     grab(QStringLiteral("e2e-today"));
+}
+
+// The lung test from the Today tab: three scripted steps, the result saved, and the Today tab's
+// latest lung test box showing it.
+TEST_F(EndToEndTest, ALungTestFromTodayIsSavedAndShownOnToday) {
+    connectTrainer();
+    settle();
+    QQuickItem* today = stack(QStringLiteral("today"));
+    click(findItem(today, QStringLiteral("takeLungTest")));
+    ASSERT_EQ(today->property("depth").toInt(), 2);
+    EXPECT_EQ(title(QStringLiteral("today")), "Lung Test");
+    click(findItem(today, QStringLiteral("beginButton")));
+    ASSERT_NE(findItem(today, QStringLiteral("lungTestRunner")), nullptr);
+    for (const auto& [preparing, measured] :
+         std::vector<std::pair<double, double>>{{980, 1020}, {1020, 980}, {980, 1020}}) {
+        ASSERT_TRUE(findItem(today, QStringLiteral("setDialView"))->isVisible());
+        click(findItem(today, QStringLiteral("startStepButton")));
+        send(1000, 10);
+        send(preparing, 50);
+        send(measured, 100);
+        send(1000, 1);
+        settle();
+    }
+    ASSERT_NE(findItem(today, QStringLiteral("saveButton")), nullptr);
+    click(findItem(today, QStringLiteral("saveButton")));
+    EXPECT_EQ(text(findItem(today, QStringLiteral("saveButton"))), "Saved");
+
+    ModelContainer reader = test::openStore(file, true);
+    const auto records = reader.mainContext().fetch<LungTestRecord>();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_GT(records[0]->vitalCapacity(), 0);
+
+    click(findItem(today, QStringLiteral("backButton")));
+    EXPECT_TRUE(waitUntil([&] { return today->property("depth").toInt() == 1; }));
+    settle();
+    EXPECT_FALSE(findItem(today, QStringLiteral("takeLungTest"))->isVisible());
+    ASSERT_NE(findItem(today, QStringLiteral("measured_0")), nullptr);
+    EXPECT_EQ(text(findItem(today, QStringLiteral("measured_0"))),
+              QString::fromStdString(numberFormat::fixed(records[0]->vitalCapacity(), 2)) + " L");
+    while (activities.releaseNext()) {
+    }
+    EXPECT_TRUE(activities.activities().empty());  // leaving ended the Live Activity
+    grab(QStringLiteral("e2e-lung-test-today"));
 }
 
 TEST(MoreMenu, TwoGroupsOfThreeAndTwoRowsWithTheirSymbols) {

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
-// A labelled value on one line of a form.
+// A labelled value on one line of a form; a long value wraps at the trailing edge.
 RowLayout {
     id: row
 
@@ -11,14 +11,20 @@ RowLayout {
     property string value
 
     Layout.fillWidth: true
+    spacing: 12
     Label {
-        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignTop
         text: row.label
         textFormat: Text.PlainText
     }
     Label {
+        Layout.fillWidth: true
+        // Its width comes from the row alone: a wrapping text that also sized the row would loop.
+        Layout.preferredWidth: 0
         text: row.value
         textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignRight
         color: Material.secondaryTextColor
     }
 }

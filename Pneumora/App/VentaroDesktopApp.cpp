@@ -70,21 +70,18 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                         .haptics = setup.haptics,
                         .cues = CueDriverContext{setup.clock, setup.audio, setup.voices, setup.lifecycle}},
       trainingFlows_(trainingServices_, router_),
-      gameServices_{.device = device_,
-                    .clock = setup.clock,
-                    .standardDefaults = setup.standardDefaults,
-                    .profile = profile_,
-                    .history = historyStore_,
-                    .idleTimer = setup.idleTimer,
-                    .haptics = setup.haptics} {
+      screenServices_({.device = device_,
+                       .profile = profile_,
+                       .history = historyStore_,
+                       .clock = setup.clock,
+                       .liveActivities = liveActivities_,
+                       .idleTimer = setup.idleTimer,
+                       .haptics = setup.haptics,
+                       .standardDefaults = setup.standardDefaults,
+                       .autoConnect = autoConnect_}) {
     // App shortcuts would be refreshed here, once the app offers them.
     widgetSync_.start();
     liveActivities_.endAll();
-    ScreenServices<GameServices>::set(&gameServices_);
-}
-
-VentaroDesktopApp::~VentaroDesktopApp() {
-    ScreenServices<GameServices>::set(nullptr);
 }
 
 QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {

@@ -17,10 +17,10 @@
 #include "Pneumora/App/DeepLinkRouting.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/App/LiveActivityBridge.h"
+#include "Pneumora/App/ScreenServices.h"
 #include "Pneumora/Training/TrainingFlowHost.h"
 #include "Pneumora/Training/TrainingServices.h"
 #include "Pneumora/App/WidgetSync.h"
-#include "Pneumora/Games/GameServices.h"
 #include "VentaroBluetooth/OximeterDevice.h"
 #include "VentaroBluetooth/UserDefaultsCorrectionStore.h"
 #include "VentaroBluetooth/VentaroDevice.h"
@@ -40,7 +40,6 @@ public:
     // Throws StartupFailure, with "Could not open the history database: " and the reason, when
     // the database cannot be opened.
     explicit VentaroDesktopApp(AppSetup setup);
-    ~VentaroDesktopApp();
     VentaroDesktopApp(const VentaroDesktopApp&) = delete;
     VentaroDesktopApp& operator=(const VentaroDesktopApp&) = delete;
 
@@ -74,7 +73,7 @@ private:
     DeepLinkRouting routing_;
     TrainingServices trainingServices_;
     TrainingFlowHost trainingFlows_;
-    GameServices gameServices_;
+    ScreenServices screenServices_;
     bool appeared_ = false;
 };
 

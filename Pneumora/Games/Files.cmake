@@ -5,6 +5,7 @@ set(sources
   GameScreenModel.h
   GameScreens.cpp
   GameScreens.h
+  GameServices.cpp
   GameServices.h
   GamesHub.cpp
   GamesHub.h

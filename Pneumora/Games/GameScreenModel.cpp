@@ -5,7 +5,7 @@
 
 namespace ventaro {
 
-GameScreenModel::GameScreenModel(GameServices& services, std::string bestKey, QObject* parent)
+GameScreenModel::GameScreenModel(GameServices services, std::string bestKey, QObject* parent)
     : QObject(parent), services_(services), bestKey_(std::move(bestKey)), keepAwake_(services.idleTimer, true) {
     connect(&services_.device, &VentaroDevice::statusChanged, this, &GameScreenModel::canPlayChanged);
 }

@@ -37,7 +37,7 @@ class GameScreenModel : public QObject {
     Q_PROPERTY(double canvasHeight READ canvasHeight WRITE setCanvasHeight NOTIFY frameChanged)
 
 public:
-    GameScreenModel(GameServices& services, std::string bestKey, QObject* parent = nullptr);
+    GameScreenModel(GameServices services, std::string bestKey, QObject* parent = nullptr);
     ~GameScreenModel() override;
 
     // Starts a game on a new controller and presents it; nothing while the trainer does not stream.
@@ -95,7 +95,7 @@ protected:
     // Raises the stored best to the score; whether it rose.
     bool raiseBest(std::int64_t score);
 
-    GameServices& services_;
+    GameServices services_;
 
 private:
     void setPresented(bool presented);

@@ -14,6 +14,8 @@
 
 namespace ventaro {
 
+class ScreenServices;
+
 struct GameServices {
     VentaroDevice& device;
     Clock& clock;
@@ -22,6 +24,10 @@ struct GameServices {
     HistoryStore& history;
     IdleTimer& idleTimer;
     HapticFeedback& haptics;
+
+    // The app's, for a screen made in QML; a screen made before the app made its services is a
+    // programming error.
+    static GameServices current();
 };
 
 }  // namespace ventaro

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "Pneumora/App/ScreenServices.h"
 
 #include "VentaroCore/FreedivingTables.h"
 #include "VentaroCore/Units.h"
@@ -20,13 +19,14 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-TrackingGameScreenModel::TrackingGameScreenModel(GameServices& services, QObject* parent)
+TrackingGameScreenModel::TrackingGameScreenModel(GameServices services, QObject* parent)
     : GameControllerModel(services, bestKey, parent) {
     connect(&services_.history, &HistoryStore::saved, this, &TrackingGameScreenModel::readStrengths);
     readStrengths();
 }
 
-TrackingGameScreenModel::TrackingGameScreenModel(QObject* parent) : TrackingGameScreenModel(ScreenServices<GameServices>::get(), parent) {}
+TrackingGameScreenModel::TrackingGameScreenModel(QObject* parent)
+    : TrackingGameScreenModel(GameServices::current(), parent) {}
 
 TrackingGameScreenModel::~TrackingGameScreenModel() = default;
 

@@ -42,7 +42,7 @@ public:
 
     // On the app's game services.
     explicit TrackingGameScreenModel(QObject* parent = nullptr);
-    explicit TrackingGameScreenModel(GameServices& services, QObject* parent = nullptr);
+    explicit TrackingGameScreenModel(GameServices services, QObject* parent = nullptr);
     ~TrackingGameScreenModel() override;
 
     static QString introduction();

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "Pneumora/App/ScreenServices.h"
 
 #include "Pneumora/App/Haptics.h"
 #include "VentaroUI/DialInstruction.h"
@@ -10,10 +9,10 @@
 
 namespace ventaro {
 
-VexoGameScreenModel::VexoGameScreenModel(GameServices& services, QObject* parent)
+VexoGameScreenModel::VexoGameScreenModel(GameServices services, QObject* parent)
     : GameControllerModel(services, bestKey, parent), shown_(VexoGameController::gameConfig(), 0) {}
 
-VexoGameScreenModel::VexoGameScreenModel(QObject* parent) : VexoGameScreenModel(ScreenServices<GameServices>::get(), parent) {}
+VexoGameScreenModel::VexoGameScreenModel(QObject* parent) : VexoGameScreenModel(GameServices::current(), parent) {}
 
 VexoGameScreenModel::~VexoGameScreenModel() = default;
 

@@ -36,7 +36,7 @@ public:
 
     // On the app's game services.
     explicit VexoGameScreenModel(QObject* parent = nullptr);
-    explicit VexoGameScreenModel(GameServices& services, QObject* parent = nullptr);
+    explicit VexoGameScreenModel(GameServices services, QObject* parent = nullptr);
     ~VexoGameScreenModel() override;
 
     // The setup screen shows: the level starts as the profile's default.

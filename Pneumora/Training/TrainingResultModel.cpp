@@ -1,9 +1,8 @@
 #include "Pneumora/Training/TrainingResultModel.h"
 
-#include <exception>
-
 #include <QVariantMap>
 
+#include "Pneumora/App/HistoryWrites.h"
 #include "Pneumora/Training/TrainingResultSummary.h"
 #include "VentaroCore/HeartRateInsights.h"
 #include "VentaroSessions/TrainingController.h"
@@ -131,15 +130,9 @@ void TrainingResultModel::autoSave() {
 
 void TrainingResultModel::save() {
     if (!result_ || !context_) return;
-    ModelContext& context = *context_;
     auto record = TrainingResultModel::record(*result_, clock_->now());
-    context.insert(record);
-    try {
-        context.save();
-    } catch (const std::exception& error) {
-        // Out of the context again, so that no later save stores it behind the user's back.
-        context.remove(record);
-        setSaved(nullptr, QStringLiteral("Could not save: ") + QString::fromUtf8(error.what()));
+    if (QString error = HistoryWrites::insert(*context_, record); !error.isEmpty()) {
+        setSaved(nullptr, std::move(error));
         return;
     }
     setSaved(std::move(record), {});
@@ -147,13 +140,8 @@ void TrainingResultModel::save() {
 
 void TrainingResultModel::undoSave() {
     if (!savedRecord_ || !context_) return;
-    ModelContext& context = *context_;
-    context.remove(savedRecord_);
-    try {
-        context.save();
-    } catch (const std::exception& error) {
-        context.insert(savedRecord_);  // takes the pending deletion back
-        setSaved(savedRecord_, QStringLiteral("Could not delete: ") + QString::fromUtf8(error.what()));
+    if (QString error = HistoryWrites::remove(*context_, savedRecord_); !error.isEmpty()) {
+        setSaved(savedRecord_, std::move(error));
         return;
     }
     setSaved(nullptr, {});

@@ -8,7 +8,7 @@ namespace {
 
 constexpr char16_t unknown = 0xe8fd;  // help_outline
 
-constexpr std::array<std::pair<std::string_view, char16_t>, 83> glyphs = {{
+constexpr std::array<std::pair<std::string_view, char16_t>, 86> glyphs = {{
     {"sun.max", 0xe430},                             // wb_sunny
     {"figure.mind.and.body", 0xea78},                // self_improvement
     {"sportscourt", 0xea32},                         // sports_tennis
@@ -92,6 +92,9 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 83> glyphs = {{
     {"stopwatch.fill", 0xe425},                      // timer
     {"xmark.circle", 0xe5c9},                        // cancel
     {"zzz", 0xe046},                                 // snooze
+    {"plus", 0xe145},                                // add
+    {"trash", 0xe872},                               // delete
+    {"pencil", 0xe3c9},                              // edit
 }};
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST(SymbolFont, EverySymbolHasItsOwnGlyphAndAnUnknownOneAQuestionMark) {
         "gamecontroller", "water.waves", "dot.radiowaves.left.and.right", "person.crop.circle", "pause.circle.fill",
         "checkmark.circle.fill", "checkmark.circle", "equal", "arrow.up", "arrow.down", "speaker.wave.2.fill",
         "speaker.slash", "music.note", "bell.fill", "bell.slash", "timer", "iphone.radiowaves.left.and.right",
-        "iphone.slash", "target", "heart.fill", "drop.fill", "waveform.path.ecg"};
+        "iphone.slash", "target", "heart.fill", "drop.fill", "waveform.path.ecg", "plus", "trash", "pencil"};
     std::set<QString> glyphs;
     for (const auto symbol : symbols) glyphs.insert(SymbolFont::glyph(symbol));
     EXPECT_EQ(glyphs.size(), symbols.size());

@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Pneumora
+import Ventaro.UI
+
+// The rows of one part: how often it plays, its phases (a tap opens one, a swipe to the left
+// offers "Remove" and "Move up") and "Add phase".
+ColumnLayout {
+    id: editor
+
+    required property BuilderDraft draft
+    required property string partID
+    property bool allowsEndless: false
+    signal phaseOpened(string phaseID, int number)
+
+    Layout.fillWidth: true
+    spacing: 4
+
+    CustomPatternEditorModel {
+        id: part
+        draft: editor.draft
+        partID: editor.partID
+        allowsEndless: editor.allowsEndless
+    }
+
+    FormSwitch {
+        objectName: "endlessSwitch"
+        visible: part.allowsEndless
+        text: "Repeat until the time runs out"
+        checked: part.untilTimeRunsOut
+        onToggled: checked => part.untilTimeRunsOut = checked
+    }
+    RowLayout {
+        visible: part.showsRepeatCount
+        Layout.fillWidth: true
+        Label {
+            objectName: "repeatLabel"
+            Layout.fillWidth: true
+            text: part.repeatLabel
+            textFormat: Text.PlainText
+        }
+        SpinBox {
+            objectName: "repeatStepper"
+            from: 1
+            to: 999
+            value: part.repeatCount
+            editable: true
+            Accessible.name: part.repeatLabel
+            onValueModified: part.repeatCount = value
+        }
+    }
+    Repeater {
+        model: part.phases
+        SwipeDelegate {
+            id: row
+            required property var modelData
+            objectName: "phaseRow_" + modelData.number
+            Layout.fillWidth: true
+            leftPadding: 0
+            rightPadding: 0
+            contentItem: RowLayout {
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
+                        Layout.fillWidth: true
+                        text: row.modelData.title
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
+                        text: row.modelData.summary
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 12
+                        color: Material.secondaryTextColor
+                    }
+                }
+                Label {
+                    text: SymbolFont.icon("chevron.right")
+                    textFormat: Text.PlainText
+                    font.family: SymbolFont.family
+                    font.pixelSize: 16
+                    opacity: 0.4
+                }
+            }
+            onClicked: editor.phaseOpened(modelData.id, modelData.number)
+            swipe.right: Row {
+                anchors.right: parent.right
+                height: parent.height
+                Button {
+                    objectName: "movePhaseUp"
+                    visible: row.modelData.canMoveUp
+                    height: parent.height
+                    text: "Move up"
+                    font.capitalization: Font.MixedCase
+                    onClicked: part.movePhaseUp(row.modelData.id)
+                }
+                Button {
+                    objectName: "removePhase"
+                    height: parent.height
+                    text: "Remove"
+                    font.capitalization: Font.MixedCase
+                    Material.background: Material.Red
+                    Material.foreground: "white"
+                    onClicked: part.removePhase(row.modelData.id)
+                }
+            }
+        }
+    }
+    SymbolButton {
+        objectName: "addPhase"
+        symbol: "plus"
+        text: "Add phase"
+        onClicked: part.addPhase()
+    }
+}

@@ -1,0 +1,44 @@
+# The exercise builder: the draft being built, its editors of parts, phases, per-level values,
+# dials and length, and the review step.
+set(sources
+  BuilderDraft.cpp
+  BuilderDraft.h
+  BuilderLengthEditorModel.cpp
+  BuilderLengthEditorModel.h
+  BuilderReviewModel.cpp
+  BuilderReviewModel.h
+  BuilderText.cpp
+  BuilderText.h
+  CustomDialsEditorModel.cpp
+  CustomDialsEditorModel.h
+  CustomPatternEditorModel.cpp
+  CustomPatternEditorModel.h
+  CustomPerLevelFieldModel.cpp
+  CustomPerLevelFieldModel.h
+  CustomSegmentEditorModel.cpp
+  CustomSegmentEditorModel.h
+  DraftEditor.cpp
+  DraftEditor.h
+)
+set(tests
+  BuilderEditorsViewTest.cpp
+  BuilderLengthEditorModelTest.cpp
+  BuilderReviewModelTest.cpp
+  CustomDialsEditorModelTest.cpp
+  CustomPatternEditorModelTest.cpp
+  CustomPerLevelFieldModelTest.cpp
+)
+set(qml_files
+  BuilderLengthEditor.qml
+  BuilderNumberRow.qml
+  BuilderReviewStep.qml
+  CustomDialsEditor.qml
+  CustomPatternEditor.qml
+  CustomPerLevelField.qml
+  CustomSegmentEditor.qml
+  CustomSegmentLevels.qml
+  DialPickerRow.qml
+  SegmentedPicker.qml
+  SymbolButton.qml
+  SymbolLabel.qml
+)

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A labelled choice among a few options side by side.
+ColumnLayout {
+    id: picker
+
+    property string label
+    property var options: []
+    property int currentIndex: -1
+    signal activated(int index)
+
+    Layout.fillWidth: true
+    spacing: 4
+    Label {
+        text: picker.label
+        textFormat: Text.PlainText
+    }
+    TabBar {
+        Layout.fillWidth: true
+        currentIndex: picker.currentIndex
+        Accessible.name: picker.label
+        Repeater {
+            model: picker.options
+            TabButton {
+                required property string modelData
+                required property int index
+                objectName: picker.objectName + "_" + index
+                text: modelData
+                font.capitalization: Font.MixedCase
+                leftPadding: 4
+                rightPadding: 4
+                onClicked: picker.activated(index)
+            }
+        }
+    }
+}

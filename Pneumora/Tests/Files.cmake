@@ -1,0 +1,20 @@
+# The tests: the lung test and the TIRE test, each with its introduction, run, result and save.
+set(sources
+  LungTestResultModel.cpp
+  LungTestResultModel.h
+  LungTestRunnerModel.cpp
+  LungTestRunnerModel.h
+  LungTestScreenModel.cpp
+  LungTestScreenModel.h
+  LungTestText.cpp
+  LungTestText.h
+)
+set(tests
+  LungTestScreenModelTest.cpp
+)
+set(qml_files
+  LungTestResultView.qml
+  LungTestRunner.qml
+  LungTestScreen.qml
+  LungTestStepControls.qml
+)
