@@ -4,6 +4,8 @@
 set(sources
   AppOptions.cpp
   AppOptions.h
+  AppIntents.cpp
+  AppIntents.h
   AppRouter.cpp
   AppRouter.h
   AppSetup.h
@@ -20,8 +22,14 @@ set(sources
   HistoryStore.h
   HistoryWrites.cpp
   HistoryWrites.h
+  IntentCommand.cpp
+  IntentCommand.h
+  IntentHistory.cpp
+  IntentHistory.h
   KeepAwakeModifier.cpp
   KeepAwakeModifier.h
+  LinkLauncher.cpp
+  LinkLauncher.h
   LinkTargets.h
   LiveActivityBridge.cpp
   LiveActivityBridge.h
@@ -35,24 +43,37 @@ set(sources
   ScreenServices.h
   ScriptedDevices.cpp
   ScriptedDevices.h
+  ShortcutRunner.cpp
+  ShortcutRunner.h
+  ShortcutSearch.cpp
+  ShortcutSearch.h
   SingleInstance.cpp
   SingleInstance.h
+  SportCategoryEntity.cpp
+  SportCategoryEntity.h
   VentaroDesktopApp.cpp
   VentaroDesktopApp.h
+  VentaroShortcuts.cpp
+  VentaroShortcuts.h
   WidgetSync.cpp
   WidgetSync.h
 )
 set(tests
+  AppIntentsTest.cpp
   AppOptionsTest.cpp
   AppRouterTest.cpp
   AutoConnectTest.cpp
   CSVFileTest.cpp
   DeepLinkRoutingTest.cpp
   HapticsTest.cpp
+  IntentCommandTest.cpp
   KeepAwakeModifierTest.cpp
+  LayoutTest.cpp
   LiveActivityBridgeTest.cpp
   PneumoraProcessTest.cpp
   ScreensTest.cpp
+  ShortcutRunnerTest.cpp
+  ShortcutSearchTest.cpp
   SingleInstanceTest.cpp
   VentaroDesktopAppTest.cpp
   WidgetSyncTest.cpp
@@ -60,10 +81,11 @@ set(tests
 set(test_support
   AppTestSupport.cpp
   AppTestSupport.h
-  ScreenFixture.cpp
-  ScreenFixture.h
+  ScreenModelFixture.h
   ScreenServicesTestSupport.cpp
   ScreenServicesTestSupport.h
+  ScreenTestSupport.cpp
+  ScreenTestSupport.h
 )
 set(qml_files
   CapsuleBadge.qml
@@ -77,7 +99,6 @@ set(qml_files
   PlaceholderScreen.qml
   ProfileScreen.qml
   RootTabView.qml
-  SportsScreen.qml
   TIRETestScreen.qml
   TabBarButton.qml
   TabStack.qml

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Ventaro.UI
 import Pneumora
 
 // The app's one window; the composition root hands in its long-lived objects.
@@ -22,6 +23,10 @@ ApplicationWindow {
     Material.theme: Material.System
     Material.primary: Material.Teal
     Material.accent: Material.Teal
+    // Every control of the app inherits this: button texts as the screens write them (the style
+    // would upper-case them), at the user's font size.
+    font.capitalization: Font.MixedCase
+    font.pixelSize: TypeSize.pixelSize
 
     RootTabView {
         anchors.fill: parent

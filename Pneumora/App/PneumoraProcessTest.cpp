@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Pneumora/App/SingleInstance.h"
+#include "VentaroUI/QmlTestSupport.h"
+
 namespace ventaro {
 namespace {
+
+using fixtures::waitUntil;
 
 constexpr int runMs = 60000;
 
@@ -33,7 +38,22 @@ protected:
             process.waitForFinished();
             return -1;
         }
+        return finish();
+    }
+    // Runs the program while this process's event loop turns, as a server here needs.
+    int runServed(const QStringList& arguments) {
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(PNEUMORA_EXECUTABLE), arguments);
+        if (!waitUntil([this] { return process.state() == QProcess::NotRunning; }, runMs)) {
+            process.kill();
+            process.waitForFinished();
+            return -1;
+        }
+        return finish();
+    }
+    int finish() {
         errors = QString::fromUtf8(process.readAllStandardError());
+        output = QString::fromUtf8(process.readAllStandardOutput());
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
@@ -41,6 +61,7 @@ protected:
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QProcess process;
     QString errors;
+    QString output;
 };
 
 TEST_F(PneumoraProcessTest, OnTheScriptedDevicesTheWindowOpensAndIsPictured) {
@@ -68,6 +89,30 @@ TEST_F(PneumoraProcessTest, ADatabaseThatCannotOpenStopsTheAppWithoutAWindow) {
 TEST_F(PneumoraProcessTest, AnUnknownArgumentIsRefused) {
     EXPECT_EQ(run({"--no-such-option"}), 2);
     EXPECT_TRUE(errors.startsWith("Unexpected argument: --no-such-option")) << errors.toStdString();
+}
+
+TEST_F(PneumoraProcessTest, TheAnsweringIntentsPrintTheirAnswerWithoutAWindow) {
+    // No display at all: an intent that tried to open a window would fail.
+    environment.insert("QT_QPA_PLATFORM", "minimal");
+    EXPECT_EQ(run({"intent", "streak"}), 0) << errors.toStdString();
+    EXPECT_EQ(output, "Your streak is 0 days.\n");
+    EXPECT_EQ(run({"intent", "static-best"}), 0) << errors.toStdString();
+    EXPECT_EQ(output, "There is no static apnea test yet. Take one in Freediving.\n");
+    EXPECT_EQ(run({"intent", "dance"}), 2);
+    EXPECT_TRUE(errors.startsWith("Unexpected intent: dance")) << errors.toStdString();
+    EXPECT_EQ(run({"intent", "open-sport", "chess"}), 1);
+    EXPECT_EQ(errors, "No sport matches “chess”.\n");
+}
+
+TEST_F(PneumoraProcessTest, AnOpeningIntentHandsItsLinkToTheRunningApp) {
+    SingleInstance app;  // stands for the running app, at the socket the program looks for
+    ASSERT_TRUE(app.listen(home.filePath("pneumora-links")));
+    QByteArray received;
+    QObject::connect(&app, &SingleInstance::linkReceived, [&](const QByteArray& text) { received = text; });
+    EXPECT_EQ(runServed({"intent", "open-sport", "Rowing"}), 0) << errors.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !received.isEmpty(); }));
+    EXPECT_EQ(received, "pneumora://category?id=rowing");
+    EXPECT_EQ(output, "");
 }
 
 }  // namespace

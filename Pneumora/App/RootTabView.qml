@@ -69,7 +69,14 @@ Item {
         }
     }
     Component { id: trainingScreen; TrainingScreen { router: root.router } }
-    Component { id: sportsScreen; SportsScreen {} }
+    Component {
+        id: sportsScreen
+        SportsScreen {
+            router: root.router
+            profile: root.profile
+            history: root.history
+        }
+    }
     Component { id: historyScreen; HistoryScreen {} }
     Component { id: moreScreen; MoreScreen {} }
 

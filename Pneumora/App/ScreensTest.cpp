@@ -1,12 +1,18 @@
 // Loads the window with every tab, the More list and its screens, and the training layer, and
 // saves a picture of each under screens/ in the working folder for review. Any QML warning fails.
 
+#include <functional>
+
+#include <QFont>
+#include <QQuickWindow>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/MoreMenu.h"
+#include "Pneumora/App/PendingLink.h"
 #include "Pneumora/App/RootTabs.h"
-#include "Pneumora/App/ScreenFixture.h"
+#include "Pneumora/App/ScreenTestSupport.h"
 #include "VentaroBluetooth/GATT.h"
 #include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
@@ -41,6 +47,33 @@ TEST_F(ScreensTest, EachTabShowsItsScreenOnItsOwnStack) {
         EXPECT_EQ(findItem(root, QStringLiteral("tabBar"))->property("currentIndex").toInt(), app->router().tabIndex());
         grab(QStringLiteral("tab-") + name);
     }
+}
+
+// The style upper-cases button texts; the app shows them as its screens write them.
+TEST_F(ScreensTest, ButtonsShowTheirTextsAsWritten) {
+    const auto buttons = [this] {
+        std::vector<QQuickItem*> found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->inherits("QQuickAbstractButton") && item->isVisible()) found.push_back(item);
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(root);
+        return found;
+    };
+    const auto checkAll = [&] {
+        const auto shown = buttons();
+        EXPECT_FALSE(shown.empty());
+        for (QQuickItem* button : shown) {
+            SCOPED_TRACE(text(button).toStdString());
+            EXPECT_EQ(button->property("font").value<QFont>().capitalization(), QFont::MixedCase);
+        }
+    };
+    settle();
+    EXPECT_EQ(text(findItem(root, QStringLiteral("startTraining"))), "Start training");
+    checkAll();
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::co2Table(), std::nullopt));
+    settle();
+    checkAll();
 }
 
 TEST_F(ScreensTest, TheTabBarSelectsTheRoutersTab) {
@@ -185,6 +218,25 @@ TEST_F(ScreensTest, OnTheTimerAloneThePlayerShowsNoDisplay) {
     grab(QStringLiteral("training-player-timer-only"));
 }
 
+TEST_F(ScreensTest, TheRestartDialogAsksOverItsOwnBackgroundAndEscapeCancelsIt) {
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    clock.advance(25);
+    settle();
+    const QString time = text(findItem(layer, QStringLiteral("sessionTime")));
+    click(findItem(layer, QStringLiteral("restartButton")));
+    QObject* dialog = layer->findChild<QObject*>(QStringLiteral("restartDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }));
+    grab(QStringLiteral("training-player-restart-dialog"));
+
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
+    EXPECT_EQ(text(findItem(layer, QStringLiteral("sessionTime"))), time);  // the session goes on
+}
+
 TEST_F(ScreensTest, TodayCountsTheHistoryAndShowsTheLatestLungTest) {
     QQuickItem* today = stack(QStringLiteral("today"));
     const auto values = [&] {
@@ -245,6 +297,62 @@ TEST_F(ScreensTest, TheTrainingTabSearchesTheCatalogAndPresentsARow) {
     app->router().setTraining(std::nullopt);
     settle();
     grab(QStringLiteral("training-catalog"));
+}
+
+TEST_F(ScreensTest, TheSportsTabPinsAndACategoryLinkOpensTheProgramPage) {
+    app->router().setTab(AppTab::sports);
+    settle();
+    QQuickItem* sports = stack(QStringLiteral("sports"));
+    // The screen on top of the Sports tab's stack.
+    const auto page = [&] {
+        return findItem(sports, QStringLiteral("navigationStack"))->property("currentItem").value<QQuickItem*>();
+    };
+    EXPECT_EQ(text(findItem(sports, QStringLiteral("sportsHint"))),
+              "Pin the categories you train for. Their sessions for today appear on the Today tab.");
+    QQuickItem* golf = findItem(sports, QStringLiteral("category_golf"));
+    ASSERT_NE(golf, nullptr);
+    click(findItem(golf, QStringLiteral("pinButton")));
+    EXPECT_TRUE(app->profile().isPinned("golf"));
+    EXPECT_EQ(sports->property("depth").toInt(), 1);  // the pin does not follow the link
+    grab(QStringLiteral("sports"));
+
+    // The link goes through the pending link and the router, as one from outside does.
+    PendingLink::shared().setLink(VentaroLink::parse("pneumora://category?id=golf"));
+    settle();
+    EXPECT_EQ(sports->property("depth").toInt(), 2);
+    EXPECT_EQ(title(QStringLiteral("sports")), "Golf");
+    EXPECT_EQ(app->router().category(), std::nullopt);
+    EXPECT_NE(findItem(page(), QStringLiteral("focusSegments")), nullptr);
+    EXPECT_TRUE(findItem(page(), QStringLiteral("focusSegments"))->isVisible());
+    EXPECT_EQ(text(findItem(sports, QStringLiteral("pinToolbarButton"))).right(5), "Unpin");
+    click(findItem(page(), QStringLiteral("focus_1")));
+    EXPECT_EQ(app->profile().focusByCategory().at("golf"), "intermediate");
+    grab(QStringLiteral("category-golf"));
+    scrollToEnd(findItem(page(), QStringLiteral("categoryScroll"))->property("contentItem").value<QQuickItem*>());
+    grab(QStringLiteral("category-golf-suggestions"));
+    click(findItem(page(), QStringLiteral("startSuggestion_0")));
+    EXPECT_TRUE(app->router().hasTraining());
+    app->router().setTraining(std::nullopt);
+
+    click(findItem(sports, QStringLiteral("backButton")));
+    EXPECT_TRUE(waitUntil([&] { return sports->property("depth").toInt() == 1; }));
+    app->router().open("freediving");
+    settle();
+    EXPECT_EQ(title(QStringLiteral("sports")), "Freediving");
+    EXPECT_TRUE(findItem(page(), QStringLiteral("focusMenu"))->isVisible());
+    grab(QStringLiteral("category-freediving"));
+    window->resize(1280, 800);
+    settle();
+    grab(QStringLiteral("category-freediving-desktop"), QSize(1280, 800));
+    click(findItem(page(), QStringLiteral("freedivingLink")));
+    EXPECT_EQ(sports->property("depth").toInt(), 3);
+    EXPECT_EQ(title(QStringLiteral("sports")), "Freediving");
+
+    app->router().open("chess");
+    settle();
+    EXPECT_TRUE(findItem(page(), QStringLiteral("unknownCategory"))->isVisible());
+    EXPECT_EQ(title(QStringLiteral("sports")), "");
+    grab(QStringLiteral("category-unknown"), QSize(1280, 800));
 }
 
 TEST_F(ScreensTest, TheLungTestShowsItsIntroductionStepsAndResult) {

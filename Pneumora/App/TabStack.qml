@@ -36,6 +36,11 @@ Page {
                 font.pixelSize: 20
                 font.bold: true
             }
+            // A screen's own bar button, when it names one.
+            Loader {
+                objectName: "toolbarAction"
+                sourceComponent: stack.currentItem ? stack.currentItem.toolbarAction || null : null
+            }
         }
     }
 

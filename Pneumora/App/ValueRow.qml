@@ -2,20 +2,27 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Ventaro.UI
 
-// A labelled value on one line of a form; a long value wraps at the trailing edge.
-RowLayout {
+// A labelled value of a form: on one line, a long value wrapping at the trailing edge; stacked at
+// large text sizes.
+GridLayout {
     id: row
 
     property string label
     property string value
+    readonly property bool stacked: TypeSize.isAccessibilitySize
 
     Layout.fillWidth: true
-    spacing: 12
+    columns: stacked ? 1 : 2
+    columnSpacing: 12
+    rowSpacing: 2
     Label {
         Layout.alignment: Qt.AlignTop
+        Layout.fillWidth: row.stacked
         text: row.label
         textFormat: Text.PlainText
+        wrapMode: Text.Wrap
     }
     Label {
         Layout.fillWidth: true
@@ -24,7 +31,7 @@ RowLayout {
         text: row.value
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignRight
+        horizontalAlignment: row.stacked ? Text.AlignLeft : Text.AlignRight
         color: Material.secondaryTextColor
     }
 }

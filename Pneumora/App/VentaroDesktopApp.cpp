@@ -79,7 +79,8 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                        .haptics = setup.haptics,
                        .standardDefaults = setup.standardDefaults,
                        .autoConnect = autoConnect_}) {
-    // App shortcuts would be refreshed here, once the app offers them.
+    // The shortcut phrases need no refresh here: the search runner spells them from the catalog
+    // on every search.
     widgetSync_.start();
     liveActivities_.endAll();
 }

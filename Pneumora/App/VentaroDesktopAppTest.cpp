@@ -62,7 +62,11 @@ TEST_F(VentaroDesktopAppTest, LinksGivenBeforeTheWindowShowsAreRoutedOnceItDoes)
 
     window->show();
     ASSERT_TRUE(waitUntil([&] { return app.router().tab() == AppTab::sports; }));
-    EXPECT_EQ(app.router().category(), "freediving");
+    // The Sports screen took the request and opened the page.
+    EXPECT_EQ(app.router().category(), std::nullopt);
+    QQuickItem* sports = findItem(window->contentItem(), QStringLiteral("sportsStack"));
+    ASSERT_NE(sports, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return sports->property("depth").toInt() == 2; }));
     EXPECT_FALSE(PendingLink::shared().link());
 
     // From now on a link handed over is routed at once.

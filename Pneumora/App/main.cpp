@@ -5,9 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -17,11 +19,15 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "Pneumora/App/AppOptions.h"
+#include "Pneumora/App/IntentCommand.h"
+#include "Pneumora/App/LinkLauncher.h"
 #include "Pneumora/App/PendingLink.h"
 #include "Pneumora/App/ScriptedDevices.h"
+#include "Pneumora/App/ShortcutRunner.h"
 #include "Pneumora/App/SingleInstance.h"
 #include "Pneumora/App/VentaroDesktopApp.h"
 #include "VentaroAudio/QtAudioServices.h"
+#include "VentaroCore/Calendar.h"
 #include "VentaroBluetoothCentral/QtBluetoothCentral.h"
 #include "VentaroPlatform/AppGroupContainer.h"
 #include "VentaroPlatform/DefaultsFiles.h"
@@ -65,9 +71,42 @@ void grabWhenShown(QQuickWindow& window, const QString& file) {
     }, Qt::SingleShotConnection);
 }
 
+std::optional<std::string> appGroup() {
+    return AppGroup::isAvailable() ? std::optional(AppGroup::id()) : std::nullopt;
+}
+
+// "pneumora intent …": the shortcuts, without a window. The history database is opened as the app
+// opens it, by each intent for its one call.
+int runIntent(int argc, char** argv, const std::vector<std::string>& arguments) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Pneumora"));
+    QtClock clock;
+    const std::unique_ptr<Defaults> sharedDefaults = AppGroup::defaults();
+    const IntentContext context{
+        .clock = clock,
+        .calendar = Calendar::current(),
+        .openHistory = [group = appGroup()] { return VentaroStorage::container(false, group, false); },
+        .sharedDefaults = *sharedDefaults,
+    };
+    if (arguments.size() == 1 && arguments.front() == IntentCommand::runnerCommand) {
+        ShortcutRunner runner(context, [](const VentaroLink& link) { LinkLauncher::open(link); });
+        if (!runner.publish(QDBusConnection::sessionBus())) {
+            std::fprintf(stderr, "Could not offer the shortcuts on the session bus.\n");
+            return 1;
+        }
+        return QCoreApplication::exec();
+    }
+    const IntentCommandResult result = IntentCommand::run(arguments, context, &LinkLauncher::open);
+    std::fputs(result.output.c_str(), stdout);
+    std::fputs(result.error.c_str(), stderr);
+    return result.exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "intent") return runIntent(argc, argv, {argv + 2, argv + argc});
+
     // Widgets only for the message box of a failed start.
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pneumora"));
@@ -96,8 +135,7 @@ int main(int argc, char** argv) {
     QtClock clock;
     const std::unique_ptr<Defaults> standardDefaults = AppGroup::openDefaults(std::nullopt, standardDefaultsFile());
     const std::unique_ptr<Defaults> sharedDefaults = AppGroup::defaults();
-    const std::optional<std::string> group =
-        AppGroup::isAvailable() ? std::optional(AppGroup::id()) : std::nullopt;
+    const std::optional<std::string> group = appGroup();
     const auto sharedFolder = appGroupContainer(group ? *group : AppGroup::appFolder);
     StampFileWidgetCenter widgets(sharedFolder / StampFileWidgetCenter::fileName);
     FileActivityService activities(sharedFolder / FileActivityService::folderName);

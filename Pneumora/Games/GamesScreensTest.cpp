@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Pneumora/App/ScreenFixture.h"
+#include "Pneumora/App/ScreenTestSupport.h"
 #include "VentaroStorage/LungTestRecord.h"
 
 namespace ventaro {

@@ -3,11 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "VentaroCore/CalendarTestSupport.h"
-#include "VentaroPlatform/InMemoryDefaults.h"
-#include "VentaroPlatform/ManualClock.h"
-#include "VentaroStorage/StorageTestSupport.h"
-#include "VentaroStorage/TrainingRecord.h"
+#include "Pneumora/App/ScreenModelFixture.h"
 
 namespace ventaro {
 namespace {
@@ -17,11 +13,10 @@ using testing::berlin;
 using testing::wallClock;
 using ::testing::ElementsAre;
 
-// Wednesday 6 March 2024, 10:00 in Berlin.
-const Date now = wallClock(2024, 3, 6, 10, 0, 1);
-constexpr double day = 86'400;
+using fixtures::day;
+const Date now = fixtures::wednesdayMorning;
 
-class TodayScreen : public ::testing::Test {
+class TodayScreen : public fixtures::ScreenModelFixture {
 protected:
     TodayScreen() {
         model.setCalendar(berlin);
@@ -30,11 +25,6 @@ protected:
         model.setHistory(&history);
     }
 
-    void train(Date date, double totalTime = 60, std::int64_t exerciseID = 3000001) {
-        context.insert(std::make_shared<TrainingRecord>(date, exerciseID, "x", "beginner", totalTime, std::nullopt,
-                                                        std::nullopt, std::nullopt, std::nullopt, 0, DialSetting{}));
-        context.save();
-    }
     std::vector<std::pair<QString, QString>> tiles() {
         std::vector<std::pair<QString, QString>> tiles;
         for (const QVariant& tile : model.statistics())
@@ -47,14 +37,6 @@ protected:
         return ids;
     }
 
-    test::TemporaryFolder folder;
-    ModelContainer container = test::openStore(folder.path() / "history.store");
-    ModelContext& context = container.mainContext();
-    ManualClock clock{now};
-    HistoryStore history{context, clock};
-    InMemoryDefaults defaults;
-    ProfileStore profile{defaults};
-    AppRouter router;
     TodayScreenModel model;
 };
 

@@ -14,7 +14,6 @@ Button {
     property bool destructive: false
 
     implicitHeight: 52
-    font.capitalization: Font.MixedCase
     font.pixelSize: 17
     Accessible.name: text
 

@@ -24,7 +24,6 @@ Page {
                 objectName: "closeTrainingButton"
                 visible: !screen.flow.hasController || screen.finished
                 text: "Close"
-                font.capitalization: Font.MixedCase
                 onClicked: screen.flow.hasController ? screen.flow.close() : screen.flow.cancel()
             }
             Label {

@@ -186,10 +186,8 @@ Item {
         }
     }
 
-    Dialog {
+    ModalDialog {
         objectName: "restartDialog"
-        anchors.centerIn: parent
-        modal: true
         visible: screen.player.confirmsRestart
         title: "Restart the session?"
         Label {
@@ -212,7 +210,6 @@ Item {
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             }
         }
-        onRejected: screen.player.cancelRestart()
         onClosed: screen.player.cancelRestart()
     }
 }

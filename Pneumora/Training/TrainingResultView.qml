@@ -9,6 +9,7 @@ import Ventaro.UI
 // its save: done, take the save back, or save it again.
 ScrollView {
     id: view
+    objectName: "resultScroll"
 
     required property TrainingResultModel result
     signal done()

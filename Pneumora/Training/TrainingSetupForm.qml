@@ -66,7 +66,7 @@ Page {
             }
 
             FormSection {
-                heading: "SETTINGS"
+                heading: "Settings"
                 Label { text: "Level" }
                 TabBar {
                     objectName: "levelPicker"
@@ -78,7 +78,6 @@ Page {
                         TabButton {
                             required property string modelData
                             text: modelData
-                            font.capitalization: Font.MixedCase
                             leftPadding: 4
                             rightPadding: 4
                         }
@@ -104,7 +103,7 @@ Page {
             }
 
             FormSection {
-                heading: "SET THE DIALS ON YOUR TRAINER"
+                heading: "Set the dials on your trainer"
                 DialInstruction {
                     objectName: "dialInstruction"
                     Layout.alignment: Qt.AlignHCenter
@@ -113,7 +112,7 @@ Page {
             }
 
             FormSection {
-                heading: "PHASES"
+                heading: "Phases"
                 Repeater {
                     model: form.setup.phaseRows
                     RowLayout {
@@ -170,7 +169,6 @@ Page {
             anchors.bottomMargin: 12
             text: form.setup.startLabel
             enabled: form.setup.startEnabled
-            font.capitalization: Font.MixedCase
             font.pixelSize: 17
             onClicked: form.setup.begin()
             // Drawn here: the raised look needs a shader the software renderer lacks.

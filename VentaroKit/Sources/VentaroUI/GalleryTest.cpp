@@ -63,7 +63,12 @@ protected:
         }
         return window.get();
     }
-    void grab(const QString& name) { EXPECT_FALSE(savePicture(*window, QStringLiteral("gallery"), name).isNull()); }
+    // Keeps a picture and checks that every text and control fits.
+    void grab(const QString& name) {
+        EXPECT_FALSE(savePicture(*window, QStringLiteral("gallery"), name).isNull());
+        const QStringList problems = layoutProblems(*window);
+        EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << ":\n" << problems.join('\n').toStdString();
+    }
 
     QmlWarnings warnings;
     QQmlEngine engine;

@@ -19,7 +19,100 @@ void collect(QtMsgType type, const QMessageLogContext& context, const QString& m
     if (previous) previous(type, context, message);
 }
 
+constexpr double slack = 1;  // rounding of positions and text metrics
+
+bool isShown(const QQuickItem* item) {
+    return item->isVisible() && item->opacity() > 0 && item->width() > 0 && item->height() > 0;
+}
+
+bool isChecked(const QQuickItem* item) {
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+        return !item->property("text").toString().isEmpty();
+    return item->inherits("QQuickControl");
+}
+
+QString describe(const QQuickItem* item) {
+    QString name = item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
+                                                : item->objectName();
+    const QString text = item->property("text").toString();
+    if (!text.isEmpty()) name += QStringLiteral(" \"%1\"").arg(text.left(40));
+    return name;
+}
+
+// Where a text draws: its box, widened to the lines it lays out when they do not fit in it.
+QRectF drawnRect(const QQuickItem* item) {
+    QRectF rect(0, 0, item->width(), item->height());
+    const QVariant contentWidth = item->property("contentWidth");
+    const QVariant contentHeight = item->property("contentHeight");
+    if (item->inherits("QQuickText") && contentWidth.isValid() && contentHeight.isValid()) {
+        const double width = contentWidth.toDouble();
+        const double height = contentHeight.toDouble();
+        const int horizontal = item->property("effectiveHorizontalAlignment").toInt();
+        const int vertical = item->property("verticalAlignment").toInt();
+        if (width > rect.width()) {
+            const double left = horizontal == Qt::AlignRight     ? rect.width() - width
+                                : horizontal == Qt::AlignHCenter ? (rect.width() - width) / 2
+                                                                 : 0;
+            rect.setLeft(left);
+            rect.setWidth(width);
+        }
+        if (height > rect.height()) {
+            const double top = vertical == Qt::AlignBottom    ? rect.height() - height
+                               : vertical == Qt::AlignVCenter ? (rect.height() - height) / 2
+                                                              : 0;
+            rect.setTop(top);
+            rect.setHeight(height);
+        }
+    }
+    return item->mapRectToScene(rect);
+}
+
+bool inside(const QRectF& rect, const QRectF& bounds, Qt::Orientations orientations) {
+    if (orientations & Qt::Horizontal &&
+        (rect.left() < bounds.left() - slack || rect.right() > bounds.right() + slack))
+        return false;
+    if (orientations & Qt::Vertical && (rect.top() < bounds.top() - slack || rect.bottom() > bounds.bottom() + slack))
+        return false;
+    return true;
+}
+
+// The directions a scroll area moves its content in.
+Qt::Orientations scrolls(const QQuickItem* flickable) {
+    Qt::Orientations directions;
+    if (flickable->property("contentWidth").toDouble() > flickable->width() + slack) directions |= Qt::Horizontal;
+    if (flickable->property("contentHeight").toDouble() > flickable->height() + slack) directions |= Qt::Vertical;
+    return directions;
+}
+
+void checkLayout(const QQuickItem* item, const QRectF& window, QStringList& problems) {
+    if (!isShown(item)) return;
+    const qsizetype before = problems.size();
+    if (isChecked(item)) {
+        const QRectF rect = drawnRect(item);
+        // The window and every clipping ancestor bound it, except along the way a scroll area
+        // moves; above a scroll area only that area's own place counts.
+        Qt::Orientations checked = Qt::Horizontal | Qt::Vertical;
+        for (const QQuickItem* parent = item->parentItem(); parent != nullptr && checked; parent = parent->parentItem()) {
+            if (parent->inherits("QQuickFlickable")) checked &= ~scrolls(parent);
+            const QRectF bounds = parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height()));
+            if (checked && parent->clip() && !inside(rect, bounds, checked))
+                problems.push_back(QStringLiteral("%1 is cut by %2").arg(describe(item), describe(parent)));
+        }
+        if (checked && !inside(rect, window, checked))
+            problems.push_back(QStringLiteral("%1 extends outside the window").arg(describe(item)));
+    }
+    if (problems.size() > before) return;  // the parts of a control that does not fit say no more
+    for (const QQuickItem* child : item->childItems()) checkLayout(child, window, problems);
+}
+
 }  // namespace
+
+QStringList layoutProblems(QQuickWindow& window) {
+    QStringList problems;
+    checkLayout(window.contentItem(), QRectF(0, 0, window.width(), window.height()), problems);
+    problems.removeDuplicates();
+    return problems;
+}
 
 void useAppStyle() {
     static const bool styled = [] {

@@ -29,6 +29,11 @@ std::vector<QQuickItem*> findItems(QQuickItem* root, const QString& prefix);
 // working folder for review; the picture, null when it could not be taken or saved.
 QImage savePicture(QQuickWindow& window, const QString& folder, const QString& name);
 
+// Every visible text or control of the window that extends outside it, or past a parent that
+// clips it, or whose text runs past its own box; scroll areas may hold more than they show in the
+// direction they scroll. One line per problem, naming the item.
+QStringList layoutProblems(QQuickWindow& window);
+
 // Collects every warning the QML engine or a QML file reports while it lives.
 class QmlWarnings {
 public:

@@ -8,7 +8,7 @@ namespace {
 
 constexpr char16_t unknown = 0xe8fd;  // help_outline
 
-constexpr std::array<std::pair<std::string_view, char16_t>, 86> glyphs = {{
+constexpr std::array<std::pair<std::string_view, char16_t>, 87> glyphs = {{
     {"sun.max", 0xe430},                             // wb_sunny
     {"figure.mind.and.body", 0xea78},                // self_improvement
     {"sportscourt", 0xea32},                         // sports_tennis
@@ -79,6 +79,7 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 86> glyphs = {{
     {"moon.zzz", 0xef44},                            // bedtime
     {"mountain.2", 0xe3f7},                          // landscape
     {"music.mic", 0xe029},                           // mic
+    {"pin", 0xf10d},                                 // push_pin: the font has no outlined pin
     {"pin.fill", 0xf10d},                            // push_pin
     {"pin.slash", 0xe15d},                           // remove_circle_outline
     {"plus.rectangle.on.rectangle", 0xe02e},         // library_add

@@ -138,14 +138,10 @@ ColumnLayout {
         }
     }
 
-    Popup {
+    ModalDialog {
         id: help
         objectName: "vitalsHelp"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(420, parent ? parent.width - 32 : 420)
-        height: Math.min(560, parent ? parent.height - 64 : 560)
-        modal: true
+        preferredWidth: 420
         ScrollView {
             anchors.fill: parent
             contentWidth: availableWidth

@@ -1,8 +1,7 @@
 #pragma once
 
-// The app's window on the test app, loaded offscreen, for the screen tests: finding, clicking and
-// scrolling items, a scripted trainer that streams, and pictures saved under screens/ in the
-// working folder for review. Any QML warning fails the test.
+// The app's window for screen tests: the app over the test fixtures, shown offscreen, with helpers
+// to drive it like a user (tabs, clicks, keys) and a scripted trainer; any QML warning fails.
 
 #include <memory>
 
@@ -10,14 +9,13 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSize>
-#include <QString>
 #include <QUuid>
 
 #include "Pneumora/App/AppTestSupport.h"
 
 namespace ventaro::fixtures {
 
-// An item's text, or "<missing>" without the item.
+// The text of an item, "<missing>" when there is none.
 QString text(QQuickItem* item);
 
 class ScreenFixture : public AppFixture {
@@ -25,12 +23,15 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Lets the window react for a moment.
+    // Lets the window react and draw.
     void settle();
+    // Saves a picture under screens/ and checks its size.
     void grab(const QString& name, QSize size = QSize(390, 844));
     QQuickItem* stack(const QString& tab);
     QString title(const QString& tab);
-    void scrollToEnd(QQuickItem* flickable);
+    // A flickable or a scroll view.
+    void scrollToEnd(QQuickItem* scroll);
+    void key(Qt::Key key);
     void click(QQuickItem* item);
 
     // A firmware-1 trainer that streams.

@@ -1,6 +1,9 @@
-#include "Pneumora/App/ScreenFixture.h"
+#include "Pneumora/App/ScreenTestSupport.h"
 
 #include <algorithm>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <gmock/gmock.h>
 
@@ -36,10 +39,22 @@ QString ScreenFixture::title(const QString& tab) {
     return text(findItem(stack(tab), QStringLiteral("navigationTitle")));
 }
 
-void ScreenFixture::scrollToEnd(QQuickItem* flickable) {
+void ScreenFixture::scrollToEnd(QQuickItem* scroll) {
+    ASSERT_NE(scroll, nullptr);
+    // A scroll view scrolls the flickable it holds.
+    QQuickItem* flickable = scroll->inherits("QQuickFlickable") ? scroll : scroll->property("contentItem").value<QQuickItem*>();
     ASSERT_NE(flickable, nullptr);
     const double end = flickable->property("contentHeight").toDouble() - flickable->height();
     flickable->setProperty("contentY", std::max(0.0, end));
+}
+
+void ScreenFixture::key(Qt::Key key) {
+    window->requestActivate();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QCoreApplication::sendEvent(window, &release);
+    settle();
 }
 
 void ScreenFixture::click(QQuickItem* item) {

@@ -1,0 +1,77 @@
+#include "Pneumora/App/IntentCommand.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Pneumora/App/ScreenModelFixture.h"
+#include "VentaroStorage/DatabaseError.h"
+
+namespace ventaro {
+namespace {
+
+using testing::berlin;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class IntentCommandTest : public fixtures::ScreenModelFixture {
+protected:
+    IntentCommandResult run(const std::vector<std::string>& arguments) {
+        return IntentCommand::run(arguments, intents, [this](const VentaroLink& link) {
+            opened.push_back(link.url());
+            return appOpens;
+        });
+    }
+
+    IntentContext intents{clock, berlin, [this] { return test::openStore(folder.path() / "history.store"); },
+                          defaults};
+    std::vector<std::string> opened;
+    bool appOpens = true;
+};
+
+TEST_F(IntentCommandTest, TheAnsweringIntentsPrintTheirSentence) {
+    const auto streak = run({"streak"});
+    EXPECT_EQ(streak.exitCode, 0);
+    EXPECT_EQ(streak.output, "Your streak is 0 days.\n");
+    EXPECT_EQ(run({"static-best"}).output, "There is no static apnea test yet. Take one in Freediving.\n");
+    EXPECT_THAT(opened, IsEmpty());
+
+    intents.openHistory = []() -> ModelContainer { throw DatabaseError("no disk"); };
+    const auto failed = run({"streak"});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.output, "");
+    EXPECT_EQ(failed.error, "Could not open the history database: no disk\n");
+}
+
+TEST_F(IntentCommandTest, TheOpeningIntentsHandTheirLinkOn) {
+    profile.setPinnedCategories({});
+    const auto today = run({"start-today"});
+    EXPECT_EQ(today.exitCode, 0);
+    EXPECT_EQ(today.output, "Nothing is planned today for your pinned sports.\n");
+    EXPECT_EQ(run({"open-sport", "rowing"}).output, "");
+    EXPECT_EQ(run({"open-sport", "ice", "HOCKEY"}).exitCode, 0);  // a name, unquoted
+    EXPECT_EQ(run({"open-sport", "Well-being"}).exitCode, 0);
+    EXPECT_THAT(opened, ElementsAre("pneumora://today", "pneumora://category?id=rowing",
+                                    "pneumora://category?id=icehockey", "pneumora://category?id=wellbeing"));
+
+    appOpens = false;
+    const auto closed = run({"open-sport", "golf"});
+    EXPECT_EQ(closed.exitCode, 1);
+    EXPECT_EQ(closed.error, "Could not open Pneumora.\n");
+}
+
+TEST_F(IntentCommandTest, UnknownSportsAndCommandsAreRefused) {
+    const auto chess = run({"open-sport", "chess"});
+    EXPECT_EQ(chess.exitCode, 1);
+    EXPECT_EQ(chess.error, "No sport matches “chess”.\n");
+    EXPECT_EQ(run({"open-sport", "sports"}).error,
+              "“sports” matches several sports: Combat Sports, Endurance Sports, Racket Sports, Strength Sports.\n");
+    for (const auto& arguments : std::vector<std::vector<std::string>>{{}, {"dance"}, {"streak", "now"}, {"open-sport"}}) {
+        const auto refused = run(arguments);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_THAT(refused.error, ::testing::HasSubstr(IntentCommand::usage()));
+    }
+    EXPECT_THAT(opened, IsEmpty());
+}
+
+}  // namespace
+}  // namespace ventaro

@@ -1,0 +1,126 @@
+// Renders every screen the app reaches (each tab, each row of the More list, the training flow
+// from its setup form to the result) at phone and desktop sizes, with the standard font and a
+// large one, and fails when a text or control does not fit the window or is cut by its parent.
+// The pictures go to layout/ in the working folder for review.
+
+#include <QFont>
+#include <QGuiApplication>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Pneumora/App/RootTabs.h"
+#include "Pneumora/App/ScreenTestSupport.h"
+#include "VentaroCore/ExerciseCatalog.h"
+
+namespace ventaro {
+namespace {
+
+using namespace fixtures;
+
+struct WindowLayout {
+    QSize size;
+    bool largeText;
+};
+
+std::string layoutName(const ::testing::TestParamInfo<WindowLayout>& info) {
+    return std::to_string(info.param.size.width()) + "x" + std::to_string(info.param.size.height()) +
+           (info.param.largeText ? "_large" : "_standard");
+}
+
+class LayoutTest : public ScreenFixture, public ::testing::WithParamInterface<WindowLayout> {
+protected:
+    static constexpr int largePixelSize = 22;  // well past the large-text threshold
+
+    void SetUp() override {
+        if (GetParam().largeText) {
+            QFont large = standardFont;
+            large.setPixelSize(largePixelSize);
+            QGuiApplication::setFont(large);
+        }
+        ScreenFixture::SetUp();
+        window->resize(GetParam().size);
+        settle();
+    }
+    void TearDown() override {
+        ScreenFixture::TearDown();
+        QGuiApplication::setFont(standardFont);
+    }
+
+    // Checks what the window shows now and keeps its picture.
+    void check(const QString& screen) {
+        settle();
+        const QString name = QString::fromStdString(layoutName({GetParam(), 0})) + QStringLiteral("-") + screen;
+        EXPECT_FALSE(savePicture(*window, QStringLiteral("layout"), name).isNull());
+        const QStringList problems = layoutProblems(*window);
+        EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << ":\n" << problems.join('\n').toStdString();
+    }
+    // Checks a scrolling screen at its top and at its end.
+    void checkScrolled(const QString& screen, const QString& scroll) {
+        check(screen);
+        if (QQuickItem* flickable = findItem(root, scroll)) {
+            scrollToEnd(flickable);
+            check(screen + QStringLiteral("-end"));
+        }
+    }
+
+    const QFont standardFont = QGuiApplication::font();
+};
+
+TEST_P(LayoutTest, EveryTabAndEveryScreenOfTheMoreListFit) {
+    for (const QVariant& entry : RootTabs::tabs()) {
+        const QString tab = entry.toMap().value(QStringLiteral("name")).toString();
+        app->router().setTabName(tab);
+        check(QStringLiteral("tab-") + tab);
+    }
+    app->router().setTabName(QStringLiteral("more"));
+    settle();
+    QQuickItem* more = stack(QStringLiteral("more"));
+    for (QQuickItem* row : findItems(more, QStringLiteral("moreRow_"))) {
+        click(row);
+        check(QStringLiteral("more-") + row->objectName().mid(8));
+        click(findItem(more, QStringLiteral("backButton")));
+        waitUntil([&] { return more->property("depth").toInt() == 1; });
+    }
+}
+
+TEST_P(LayoutTest, TheTrainingFlowFitsFromSetupToResult) {
+    connectTrainer();
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::co2Table(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    checkScrolled(QStringLiteral("setup"), QStringLiteral("setupScroll"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    check(QStringLiteral("player-zeroing"));
+    send(1000, 10);
+    for (int breath = 0; breath < 3; ++breath) {
+        send(995, 40);
+        send(1004, 40);
+    }
+    check(QStringLiteral("player-running"));
+    click(findItem(layer, QStringLiteral("pauseButton")));
+    check(QStringLiteral("player-paused"));
+    click(findItem(layer, QStringLiteral("pauseButton")));
+    click(findItem(layer, QStringLiteral("endButton")));
+    checkScrolled(QStringLiteral("result"), QStringLiteral("resultScroll"));
+}
+
+TEST_P(LayoutTest, TheTimerOnlyPlayerAndItsRestartDialogFit) {
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    clock.advance(25);
+    check(QStringLiteral("player-timer-only"));
+    click(findItem(layer, QStringLiteral("restartButton")));
+    check(QStringLiteral("player-restart-dialog"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest,
+                         ::testing::Values(WindowLayout{{360, 640}, false}, WindowLayout{{360, 640}, true},
+                                           WindowLayout{{390, 844}, false}, WindowLayout{{390, 844}, true},
+                                           WindowLayout{{1280, 800}, false}, WindowLayout{{1280, 800}, true}),
+                         layoutName);
+
+}  // namespace
+}  // namespace ventaro

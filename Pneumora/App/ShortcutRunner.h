@@ -1,0 +1,82 @@
+#pragma once
+
+// The shortcuts on a desktop's search: a runner on the session bus that speaks the
+// org.kde.krunner1 interface (KRunner and the launchers that follow it). Match offers the phrases
+// a search text points at; the two answering intents answer right in their match. Run opens the
+// app on a start-today or sport match. Main thread only.
+
+#include <functional>
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include "Pneumora/App/IntentHistory.h"
+#include "Pneumora/App/ShortcutSearch.h"
+#include "VentaroShared/VentaroLink.h"
+
+namespace ventaro {
+
+// A secondary action of a match: (id, text, icon name).
+struct RemoteAction {
+    QString id;
+    QString text;
+    QString iconName;
+};
+
+// (id, text, icon name, type, relevance, properties).
+struct RemoteMatch {
+    // The kinds of match the interface knows that the runner uses.
+    enum Type { possible = 30, informational = 50, exact = 100 };
+
+    QString id;
+    QString text;
+    QString iconName;
+    int type = possible;
+    double relevance = 0;
+    QVariantMap properties;  // "subtext"
+};
+
+using RemoteActions = QList<RemoteAction>;
+using RemoteMatches = QList<RemoteMatch>;
+
+QDBusArgument& operator<<(QDBusArgument& argument, const RemoteAction& action);
+const QDBusArgument& operator>>(const QDBusArgument& argument, RemoteAction& action);
+QDBusArgument& operator<<(QDBusArgument& argument, const RemoteMatch& match);
+const QDBusArgument& operator>>(const QDBusArgument& argument, RemoteMatch& match);
+
+class ShortcutRunner : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.krunner1")
+
+public:
+    static constexpr const char* serviceName = "app.pneumora.Runner";
+    static constexpr const char* objectPath = "/runner";
+    static constexpr const char* iconName = "pneumora";
+
+    using OpenLink = std::function<void(const VentaroLink&)>;
+
+    ShortcutRunner(IntentContext context, OpenLink open, QObject* parent = nullptr);
+
+    // Puts the runner on the bus under its path and name; false when either is taken.
+    bool publish(QDBusConnection connection);
+
+public slots:
+    RemoteActions Actions();
+    RemoteMatches Match(const QString& query);
+    void Run(const QString& matchId, const QString& actionId);
+
+private:
+    RemoteMatch remote(const ShortcutHit& hit);
+
+    IntentContext context_;
+    OpenLink open_;
+};
+
+}  // namespace ventaro
+
+Q_DECLARE_METATYPE(ventaro::RemoteAction)
+Q_DECLARE_METATYPE(ventaro::RemoteMatch)

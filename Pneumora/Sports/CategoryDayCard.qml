@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Ventaro.UI
+
+// One day of a program's week: its label, "Rest" or its planned sessions, each a button that
+// starts it; today's card is tinted and marks what was trained today.
+Rectangle {
+    id: card
+
+    required property int index
+    required property string label
+    required property bool isToday
+    required property bool rest
+    required property var entries
+
+    signal start(int entry)
+
+    objectName: "day_" + index
+    width: 140
+    height: Math.max(120, content.implicitHeight + 20)
+    radius: 10
+    color: isToday ? ColorRoles.color("accent", 0.15) : ColorRoles.color("quaternary", 0.5)
+
+    ColumnLayout {
+        id: content
+        x: 10
+        y: 10
+        width: parent.width - 20
+        spacing: 4
+
+        Label {
+            objectName: "dayLabel"
+            text: card.label
+            textFormat: Text.PlainText
+            font.pixelSize: 12
+            font.bold: true
+            color: card.isToday ? Material.accent : Material.secondaryTextColor
+        }
+        Label {
+            objectName: "rest"
+            visible: card.rest
+            text: "Rest"
+            font.pixelSize: 12
+            color: Material.secondaryTextColor
+        }
+        Repeater {
+            model: card.entries
+            AbstractButton {
+                id: plan
+                required property var modelData
+                required property int index
+                objectName: "plan_" + index
+                Layout.fillWidth: true
+                Layout.minimumHeight: 44
+                Accessible.name: modelData.name
+                contentItem: ColumnLayout {
+                    spacing: 2
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 4
+                        Label {
+                            objectName: "doneMark"
+                            visible: plan.modelData.done
+                            Layout.alignment: Qt.AlignTop
+                            text: SymbolFont.icon("checkmark.circle.fill")
+                            textFormat: Text.PlainText
+                            font.family: SymbolFont.family
+                            font.pixelSize: 14
+                            color: ColorRoles.color("green")
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: plan.modelData.name
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            font.pixelSize: 12
+                            font.weight: Font.Medium
+                        }
+                    }
+                    Label {
+                        visible: text.length > 0
+                        Layout.fillWidth: true
+                        text: plan.modelData.detail
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: 11
+                        color: Material.secondaryTextColor
+                    }
+                }
+                onClicked: card.start(index)
+            }
+        }
+    }
+}

@@ -1,0 +1,278 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Pneumora
+import Ventaro.UI
+
+// A program's page: what it is, the focus the Today plan follows, this week with today's sessions
+// marked done, the suggested exercises by purpose, and its pin in the bar. Every exercise starts
+// from here through the router.
+Page {
+    id: screen
+
+    required property string categoryID
+    required property AppRouter router
+    required property QtObject profile
+    required property HistoryStore history
+
+    // The tab's bar shows it beside the title.
+    readonly property Component toolbarAction: page.known ? pinButton : null
+
+    title: page.name
+
+    CategoryScreenModel {
+        id: page
+        categoryID: screen.categoryID
+        router: screen.router
+        profile: screen.profile
+        history: screen.history
+    }
+
+    Component {
+        id: pinButton
+        GlyphButton {
+            objectName: "pinToolbarButton"
+            flat: true
+            glyph: page.pinIcon
+            text: page.pinLabel
+            onClicked: page.togglePin()
+        }
+    }
+
+    ColumnLayout {
+        objectName: "unknownCategory"
+        visible: !page.known
+        anchors.centerIn: parent
+        spacing: 8
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: SymbolFont.icon("questionmark.circle")
+            textFormat: Text.PlainText
+            font.family: SymbolFont.family
+            font.pixelSize: 48
+            color: Material.secondaryTextColor
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Unknown category"
+            font.pixelSize: 20
+            font.bold: true
+        }
+    }
+
+    ScrollView {
+        id: scroll
+        objectName: "categoryScroll"
+        visible: page.known
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: scroll.availableWidth - 32
+            x: 16
+            spacing: 20
+
+            Item { Layout.preferredHeight: 0 }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Label {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: 40
+                    horizontalAlignment: Text.AlignHCenter
+                    text: page.icon
+                    textFormat: Text.PlainText
+                    font.family: SymbolFont.family
+                    font.pixelSize: 30
+                    color: Material.accent
+                }
+                Label {
+                    objectName: "categoryDescription"
+                    Layout.fillWidth: true
+                    text: page.description
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: Material.secondaryTextColor
+                }
+            }
+
+            GlyphButton {
+                objectName: "freedivingLink"
+                visible: page.showsFreedivingLink
+                Layout.fillWidth: true
+                Layout.minimumHeight: 52
+                highlighted: true
+                Material.elevation: 0
+                glyph: SymbolFont.icon("water.waves")
+                text: "Apnea test, personal best, and tables"
+                onClicked: screen.StackView.view.push(Qt.resolvedUrl("FreedivingScreen.qml"), { title: "Freediving" })
+            }
+
+            RowLayout {
+                objectName: "focusSegments"
+                visible: page.picker === "segmented"
+                Layout.fillWidth: true
+                spacing: 0
+                Repeater {
+                    model: page.picker === "segmented" ? page.focusNames : []
+                    Button {
+                        required property string modelData
+                        required property int index
+                        objectName: "focus_" + index
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        text: modelData
+                        flat: index !== page.focusIndex
+                        highlighted: index === page.focusIndex
+                        Material.elevation: 0
+                        Accessible.name: "Focus " + modelData
+                        onClicked: page.focusIndex = index
+                    }
+                }
+            }
+
+            RowLayout {
+                objectName: "focusMenuRow"
+                visible: page.picker === "menu"
+                Layout.fillWidth: true
+                Label { text: "Focus" }
+                Item { Layout.fillWidth: true }
+                ComboBox {
+                    objectName: "focusMenu"
+                    Layout.maximumWidth: 220
+                    model: page.picker === "menu" ? page.focusNames : []
+                    currentIndex: page.focusIndex
+                    onActivated: index => page.focusIndex = index
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                CapsuleBadge {
+                    objectName: "originBadge"
+                    Layout.alignment: Qt.AlignTop
+                    text: page.badge
+                    fill: page.badgeColor
+                    fillOpacity: page.badgeOpacity
+                }
+                Label {
+                    objectName: "focusSummary"
+                    Layout.fillWidth: true
+                    text: page.summary
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 13
+                }
+            }
+
+            Label {
+                text: "This week"
+                font.pixelSize: 20
+                font.bold: true
+            }
+
+            Flickable {
+                id: strip
+                objectName: "weekStrip"
+                property bool placed: false
+                // Today's card at the leading edge, once, when the strip first has its width.
+                function place() {
+                    if (placed || width <= 0 || page.todayIndex < 0) return
+                    contentX = Math.max(0, Math.min(page.todayIndex * (140 + days.spacing), contentWidth - width))
+                    placed = true
+                }
+                Layout.fillWidth: true
+                Layout.preferredHeight: days.height
+                contentWidth: days.width
+                contentHeight: days.height
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                onWidthChanged: place()
+                onContentWidthChanged: place()
+
+                Row {
+                    id: days
+                    spacing: 8
+                    Repeater {
+                        model: page.week
+                        CategoryDayCard {
+                            onStart: entry => page.startPlanned(index, entry)
+                        }
+                    }
+                }
+            }
+
+            Label {
+                text: "Suggested exercises"
+                font.pixelSize: 20
+                font.bold: true
+            }
+
+            Repeater {
+                model: page.suggestions
+                ColumnLayout {
+                    id: suggestion
+                    required property int index
+                    required property string heading
+                    required property string name
+                    required property string reason
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Label {
+                        visible: suggestion.heading.length > 0
+                        topPadding: 4
+                        text: suggestion.heading
+                        textFormat: Text.PlainText
+                        font.pixelSize: 16
+                        font.weight: Font.DemiBold
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        implicitHeight: suggestionRow.implicitHeight + 20
+                        radius: 10
+                        color: ColorRoles.color("quaternary", 0.5)
+                        RowLayout {
+                            id: suggestionRow
+                            anchors.fill: parent
+                            anchors.margins: 10
+                            spacing: 8
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                Layout.alignment: Qt.AlignTop
+                                spacing: 2
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: suggestion.name
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.WordWrap
+                                    font.weight: Font.Medium
+                                }
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: suggestion.reason
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.WordWrap
+                                    font.pixelSize: 13
+                                    color: Material.secondaryTextColor
+                                }
+                            }
+                            Button {
+                                objectName: "startSuggestion_" + suggestion.index
+                                Layout.alignment: Qt.AlignTop
+                                text: "Start"
+                                Material.elevation: 0
+                                onClicked: page.startSuggestion(suggestion.index)
+                            }
+                        }
+                    }
+                }
+            }
+
+            Item { Layout.preferredHeight: 8 }
+        }
+    }
+}

@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Ventaro.UI
+
+// One program of the Sports list: symbol, name, focuses and pin button. A swipe from the leading
+// edge, a right click or a press-and-hold offers the pin action as well.
+SwipeDelegate {
+    id: row
+
+    required property string categoryID
+    required property string name
+    required property string glyph
+    required property string subtitle
+    required property bool pinned
+    required property string pinLabel
+    required property string pinIcon
+    required property string swipeIcon
+
+    signal open()
+    signal togglePin()
+
+    objectName: "category_" + categoryID
+
+    contentItem: RowLayout {
+        spacing: 12
+        Label {
+            Layout.preferredWidth: 30
+            horizontalAlignment: Text.AlignHCenter
+            text: row.glyph
+            textFormat: Text.PlainText
+            font.family: SymbolFont.family
+            font.pixelSize: 24
+            color: Material.accent
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            Label {
+                Layout.fillWidth: true
+                text: row.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+            }
+            Label {
+                objectName: "subtitle"
+                Layout.fillWidth: true
+                text: row.subtitle
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: 12
+                color: Material.secondaryTextColor
+            }
+        }
+        ToolButton {
+            objectName: "pinButton"
+            Layout.preferredWidth: 44
+            Layout.preferredHeight: 44
+            text: row.pinIcon
+            font.family: SymbolFont.family
+            font.pixelSize: 22
+            // The unpinned pin shares the glyph of the pinned one; it is drawn faint.
+            opacity: row.pinned ? 1 : 0.4
+            Accessible.name: row.pinLabel
+            onClicked: row.togglePin()
+        }
+    }
+
+    swipe.left: Rectangle {
+        width: parent.width
+        height: parent.height
+        color: ColorRoles.color("orange")
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            x: 16
+            text: row.swipeIcon + "  " + row.pinLabel
+            textFormat: Text.PlainText
+            font.family: SymbolFont.family
+            color: "white"
+        }
+    }
+    swipe.onCompleted: {
+        row.togglePin()
+        swipe.close()
+    }
+
+    onClicked: row.open()
+    onPressAndHold: menu.popup()
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: menu.popup()
+    }
+    Menu {
+        id: menu
+        MenuItem {
+            objectName: "pinMenuItem"
+            text: row.swipeIcon + "  " + row.pinLabel
+            font.family: SymbolFont.family
+            onTriggered: row.togglePin()
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#include "VentaroUI/QmlTestSupport.h"
+
+#include <memory>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <gtest/gtest.h>
+
+namespace ventaro {
+namespace {
+
+using namespace fixtures;
+
+// The layout check finds what a user would see cut off, and leaves what scrolls alone.
+TEST(LayoutProblems, TextsAndControlsOutsideTheWindowOrCutByAParent) {
+    useAppStyle();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Controls
+        Window {
+            width: 200; height: 200; visible: true
+            Label { objectName: "fits"; text: "Fits"; x: 10 }
+            Label { objectName: "runsOut"; text: "A text too long for this window"; x: 100 }
+            Label { objectName: "wraps"; text: "A text too long for this window"; width: 180; wrapMode: Text.Wrap }
+            Label { objectName: "elides"; text: "A text too long for this window"; width: 100; elide: Text.ElideRight }
+            Label { objectName: "hidden"; text: "A text too long for this window"; x: 150; visible: false }
+            Item {
+                objectName: "box"; clip: true; y: 60; width: 100; height: 40
+                Button { objectName: "cut"; text: "Cut"; x: 80 }
+            }
+            Flickable {
+                objectName: "scroll"; clip: true; y: 110; width: 200; height: 80; contentHeight: 400
+                Button { objectName: "below"; text: "Below"; y: 300 }
+                Button { objectName: "wide"; text: "Wider than the scroll area"; width: 300 }
+            }
+        })",
+                      QUrl());
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    std::unique_ptr<QObject> window(component.create());
+    auto* quickWindow = qobject_cast<QQuickWindow*>(window.get());
+    ASSERT_NE(quickWindow, nullptr);
+    waitUntil([&] { return quickWindow->isExposed(); }, 2000);
+    QStringList problems = layoutProblems(*quickWindow);
+    problems.sort();
+    EXPECT_EQ(problems.join('\n').toStdString(),
+              "cut \"Cut\" is cut by box\n"
+              "runsOut \"A text too long for this window\" extends outside the window\n"
+              "wide \"Wider than the scroll area\" extends outside the window\n"
+              "wide \"Wider than the scroll area\" is cut by scroll");
+}
+
+}  // namespace
+}  // namespace ventaro

@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// A dialog centred in the window over its own background, at most the window's size less a margin;
+// Escape closes it as its Cancel does (rejected, then closed).
+Dialog {
+    id: dialog
+
+    // The width the dialog takes when the window has room for it.
+    property real preferredWidth: 400
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(preferredWidth, parent ? parent.width - 32 : preferredWidth)
+    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+    Material.elevation: 0
+    background: PopupBackground {}
+}
