@@ -37,6 +37,8 @@ set(sources
   MoreMenu.h
   PendingLink.cpp
   PendingLink.h
+  ReturnKeyActivation.cpp
+  ReturnKeyActivation.h
   RootTabs.cpp
   RootTabs.h
   ScreenServices.cpp
@@ -99,7 +101,6 @@ set(qml_files
   PlaceholderScreen.qml
   ProfileScreen.qml
   RootTabView.qml
-  TIRETestScreen.qml
   TabBarButton.qml
   TabStack.qml
   ValueRow.qml

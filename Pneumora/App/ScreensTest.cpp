@@ -4,6 +4,8 @@
 #include <functional>
 
 #include <QFont>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickWindow>
 
 #include <gmock/gmock.h>
@@ -19,6 +21,7 @@
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroCore/NumberFormat.h"
 #include "VentaroStorage/LungTestRecord.h"
+#include "VentaroStorage/TIRERecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroStorage/TrainingRecord.h"
 #include "VentaroUI/SymbolFont.h"
@@ -237,6 +240,36 @@ TEST_F(ScreensTest, TheRestartDialogAsksOverItsOwnBackgroundAndEscapeCancelsIt) 
     EXPECT_EQ(text(findItem(layer, QStringLiteral("sessionTime"))), time);  // the session goes on
 }
 
+// A desktop user's keys: Return presses the focused button, Escape closes the flow as its Close
+// does, and does nothing while a session runs (it has no Close then).
+TEST_F(ScreensTest, ReturnPressesTheFocusedButtonAndEscapeClosesTheFlow) {
+    settle();
+    QQuickItem* start = findItem(stack(QStringLiteral("today")), QStringLiteral("startTraining"));
+    ASSERT_NE(start, nullptr);
+    start->forceActiveFocus(Qt::TabFocusReason);
+    key(Qt::Key_Return);
+    EXPECT_EQ(app->router().tab(), AppTab::training);
+
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(app->router().hasTraining());
+
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    QQuickItem* begin = findItem(layer, QStringLiteral("startButton"));
+    ASSERT_NE(begin, nullptr);
+    begin->forceActiveFocus(Qt::TabFocusReason);
+    key(Qt::Key_Return);
+    ASSERT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(app->router().hasTraining());
+    click(findItem(layer, QStringLiteral("endButton")));
+    key(Qt::Key_Escape);  // on the result: as its Close
+    EXPECT_FALSE(app->router().hasTraining());
+}
+
 TEST_F(ScreensTest, TodayCountsTheHistoryAndShowsTheLatestLungTest) {
     QQuickItem* today = stack(QStringLiteral("today"));
     const auto values = [&] {
@@ -315,6 +348,11 @@ TEST_F(ScreensTest, TheSportsTabPinsAndACategoryLinkOpensTheProgramPage) {
     EXPECT_TRUE(app->profile().isPinned("golf"));
     EXPECT_EQ(sports->property("depth").toInt(), 1);  // the pin does not follow the link
     grab(QStringLiteral("sports"));
+    window->resize(1280, 800);
+    settle();
+    grab(QStringLiteral("sports-desktop"), QSize(1280, 800));
+    window->resize(390, 844);
+    settle();
 
     // The link goes through the pending link and the router, as one from outside does.
     PendingLink::shared().setLink(VentaroLink::parse("pneumora://category?id=golf"));
@@ -325,10 +363,15 @@ TEST_F(ScreensTest, TheSportsTabPinsAndACategoryLinkOpensTheProgramPage) {
     EXPECT_NE(findItem(page(), QStringLiteral("focusSegments")), nullptr);
     EXPECT_TRUE(findItem(page(), QStringLiteral("focusSegments"))->isVisible());
     EXPECT_EQ(text(findItem(sports, QStringLiteral("pinToolbarButton"))).right(5), "Unpin");
-    click(findItem(page(), QStringLiteral("focus_1")));
+    click(findItem(page(), QStringLiteral("focusSegments_1")));
     EXPECT_EQ(app->profile().focusByCategory().at("golf"), "intermediate");
     grab(QStringLiteral("category-golf"));
-    scrollToEnd(findItem(page(), QStringLiteral("categoryScroll"))->property("contentItem").value<QQuickItem*>());
+    window->resize(360, 740);
+    settle();
+    grab(QStringLiteral("category-golf-360"), QSize(360, 740));
+    window->resize(390, 844);
+    settle();
+    scrollToEnd(findItem(page(), QStringLiteral("categoryScroll")));
     grab(QStringLiteral("category-golf-suggestions"));
     click(findItem(page(), QStringLiteral("startSuggestion_0")));
     EXPECT_TRUE(app->router().hasTraining());
@@ -416,6 +459,76 @@ TEST_F(ScreensTest, TheLungTestShowsItsIntroductionStepsAndResult) {
     EXPECT_FALSE(idleTimer.calls.back());
 }
 
+TEST_F(ScreensTest, TheTIRETestShowsItsIntroductionRunAndResult) {
+    ModelContext& context = app->history().mainContext();
+    const Date now = clock.now();
+    for (const auto& [total, daysAgo] : std::vector<std::pair<double, double>>{{120, 9}, {150, 5}, {140, 1}}) {
+        const std::vector<TIRETest::Breath> breaths{{total, 60, 2}};
+        context.insert(std::make_shared<TIRERecord>(now - daysAgo * 86'400, breaths));
+    }
+    context.save();
+    app->router().setTab(AppTab::more);
+    settle();
+    QQuickItem* more = stack(QStringLiteral("more"));
+    QQuickItem* navigation = findItem(more, QStringLiteral("navigationStack"));
+    QQmlExpression push(qmlContext(navigation), navigation,
+                        QStringLiteral("push(Qt.resolvedUrl(\"qrc:/qt-project.org/imports/Pneumora/TIRETestScreen.qml\"), "
+                                       "{ title: \"TIRE Test\" })"));
+    push.evaluate();
+    ASSERT_FALSE(push.hasError()) << push.error().toString().toStdString();
+    settle();
+    EXPECT_EQ(title(QStringLiteral("more")), "TIRE Test");
+    EXPECT_FALSE(findItem(more, QStringLiteral("startTestButton"))->isEnabled());
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireRowValues"))), "140 cmH₂O·s, peak 60 cmH₂O");
+    grab(QStringLiteral("tire-intro"));
+    window->resize(360, 740);
+    settle();
+    scrollToEnd(qvariant_cast<QQuickItem*>(findItem(more, QStringLiteral("tireIntro"))->property("contentItem")));
+    settle();
+    grab(QStringLiteral("tire-intro-history-360"), QSize(360, 740));
+    window->resize(390, 844);
+    settle();
+
+    connectTrainer();
+    settle();
+    click(findItem(more, QStringLiteral("startTestButton")));
+    EXPECT_NE(findItem(more, QStringLiteral("tireZeroingView")), nullptr);
+    EXPECT_FALSE(findItem(more, QStringLiteral("backButton"))->isVisible());
+    send(1000, 10);
+    send(970, 50);
+    send(1000, 20);
+    settle();
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireRestLeft"))), "1:00");
+    click(findItem(more, QStringLiteral("skipRestButton")));
+    send(970, 30);
+    settle();
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireStepTitle"))), "Breath 2 of 6");
+    grab(QStringLiteral("tire-running"));
+    send(1000, 20);
+    settle();
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireRestLeft"))), "0:30");
+    grab(QStringLiteral("tire-resting"));
+    for (int breath = 2; breath < 6; ++breath) {
+        click(findItem(more, QStringLiteral("skipRestButton")));
+        send(970, 50 + 5 * breath);
+        send(1000, 20);
+    }
+    settle();
+    ASSERT_NE(findItem(more, QStringLiteral("tireTotal")), nullptr);
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireTotalLabel"))), "Total SMIP");
+    EXPECT_TRUE(findItem(more, QStringLiteral("backButton"))->isVisible());
+    grab(QStringLiteral("tire-result"));
+    window->resize(1280, 800);
+    settle();
+    grab(QStringLiteral("tire-result-1280"), QSize(1280, 800));
+    window->resize(390, 844);
+    settle();
+    click(findItem(more, QStringLiteral("saveButton")));
+    EXPECT_EQ(text(findItem(more, QStringLiteral("saveButton"))), "Saved");
+    click(findItem(more, QStringLiteral("doneButton")));
+    ASSERT_NE(findItem(more, QStringLiteral("tireRow_3")), nullptr);
+}
+
 // The main road on a store file: a Training tab row, the setup form, zeroing and the player with a
 // breathing trainer and a worn oximeter, the result saved, read back from the file, and counted on
 // the Today tab.
@@ -425,25 +538,8 @@ protected:
         openHistory = [file = file] { return test::openStore(file); };
         ScreensTest::SetUp();
     }
-    void connectOximeter() {
-        oximeterCentral->addPeripheral(ScriptedOximeter::peripheral(oximeterID));
-        oximeterCentral->setState(CentralState::poweredOn);
-        clock.runPosted();
-        app->oximeter().scan();
-        clock.runPosted();
-        ASSERT_TRUE(app->oximeter().isConnected());
-    }
-    // One second of readings from both devices.
-    void breathe(double hPa, std::uint8_t pulse) {
-        send(hPa, 50);
-        oximeterCentral->notify(oximeterID, ScriptedOximeter::dataCharacteristic(),
-                                ScriptedOximeter::readingPacket(pulse, 97, 45));
-        clock.runPosted();
-    }
-
     test::TemporaryFolder folder;
     std::filesystem::path file = folder.path() / "history.store";
-    const QUuid oximeterID = QUuid::fromString(QStringLiteral("0C5A0001-2B3C-4D5E-8F90-A1B2C3D4E5F6"));
 };
 
 TEST_F(EndToEndTest, ATrainingFromTheTrainingTabIsSavedAndCountedOnToday) {

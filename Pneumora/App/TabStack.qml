@@ -19,8 +19,10 @@ Page {
         RowLayout {
             anchors.fill: parent
             ToolButton {
+                id: backButton
                 objectName: "backButton"
-                visible: stack.depth > 1
+                // A screen whose session is left through its own buttons hides it.
+                visible: stack.depth > 1 && !(stack.currentItem && stack.currentItem.hidesBackButton === true)
                 text: SymbolFont.icon("chevron.left")
                 font.family: SymbolFont.family
                 font.pixelSize: 24
@@ -29,7 +31,7 @@ Page {
             Label {
                 objectName: "navigationTitle"
                 Layout.fillWidth: true
-                leftPadding: stack.depth > 1 ? 0 : 16
+                leftPadding: backButton.visible ? 0 : 16
                 text: stack.currentItem ? stack.currentItem.title : ""
                 textFormat: Text.PlainText
                 elide: Label.ElideRight

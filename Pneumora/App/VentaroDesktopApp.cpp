@@ -99,6 +99,7 @@ QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {
     const QList<QObject*> roots = engine.rootObjects();
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
     if (window == nullptr) return nullptr;
+    window->installEventFilter(&returnKeys_);
     QObject::connect(window, &QQuickWindow::frameSwapped, &router_, [this] { appear(); },
                      Qt::SingleShotConnection);
     return window;

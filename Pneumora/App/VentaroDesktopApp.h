@@ -17,6 +17,7 @@
 #include "Pneumora/App/DeepLinkRouting.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/App/LiveActivityBridge.h"
+#include "Pneumora/App/ReturnKeyActivation.h"
 #include "Pneumora/App/ScreenServices.h"
 #include "Pneumora/Training/TrainingFlowHost.h"
 #include "Pneumora/Training/TrainingServices.h"
@@ -74,6 +75,7 @@ private:
     TrainingServices trainingServices_;
     TrainingFlowHost trainingFlows_;
     ScreenServices screenServices_;
+    ReturnKeyActivation returnKeys_;
     bool appeared_ = false;
 };
 

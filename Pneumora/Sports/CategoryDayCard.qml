@@ -34,7 +34,7 @@ Rectangle {
             objectName: "dayLabel"
             text: card.label
             textFormat: Text.PlainText
-            font.pixelSize: 12
+            font.pixelSize: Math.round(12 * TypeSize.scale)
             font.bold: true
             color: card.isToday ? Material.accent : Material.secondaryTextColor
         }
@@ -42,7 +42,7 @@ Rectangle {
             objectName: "rest"
             visible: card.rest
             text: "Rest"
-            font.pixelSize: 12
+            font.pixelSize: Math.round(12 * TypeSize.scale)
             color: Material.secondaryTextColor
         }
         Repeater {
@@ -67,7 +67,7 @@ Rectangle {
                             text: SymbolFont.icon("checkmark.circle.fill")
                             textFormat: Text.PlainText
                             font.family: SymbolFont.family
-                            font.pixelSize: 14
+                            font.pixelSize: Math.round(14 * TypeSize.scale)
                             color: ColorRoles.color("green")
                         }
                         Label {
@@ -77,7 +77,7 @@ Rectangle {
                             wrapMode: Text.WordWrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
-                            font.pixelSize: 12
+                            font.pixelSize: Math.round(12 * TypeSize.scale)
                             font.weight: Font.Medium
                         }
                     }
@@ -87,7 +87,7 @@ Rectangle {
                         text: plan.modelData.detail
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: 11
+                        font.pixelSize: Math.round(11 * TypeSize.scale)
                         color: Material.secondaryTextColor
                     }
                 }

@@ -50,30 +50,33 @@ Page {
             text: SymbolFont.icon("questionmark.circle")
             textFormat: Text.PlainText
             font.family: SymbolFont.family
-            font.pixelSize: 48
+            font.pixelSize: Math.round(48 * TypeSize.scale)
             color: Material.secondaryTextColor
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
             text: "Unknown category"
-            font.pixelSize: 20
+            font.pixelSize: Math.round(20 * TypeSize.scale)
             font.bold: true
         }
     }
 
-    ScrollView {
+    Flickable {
         id: scroll
         objectName: "categoryScroll"
         visible: page.known
         anchors.fill: parent
-        contentWidth: availableWidth
+        contentHeight: column.implicitHeight + 32
+        flickableDirection: Flickable.VerticalFlick
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
-            width: scroll.availableWidth - 32
+            id: column
             x: 16
+            y: 16
+            width: scroll.width - 32
             spacing: 20
-
-            Item { Layout.preferredHeight: 0 }
 
             RowLayout {
                 Layout.fillWidth: true
@@ -85,7 +88,7 @@ Page {
                     text: page.icon
                     textFormat: Text.PlainText
                     font.family: SymbolFont.family
-                    font.pixelSize: 30
+                    font.pixelSize: Math.round(30 * TypeSize.scale)
                     color: Material.accent
                 }
                 Label {
@@ -110,27 +113,13 @@ Page {
                 onClicked: screen.StackView.view.push(Qt.resolvedUrl("FreedivingScreen.qml"), { title: "Freediving" })
             }
 
-            RowLayout {
+            SegmentedPicker {
                 objectName: "focusSegments"
                 visible: page.picker === "segmented"
-                Layout.fillWidth: true
-                spacing: 0
-                Repeater {
-                    model: page.picker === "segmented" ? page.focusNames : []
-                    Button {
-                        required property string modelData
-                        required property int index
-                        objectName: "focus_" + index
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        text: modelData
-                        flat: index !== page.focusIndex
-                        highlighted: index === page.focusIndex
-                        Material.elevation: 0
-                        Accessible.name: "Focus " + modelData
-                        onClicked: page.focusIndex = index
-                    }
-                }
+                label: "Focus"
+                options: page.picker === "segmented" ? page.focusNames : []
+                currentIndex: page.focusIndex
+                onActivated: index => page.focusIndex = index
             }
 
             RowLayout {
@@ -164,13 +153,15 @@ Page {
                     text: page.summary
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    font.pixelSize: 13
+                    font.pixelSize: Math.round(13 * TypeSize.scale)
                 }
             }
 
             Label {
+                Layout.fillWidth: true
                 text: "This week"
-                font.pixelSize: 20
+                wrapMode: Text.WordWrap
+                font.pixelSize: Math.round(20 * TypeSize.scale)
                 font.bold: true
             }
 
@@ -207,8 +198,10 @@ Page {
             }
 
             Label {
+                Layout.fillWidth: true
                 text: "Suggested exercises"
-                font.pixelSize: 20
+                wrapMode: Text.WordWrap
+                font.pixelSize: Math.round(20 * TypeSize.scale)
                 font.bold: true
             }
 
@@ -224,10 +217,12 @@ Page {
                     spacing: 8
                     Label {
                         visible: suggestion.heading.length > 0
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
                         topPadding: 4
                         text: suggestion.heading
                         textFormat: Text.PlainText
-                        font.pixelSize: 16
+                        font.pixelSize: Math.round(16 * TypeSize.scale)
                         font.weight: Font.DemiBold
                     }
                     Rectangle {
@@ -256,7 +251,7 @@ Page {
                                     text: suggestion.reason
                                     textFormat: Text.PlainText
                                     wrapMode: Text.WordWrap
-                                    font.pixelSize: 13
+                                    font.pixelSize: Math.round(13 * TypeSize.scale)
                                     color: Material.secondaryTextColor
                                 }
                             }
@@ -271,8 +266,6 @@ Page {
                     }
                 }
             }
-
-            Item { Layout.preferredHeight: 8 }
         }
     }
 }

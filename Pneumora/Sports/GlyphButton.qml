@@ -17,7 +17,7 @@ Button {
             text: button.glyph
             textFormat: Text.PlainText
             font.family: SymbolFont.family
-            font.pixelSize: 20
+            font.pixelSize: Math.round(20 * TypeSize.scale)
             color: label.color
         }
         Label {

@@ -31,7 +31,7 @@ SwipeDelegate {
             text: row.glyph
             textFormat: Text.PlainText
             font.family: SymbolFont.family
-            font.pixelSize: 24
+            font.pixelSize: Math.round(24 * TypeSize.scale)
             color: Material.accent
         }
         ColumnLayout {
@@ -42,7 +42,7 @@ SwipeDelegate {
                 text: row.name
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font.pixelSize: 16
+                font.pixelSize: Math.round(16 * TypeSize.scale)
                 font.weight: Font.DemiBold
             }
             Label {
@@ -52,7 +52,7 @@ SwipeDelegate {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font.pixelSize: 12
+                font.pixelSize: Math.round(12 * TypeSize.scale)
                 color: Material.secondaryTextColor
             }
         }
@@ -62,7 +62,7 @@ SwipeDelegate {
             Layout.preferredHeight: 44
             text: row.pinIcon
             font.family: SymbolFont.family
-            font.pixelSize: 22
+            font.pixelSize: Math.round(22 * TypeSize.scale)
             // The unpinned pin shares the glyph of the pinned one; it is drawn faint.
             opacity: row.pinned ? 1 : 0.4
             Accessible.name: row.pinLabel

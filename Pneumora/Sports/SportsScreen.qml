@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pneumora
+import Ventaro.UI
 
 // The Sports tab: every program in its group with its pin. A row, or a category request from a
 // link or another tab, opens the program's page on this tab's stack.
@@ -62,7 +63,7 @@ Page {
                 text: sports.hint
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                font.pixelSize: 15
+                font.pixelSize: Math.round(15 * TypeSize.scale)
                 color: Material.secondaryTextColor
             }
         }
@@ -77,7 +78,7 @@ Page {
             bottomPadding: 4
             text: section
             textFormat: Text.PlainText
-            font.pixelSize: 13
+            font.pixelSize: Math.round(13 * TypeSize.scale)
             font.weight: Font.DemiBold
             color: Material.secondaryTextColor
         }

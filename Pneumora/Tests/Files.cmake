@@ -8,13 +8,27 @@ set(sources
   LungTestScreenModel.h
   LungTestText.cpp
   LungTestText.h
+  TIREHistoryModel.cpp
+  TIREHistoryModel.h
+  TIRETestScreenModel.cpp
+  TIRETestScreenModel.h
+  TIRETestText.cpp
+  TIRETestText.h
 )
 set(tests
   LungTestScreenModelTest.cpp
+  TIRETestScreenModelTest.cpp
 )
 set(qml_files
   LungTestResultView.qml
   LungTestRunner.qml
   LungTestScreen.qml
   LungTestStepControls.qml
+  TIREBreathTable.qml
+  TIREHistoryChart.qml
+  TIREHistorySection.qml
+  TIRETestIntro.qml
+  TIRETestResultView.qml
+  TIRETestRunningView.qml
+  TIRETestScreen.qml
 )

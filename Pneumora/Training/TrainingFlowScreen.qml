@@ -14,6 +14,12 @@ Page {
     required property HistoryStore history
     readonly property bool finished: flow.player !== null && flow.player.phase === "finished"
 
+    // The flow takes the keyboard over the tabs; Escape does what its Close does, and nothing
+    // while a session runs (it has no Close then).
+    focus: true
+    Component.onCompleted: forceActiveFocus()
+    Keys.onEscapePressed: if (closeButton.visible) closeButton.clicked()
+
     header: ToolBar {
         // Flat: the raised look needs a shader the software renderer lacks.
         Material.elevation: 0
@@ -21,6 +27,7 @@ Page {
             anchors.fill: parent
             spacing: 0
             ToolButton {
+                id: closeButton
                 objectName: "closeTrainingButton"
                 visible: !screen.flow.hasController || screen.finished
                 text: "Close"

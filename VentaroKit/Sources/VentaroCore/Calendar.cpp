@@ -57,4 +57,15 @@ std::optional<int> Calendar::weekday(Date moment) const {
     return static_cast<int>(date::weekday(*local).c_encoding()) + 1;
 }
 
+std::optional<Date> Calendar::startOfNextDay(Date moment) const {
+    const std::optional<date::local_days> local = localDay(*zone_, moment);
+    if (!local) return std::nullopt;
+    const date::local_seconds midnight{*local + date::days{1}};
+    // A skipped midnight starts the day at the end of the gap; a repeated one at its first pass.
+    const date::sys_seconds start = zone_->to_sys(midnight, date::choose::earliest);
+    const auto seconds = start.time_since_epoch().count();
+    if (seconds > lastSecond) return std::nullopt;
+    return Date::fromUnix(static_cast<double>(seconds));
+}
+
 }  // namespace ventaro

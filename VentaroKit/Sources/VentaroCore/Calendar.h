@@ -32,6 +32,11 @@ public:
     // 1 for Sunday, 2 for Monday … 7 for Saturday; absent as for day().
     std::optional<int> weekday(Date moment) const;
 
+    // The first moment of the calendar day after the one holding the date (the next local midnight,
+    // or the first moment after it where a daylight-saving change skips midnight); absent as for
+    // day() and for the last day of year 9999.
+    std::optional<Date> startOfNextDay(Date moment) const;
+
 private:
     explicit Calendar(const date::time_zone* zone) : zone_(zone) {}
 

@@ -51,5 +51,18 @@ TEST(Calendar, DatesOutsideItsRangeHaveNoDay) {
     EXPECT_TRUE(berlin.day(wallClock(1, 1, 1, 12, 0, 0)));
 }
 
+TEST(Calendar, TheNextDayStartsAtTheNextLocalMidnight) {
+    // Berlin: an ordinary evening, the eve of the 23-hour day, and New York's midnight in winter.
+    EXPECT_EQ(berlin.startOfNextDay(wallClock(2024, 6, 12, 21, 15, 2)), wallClock(2024, 6, 13, 0, 0, 2));
+    EXPECT_EQ(berlin.startOfNextDay(wallClock(2024, 3, 30, 23, 59, 1)), wallClock(2024, 3, 31, 0, 0, 1));
+    EXPECT_EQ(berlin.startOfNextDay(wallClock(2024, 3, 31, 0, 0, 1)), wallClock(2024, 4, 1, 0, 0, 2));
+    EXPECT_EQ(newYork.startOfNextDay(wallClock(2024, 1, 5, 0, 0, -5)), wallClock(2024, 1, 6, 0, 0, -5));
+    // Where a change skips midnight (Santiago, September 2024), the day starts at 01:00.
+    const Calendar santiago = Calendar::named("America/Santiago").value();
+    EXPECT_EQ(santiago.startOfNextDay(wallClock(2024, 9, 7, 12, 0, -4)), wallClock(2024, 9, 8, 1, 0, -3));
+    EXPECT_EQ(berlin.startOfNextDay(Date{std::numeric_limits<double>::quiet_NaN()}), std::nullopt);
+    EXPECT_EQ(berlin.startOfNextDay(wallClock(9999, 12, 31, 23, 30, 0)), std::nullopt);
+}
+
 }  // namespace
 }  // namespace ventaro

@@ -83,6 +83,11 @@ void FileActivityService::update(const std::string& id, const Json& state, Compl
     done();
 }
 
+std::optional<Json> FileActivityService::read(const std::string& id) const {
+    const auto file = fileOf(id);
+    return file ? readActivity(*file) : std::nullopt;
+}
+
 void FileActivityService::end(const std::string& id, Completion done) {
     if (const auto file = fileOf(id)) {
         std::error_code ignored;

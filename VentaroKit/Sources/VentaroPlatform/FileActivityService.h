@@ -28,6 +28,10 @@ public:
     void update(const std::string& id, const Json& state, Completion done) override;
     void end(const std::string& id, Completion done) override;
 
+    // The activity's stored form, {"attributes": …, "state": …}, for the widget that shows it;
+    // absent when it has ended or its file cannot be read.
+    std::optional<Json> read(const std::string& id) const;
+
 private:
     std::optional<std::filesystem::path> fileOf(std::string_view id) const;
 

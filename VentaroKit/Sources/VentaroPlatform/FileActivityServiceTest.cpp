@@ -43,10 +43,12 @@ TEST_F(FileActivityServiceTest, EachActivityIsAFileThatUpdatesRewriteAndEndsRemo
     service.update(id, Json{{"phase", "Breathe in"}}, done);
     EXPECT_EQ(stored(id)["state"], (Json{{"phase", "Breathe in"}}));
     EXPECT_EQ(stored(id)["attributes"], (Json{{"title", "Circle"}}));
+    EXPECT_EQ(service.read(id), stored(id));
 
     service.end(id, done);
     EXPECT_THAT(service.activities(), IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(folder() / (id + ".json")));
+    EXPECT_EQ(service.read(id), std::nullopt);
 
     // An update that arrives after the end does not bring the activity back.
     service.update(id, Json{{"phase", "Late"}}, done);
@@ -88,6 +90,8 @@ TEST_F(FileActivityServiceTest, ADamagedActivityIsStillListedAndEnded) {
     std::ofstream(folder() / (id + ".json")) << "{damaged";
     service.update(id, Json{{"phase", "Hold"}}, done);
     EXPECT_THAT(service.activities(), ElementsAre(id));
+    EXPECT_EQ(service.read(id), std::nullopt);
+    EXPECT_EQ(service.read("../activities"), std::nullopt);
     service.end(id, done);
     EXPECT_THAT(service.activities(), IsEmpty());
 }
