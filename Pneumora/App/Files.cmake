@@ -91,7 +91,6 @@ set(test_support
 )
 set(qml_files
   CapsuleBadge.qml
-  DeviceScreen.qml
   FormSection.qml
   FormSwitch.qml
   FreedivingScreen.qml

@@ -59,6 +59,8 @@ void VentaroDeviceLink::subscribe(const GATTCharacteristic& characteristic, bool
 // Central callbacks
 
 void VentaroDeviceLink::centralStateChanged(CentralState state) {
+    const Status before = status_;
+    const bool radioChanged = std::exchange(centralState_, state) != state;
     if (state == CentralState::poweredOn) {
         if (const auto restored = link_.takeRestored()) {
             takeBack(*restored);
@@ -71,6 +73,7 @@ void VentaroDeviceLink::centralStateChanged(CentralState state) {
     } else {
         setStatus(state == CentralState::poweredOn ? Status::Kind::idle : Status::Kind::bluetoothOff);
     }
+    if (radioChanged && status_ == before) emit statusChanged();
 }
 
 void VentaroDeviceLink::centralWillRestore(const std::vector<BluetoothPeripheral>& peripherals) {
