@@ -94,7 +94,6 @@ set(qml_files
   DeviceScreen.qml
   FormSection.qml
   FormSwitch.qml
-  FreedivingScreen.qml
   HistoryScreen.qml
   Main.qml
   MoreScreen.qml
