@@ -93,7 +93,6 @@ set(qml_files
   CapsuleBadge.qml
   FormSection.qml
   FormSwitch.qml
-  FreedivingScreen.qml
   HistoryScreen.qml
   Main.qml
   MoreScreen.qml

@@ -122,6 +122,22 @@ TEST_P(LayoutTest, TheTimerOnlyPlayerAndItsRestartDialogFit) {
     check(QStringLiteral("player-restart-dialog"));
 }
 
+TEST_P(LayoutTest, TheExerciseBuildersStepsFit) {
+    app->router().setTab(AppTab::training);
+    settle();
+    click(findItem(stack(QStringLiteral("training")), QStringLiteral("newExercise")));
+    QQuickItem* builder = findItem(root, QStringLiteral("builderLayer"));
+    for (int step = 1; step <= 5; ++step) {
+        checkScrolled(QStringLiteral("builder-%1").arg(step), QStringLiteral("builderScroll"));
+        if (step == 2) {
+            click(findItem(builder, QStringLiteral("phaseRow_1")));
+            check(QStringLiteral("builder-phase"));
+            click(findItem(builder, QStringLiteral("backButton")));
+        }
+        if (step < 5) click(findItem(builder, QStringLiteral("nextButton")));
+    }
+}
+
 TEST_P(LayoutTest, TheProgramPagesFit) {
     QQuickItem* sports = stack(QStringLiteral("sports"));
     for (const char* category : {"golf", "freediving"}) {

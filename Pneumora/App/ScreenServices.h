@@ -1,22 +1,26 @@
 #pragma once
 
-// What the screens pushed onto a tab's stack reach of the app: the trainer, the profile, the
-// history, the clock, the Live Activity bridge, the display's idle timer, the haptics, the standard
-// settings and the trainer's automatic connect. The
+// What the screens pushed onto a tab's stack reach of the app: the trainer, the oximeter, the
+// profile, the history, the router, the clock, the Live Activity bridge, the display's idle timer,
+// the haptics, what a session's cue driver sounds with, the standard settings and the trainer's
+// automatic connect. The
 // composition root makes one (tests make their own); QML reads the one made last as the singleton
 // ScreenServices. All must outlive it. Main thread only.
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include "Pneumora/App/AppRouter.h"
 #include "Pneumora/App/AutoConnect.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/App/LiveActivityBridge.h"
+#include "VentaroBluetooth/OximeterDevice.h"
 #include "VentaroBluetooth/VentaroDevice.h"
 #include "VentaroPlatform/Clock.h"
 #include "VentaroPlatform/Defaults.h"
 #include "VentaroPlatform/HapticFeedback.h"
 #include "VentaroPlatform/IdleTimer.h"
+#include "VentaroSessions/CueDriverContext.h"
 #include "VentaroStorage/ProfileStore.h"
 
 class QQmlEngine;
@@ -32,12 +36,15 @@ class ScreenServices : public QObject {
 public:
     struct Parts {
         VentaroDevice& device;
+        OximeterDevice& oximeter;
         ProfileStore& profile;
         HistoryStore& history;
+        AppRouter& router;
         Clock& clock;
         LiveActivityBridge& liveActivities;
         IdleTimer& idleTimer;
         HapticFeedback& haptics;
+        CueDriverContext cues;
         Defaults& standardDefaults;
         AutoConnect& autoConnect;
     };
@@ -51,8 +58,11 @@ public:
     static ScreenServices* current();
 
     VentaroDevice& device() const { return parts_.device; }
+    OximeterDevice& oximeter() const { return parts_.oximeter; }
     ProfileStore& profile() const { return parts_.profile; }
     HistoryStore& history() const { return parts_.history; }
+    AppRouter& router() const { return parts_.router; }
+    const CueDriverContext& cues() const { return parts_.cues; }
     Clock& clock() const { return parts_.clock; }
     LiveActivityBridge& liveActivities() const { return parts_.liveActivities; }
     IdleTimer& idleTimer() const { return parts_.idleTimer; }

@@ -20,12 +20,18 @@ ScreenServicesFixture::ScreenServicesFixture()
     : container(test::openStore(file)),
       history(container.mainContext(), clock),
       services({.device = *trainer,
+                .oximeter = *oximeter,
                 .profile = profile,
                 .history = history,
+                .router = router,
                 .clock = clock,
                 .liveActivities = liveActivities,
                 .idleTimer = idleTimer,
                 .haptics = haptics,
+                .cues = CueDriverContext{clock, audioServices,
+                                         VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-tests-no-voices",
+                                                      std::nullopt),
+                                         lifecycle},
                 .standardDefaults = defaults,
                 .autoConnect = autoConnect}) {
     Haptics::setEnabled(true);

@@ -347,6 +347,16 @@ TEST_F(ScreensTest, TheSportsTabPinsAndACategoryLinkOpensTheProgramPage) {
     click(findItem(golf, QStringLiteral("pinButton")));
     EXPECT_TRUE(app->profile().isPinned("golf"));
     EXPECT_EQ(sports->property("depth").toInt(), 1);  // the pin does not follow the link
+    // On a desktop the swipe action is a context menu, here opened by press-and-hold.
+    QMetaObject::invokeMethod(findItem(sports, QStringLiteral("category_cycling")), "pressAndHold");
+    settle();
+    QQuickItem* menuItem = findItem(root, QStringLiteral("pinMenuItem"));
+    ASSERT_NE(menuItem, nullptr);
+    EXPECT_TRUE(text(menuItem).endsWith("Pin"));
+    QMetaObject::invokeMethod(menuItem, "triggered");
+    settle();
+    EXPECT_THAT(app->profile().pinnedCategories(), ElementsAre("freediving", "golf", "cycling"));
+    app->profile().togglePin("cycling");
     grab(QStringLiteral("sports"));
     window->resize(1280, 800);
     settle();
@@ -527,6 +537,16 @@ TEST_F(ScreensTest, TheTIRETestShowsItsIntroductionRunAndResult) {
     EXPECT_EQ(text(findItem(more, QStringLiteral("saveButton"))), "Saved");
     click(findItem(more, QStringLiteral("doneButton")));
     ASSERT_NE(findItem(more, QStringLiteral("tireRow_3")), nullptr);
+
+    click(findItem(more, QStringLiteral("startTestButton")));
+    send(1000, 10);
+    send(970, 50);
+    send(1000, 20);
+    click(findItem(more, QStringLiteral("endTestButton")));
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireTotalLabel"))), "Total SMIP of 1 breaths (test ended early)");
+    EXPECT_FALSE(findItem(more, QStringLiteral("saveButton"))->isEnabled());
+    EXPECT_TRUE(findItem(more, QStringLiteral("incompleteNote"))->isVisible());
+    grab(QStringLiteral("tire-ended-early"));
 }
 
 // The main road on a store file: a Training tab row, the setup form, zeroing and the player with a

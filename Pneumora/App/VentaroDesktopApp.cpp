@@ -70,13 +70,17 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                         .haptics = setup.haptics,
                         .cues = CueDriverContext{setup.clock, setup.audio, setup.voices, setup.lifecycle}},
       trainingFlows_(trainingServices_, router_),
+      builders_(BuilderServices{container_.mainContext(), setup.standardDefaults, setup.clock}),
       screenServices_({.device = device_,
+                       .oximeter = oximeter_,
                        .profile = profile_,
                        .history = historyStore_,
+                       .router = router_,
                        .clock = setup.clock,
                        .liveActivities = liveActivities_,
                        .idleTimer = setup.idleTimer,
                        .haptics = setup.haptics,
+                       .cues = trainingServices_.cues,
                        .standardDefaults = setup.standardDefaults,
                        .autoConnect = autoConnect_}) {
     // The shortcut phrases need no refresh here: the search runner spells them from the catalog
@@ -94,6 +98,7 @@ QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {
         {QStringLiteral("autoConnect"), QVariant::fromValue(static_cast<QObject*>(&autoConnect_))},
         {QStringLiteral("trainingFlows"), QVariant::fromValue(&trainingFlows_)},
         {QStringLiteral("history"), QVariant::fromValue(&historyStore_)},
+        {QStringLiteral("builders"), QVariant::fromValue(&builders_)},
     });
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Pneumora/Main.qml")));
     const QList<QObject*> roots = engine.rootObjects();

@@ -22,6 +22,7 @@
 #include "Pneumora/Training/TrainingFlowHost.h"
 #include "Pneumora/Training/TrainingServices.h"
 #include "Pneumora/App/WidgetSync.h"
+#include "Pneumora/Builder/CustomExerciseBuilderHost.h"
 #include "VentaroBluetooth/OximeterDevice.h"
 #include "VentaroBluetooth/UserDefaultsCorrectionStore.h"
 #include "VentaroBluetooth/VentaroDevice.h"
@@ -59,6 +60,7 @@ public:
     HistoryStore& historyStore() { return historyStore_; }
     AutoConnect& autoConnect() { return autoConnect_; }
     TrainingFlowHost& trainingFlows() { return trainingFlows_; }
+    CustomExerciseBuilderHost& builders() { return builders_; }
 
 private:
     UserDefaultsCorrectionStore corrections_;
@@ -74,6 +76,7 @@ private:
     DeepLinkRouting routing_;
     TrainingServices trainingServices_;
     TrainingFlowHost trainingFlows_;
+    CustomExerciseBuilderHost builders_;
     ScreenServices screenServices_;
     ReturnKeyActivation returnKeys_;
     bool appeared_ = false;

@@ -12,6 +12,7 @@ Page {
 
     required property TrainingFlow flow
     required property HistoryStore history
+    required property CustomExerciseBuilderHost builders
     readonly property bool finished: flow.player !== null && flow.player.phase === "finished"
 
     // The flow takes the keyboard over the tabs; Escape does what its Close does, and nothing
@@ -43,6 +44,17 @@ Page {
                 elide: Label.ElideRight
                 font.pixelSize: 20
                 font.bold: true
+            }
+            ToolButton {
+                objectName: "duplicateButton"
+                visible: !screen.flow.hasController && screen.flow.setup.offersDuplicate
+                text: SymbolFont.icon("plus.square.on.square")
+                font.family: SymbolFont.family
+                font.pixelSize: 22
+                Accessible.name: "Duplicate as your exercise"
+                ToolTip.visible: hovered
+                ToolTip.text: "Duplicate as your exercise"
+                onClicked: screen.builders.duplicate(screen.flow.setup)
             }
         }
     }
