@@ -59,8 +59,7 @@ void VentaroDeviceLink::subscribe(const GATTCharacteristic& characteristic, bool
 // Central callbacks
 
 void VentaroDeviceLink::centralStateChanged(CentralState state) {
-    const Status before = status_;
-    const bool radioChanged = std::exchange(centralState_, state) != state;
+    centralState_ = state;
     if (state == CentralState::poweredOn) {
         if (const auto restored = link_.takeRestored()) {
             takeBack(*restored);
@@ -73,7 +72,6 @@ void VentaroDeviceLink::centralStateChanged(CentralState state) {
     } else {
         setStatus(state == CentralState::poweredOn ? Status::Kind::idle : Status::Kind::bluetoothOff);
     }
-    if (radioChanged && status_ == before) emit statusChanged();
 }
 
 void VentaroDeviceLink::centralWillRestore(const std::vector<BluetoothPeripheral>& peripherals) {

@@ -57,8 +57,8 @@ public:
 
     const Status& status() const { return status_; }
     void setStatus(Status status);
-    // What the central last said of the radio; statusChanged also tells its changes, so that a
-    // missing adapter can be told from a radio that is off.
+    // What the central last said of the radio, so that a missing adapter can be told from a radio
+    // that is off.
     CentralState centralState() const { return centralState_; }
     const std::optional<std::string>& deviceName() const { return deviceName_; }
     const std::optional<QUuid>& deviceID() const { return deviceID_; }
