@@ -5,14 +5,6 @@
 #include "VentaroPlatform/FilePaths.h"
 
 namespace ventaro {
-namespace {
-
-QString text(std::string_view value) {
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-}
-
-}  // namespace
-
 SoundSettingsModel::SoundSettingsModel(ProfileStore& store, const CueDriverContext& sound, QString footer,
                                            QObject* parent)
     : QObject(parent), store_(store), sound_(sound), voices_(sound.voices), footer_(std::move(footer)) {
