@@ -5,6 +5,7 @@ set(sources
 )
 set(tests
   ProfileScreenModelTest.cpp
+  ProfileScreenViewTest.cpp
 )
 set(qml_files
   BirthDateField.qml

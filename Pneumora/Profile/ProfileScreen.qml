@@ -19,6 +19,7 @@ Page {
 
     ScrollView {
         id: scroll
+        objectName: "profileScroll"
         anchors.fill: parent
         contentWidth: availableWidth
 
