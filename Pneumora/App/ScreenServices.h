@@ -1,7 +1,8 @@
 #pragma once
 
 // What the screens pushed onto a tab's stack reach of the app: the trainer, the profile, the
-// history, the clock, the Live Activity bridge, the display's idle timer and the haptics. The
+// history, the clock, the Live Activity bridge, the display's idle timer, the haptics and what a
+// session's cue driver sounds with. The
 // composition root makes one (tests make their own); QML reads the one made last as the singleton
 // ScreenServices. All must outlive it. Main thread only.
 
@@ -14,6 +15,7 @@
 #include "VentaroPlatform/Clock.h"
 #include "VentaroPlatform/HapticFeedback.h"
 #include "VentaroPlatform/IdleTimer.h"
+#include "VentaroSessions/CueDriverContext.h"
 #include "VentaroStorage/ProfileStore.h"
 
 class QQmlEngine;
@@ -35,6 +37,7 @@ public:
         LiveActivityBridge& liveActivities;
         IdleTimer& idleTimer;
         HapticFeedback& haptics;
+        CueDriverContext cues;
     };
 
     explicit ScreenServices(Parts parts, QObject* parent = nullptr);
@@ -46,6 +49,7 @@ public:
     VentaroDevice& device() const { return parts_.device; }
     ProfileStore& profile() const { return parts_.profile; }
     HistoryStore& history() const { return parts_.history; }
+    const CueDriverContext& cues() const { return parts_.cues; }
     Clock& clock() const { return parts_.clock; }
     LiveActivityBridge& liveActivities() const { return parts_.liveActivities; }
     IdleTimer& idleTimer() const { return parts_.idleTimer; }

@@ -25,7 +25,11 @@ ScreenServicesFixture::ScreenServicesFixture()
                 .clock = clock,
                 .liveActivities = liveActivities,
                 .idleTimer = idleTimer,
-                .haptics = haptics}) {
+                .haptics = haptics,
+                .cues = CueDriverContext{clock, audioServices,
+                                         VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-tests-no-voices",
+                                                      std::nullopt),
+                                         lifecycle}}) {
     Haptics::setEnabled(true);
 }
 

@@ -10,6 +10,8 @@
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/App/LiveActivityBridge.h"
 #include "Pneumora/App/ScreenServices.h"
+#include "VentaroAudio/ScriptedAudioServices.h"
+#include "VentaroPlatform/ManualAppLifecycle.h"
 #include "VentaroPlatform/RecordingHaptics.h"
 #include "VentaroPlatform/RecordingIdleTimer.h"
 #include "VentaroPlatform/ScriptedActivityService.h"
@@ -41,6 +43,8 @@ protected:
     LiveActivityBridge liveActivities{activityService};
     RecordingIdleTimer idleTimer;
     RecordingHaptics haptics;
+    ScriptedAudioServices audioServices{clock};
+    ManualAppLifecycle lifecycle;
     ScreenServices services;
 };
 

@@ -75,7 +75,8 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                        .clock = setup.clock,
                        .liveActivities = liveActivities_,
                        .idleTimer = setup.idleTimer,
-                       .haptics = setup.haptics}) {
+                       .haptics = setup.haptics,
+                       .cues = trainingServices_.cues}) {
     // The shortcut phrases need no refresh here: the search runner spells them from the catalog
     // on every search.
     widgetSync_.start();

@@ -33,7 +33,6 @@ RowLayout {
         objectName: "birthMonth"
         Accessible.name: "Month"
         Layout.fillWidth: true
-        Layout.minimumWidth: 96
         model: 12
         displayText: Qt.locale().standaloneMonthName(field.month)
         currentIndex: field.month
@@ -44,15 +43,15 @@ RowLayout {
         }
         onActivated: index => field.pick(field.year, index, field.day)
     }
-    SpinBox {
+    ComboBox {
         objectName: "birthYear"
         Accessible.name: "Year"
-        from: 1900
-        to: 2200
-        editable: true
-        value: field.year
-        textFromValue: (value, locale) => String(value)
-        valueFromText: (text, locale) => Number(text)
-        onValueModified: field.pick(value, field.month, field.day)
+        Layout.preferredWidth: 100
+        readonly property int firstYear: 1900
+        model: Math.max(field.year, new Date().getFullYear()) - firstYear + 1
+        displayText: field.year
+        currentIndex: field.year - firstYear
+        delegate: ItemDelegate { required property int index; text: 1900 + index; width: ListView.view.width }
+        onActivated: index => field.pick(firstYear + index, field.month, field.day)
     }
 }

@@ -37,22 +37,22 @@ Page {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 12
-                    Label { Layout.fillWidth: true; text: "Sex"; textFormat: Text.PlainText }
+                    Label { Layout.fillWidth: true; Layout.preferredWidth: 0; text: "Sex"; textFormat: Text.PlainText; wrapMode: Text.Wrap }
                     ComboBox {
                         objectName: "sexPicker"
                         Accessible.name: "Sex"
-                        Layout.preferredWidth: 180
+                        Layout.preferredWidth: 170
                         model: profile.sexOptions
                         currentIndex: profile.sexIndex
                         onActivated: index => profile.sexIndex = index
                     }
                 }
-                GridLayout {
+                ColumnLayout {
                     Layout.fillWidth: true
-                    columns: TypeSize.isAccessibilitySize ? 1 : 2
-                    columnSpacing: 12
-                    Label { Layout.fillWidth: true; text: "Birth date"; textFormat: Text.PlainText }
+                    spacing: 4
+                    Label { text: "Birth date"; textFormat: Text.PlainText }
                     BirthDateField {
+                        Layout.fillWidth: true
                         value: profile.birthDate
                         onPicked: value => profile.birthDate = value
                     }
@@ -60,7 +60,7 @@ Page {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 12
-                    Label { Layout.fillWidth: true; text: "Height (cm)"; textFormat: Text.PlainText }
+                    Label { Layout.fillWidth: true; Layout.preferredWidth: 0; text: "Height (cm)"; textFormat: Text.PlainText; wrapMode: Text.Wrap }
                     TextField {
                         id: height
                         objectName: "heightField"
@@ -80,11 +80,11 @@ Page {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 12
-                    Label { Layout.fillWidth: true; text: "Default level"; textFormat: Text.PlainText }
+                    Label { Layout.fillWidth: true; Layout.preferredWidth: 0; text: "Default level"; textFormat: Text.PlainText; wrapMode: Text.Wrap }
                     ComboBox {
                         objectName: "levelPicker"
                         Accessible.name: "Default level"
-                        Layout.preferredWidth: 180
+                        Layout.preferredWidth: 170
                         model: profile.levelOptions
                         currentIndex: profile.levelIndex
                         onActivated: index => profile.levelIndex = index
