@@ -8,7 +8,7 @@ namespace {
 
 constexpr char16_t unknown = 0xe8fd;  // help_outline
 
-constexpr std::array<std::pair<std::string_view, char16_t>, 86> glyphs = {{
+constexpr std::array<std::pair<std::string_view, char16_t>, 87> glyphs = {{
     {"sun.max", 0xe430},                             // wb_sunny
     {"figure.mind.and.body", 0xea78},                // self_improvement
     {"sportscourt", 0xea32},                         // sports_tennis
@@ -75,6 +75,7 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 86> glyphs = {{
     {"laptopcomputer.and.iphone", 0xe1b1},           // devices
     {"leaf", 0xea35},                                // eco
     {"medal", 0xea3f},                               // military_tech
+    {"minus.circle.fill", 0xe15c},                   // remove_circle
     {"moon.zzz", 0xef44},                            // bedtime
     {"mountain.2", 0xe3f7},                          // landscape
     {"music.mic", 0xe029},                           // mic

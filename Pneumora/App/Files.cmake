@@ -37,6 +37,8 @@ set(sources
   MoreMenu.h
   PendingLink.cpp
   PendingLink.h
+  ReturnKeyActivation.cpp
+  ReturnKeyActivation.h
   RootTabs.cpp
   RootTabs.h
   ScreenServices.cpp
@@ -92,7 +94,6 @@ set(qml_files
   DeviceScreen.qml
   FormSection.qml
   FormSwitch.qml
-  FreedivingScreen.qml
   GamesAndTestsScreen.qml
   HistoryScreen.qml
   Main.qml

@@ -12,6 +12,7 @@
 #include "Pneumora/App/RootTabs.h"
 #include "Pneumora/App/ScreenTestSupport.h"
 #include "VentaroCore/ExerciseCatalog.h"
+#include "VentaroStorage/LungTestRecord.h"
 
 namespace ventaro {
 namespace {
@@ -84,8 +85,16 @@ TEST_P(LayoutTest, EveryTabAndEveryScreenOfTheMoreListFit) {
     }
 }
 
+TEST_P(LayoutTest, TodayWithALungTestFits) {
+    ModelContext& context = app->history().mainContext();
+    context.insert(std::make_shared<LungTestRecord>(clock.now() - 3600, 4.61, 104, 152, 0, 0, 0));
+    context.save();
+    checkScrolled(QStringLiteral("today-lung-test"), QStringLiteral("todayScroll"));
+}
+
 TEST_P(LayoutTest, TheTrainingFlowFitsFromSetupToResult) {
     connectTrainer();
+    connectOximeter();
     app->router().setTraining(TrainingStart::make(ExerciseCatalog::co2Table(), std::nullopt));
     settle();
     QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
@@ -93,10 +102,7 @@ TEST_P(LayoutTest, TheTrainingFlowFitsFromSetupToResult) {
     click(findItem(layer, QStringLiteral("startButton")));
     check(QStringLiteral("player-zeroing"));
     send(1000, 10);
-    for (int breath = 0; breath < 3; ++breath) {
-        send(995, 40);
-        send(1004, 40);
-    }
+    for (int second = 0; second < 8; ++second) breathe(second % 4 < 2 ? 995 : 1005, std::uint8_t(60 + second));
     check(QStringLiteral("player-running"));
     click(findItem(layer, QStringLiteral("pauseButton")));
     check(QStringLiteral("player-paused"));
@@ -114,6 +120,22 @@ TEST_P(LayoutTest, TheTimerOnlyPlayerAndItsRestartDialogFit) {
     check(QStringLiteral("player-timer-only"));
     click(findItem(layer, QStringLiteral("restartButton")));
     check(QStringLiteral("player-restart-dialog"));
+}
+
+TEST_P(LayoutTest, TheExerciseBuildersStepsFit) {
+    app->router().setTab(AppTab::training);
+    settle();
+    click(findItem(stack(QStringLiteral("training")), QStringLiteral("newExercise")));
+    QQuickItem* builder = findItem(root, QStringLiteral("builderLayer"));
+    for (int step = 1; step <= 5; ++step) {
+        checkScrolled(QStringLiteral("builder-%1").arg(step), QStringLiteral("builderScroll"));
+        if (step == 2) {
+            click(findItem(builder, QStringLiteral("phaseRow_1")));
+            check(QStringLiteral("builder-phase"));
+            click(findItem(builder, QStringLiteral("backButton")));
+        }
+        if (step < 5) click(findItem(builder, QStringLiteral("nextButton")));
+    }
 }
 
 TEST_P(LayoutTest, TheProgramPagesFit) {

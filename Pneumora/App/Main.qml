@@ -15,6 +15,7 @@ ApplicationWindow {
     required property QtObject autoConnect
     required property TrainingFlowHost trainingFlows
     required property HistoryStore history
+    required property CustomExerciseBuilderHost builders
 
     width: 390
     height: 844
@@ -34,5 +35,6 @@ ApplicationWindow {
         trainingFlows: window.trainingFlows
         profile: window.profile
         history: window.history
+        builders: window.builders
     }
 }

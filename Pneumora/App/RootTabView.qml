@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pneumora
 
-// The five tabs, each with its own navigation stack, and the training flow over all of them
-// while the router holds a training request.
+// The five tabs, each with its own navigation stack, the training flow over all of them while
+// the router holds a training request, and the exercise builder sheet over everything while it
+// is open.
 Item {
     id: root
 
@@ -12,6 +13,7 @@ Item {
     required property TrainingFlowHost trainingFlows
     required property QtObject profile
     required property HistoryStore history
+    required property CustomExerciseBuilderHost builders
 
     ColumnLayout {
         anchors.fill: parent
@@ -68,7 +70,14 @@ Item {
             history: root.history
         }
     }
-    Component { id: trainingScreen; TrainingScreen { router: root.router } }
+    Component {
+        id: trainingScreen
+        TrainingScreen {
+            router: root.router
+            history: root.history
+            builders: root.builders
+        }
+    }
     Component {
         id: sportsScreen
         SportsScreen {
@@ -87,6 +96,14 @@ Item {
         sourceComponent: TrainingFlowScreen {
             flow: root.trainingFlows.flow
             history: root.history
+            builders: root.builders
         }
+    }
+
+    Loader {
+        objectName: "builderLayer"
+        anchors.fill: parent
+        active: root.builders.shown && root.builders.builder !== null
+        sourceComponent: CustomExerciseBuilderScreen { builder: root.builders.builder }
     }
 }

@@ -1,16 +1,18 @@
 #pragma once
 
-// What the screens pushed onto a tab's stack reach of the app: the trainer, the profile, the
-// history, the clock, the Live Activity bridge, the display's idle timer, the haptics and what a
-// session's cue driver sounds with. The
+// What the screens pushed onto a tab's stack reach of the app: the trainer, the oximeter, the
+// profile, the history, the router, the clock, the Live Activity bridge, the display's idle timer,
+// the haptics and what a session's cue driver sounds with. The
 // composition root makes one (tests make their own); QML reads the one made last as the singleton
 // ScreenServices. All must outlive it. Main thread only.
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include "Pneumora/App/AppRouter.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/App/LiveActivityBridge.h"
+#include "VentaroBluetooth/OximeterDevice.h"
 #include "VentaroBluetooth/VentaroDevice.h"
 #include "VentaroPlatform/Clock.h"
 #include "VentaroPlatform/HapticFeedback.h"
@@ -31,8 +33,10 @@ class ScreenServices : public QObject {
 public:
     struct Parts {
         VentaroDevice& device;
+        OximeterDevice& oximeter;
         ProfileStore& profile;
         HistoryStore& history;
+        AppRouter& router;
         Clock& clock;
         LiveActivityBridge& liveActivities;
         IdleTimer& idleTimer;
@@ -47,8 +51,10 @@ public:
     static ScreenServices* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
     VentaroDevice& device() const { return parts_.device; }
+    OximeterDevice& oximeter() const { return parts_.oximeter; }
     ProfileStore& profile() const { return parts_.profile; }
     HistoryStore& history() const { return parts_.history; }
+    AppRouter& router() const { return parts_.router; }
     const CueDriverContext& cues() const { return parts_.cues; }
     Clock& clock() const { return parts_.clock; }
     LiveActivityBridge& liveActivities() const { return parts_.liveActivities; }

@@ -1,12 +1,14 @@
 #pragma once
 
-// The services of a pushed screen for tests: the scripted trainer of the controller tests on the
-// manual clock, a history in a store file (so a test can make the store refuse a write), a
-// profile, a recording activity service, idle timer and haptics.
+// The services of a pushed screen for tests: the scripted trainer and oximeter of the controller
+// tests on the manual clock, a history in a store file (so a test can make the store refuse a
+// write), a profile, a router, a recording activity service, idle timer and haptics, and scripted
+// sound.
 
 #include <filesystem>
 #include <string>
 
+#include "Pneumora/App/AppRouter.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/App/LiveActivityBridge.h"
 #include "Pneumora/App/ScreenServices.h"
@@ -43,6 +45,7 @@ protected:
     LiveActivityBridge liveActivities{activityService};
     RecordingIdleTimer idleTimer;
     RecordingHaptics haptics;
+    AppRouter router;
     ScriptedAudioServices audioServices{clock};
     ManualAppLifecycle lifecycle;
     ScreenServices services;

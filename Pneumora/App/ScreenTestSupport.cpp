@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "VentaroBluetooth/GATT.h"
+#include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
 
 namespace ventaro::fixtures {
@@ -78,6 +79,22 @@ void ScreenFixture::send(double hPa, int count) {
         trainerCentral->notify(trainerID, GATT::pressureMeasurementV1, ScriptedTrainer::firmware1Packet(hPa));
         clock.runPosted();
     }
+}
+
+void ScreenFixture::connectOximeter() {
+    oximeterCentral->addPeripheral(ScriptedOximeter::peripheral(oximeterID));
+    oximeterCentral->setState(CentralState::poweredOn);
+    clock.runPosted();
+    app->oximeter().scan();
+    clock.runPosted();
+    ASSERT_TRUE(app->oximeter().isConnected());
+}
+
+void ScreenFixture::breathe(double hPa, std::uint8_t pulse) {
+    send(hPa, 50);
+    oximeterCentral->notify(oximeterID, ScriptedOximeter::dataCharacteristic(),
+                            ScriptedOximeter::readingPacket(pulse, 97, 45));
+    clock.runPosted();
 }
 
 }  // namespace ventaro::fixtures

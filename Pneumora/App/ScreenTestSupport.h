@@ -3,6 +3,7 @@
 // The app's window for screen tests: the app over the test fixtures, shown offscreen, with helpers
 // to drive it like a user (tabs, clicks, keys) and a scripted trainer; any QML warning fails.
 
+#include <cstdint>
 #include <memory>
 
 #include <QQmlApplicationEngine>
@@ -38,8 +39,13 @@ protected:
     void connectTrainer();
     // Readings 20 ms apart.
     void send(double hPa, int count);
+    // A worn pulse oximeter.
+    void connectOximeter();
+    // One second of readings from both devices.
+    void breathe(double hPa, std::uint8_t pulse);
 
     const QUuid trainerID = QUuid::fromString(QStringLiteral("7E1A0001-2B3C-4D5E-8F90-A1B2C3D4E5F6"));
+    const QUuid oximeterID = QUuid::fromString(QStringLiteral("0C5A0001-2B3C-4D5E-8F90-A1B2C3D4E5F6"));
     QmlWarnings warnings;
     std::unique_ptr<VentaroDesktopApp> app;
     QQmlApplicationEngine engine;

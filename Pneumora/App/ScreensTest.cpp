@@ -240,6 +240,36 @@ TEST_F(ScreensTest, TheRestartDialogAsksOverItsOwnBackgroundAndEscapeCancelsIt) 
     EXPECT_EQ(text(findItem(layer, QStringLiteral("sessionTime"))), time);  // the session goes on
 }
 
+// A desktop user's keys: Return presses the focused button, Escape closes the flow as its Close
+// does, and does nothing while a session runs (it has no Close then).
+TEST_F(ScreensTest, ReturnPressesTheFocusedButtonAndEscapeClosesTheFlow) {
+    settle();
+    QQuickItem* start = findItem(stack(QStringLiteral("today")), QStringLiteral("startTraining"));
+    ASSERT_NE(start, nullptr);
+    start->forceActiveFocus(Qt::TabFocusReason);
+    key(Qt::Key_Return);
+    EXPECT_EQ(app->router().tab(), AppTab::training);
+
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(app->router().hasTraining());
+
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    QQuickItem* begin = findItem(layer, QStringLiteral("startButton"));
+    ASSERT_NE(begin, nullptr);
+    begin->forceActiveFocus(Qt::TabFocusReason);
+    key(Qt::Key_Return);
+    ASSERT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(app->router().hasTraining());
+    click(findItem(layer, QStringLiteral("endButton")));
+    key(Qt::Key_Escape);  // on the result: as its Close
+    EXPECT_FALSE(app->router().hasTraining());
+}
+
 TEST_F(ScreensTest, TodayCountsTheHistoryAndShowsTheLatestLungTest) {
     QQuickItem* today = stack(QStringLiteral("today"));
     const auto values = [&] {
@@ -317,6 +347,16 @@ TEST_F(ScreensTest, TheSportsTabPinsAndACategoryLinkOpensTheProgramPage) {
     click(findItem(golf, QStringLiteral("pinButton")));
     EXPECT_TRUE(app->profile().isPinned("golf"));
     EXPECT_EQ(sports->property("depth").toInt(), 1);  // the pin does not follow the link
+    // On a desktop the swipe action is a context menu, here opened by press-and-hold.
+    QMetaObject::invokeMethod(findItem(sports, QStringLiteral("category_cycling")), "pressAndHold");
+    settle();
+    QQuickItem* menuItem = findItem(root, QStringLiteral("pinMenuItem"));
+    ASSERT_NE(menuItem, nullptr);
+    EXPECT_TRUE(text(menuItem).endsWith("Pin"));
+    QMetaObject::invokeMethod(menuItem, "triggered");
+    settle();
+    EXPECT_THAT(app->profile().pinnedCategories(), ElementsAre("freediving", "golf", "cycling"));
+    app->profile().togglePin("cycling");
     grab(QStringLiteral("sports"));
     window->resize(1280, 800);
     settle();
@@ -497,6 +537,16 @@ TEST_F(ScreensTest, TheTIRETestShowsItsIntroductionRunAndResult) {
     EXPECT_EQ(text(findItem(more, QStringLiteral("saveButton"))), "Saved");
     click(findItem(more, QStringLiteral("doneButton")));
     ASSERT_NE(findItem(more, QStringLiteral("tireRow_3")), nullptr);
+
+    click(findItem(more, QStringLiteral("startTestButton")));
+    send(1000, 10);
+    send(970, 50);
+    send(1000, 20);
+    click(findItem(more, QStringLiteral("endTestButton")));
+    EXPECT_EQ(text(findItem(more, QStringLiteral("tireTotalLabel"))), "Total SMIP of 1 breaths (test ended early)");
+    EXPECT_FALSE(findItem(more, QStringLiteral("saveButton"))->isEnabled());
+    EXPECT_TRUE(findItem(more, QStringLiteral("incompleteNote"))->isVisible());
+    grab(QStringLiteral("tire-ended-early"));
 }
 
 // The main road on a store file: a Training tab row, the setup form, zeroing and the player with a
@@ -508,25 +558,8 @@ protected:
         openHistory = [file = file] { return test::openStore(file); };
         ScreensTest::SetUp();
     }
-    void connectOximeter() {
-        oximeterCentral->addPeripheral(ScriptedOximeter::peripheral(oximeterID));
-        oximeterCentral->setState(CentralState::poweredOn);
-        clock.runPosted();
-        app->oximeter().scan();
-        clock.runPosted();
-        ASSERT_TRUE(app->oximeter().isConnected());
-    }
-    // One second of readings from both devices.
-    void breathe(double hPa, std::uint8_t pulse) {
-        send(hPa, 50);
-        oximeterCentral->notify(oximeterID, ScriptedOximeter::dataCharacteristic(),
-                                ScriptedOximeter::readingPacket(pulse, 97, 45));
-        clock.runPosted();
-    }
-
     test::TemporaryFolder folder;
     std::filesystem::path file = folder.path() / "history.store";
-    const QUuid oximeterID = QUuid::fromString(QStringLiteral("0C5A0001-2B3C-4D5E-8F90-A1B2C3D4E5F6"));
 };
 
 TEST_F(EndToEndTest, ATrainingFromTheTrainingTabIsSavedAndCountedOnToday) {

@@ -13,6 +13,15 @@ namespace {
 constexpr double sampleSeconds = 0.02;  // the firmware-1 trainer's rate
 constexpr double pulseSeconds = 1;
 constexpr std::uint8_t pulse = 62;
+constexpr double waveSeconds = 0.25;
+constexpr int waveRate = 40;  // samples per second
+
+// The pulse wave at the scripted pulse: a quick rise and a slow fall each beat.
+std::uint8_t waveSample(double seconds) {
+    const double beat = std::fmod(seconds * pulse / 60.0, 1.0);
+    const double height = beat < 0.15 ? beat / 0.15 : std::exp(-(beat - 0.15) * 4);
+    return static_cast<std::uint8_t>(10 + 70 * height);
+}
 }  // namespace
 
 const QUuid ScriptedDevices::trainerID = QUuid::fromString(QStringLiteral("5C41D7E0-0001-4E2B-9C1A-7E5D3B8F0A01"));
@@ -47,6 +56,12 @@ void ScriptedDevices::start(OximeterDevice& oximeter) {
     breathing_ = clock_.scheduleRepeating(sampleSeconds, [this] { breathe(); });
     pulse_ = clock_.scheduleRepeating(pulseSeconds, [this] {
         oximeter_->notify(oximeterID, ScriptedOximeter::dataCharacteristic(), ScriptedOximeter::readingPacket(pulse));
+    });
+    wave_ = clock_.scheduleRepeating(waveSeconds, [this] {
+        const double now = clock_.now() - started_;
+        std::vector<std::uint8_t> samples;
+        for (int i = 0; i < int(waveSeconds * waveRate); ++i) samples.push_back(waveSample(now + double(i) / waveRate));
+        oximeter_->notify(oximeterID, ScriptedOximeter::dataCharacteristic(), ScriptedOximeter::waveformPacket(samples));
     });
 }
 

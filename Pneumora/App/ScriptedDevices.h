@@ -1,10 +1,10 @@
 #pragma once
 
 // The devices of a run without a radio (pneumora --scripted-devices): a firmware-1 trainer that
-// breathes a steady pattern, six breaths a minute, and an oximeter with a calm pulse, each on a
-// scripted central of its own, known to the system. The trainer is remembered in the standard
-// defaults given, so auto-connect finds it as it would the user's own; the oximeter is found by a
-// scan and then remembers itself.
+// breathes a steady pattern, six breaths a minute, and an oximeter with a calm pulse and its pulse
+// wave, each on a scripted central of its own, known to the system. The trainer is remembered in
+// the standard defaults given, so auto-connect finds it as it would the user's own; the oximeter is
+// found by a scan and then remembers itself.
 
 #include <memory>
 
@@ -49,6 +49,7 @@ private:
     Date started_{};
     TimerHandle breathing_;
     TimerHandle pulse_;
+    TimerHandle wave_;
 };
 
 }  // namespace ventaro

@@ -6,7 +6,7 @@ import Ventaro.UI
 
 // A labelled value of a form: on one line, a long value wrapping at the trailing edge; stacked at
 // large text sizes.
-GridLayout {
+Column {
     id: row
 
     property string label
@@ -14,24 +14,42 @@ GridLayout {
     readonly property bool stacked: TypeSize.isAccessibilitySize
 
     Layout.fillWidth: true
-    columns: stacked ? 1 : 2
-    columnSpacing: 12
-    rowSpacing: 2
+    spacing: 2
+
+    RowLayout {
+        visible: !row.stacked
+        width: row.width
+        spacing: 12
+        Label {
+            Layout.alignment: Qt.AlignTop
+            text: row.label
+            textFormat: Text.PlainText
+        }
+        Label {
+            Layout.fillWidth: true
+            // Its width comes from the row alone: a wrapping text that also sized the row would loop.
+            Layout.preferredWidth: 0
+            text: row.value
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignRight
+            color: Material.secondaryTextColor
+        }
+    }
+    // Stacked, each text takes the full width and its own height.
     Label {
-        Layout.alignment: Qt.AlignTop
-        Layout.fillWidth: row.stacked
+        visible: row.stacked
+        width: row.width
         text: row.label
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
     }
     Label {
-        Layout.fillWidth: true
-        // Its width comes from the row alone: a wrapping text that also sized the row would loop.
-        Layout.preferredWidth: 0
+        visible: row.stacked
+        width: row.width
         text: row.value
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        horizontalAlignment: row.stacked ? Text.AlignLeft : Text.AlignRight
         color: Material.secondaryTextColor
     }
 }

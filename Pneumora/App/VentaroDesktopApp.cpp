@@ -69,9 +69,12 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                         .haptics = setup.haptics,
                         .cues = CueDriverContext{setup.clock, setup.audio, setup.voices, setup.lifecycle}},
       trainingFlows_(trainingServices_, router_),
+      builders_(BuilderServices{container_.mainContext(), setup.standardDefaults, setup.clock}),
       screenServices_({.device = device_,
+                       .oximeter = oximeter_,
                        .profile = profile_,
                        .history = historyStore_,
+                       .router = router_,
                        .clock = setup.clock,
                        .liveActivities = liveActivities_,
                        .idleTimer = setup.idleTimer,
@@ -92,11 +95,13 @@ QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {
         {QStringLiteral("autoConnect"), QVariant::fromValue(static_cast<QObject*>(&autoConnect_))},
         {QStringLiteral("trainingFlows"), QVariant::fromValue(&trainingFlows_)},
         {QStringLiteral("history"), QVariant::fromValue(&historyStore_)},
+        {QStringLiteral("builders"), QVariant::fromValue(&builders_)},
     });
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Pneumora/Main.qml")));
     const QList<QObject*> roots = engine.rootObjects();
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
     if (window == nullptr) return nullptr;
+    window->installEventFilter(&returnKeys_);
     QObject::connect(window, &QQuickWindow::frameSwapped, &router_, [this] { appear(); },
                      Qt::SingleShotConnection);
     return window;

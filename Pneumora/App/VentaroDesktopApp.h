@@ -17,10 +17,12 @@
 #include "Pneumora/App/DeepLinkRouting.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/App/LiveActivityBridge.h"
+#include "Pneumora/App/ReturnKeyActivation.h"
 #include "Pneumora/App/ScreenServices.h"
 #include "Pneumora/Training/TrainingFlowHost.h"
 #include "Pneumora/Training/TrainingServices.h"
 #include "Pneumora/App/WidgetSync.h"
+#include "Pneumora/Builder/CustomExerciseBuilderHost.h"
 #include "VentaroBluetooth/OximeterDevice.h"
 #include "VentaroBluetooth/UserDefaultsCorrectionStore.h"
 #include "VentaroBluetooth/VentaroDevice.h"
@@ -58,6 +60,7 @@ public:
     HistoryStore& historyStore() { return historyStore_; }
     AutoConnect& autoConnect() { return autoConnect_; }
     TrainingFlowHost& trainingFlows() { return trainingFlows_; }
+    CustomExerciseBuilderHost& builders() { return builders_; }
 
 private:
     UserDefaultsCorrectionStore corrections_;
@@ -73,7 +76,9 @@ private:
     DeepLinkRouting routing_;
     TrainingServices trainingServices_;
     TrainingFlowHost trainingFlows_;
+    CustomExerciseBuilderHost builders_;
     ScreenServices screenServices_;
+    ReturnKeyActivation returnKeys_;
     bool appeared_ = false;
 };
 

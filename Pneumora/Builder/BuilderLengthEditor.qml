@@ -17,14 +17,14 @@ ColumnLayout {
         draft: editor.draft
     }
 
-    RadioButton {
+    WrappingRadioButton {
         objectName: "endsAfterRounds"
         Layout.fillWidth: true
         text: "After a number of rounds"
         checked: !length.endsAfterChosenTime
         onToggled: length.endsAfterChosenTime = false
     }
-    RadioButton {
+    WrappingRadioButton {
         objectName: "endsAfterChosenTime"
         Layout.fillWidth: true
         text: "After a chosen time"

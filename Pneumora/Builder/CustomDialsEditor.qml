@@ -10,7 +10,7 @@ ColumnLayout {
     required property BuilderDraft draft
 
     Layout.fillWidth: true
-    spacing: 8
+    spacing: 12
 
     CustomDialsEditorModel {
         id: dials
@@ -29,7 +29,7 @@ ColumnLayout {
             required property int index
             readonly property var row: dials.rows[index] ?? {}
             Layout.fillWidth: true
-            spacing: 4
+            spacing: 8
             DialPickerRow {
                 objectName: "inhalePicker_" + (row.level ?? "")
                 label: (row.title ?? "") + ": breath in"

@@ -97,14 +97,12 @@ ColumnLayout {
                     visible: row.modelData.canMoveUp
                     height: parent.height
                     text: "Move up"
-                    font.capitalization: Font.MixedCase
                     onClicked: part.movePhaseUp(row.modelData.id)
                 }
                 Button {
                     objectName: "removePhase"
                     height: parent.height
                     text: "Remove"
-                    font.capitalization: Font.MixedCase
                     Material.background: Material.Red
                     Material.foreground: "white"
                     onClicked: part.removePhase(row.modelData.id)

@@ -1,5 +1,6 @@
-# The exercise builder: the draft being built, its editors of parts, phases, per-level values,
-# dials and length, and the review step.
+# The exercise builder: the sheet and its five steps, the draft being built, its editors of parts,
+# phases, per-level values, dials and length, the review step and saving under a new id; and the
+# Training tab's section of the user's own exercises.
 set(sources
   BuilderDraft.cpp
   BuilderDraft.h
@@ -11,6 +12,12 @@ set(sources
   BuilderText.h
   CustomDialsEditorModel.cpp
   CustomDialsEditorModel.h
+  CustomExerciseBuilder.cpp
+  CustomExerciseBuilder.h
+  CustomExerciseBuilderHost.cpp
+  CustomExerciseBuilderHost.h
+  CustomExerciseIDs.cpp
+  CustomExerciseIDs.h
   CustomPatternEditorModel.cpp
   CustomPatternEditorModel.h
   CustomPerLevelFieldModel.cpp
@@ -19,26 +26,36 @@ set(sources
   CustomSegmentEditorModel.h
   DraftEditor.cpp
   DraftEditor.h
+  YourExercisesModel.cpp
+  YourExercisesModel.h
 )
 set(tests
   BuilderEditorsViewTest.cpp
   BuilderLengthEditorModelTest.cpp
   BuilderReviewModelTest.cpp
+  BuilderScreenTest.cpp
   CustomDialsEditorModelTest.cpp
+  CustomExerciseBuilderTest.cpp
   CustomPatternEditorModelTest.cpp
   CustomPerLevelFieldModelTest.cpp
+  YourExercisesModelTest.cpp
 )
 set(qml_files
   BuilderLengthEditor.qml
   BuilderNumberRow.qml
   BuilderReviewStep.qml
+  BuilderSteps.qml
   CustomDialsEditor.qml
+  CustomExerciseBuilderScreen.qml
   CustomPatternEditor.qml
   CustomPerLevelField.qml
   CustomSegmentEditor.qml
   CustomSegmentLevels.qml
   DialPickerRow.qml
+  ProminentButton.qml
   SegmentedPicker.qml
   SymbolButton.qml
   SymbolLabel.qml
+  WrappingRadioButton.qml
+  YourExercisesSection.qml
 )

@@ -28,7 +28,6 @@ ColumnLayout {
                 required property int index
                 objectName: picker.objectName + "_" + index
                 text: modelData
-                font.capitalization: Font.MixedCase
                 leftPadding: 4
                 rightPadding: 4
                 onClicked: picker.activated(index)

@@ -1,5 +1,16 @@
-# The tests: the lung test and the TIRE test, each with its introduction, run, result and save.
+# The tests: the lung test and the TIRE test, each with its introduction, run, result and save;
+# the freediving hub with the static apnea test and its record detail.
 set(sources
+  ApneaDetailModel.cpp
+  ApneaDetailModel.h
+  ApneaHistoryList.cpp
+  ApneaHistoryList.h
+  ApneaTestModel.cpp
+  ApneaTestModel.h
+  ApneaText.cpp
+  ApneaText.h
+  FreedivingModel.cpp
+  FreedivingModel.h
   LungTestResultModel.cpp
   LungTestResultModel.h
   LungTestRunnerModel.cpp
@@ -16,10 +27,24 @@ set(sources
   TIRETestText.h
 )
 set(tests
+  ApneaDetailModelTest.cpp
+  ApneaTestModelTest.cpp
+  FreedivingModelTest.cpp
+  FreedivingScreenTest.cpp
   LungTestScreenModelTest.cpp
   TIRETestScreenModelTest.cpp
 )
 set(qml_files
+  ApneaClock.qml
+  ApneaCountdownView.qml
+  ApneaDetailScreen.qml
+  ApneaHistoryRow.qml
+  ApneaHoldView.qml
+  ApneaReadyView.qml
+  ApneaResultView.qml
+  ApneaTestScreen.qml
+  FreedivingChart.qml
+  FreedivingScreen.qml
   LungTestResultView.qml
   LungTestRunner.qml
   LungTestScreen.qml

@@ -16,6 +16,7 @@ Item {
 
     Text {
         id: axisTitle
+        Accessible.ignored: true
         text: "Total SMIP, cmH₂O·s"
         textFormat: Text.PlainText
         color: ColorRoles.color("secondary")
@@ -23,6 +24,7 @@ Item {
     }
     ChartAxisLabels {
         id: yAxis
+        Accessible.ignored: true
         vertical: true
         labels: chart.history.yLabels
         domain: chart.history.yDomain
@@ -33,6 +35,7 @@ Item {
     }
     Item {
         id: plot
+        Accessible.ignored: true
         anchors.left: yAxis.right
         anchors.leftMargin: 4
         anchors.right: parent.right
@@ -69,6 +72,7 @@ Item {
     }
     ChartAxisLabels {
         id: xAxis
+        Accessible.ignored: true
         labels: chart.history.xLabels
         domain: chart.history.xDomain
         color: ColorRoles.color("secondary")

@@ -27,6 +27,7 @@ Page {
 
     ScrollView {
         id: scroll
+        objectName: "todayScroll"
         anchors.fill: parent
         contentWidth: availableWidth
         ScrollBar.vertical.policy: ScrollBar.AsNeeded
@@ -165,20 +166,27 @@ Page {
                         font.pixelSize: 12
                         color: Material.secondaryTextColor
                     }
-                    Label {
+                    ColumnLayout {
+                        objectName: "noLungTest"
                         visible: !today.hasLungTest
                         Layout.fillWidth: true
-                        text: "Training targets come from your lung test. Take one first."
-                        wrapMode: Text.WordWrap
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-                    Button {
-                        objectName: "takeLungTest"
-                        visible: !today.hasLungTest
-                        Layout.alignment: Qt.AlignHCenter
-                        flat: true
-                        text: "Take the lung test"
-                        onClicked: screen.openLungTest()
+                        Layout.minimumHeight: 80
+                        spacing: 8
+                        Item { Layout.fillHeight: true }
+                        Label {
+                            Layout.fillWidth: true
+                            text: "Training targets come from your lung test. Take one first."
+                            wrapMode: Text.WordWrap
+                            horizontalAlignment: Text.AlignHCenter
+                        }
+                        Button {
+                            objectName: "takeLungTest"
+                            Layout.alignment: Qt.AlignHCenter
+                            flat: true
+                            text: "Take the lung test"
+                            onClicked: screen.openLungTest()
+                        }
+                        Item { Layout.fillHeight: true }
                     }
                 }
             }
@@ -196,12 +204,23 @@ Page {
                     onClicked: today.startTraining()
                 }
                 Button {
+                    id: lungTestButton
                     objectName: "lungTestButton"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     text: "Lung test"
                     Material.elevation: 0
+                    Material.foreground: Material.accent
                     onClicked: screen.openLungTest()
+                    // Bordered: the style's filled look needs a shader the software renderer lacks.
+                    background: Rectangle {
+                        implicitHeight: 40
+                        radius: 4
+                        color: lungTestButton.down ? Qt.rgba(border.color.r, border.color.g, border.color.b, 0.12) : "transparent"
+                        border.width: 1
+                        border.color: lungTestButton.Material.accent
+                        FocusRing { shown: lungTestButton.visualFocus }
+                    }
                 }
             }
 

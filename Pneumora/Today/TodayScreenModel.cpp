@@ -1,28 +1,20 @@
 #include "Pneumora/Today/TodayScreenModel.h"
 
-#include <QDate>
-#include <QDateTime>
-#include <QLocale>
 #include <QVariantMap>
 
 #include "VentaroCore/ExerciseCatalog.h"
-#include "VentaroCore/NumberConversion.h"
 #include "VentaroCore/SportCatalog.h"
 #include "VentaroStorage/DatabaseError.h"
 #include "VentaroStorage/LungTestRecord.h"
+#include "VentaroUI/DateText.h"
 #include "VentaroUI/SymbolFont.h"
 
 namespace ventaro {
 
 namespace {
 
-// Day, abbreviated month and year in the user's locale.
-QString dayText(Date date) {
-    const auto milliseconds = checkedRound<qint64>(date.unixSeconds() * 1000);
-    if (!milliseconds) return QStringLiteral("–");
-    const QDate day = QDateTime::fromMSecsSinceEpoch(*milliseconds).date();
-    return QLocale().toString(day, QStringLiteral("d MMM yyyy"));
-}
+// Day, abbreviated month and year, in the order and words of the user's locale.
+QString dayText(Date date) { return QString::fromStdString(DateText::format(date, u"yMMMd")); }
 
 }  // namespace
 

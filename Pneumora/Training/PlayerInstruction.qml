@@ -24,8 +24,11 @@ ColumnLayout {
         textFormat: Text.PlainText
         font.pixelSize: block.size
         font.bold: true
+        // At most two lines, shrinking to 0.6 of its size before it is cut.
         maximumLineCount: 2
         wrapMode: Text.Wrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(block.size * 0.6)
         elide: Text.ElideRight
     }
     Label {

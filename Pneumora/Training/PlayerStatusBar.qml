@@ -14,8 +14,13 @@ ColumnLayout {
     spacing: 8
 
     RowLayout {
+        id: row
         Layout.fillWidth: true
+        // The vitals only when the whole row fits; the score then shrinks before it is cut.
+        readonly property bool roomForVitals: width >= time.implicitWidth + vitals.implicitWidth + vitals.Layout.leftMargin
+                                                       + dot.implicitWidth + score.implicitWidth + 4 * spacing
         Label {
+            id: time
             objectName: "sessionTime"
             text: bar.player.timeText
             font.pixelSize: 22
@@ -23,7 +28,10 @@ ColumnLayout {
             Accessible.description: bar.player.timeSpoken
         }
         LiveVitalsLine {
+            id: vitals
+            objectName: "liveVitals"
             Layout.leftMargin: 12
+            visible: bar.player.vitals.visible && row.roomForVitals
             line: bar.player.vitals
         }
         Item { Layout.fillWidth: true }
@@ -34,6 +42,7 @@ ColumnLayout {
             color: Material.secondaryTextColor
         }
         Rectangle {
+            id: dot
             visible: !bar.player.isTimerOnly
             implicitWidth: 14
             implicitHeight: 14
@@ -44,8 +53,15 @@ ColumnLayout {
             Accessible.ignored: true
         }
         Label {
+            id: score
             objectName: "patternScore"
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             visible: !bar.player.isTimerOnly
+            horizontalAlignment: Text.AlignRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
+            elide: Text.ElideRight
             text: bar.player.patternText
             Accessible.name: bar.player.patternSpokenLabel
             Accessible.description: bar.player.patternSpokenValue

@@ -12,7 +12,14 @@ Page {
 
     required property TrainingFlow flow
     required property HistoryStore history
+    required property CustomExerciseBuilderHost builders
     readonly property bool finished: flow.player !== null && flow.player.phase === "finished"
+
+    // The flow takes the keyboard over the tabs; Escape does what its Close does, and nothing
+    // while a session runs (it has no Close then).
+    focus: true
+    Component.onCompleted: forceActiveFocus()
+    Keys.onEscapePressed: if (closeButton.visible) closeButton.clicked()
 
     header: ToolBar {
         // Flat: the raised look needs a shader the software renderer lacks.
@@ -21,6 +28,7 @@ Page {
             anchors.fill: parent
             spacing: 0
             ToolButton {
+                id: closeButton
                 objectName: "closeTrainingButton"
                 visible: !screen.flow.hasController || screen.finished
                 text: "Close"
@@ -36,6 +44,17 @@ Page {
                 elide: Label.ElideRight
                 font.pixelSize: 20
                 font.bold: true
+            }
+            ToolButton {
+                objectName: "duplicateButton"
+                visible: !screen.flow.hasController && screen.flow.setup.offersDuplicate
+                text: SymbolFont.icon("plus.square.on.square")
+                font.family: SymbolFont.family
+                font.pixelSize: 22
+                Accessible.name: "Duplicate as your exercise"
+                ToolTip.visible: hovered
+                ToolTip.text: "Duplicate as your exercise"
+                onClicked: screen.builders.duplicate(screen.flow.setup)
             }
         }
     }

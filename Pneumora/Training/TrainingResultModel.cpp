@@ -6,6 +6,8 @@
 #include "Pneumora/Training/TrainingResultSummary.h"
 #include "VentaroCore/HeartRateInsights.h"
 #include "VentaroSessions/TrainingController.h"
+#include "VentaroUI/HeartRateHoldsView.h"
+#include "VentaroUI/HeartRateText.h"
 
 namespace ventaro {
 
@@ -49,6 +51,9 @@ void TrainingResultModel::setController(QObject* controller) {
 void TrainingResultModel::setResult(std::optional<TrainingResult> result) {
     if (result_ == result) return;
     result_ = std::move(result);
+    holds_ = result_ && result_->heartRate ? HeartRateInsights::holds(*result_->heartRate, result_->oxygen,
+                                                                     result_->perfusion, result_->phases)
+                                           : std::vector<HeartRateInsights::Hold>();
     delete std::exchange(timeline_, nullptr);
     if (result_ && result_->heartRate)
         timeline_ = new VitalsTimelineModel({.heartRate = result_->heartRate,
@@ -69,11 +74,15 @@ void TrainingResultModel::rebuildComparison() {
 }
 
 double TrainingResultModel::oxygenShift() const {
-    if (!shiftsOxygen_ || !result_ || !result_->heartRate) return 0;
-    const auto holds = HeartRateInsights::holds(*result_->heartRate, result_->oxygen, result_->perfusion,
-                                                result_->phases);
-    return HeartRateInsights::oxygenLag(holds).value_or(0);
+    return shiftsOxygen_ ? HeartRateInsights::oxygenLag(holds_).value_or(0) : 0;
 }
+
+QString TrainingResultModel::heartRateSummary() const {
+    if (!result_ || !result_->heartRate) return {};
+    return QString::fromStdString(HeartRateText::summary(*result_->heartRate, result_->phases));
+}
+
+QVariantList TrainingResultModel::holdRows() const { return HeartRateHoldsView::rows(holds_); }
 
 void TrainingResultModel::setShiftsOxygen(bool shifts) {
     if (shiftsOxygen_ == shifts) return;

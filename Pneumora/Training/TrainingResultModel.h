@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QObject>
 #include <QPointer>
@@ -16,8 +17,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "Pneumora/App/HistoryStore.h"
+#include "VentaroCore/HeartRateInsights.h"
 #include "VentaroSessions/TrainingResult.h"
 #include "VentaroStorage/TrainingRecord.h"
+#include "VentaroUI/OxygenLagToggle.h"
 #include "VentaroUI/SessionComparisonModel.h"
 #include "VentaroUI/VitalsTimelineModel.h"
 
@@ -41,6 +44,11 @@ class TrainingResultModel : public QObject {
     Q_PROPERTY(bool hasHeartRate READ hasHeartRate NOTIFY resultChanged)
     // The vitals of a session with a heart-rate trace; null without one.
     Q_PROPERTY(ventaro::VitalsTimelineModel* timeline READ timeline NOTIFY resultChanged)
+    // The heart-rate section under the timeline: the switch for the shift, the summary line and
+    // one block per breath hold.
+    Q_PROPERTY(ventaro::OxygenLagToggle oxygenLagToggle READ oxygenLagToggle NOTIFY resultChanged)
+    Q_PROPERTY(QString heartRateSummary READ heartRateSummary NOTIFY resultChanged)
+    Q_PROPERTY(QVariantList holdRows READ holdRows NOTIFY resultChanged)
     // Whether the SpO₂ curve is drawn earlier by the sensor lag measured on the holds.
     Q_PROPERTY(bool shiftsOxygen READ shiftsOxygen WRITE setShiftsOxygen NOTIFY shiftsOxygenChanged)
     Q_PROPERTY(ventaro::SessionComparisonModel* comparison READ comparison NOTIFY comparisonChanged)
@@ -71,6 +79,9 @@ public:
     QVariantList figures() const;
     bool hasHeartRate() const { return timeline_ != nullptr; }
     VitalsTimelineModel* timeline() const { return timeline_; }
+    OxygenLagToggle oxygenLagToggle() const { return OxygenLagToggle::make(holds_); }
+    QString heartRateSummary() const;
+    QVariantList holdRows() const;
     bool shiftsOxygen() const { return shiftsOxygen_; }
     void setShiftsOxygen(bool shifts);
     SessionComparisonModel* comparison() const { return comparison_; }
@@ -107,6 +118,7 @@ private:
     QPointer<TrainingController> controller_;
     QMetaObject::Connection controllerResult_;
     std::optional<TrainingResult> result_;
+    std::vector<HeartRateInsights::Hold> holds_;  // of the result's heart-rate trace
     std::optional<Date> autoSavedDate_;
     std::shared_ptr<TrainingRecord> savedRecord_;
     QString saveError_;

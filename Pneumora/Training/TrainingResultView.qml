@@ -54,6 +54,8 @@ ScrollView {
         GridLayout {
             objectName: "resultFigures"
             Layout.alignment: Qt.AlignHCenter
+            // Labels and values wrap rather than widen the column at large text sizes.
+            Layout.maximumWidth: parent.width
             columns: 2
             columnSpacing: 24
             rowSpacing: 6
@@ -64,8 +66,11 @@ ScrollView {
                     required property int index
                     Layout.row: index
                     Layout.column: 0
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                     text: modelData.label
                     textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
                 }
             }
             Repeater {
@@ -76,8 +81,11 @@ ScrollView {
                     objectName: "figure_" + index
                     Layout.row: index
                     Layout.column: 1
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                     text: modelData.value
                     textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
                     font.bold: true
                 }
             }
@@ -89,9 +97,32 @@ ScrollView {
             visible: active
             Layout.fillWidth: true
             Layout.topMargin: 8
-            sourceComponent: VitalsTimeline {
-                model: view.result.timeline
-                stripHeight: 80
+            sourceComponent: ColumnLayout {
+                spacing: 8
+                VitalsTimeline {
+                    Layout.fillWidth: true
+                    model: view.result.timeline
+                    stripHeight: 80
+                }
+                OxygenLagToggle {
+                    objectName: "oxygenLagToggle"
+                    Layout.fillWidth: true
+                    toggle: view.result.oxygenLagToggle
+                    isOn: view.result.shiftsOxygen
+                    onToggled: on => view.result.shiftsOxygen = on
+                }
+                Label {
+                    objectName: "heartRateSummary"
+                    Layout.fillWidth: true
+                    text: view.result.heartRateSummary
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 15
+                }
+                HeartRateHoldsView {
+                    Layout.fillWidth: true
+                    rows: view.result.holdRows
+                }
             }
         }
 

@@ -2,6 +2,8 @@
 // session on the timer alone; each saved as a picture under screens/ for review. Any QML warning
 // fails.
 
+#include <cmath>
+
 #include <QQuickItem>
 #include <QQuickView>
 
@@ -116,6 +118,44 @@ TEST_F(TrainingResultViewTest, ScoredSessionWithThreeVitalLanesAndAComparison) {
     click(QStringLiteral("saveButton"));
     EXPECT_EQ(text(findItem(root, QStringLiteral("saveButton"))), "Undo save");
     EXPECT_EQ(container.mainContext().fetch<TrainingRecord>().size(), 2u);
+}
+
+// SpO₂ falls to its lowest 20 s after each of the first two holds; the switch under the timeline
+// shifts the oxygen lane by that lag, and the summary and one block per hold follow it.
+TEST_F(TrainingResultViewTest, TheHeartRateSectionShiftsTheOxygenLaneByTheSensorLag) {
+    TrainingResult result = scored();
+    std::vector<VitalSample> oxygen;
+    for (double t = 0; t <= 312; t += 2) {
+        const double afterHold = std::fmod(t, 104.0);
+        oxygen.push_back({t, t >= 104 && afterHold >= 20 && afterHold < 30 ? 88.0 : 97.0});
+    }
+    result.oxygen = VitalTrace(std::move(oxygen));
+    show(result);
+    ASSERT_TRUE(model.oxygenLagToggle().visible);
+    EXPECT_DOUBLE_EQ(model.oxygenLagToggle().lag, 20);
+    EXPECT_EQ(findItems(root, QStringLiteral("holdBlock_")).size(), 3u);
+    EXPECT_THAT(text(findItem(root, QStringLiteral("heartRateSummary"))).toStdString(),
+                ::testing::StartsWith("Lowest "));
+    const auto oxygenShift = [this] {
+        for (const QVariant& lane : model.timeline()->lanes())
+            if (lane.toMap().value(QStringLiteral("unit")).toString() == QStringLiteral("%"))
+                return lane.toMap().value(QStringLiteral("shift")).toDouble();
+        return -1.0;
+    };
+    EXPECT_EQ(oxygenShift(), 0);
+
+    QQuickItem* lagSwitch = findItem(root, QStringLiteral("oxygenLagSwitch"));
+    ASSERT_NE(lagSwitch, nullptr);
+    QMetaObject::invokeMethod(lagSwitch, "toggle");
+    QMetaObject::invokeMethod(lagSwitch, "toggled");
+    EXPECT_TRUE(model.shiftsOxygen());
+    EXPECT_EQ(oxygenShift(), 20);
+    grab(QStringLiteral("result-heart-rate-shifted"));
+
+    QMetaObject::invokeMethod(lagSwitch, "toggle");
+    QMetaObject::invokeMethod(lagSwitch, "toggled");
+    EXPECT_FALSE(model.shiftsOxygen());
+    EXPECT_EQ(oxygenShift(), 0);
 }
 
 TEST_F(TrainingResultViewTest, SessionOnTheTimerAlone) {

@@ -5,11 +5,14 @@ import QtQuick.Layouts
 import Pneumora
 import Ventaro.UI
 
-// The Training tab: every built-in exercise by where it comes from, searchable; a tap presents it.
+// The Training tab: every built-in exercise by where it comes from, then the user's own, all
+// searchable; a tap presents one.
 Page {
     id: screen
 
     required property AppRouter router
+    required property HistoryStore history
+    required property CustomExerciseBuilderHost builders
 
     TrainingScreenModel {
         id: catalog
@@ -79,8 +82,13 @@ Page {
             footer: ColumnLayout {
                 width: ListView.view ? ListView.view.width : 0
                 spacing: 0
-                // The user's own exercises come here.
-                Item { objectName: "yourExercisesPlace" }
+                YourExercisesSection {
+                    Layout.fillWidth: true
+                    search: catalog.query
+                    router: screen.router
+                    history: screen.history
+                    builders: screen.builders
+                }
                 Label {
                     objectName: "noMatch"
                     visible: catalog.noMatchText.length > 0

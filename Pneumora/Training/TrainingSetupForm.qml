@@ -161,6 +161,7 @@ Page {
         implicitHeight: 80
         color: Material.theme === Material.Dark ? "#121212" : "#f9f9f9"
         Button {
+            id: startButton
             objectName: "startButton"
             anchors.fill: parent
             anchors.leftMargin: 20
@@ -175,6 +176,7 @@ Page {
             background: Rectangle {
                 radius: 12
                 color: parent.enabled ? Material.accent : Material.buttonDisabledColor
+                FocusRing { shown: startButton.visualFocus; cornerRadius: 12 }
             }
             contentItem: Label {
                 text: parent.text

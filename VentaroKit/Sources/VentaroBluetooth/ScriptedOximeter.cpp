@@ -31,6 +31,14 @@ CharacteristicValue readingPacket(std::uint8_t pulse, std::uint8_t oxygen, std::
     return {0x81, pulse, oxygen, perfusion};
 }
 
+CharacteristicValue waveformPacket(const std::vector<std::uint8_t>& samples) {
+    CharacteristicValue value;
+    value.reserve(samples.size() + 1);
+    value.push_back(0x80);
+    for (const std::uint8_t sample : samples) value.push_back(sample);
+    return value;
+}
+
 BluetoothUUID dataCharacteristic() {
     return uuid(JumperOximeter::notifyUUID);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QUuid>
 
@@ -16,6 +17,8 @@ namespace ventaro::ScriptedOximeter {
 ScriptedPeripheral peripheral(const QUuid& identifier, std::optional<std::string> name = "BerryMed");
 // A reading notification: pulse in beats per minute, SpO₂ in per cent, perfusion in tenths.
 CharacteristicValue readingPacket(std::uint8_t pulse, std::uint8_t oxygen = 98, std::uint8_t perfusion = 45);
+// A pulse-wave notification with the samples in order.
+CharacteristicValue waveformPacket(const std::vector<std::uint8_t>& samples);
 // The characteristic the readings arrive on.
 BluetoothUUID dataCharacteristic();
 

@@ -1,6 +1,7 @@
 #include "VentaroCore/UnicodeText.h"
 
 #include <memory>
+#include <vector>
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
@@ -108,17 +109,35 @@ std::string trimmed(std::string_view text) {
     return out;
 }
 
-std::size_t graphemeCount(std::string_view text) {
-    const icu::UnicodeString unicode = fromUtf8(text);
+namespace {
+
+// Where each user-perceived character ends, in UTF-16 units of the text.
+std::vector<int32_t> graphemeEnds(const icu::UnicodeString& unicode) {
+    std::vector<int32_t> ends;
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::BreakIterator> clusters(
         icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     // Without break data every code point counts as a character of its own.
-    if (U_FAILURE(status) || !clusters) return static_cast<std::size_t>(unicode.countChar32());
+    if (U_FAILURE(status) || !clusters) {
+        for (int32_t i = 0; i < unicode.length();) ends.push_back(i = unicode.moveIndex32(i, 1));
+        return ends;
+    }
     clusters->setText(unicode);
-    std::size_t count = 0;
-    for (int32_t at = clusters->next(); at != icu::BreakIterator::DONE; at = clusters->next()) ++count;
-    return count;
+    for (int32_t at = clusters->next(); at != icu::BreakIterator::DONE; at = clusters->next()) ends.push_back(at);
+    return ends;
+}
+
+}  // namespace
+
+std::size_t graphemeCount(std::string_view text) { return graphemeEnds(fromUtf8(text)).size(); }
+
+std::string graphemePrefix(std::string_view text, std::size_t count) {
+    const icu::UnicodeString unicode = fromUtf8(text);
+    const std::vector<int32_t> ends = graphemeEnds(unicode);
+    if (count >= ends.size()) return std::string(text);
+    std::string out;
+    unicode.tempSubString(0, count == 0 ? 0 : ends[count - 1]).toUTF8String(out);
+    return out;
 }
 
 }  // namespace ventaro::unicodeText

@@ -35,4 +35,7 @@ std::string trimmed(std::string_view text);
 // a family emoji each count one.
 std::size_t graphemeCount(std::string_view text);
 
+// The first `count` user-perceived characters, never cutting one apart.
+std::string graphemePrefix(std::string_view text, std::size_t count);
+
 }  // namespace ventaro::unicodeText

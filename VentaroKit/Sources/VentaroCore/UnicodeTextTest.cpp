@@ -89,5 +89,14 @@ TEST(UnicodeText, CountsUserPerceivedCharacters) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(unicodeText::graphemeCount(text), expected) << text;
 }
 
+TEST(UnicodeText, APrefixKeepsWholeCharacters) {
+    const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
+    const std::string accented = "e\xCC\x81";  // e and a combining acute accent
+    EXPECT_EQ(unicodeText::graphemePrefix(accented + family + "ab", 2), accented + family);
+    EXPECT_EQ(unicodeText::graphemePrefix("abc", 0), "");
+    EXPECT_EQ(unicodeText::graphemePrefix("abc", 3), "abc");
+    EXPECT_EQ(unicodeText::graphemePrefix("abc", 10), "abc");
+}
+
 }  // namespace
 }  // namespace ventaro

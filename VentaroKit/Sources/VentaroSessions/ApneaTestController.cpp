@@ -43,10 +43,14 @@ void ApneaTestController::markContraction() {
 }
 
 void ApneaTestController::enter(Phase phase) {
-    assignIfChanged(phase_, phase, this, &ApneaTestController::phaseChanged);
+    // The new phase's start and time are in place before anyone hears of the change, so that a
+    // listener reads the time left of the new phase, not of the old one.
+    const bool changed = phase_ != phase;
+    phase_ = phase;
     phaseStart_ = clock_.now();
-    setPhaseTime(0);
     if (phase == Phase::hold) holdStart_ = phaseStart_;
+    setPhaseTime(0);
+    if (changed) emit phaseChanged();
 }
 
 void ApneaTestController::tick() {

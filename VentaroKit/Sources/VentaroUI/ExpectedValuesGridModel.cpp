@@ -16,6 +16,7 @@ QVariantList ExpectedValuesGridModel::rows() const {
         rows.append(QVariantMap{{QStringLiteral("label"), QString::fromStdString(row.label)},
                                 {QStringLiteral("measured"), measured},
                                 {QStringLiteral("expected"), expected},
+                                {QStringLiteral("expectedLine"), QStringLiteral("Expected ") + expected},
                                 {QStringLiteral("measuredSpoken"), QStringLiteral("you, ") + measured},
                                 {QStringLiteral("expectedSpoken"), QStringLiteral("expected, ") + expected}});
     }

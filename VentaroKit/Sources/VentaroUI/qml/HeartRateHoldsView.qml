@@ -21,6 +21,8 @@ Item {
             model: root.rows
             Column {
                 required property var modelData
+                required property int index
+                objectName: "holdBlock_" + index
                 width: root.width
                 spacing: 2
                 Accessible.role: Accessible.StaticText

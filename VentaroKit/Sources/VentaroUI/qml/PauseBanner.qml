@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Ventaro.UI
 
 // Why the session stands still: a symbol or a spinner, the title and, when paused by the user,
@@ -10,6 +11,9 @@ Rectangle {
     required property pauseBanner banner
 
     implicitWidth: 640
+    // At most 640 wide, centred, in any layout that stretches it.
+    Layout.maximumWidth: 640
+    Layout.alignment: Qt.AlignHCenter
     implicitHeight: Math.max(lead.height, lines.implicitHeight) + 24
     radius: 10
     color: banner.background

@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Pneumora
+import Ventaro.UI
+
+// The exercise builder sheet: the five steps in a form, the step buttons below it, and a phase's
+// own page on top when one is opened. It closes by "Cancel" (or Escape) or by a successful save,
+// never by a stray tap.
+Page {
+    id: sheet
+
+    required property CustomExerciseBuilder builder
+    readonly property bool editingText: Window.activeFocusItem !== null
+                                        && Window.activeFocusItem.cursorPosition !== undefined
+
+    // Ends text editing, so that what a field holds is written first.
+    function endEditing() { sheet.forceActiveFocus() }
+    function go(offset) {
+        endEditing()
+        builder.go(offset)
+    }
+
+    focus: true
+    Component.onCompleted: forceActiveFocus()
+    Keys.onEscapePressed: stack.depth > 1 ? stack.pop() : builder.cancel()
+    background: Rectangle { color: Material.theme === Material.Dark ? "#000000" : "#f2f2f7" }
+
+    header: ToolBar {
+        // Flat: the raised look needs a shader the software renderer lacks.
+        Material.elevation: 0
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+            ToolButton {
+                objectName: "cancelButton"
+                visible: stack.depth === 1
+                text: "Cancel"
+                onClicked: sheet.builder.cancel()
+            }
+            ToolButton {
+                objectName: "backButton"
+                visible: stack.depth > 1
+                text: SymbolFont.icon("chevron.left")
+                font.family: SymbolFont.family
+                font.pixelSize: 24
+                Accessible.name: "Back"
+                onClicked: stack.pop()
+            }
+            Label {
+                objectName: "navigationTitle"
+                Layout.fillWidth: true
+                text: stack.currentItem ? stack.currentItem.title : ""
+                textFormat: Text.PlainText
+                elide: Label.ElideRight
+                font.pixelSize: 18
+                font.bold: true
+            }
+            ToolButton {
+                objectName: "doneEditingButton"
+                visible: sheet.editingText
+                text: "Done"
+                onClicked: sheet.endEditing()
+            }
+        }
+    }
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        initialItem: steps
+    }
+
+    Component {
+        id: steps
+        BuilderSteps {
+            builder: sheet.builder
+            onPhaseOpened: (phaseID, number) => stack.push(phasePage, { phaseID: phaseID, number: number })
+        }
+    }
+    Component {
+        id: phasePage
+        CustomSegmentEditor { draft: sheet.builder.draft }
+    }
+
+    footer: Rectangle {
+        visible: stack.depth === 1
+        implicitHeight: buttons.implicitHeight + 20
+        color: Material.theme === Material.Dark ? "#121212" : "#f9f9f9"
+        RowLayout {
+            id: buttons
+            anchors.fill: parent
+            anchors.leftMargin: 20
+            anchors.rightMargin: 20
+            anchors.topMargin: 10
+            anchors.bottomMargin: 10
+            Button {
+                objectName: "stepBackButton"
+                text: "Back"
+                flat: true
+                enabled: sheet.builder.canGoBack
+                onClicked: sheet.go(-1)
+            }
+            Item { Layout.fillWidth: true }
+            ProminentButton {
+                objectName: sheet.builder.onReview ? "saveButton" : "nextButton"
+                text: sheet.builder.onReview ? "Save" : "Next"
+                enabled: !sheet.builder.onReview || sheet.builder.canSave
+                onClicked: {
+                    sheet.endEditing()
+                    if (sheet.builder.onReview)
+                        sheet.builder.save()
+                    else
+                        sheet.builder.go(1)
+                }
+            }
+        }
+    }
+}

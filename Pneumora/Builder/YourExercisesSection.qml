@@ -1,0 +1,187 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Pneumora
+import Ventaro.UI
+
+// The user's own exercises in the Training tab: a tap starts one; a swipe to the left, a right
+// click or a long press offers "Edit" and "Delete"; "New exercise" opens the builder.
+ColumnLayout {
+    id: section
+
+    property string search
+    required property AppRouter router
+    required property HistoryStore history
+    required property CustomExerciseBuilderHost builders
+    readonly property alias deleteConfirmation: confirmation
+
+    objectName: "yourExercisesSection"
+    spacing: 0
+
+    YourExercisesModel {
+        id: exercises
+        objectName: "yourExercises"
+        search: section.search
+        router: section.router
+        history: section.history
+        builders: section.builders
+    }
+
+    Label {
+        Layout.fillWidth: true
+        Layout.topMargin: 16
+        Layout.leftMargin: 16
+        text: "Your exercises"
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+        color: Material.secondaryTextColor
+    }
+    Repeater {
+        model: exercises
+        SwipeDelegate {
+            id: row
+            required property int index
+            required property string name
+            required property string description
+            required property string lengthText
+            required property bool readable
+            objectName: "yourExercise_" + index
+            Layout.fillWidth: true
+            onClicked: exercises.start(index)
+            onPressAndHold: actions.popup()
+            TapHandler {
+                acceptedButtons: Qt.RightButton
+                onTapped: actions.popup()
+            }
+            contentItem: ColumnLayout {
+                spacing: 4
+                Label {
+                    Layout.fillWidth: true
+                    text: row.name
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                }
+                Label {
+                    visible: row.description !== ""
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 0
+                    text: row.description
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font.pixelSize: 13
+                    color: Material.secondaryTextColor
+                }
+                Label {
+                    visible: row.readable
+                    text: row.lengthText
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    color: Material.accent
+                }
+            }
+            swipe.right: Row {
+                anchors.right: parent.right
+                height: parent.height
+                Button {
+                    objectName: "editExercise"
+                    visible: row.readable
+                    height: parent.height
+                    text: "Edit"
+                    Material.background: Material.Blue
+                    Material.foreground: "white"
+                    onClicked: {
+                        row.swipe.close()
+                        exercises.edit(row.index)
+                    }
+                }
+                Button {
+                    objectName: "deleteExercise"
+                    height: parent.height
+                    text: "Delete"
+                    Material.background: Material.Red
+                    Material.foreground: "white"
+                    onClicked: {
+                        row.swipe.close()
+                        exercises.askDelete(row.index)
+                    }
+                }
+            }
+            Menu {
+                id: actions
+                MenuItem {
+                    enabled: row.readable
+                    text: SymbolFont.icon("pencil") + "  Edit"
+                    font.family: SymbolFont.family
+                    onTriggered: exercises.edit(row.index)
+                }
+                MenuItem {
+                    text: SymbolFont.icon("trash") + "  Delete"
+                    font.family: SymbolFont.family
+                    Material.foreground: Material.Red
+                    onTriggered: exercises.askDelete(row.index)
+                }
+            }
+        }
+    }
+    SymbolButton {
+        objectName: "newExercise"
+        Layout.leftMargin: 16
+        symbol: "plus"
+        text: "New exercise"
+        onClicked: exercises.create()
+    }
+    Label {
+        objectName: "yourExercisesFooter"
+        visible: exercises.showsFooter
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+        text: "Build your own exercise from phases of breathing, holds, and pressure targets."
+        wrapMode: Text.WordWrap
+        font.pixelSize: 12
+        color: Material.secondaryTextColor
+    }
+
+    ModalDialog {
+        id: confirmation
+        visible: exercises.confirmingDelete
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        // The title names the user's exercise: plain text.
+        header: Label {
+            padding: 24
+            bottomPadding: 0
+            text: exercises.deleteTitle
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 18
+            font.weight: Font.DemiBold
+        }
+        Label {
+            width: parent.width
+            text: "Saved sessions stay in your history."
+            wrapMode: Text.Wrap
+            color: Material.secondaryTextColor
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "confirmDeleteButton"
+                text: "Delete"
+                flat: true
+                Material.foreground: Material.color(Material.Red)
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                onClicked: exercises.confirmDelete()
+            }
+            Button {
+                text: "Cancel"
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+        }
+        onClosed: exercises.cancelDelete()
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// The stored apnea tests as the freediving screen lists them, newest first, each with its date,
+// hold, personal-best mark, first contraction and the lowest pulse of the hold.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+#include "VentaroStorage/ApneaRecord.h"
+
+namespace ventaro {
+
+class ApneaHistoryList : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Part of the freediving screen.")
+
+public:
+    enum Role { dateRole = Qt::UserRole + 1, durationRole, isBestRole, contractionRole, lowRole };
+
+    struct Row {
+        QString date;
+        QString duration;
+        bool isBest = false;
+        QString contraction;  // "contraction 1:05"; empty without one
+        QString low;          // "low 58 bpm"; empty without a pulse during the hold
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    // Records oldest first, as the store gives them; `best` indexes them.
+    void reset(const std::vector<std::shared_ptr<ApneaRecord>>& records, std::optional<std::size_t> best);
+    static Row row(const ApneaRecord& record, bool isBest);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    std::vector<Row> rows_;
+};
+
+}  // namespace ventaro

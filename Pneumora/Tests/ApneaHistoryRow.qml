@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pneumora
+import Ventaro.UI
+
+// One stored test: its date, the hold with the personal-best mark, the first contraction and the
+// pulse low. A swipe to the left, the context menu or the edit mode's button deletes it.
+SwipeDelegate {
+    id: row
+
+    property bool editing: false
+    signal opened()
+    signal deleted()
+
+    leftPadding: 16
+    rightPadding: 16
+    background: Rectangle {
+        radius: 10
+        color: row.palette.base
+    }
+    onClicked: editing ? undefined : row.opened()
+
+    contentItem: RowLayout {
+        spacing: 8
+        ToolButton {
+            objectName: "deleteRowButton"
+            visible: row.editing
+            text: SymbolFont.icon("minus.circle.fill")
+            font.family: SymbolFont.family
+            font.pixelSize: 22
+            palette.buttonText: ColorRoles.color("red")
+            Accessible.name: "Delete"
+            onClicked: row.deleted()
+        }
+        Label {
+            Layout.fillWidth: true
+            text: row.date
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+        }
+        ColumnLayout {
+            spacing: 2
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: 6
+                Label {
+                    visible: row.isBest
+                    text: "PB"
+                    font.pixelSize: 12
+                    font.bold: true
+                    color: ColorRoles.color("accent")
+                }
+                Label {
+                    objectName: "rowDuration"
+                    text: row.duration
+                }
+            }
+            Label {
+                visible: text !== ""
+                Layout.alignment: Qt.AlignRight
+                text: row.contraction
+                font.pixelSize: 12
+                color: ColorRoles.color("secondary")
+            }
+            Label {
+                visible: text !== ""
+                Layout.alignment: Qt.AlignRight
+                text: row.low
+                font.pixelSize: 12
+                color: ColorRoles.color("secondary")
+            }
+        }
+    }
+
+    swipe.right: Label {
+        height: row.height
+        anchors.right: parent.right
+        padding: 16
+        verticalAlignment: Text.AlignVCenter
+        text: "Delete"
+        color: "white"
+        background: Rectangle { color: ColorRoles.color("red") }
+        TapHandler { onTapped: row.deleted() }
+    }
+    swipe.onCompleted: row.deleted()
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: menu.popup()
+    }
+    onPressAndHold: menu.popup()
+    Menu {
+        id: menu
+        MenuItem {
+            text: "Delete"
+            onTriggered: row.deleted()
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import Pneumora
+
+// The static apnea test over the whole window: the view of the test's current phase.
+Pane {
+    id: screen
+
+    required property ApneaTestModel test
+
+    padding: 0
+    focusPolicy: Qt.NoFocus
+
+    Loader {
+        id: content
+        objectName: "apneaContent"
+        anchors.fill: parent
+        focus: true
+        sourceComponent: {
+            switch (screen.test.phase) {
+            case "breatheUp":
+            case "finalBreath": return countdown
+            case "hold": return hold
+            case "finished": return result
+            default: return ready
+            }
+        }
+    }
+
+    // Escape does what the view's Cancel or Discard does; the hold has neither.
+    Shortcut {
+        sequence: "Escape"
+        enabled: screen.test.phase !== "hold"
+        onActivated: {
+            if (screen.test.phase === "breatheUp" || screen.test.phase === "finalBreath")
+                screen.test.cancelCountdown()
+            else
+                screen.test.close()
+        }
+    }
+
+    Component { id: ready; ApneaReadyView { test: screen.test } }
+    Component { id: countdown; ApneaCountdownView { test: screen.test } }
+    Component { id: hold; ApneaHoldView { test: screen.test } }
+    Component { id: result; ApneaResultView { test: screen.test } }
+}
