@@ -45,7 +45,7 @@ public:
     }
     void number(std::optional<double> value, int decimals) {
         separate();
-        if (value) text_ += SessionCSV::number(*value, decimals);
+        if (value && std::isfinite(*value)) numberFormat::appendFixed(text_, *value, decimals);
     }
     void integer(std::optional<std::int64_t> value) {
         separate();
