@@ -62,6 +62,7 @@ TEST_F(ProfileScreenWithPacks, ThePickerListsThePacks) {
     EXPECT_EQ(text(findItem(screen, QStringLiteral("removeVoice"))), "Remove “Anna”…");
     scrollToEnd(findItem(screen, QStringLiteral("profileScroll")));
     grab(QStringLiteral("profile-packs"));
+
 }
 
 }  // namespace

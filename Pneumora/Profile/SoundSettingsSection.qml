@@ -114,7 +114,7 @@ FormSection {
             objectName: "removeVoice"
             visible: section.sound.recordedVoices.length > 0
             text: "Remove “" + section.sound.selectedVoice + "”…"
-            onClicked: removeDialog.open()
+            onClicked: removeDialogComponent.createObject(section).open()
         }
     }
     Label {
@@ -131,17 +131,48 @@ FormSection {
         title: "Import voice pack"
         onAccepted: section.sound.importVoice(selectedFolder)
     }
-    ModalDialog {
-        id: removeDialog
-        objectName: "removeVoiceDialog"
-        title: "Remove the voice “" + section.sound.selectedVoice + "”?"
-        standardButtons: Dialog.Cancel | Dialog.Ok
-        onAccepted: section.sound.removeVoice(section.sound.selectedVoice)
-        Label {
-            width: parent.width
-            text: "Its recordings are deleted from this computer."
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+    // Made when asked for, so a closed dialog lays nothing out.
+    Component {
+        id: removeDialogComponent
+        ModalDialog {
+            id: removeDialog
+            objectName: "removeVoiceDialog"
+            onClosed: destroy()
+            // The title names the user's pack: plain text.
+            header: Label {
+                padding: 24
+                bottomPadding: 0
+                text: "Remove the voice “" + section.sound.selectedVoice + "”?"
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 18
+                font.weight: Font.DemiBold
+            }
+            Label {
+                width: removeDialog.availableWidth
+                text: "Its recordings are deleted from this computer."
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Material.secondaryTextColor
+            }
+            footer: DialogButtonBox {
+                Button {
+                    objectName: "confirmRemoveVoice"
+                    text: "Remove"
+                    flat: true
+                    Material.foreground: Material.color(Material.Red)
+                    DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                    onClicked: {
+                        section.sound.removeVoice(section.sound.selectedVoice)
+                        removeDialog.close()
+                    }
+                }
+                Button {
+                    text: "Cancel"
+                    flat: true
+                    DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                }
+            }
         }
     }
 }
