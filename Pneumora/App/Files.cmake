@@ -59,6 +59,8 @@ set(sources
   VentaroShortcuts.h
   WidgetSync.cpp
   WidgetSync.h
+  WindowActivation.cpp
+  WindowActivation.h
 )
 set(tests
   AppIntentsTest.cpp

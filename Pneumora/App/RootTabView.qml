@@ -95,7 +95,6 @@ Item {
         active: root.router.hasTraining && root.trainingFlows.flow !== null
         sourceComponent: TrainingFlowScreen {
             flow: root.trainingFlows.flow
-            history: root.history
             builders: root.builders
         }
     }

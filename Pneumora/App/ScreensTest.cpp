@@ -613,6 +613,52 @@ TEST_F(EndToEndTest, ATrainingFromTheTrainingTabIsSavedAndCountedOnToday) {
     grab(QStringLiteral("e2e-today"));
 }
 
+// A result is saved once, whatever happens to its flow afterwards: two sessions in a row, the
+// result of each shown and closed, and flows opened and closed in between and after, leave exactly
+// two records.
+TEST_F(EndToEndTest, EachFinishedSessionIsSavedOnceWhateverFlowsFollow) {
+    connectTrainer();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    const auto openAndCloseFlows = [&] {
+        for (const Exercise& exercise : {ExerciseCatalog::co2Table(), ExerciseCatalog::recoveryBreathing()}) {
+            app->router().setTraining(TrainingStart::make(exercise, std::nullopt));
+            settle();
+            click(findItem(layer, QStringLiteral("closeTrainingButton")));
+            ASSERT_FALSE(app->router().hasTraining());
+        }
+        app->router().setTab(AppTab::training);
+        settle();
+        findItem(stack(QStringLiteral("training")), QStringLiteral("searchField"))->setProperty("text", "table");
+        settle();
+        click(findItem(stack(QStringLiteral("training")), QStringLiteral("exercise_3000004")));
+        ASSERT_TRUE(app->router().hasTraining());
+        click(findItem(layer, QStringLiteral("closeTrainingButton")));
+        ASSERT_FALSE(app->router().hasTraining());
+    };
+    const auto runSession = [&] {
+        app->router().setTraining(TrainingStart::make(ExerciseCatalog::co2Table(), std::nullopt));
+        settle();
+        click(findItem(layer, QStringLiteral("startButton")));
+        send(1000, 10);
+        for (int second = 0; second < 6; ++second) send(second % 4 < 2 ? 995 : 1005, 50);
+        settle();
+        click(findItem(layer, QStringLiteral("endButton")));
+        ASSERT_NE(findItem(layer, QStringLiteral("saveButton")), nullptr);
+        EXPECT_EQ(text(findItem(layer, QStringLiteral("saveButton"))), "Undo save");
+        click(findItem(layer, QStringLiteral("doneButton")));
+        ASSERT_FALSE(app->router().hasTraining());
+    };
+
+    runSession();
+    openAndCloseFlows();
+    runSession();
+    openAndCloseFlows();
+    openAndCloseFlows();
+
+    ModelContainer reader = test::openStore(file, true);
+    EXPECT_EQ(reader.mainContext().fetch<TrainingRecord>().size(), 2u);
+}
+
 // The lung test from the Today tab: three scripted steps, the result saved, and the Today tab's
 // latest lung test box showing it.
 TEST_F(EndToEndTest, ALungTestFromTodayIsSavedAndShownOnToday) {

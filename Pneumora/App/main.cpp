@@ -26,6 +26,7 @@
 #include "Pneumora/App/ShortcutRunner.h"
 #include "Pneumora/App/SingleInstance.h"
 #include "Pneumora/App/VentaroDesktopApp.h"
+#include "Pneumora/App/WindowActivation.h"
 #include "VentaroAudio/QtAudioServices.h"
 #include "VentaroCore/Calendar.h"
 #include "VentaroBluetoothCentral/QtBluetoothCentral.h"
@@ -179,6 +180,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Could not load the window.\n");
         return 1;
     }
+    lifecycle.follow(*window);
+    QObject::connect(&instance, &SingleInstance::activationRequested, window,
+                     [window](const QByteArray& token) { WindowActivation::bringForward(*window, token); });
     if (options.grabFile) grabWhenShown(*window, QString::fromStdString(*options.grabFile));
     return QApplication::exec();
 }

@@ -1,11 +1,13 @@
 #include "Pneumora/Training/TrainingFlow.h"
 
 #include "Pneumora/Training/TrainingPlayerModel.h"
+#include "Pneumora/Training/TrainingResultModel.h"
 
 namespace ventaro {
 
 TrainingFlow::TrainingFlow(TrainingServices& services, const TrainingStart& request, QObject* parent)
-    : QObject(parent), services_(services) {
+    : QObject(parent), services_(services), result_(std::make_unique<TrainingResultModel>()) {
+    result_->setHistory(services.history, services.clock);
     const std::optional<PlanItem>& item = request.item;
     setup_ = std::make_unique<TrainingSetupModel>(
         services, request.exercise, item ? item->level : std::nullopt, item ? item->minutes : std::nullopt,

@@ -3,7 +3,8 @@
 // The full-window container of one training session: the setup form until a started controller
 // arrives, then the player for it until the flow closes. Closing stops the controller, ends every
 // Live Activity and asks to be dismissed; when the flow goes away for any reason with a session,
-// it stops it and ends the Live Activities too. Main thread only.
+// it stops it and ends the Live Activities too. The result shown at the end lives with the flow,
+// so that it is saved once however often its screen is made. Main thread only.
 
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 namespace ventaro {
 
 class TrainingPlayerModel;
+class TrainingResultModel;
 
 class TrainingFlow : public QObject {
     Q_OBJECT
@@ -27,7 +29,10 @@ class TrainingFlow : public QObject {
     Q_PROPERTY(bool hasController READ hasController NOTIFY controllerChanged)
     // Present from the first controller on.
     Q_PROPERTY(ventaro::TrainingPlayerModel* player READ player NOTIFY controllerChanged)
+    // The result the player shows at the end; its screen gives it the controller.
+    Q_PROPERTY(ventaro::TrainingResultModel* result READ result CONSTANT)
     Q_MOC_INCLUDE("Pneumora/Training/TrainingPlayerModel.h")
+    Q_MOC_INCLUDE("Pneumora/Training/TrainingResultModel.h")
 
 public:
     TrainingFlow(TrainingServices& services, const TrainingStart& request, QObject* parent = nullptr);
@@ -37,6 +42,7 @@ public:
     TrainingController* controller() const { return controller_.get(); }
     bool hasController() const { return controller_ != nullptr; }
     TrainingPlayerModel* player() const { return player_.get(); }
+    TrainingResultModel* result() const { return result_.get(); }
 
     // Takes the started controller of the form, or of the player's restart.
     void present(std::unique_ptr<TrainingController> controller);
@@ -56,6 +62,7 @@ private:
     std::unique_ptr<TrainingSetupModel> setup_;
     std::unique_ptr<TrainingController> controller_;
     std::unique_ptr<TrainingPlayerModel> player_;
+    std::unique_ptr<TrainingResultModel> result_;
 };
 
 }  // namespace ventaro

@@ -1,8 +1,9 @@
 #pragma once
 
 // Builds a fresh training flow for every training request of the router, while the root view
-// covers the tabs with it, and lets the flow go when the request is cleared or replaced: a flow
-// that leaves the screen stops its session. The flow's dismissal clears the request.
+// covers the tabs with it, and lets the flow go when the request is replaced, or on the turn after
+// it is cleared: a flow that leaves the screen stops its session. The flow's dismissal clears the
+// request.
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -18,8 +19,8 @@ class TrainingFlowHost : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The app has one, made at start-up.")
-    // The flow of the current request; the last one stays until the next request replaces it,
-    // so the closing screen never reads a missing flow.
+    // The flow of the current request; a closed one stays until the turn after, so the closing
+    // screen never reads a missing flow.
     Q_PROPERTY(ventaro::TrainingFlow* flow READ flow NOTIFY flowChanged)
 
 public:

@@ -11,7 +11,6 @@ Page {
     id: screen
 
     required property TrainingFlow flow
-    required property HistoryStore history
     required property CustomExerciseBuilderHost builders
     readonly property bool finished: flow.player !== null && flow.player.phase === "finished"
 
@@ -72,7 +71,7 @@ Page {
         id: player
         TrainingPlayerScreen {
             player: screen.flow.player
-            history: screen.history
+            result: screen.flow.result
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QPointer>
 
 #include "Pneumora/Training/TrainingFlowHost.h"
 #include "Pneumora/Training/TrainingTestSupport.h"
@@ -109,7 +111,12 @@ TEST_F(TrainingFlowTest, TheHostBuildsAFreshFlowPerRequestAndStopsTheOldOneWhenI
     releaseActivities();
     EXPECT_FALSE(router.hasTraining());
     EXPECT_TRUE(first->controller()->isDone());
-    EXPECT_EQ(host.flow(), first);  // kept until the next request
+    EXPECT_EQ(host.flow(), first);  // kept while its screen goes
+    const QPointer<TrainingFlow> closed(first);
+    clock.runPosted();
+    EXPECT_EQ(host.flow(), nullptr);  // then let go, never to be shown again
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
 
     router.setTraining(TrainingStart::make(inOutExercise(), std::nullopt));
     TrainingFlow* second = host.flow();

@@ -11,7 +11,8 @@ Item {
     id: screen
 
     required property TrainingPlayerModel player
-    required property HistoryStore history
+    // The flow's, which outlives this screen: a result is saved once however often it is shown.
+    required property TrainingResultModel result
 
     Component.onCompleted: player.appear()
     Component.onDestruction: player.disappear()
@@ -173,14 +174,15 @@ Item {
     Component {
         id: finished
         Item {
-            TrainingResultModel {
-                id: resultModel
-                history: screen.history
-                controller: screen.player.controller
+            Binding {
+                target: screen.result
+                property: "controller"
+                value: screen.player.controller
+                restoreMode: Binding.RestoreNone
             }
             TrainingResultView {
                 anchors.fill: parent
-                result: resultModel
+                result: screen.result
                 onDone: screen.player.close()
             }
         }

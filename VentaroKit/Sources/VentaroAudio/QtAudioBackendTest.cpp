@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "VentaroAudio/AudioTestSupport.h"
 #include "VentaroAudio/QtAudioEngine.h"
 #include "VentaroAudio/QtAudioServices.h"
+#include "VentaroAudio/QtSpeechEngine.h"
 #include "VentaroAudio/QtSpeechSynthesizer.h"
 #include "VentaroPlatform/FilePaths.h"
 #include "VentaroPlatform/QtClock.h"
@@ -140,6 +142,53 @@ TEST_F(QtAudioBackend, FliteSpeaksAnUtteranceAndReportsItsEnd) {
     EXPECT_THAT(events, ElementsAre("started", "finished"));
 }
 
+// Several synthesisers alive at once (two sessions' audio, the settings' sample beside a session)
+// speak through the one engine in turn; flite crashes when two engines synthesise at once. Qt's
+// flite backend now and then ends an utterance with a playback error (and may crash doing so), so
+// the lines are few and short, and an end is an end here, finished or cancelled.
+TEST_F(QtAudioBackend, SynthesizersAliveTogetherSpeakInTurn) {
+    QtClock clock;
+    std::vector<std::string> events;
+    auto listen = [&](SpeechSynthesizer& speech, const std::string& name) {
+        QObject::connect(&speech, &SpeechSynthesizer::utteranceStarted, [&events, name] { events.push_back(name + " started"); });
+        QObject::connect(&speech, &SpeechSynthesizer::utteranceFinished,
+                         [&events, name] { events.push_back(name + " ended"); });
+    };
+    QtSpeechSynthesizer first(clock);
+    auto second = std::make_unique<QtSpeechSynthesizer>(clock);
+    // One voice throughout, as a session has: a change of voice makes the backend replace its
+    // audio output, which Qt's flite backend does unsafely.
+    ASSERT_FALSE(first.voices().empty());
+    const std::string voice = first.voices().front().identifier;
+    listen(first, "first");
+    listen(*second, "second");
+
+    // At once: the second waits for the first.
+    first.speak({.text = "Hold.", .voiceIdentifier = voice, .rate = 0.95});
+    second->speak({.text = "Relax.", .voiceIdentifier = voice, .rate = 0.95});
+    ASSERT_TRUE(runEventsUntil([&] { return !first.isSpeaking() && !second->isSpeaking(); }, 30000));
+    EXPECT_THAT(events, ElementsAre("first started", "first ended", "second started", "second ended"));
+
+    // One goes away mid-sentence (a cue driver replaced): the other speaks next.
+    events.clear();
+    second->speak({.text = "Breathe in.", .voiceIdentifier = voice, .rate = 0.95});
+    first.speak({.text = "Out.", .voiceIdentifier = voice, .rate = 0.95});
+    ASSERT_TRUE(runEventsUntil([&] { return !events.empty(); }, 10000));
+    EXPECT_THAT(events, ElementsAre("second started"));
+    second.reset();
+    ASSERT_TRUE(runEventsUntil([&] { return !first.isSpeaking(); }, 20000));
+    EXPECT_THAT(events, ElementsAre("second started", "first started", "first ended"));
+
+    // A queued utterance stopped before its turn ends at once.
+    events.clear();
+    QtSpeechSynthesizer third(clock);
+    listen(third, "third");
+    third.speak({.text = "Breathe out.", .voiceIdentifier = voice, .rate = 0.95});
+    third.stopSpeaking(SpeechBoundary::immediate);
+    EXPECT_THAT(events, ElementsAre("third ended"));
+    EXPECT_FALSE(third.isSpeaking());
+}
+
 TEST_F(QtAudioBackend, ARecordedLinePlaysToItsEnd) {
     QtClock clock;
     QtAudioServices services(clock);
@@ -181,14 +230,14 @@ TEST(QtAudioServices, MissingRecordingsDoNotOpen) {
     EXPECT_FALSE(services.openRecording(filesystemPath(folder.path())));
 }
 
-TEST(QtSpeechSynthesizer, RateFactorsMapOntoQtsScale) {
-    EXPECT_DOUBLE_EQ(QtSpeechSynthesizer::qtRate(1.0), 0.0);
-    EXPECT_DOUBLE_EQ(QtSpeechSynthesizer::qtRate(2.0), 1.0);
-    EXPECT_DOUBLE_EQ(QtSpeechSynthesizer::qtRate(0.5), -1.0);
-    EXPECT_DOUBLE_EQ(QtSpeechSynthesizer::qtRate(8.0), 1.0);
-    EXPECT_NEAR(QtSpeechSynthesizer::qtRate(0.95), -0.074, 0.001);
-    EXPECT_DOUBLE_EQ(QtSpeechSynthesizer::qtRate(0.0), 0.0);
-    EXPECT_DOUBLE_EQ(QtSpeechSynthesizer::qtRate(std::nan("")), 0.0);
+TEST(QtSpeechEngine, RateFactorsMapOntoQtsScale) {
+    EXPECT_DOUBLE_EQ(QtSpeechEngine::qtRate(1.0), 0.0);
+    EXPECT_DOUBLE_EQ(QtSpeechEngine::qtRate(2.0), 1.0);
+    EXPECT_DOUBLE_EQ(QtSpeechEngine::qtRate(0.5), -1.0);
+    EXPECT_DOUBLE_EQ(QtSpeechEngine::qtRate(8.0), 1.0);
+    EXPECT_NEAR(QtSpeechEngine::qtRate(0.95), -0.074, 0.001);
+    EXPECT_DOUBLE_EQ(QtSpeechEngine::qtRate(0.0), 0.0);
+    EXPECT_DOUBLE_EQ(QtSpeechEngine::qtRate(std::nan("")), 0.0);
 }
 
 }  // namespace

@@ -4,37 +4,91 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QThread>
 #include <QUrl>
 
 #include "VentaroPlatform/FilePaths.h"
 
 namespace ventaro {
 
-QtRecordedLinePlayer::QtRecordedLinePlayer(const std::filesystem::path& file, QObject* parent)
-    : RecordedLinePlayer(parent), output_(new QAudioOutput(this)), player_(new QMediaPlayer(this)) {
-    player_->setAudioOutput(output_);
-    player_->setSource(QUrl::fromLocalFile(qtPath(file)));
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia) end(true);
-        if (status == QMediaPlayer::InvalidMedia) end(false);
+// The media player and its output, made, used and deleted on the player thread.
+class RecordedLinePlayback final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit RecordedLinePlayback(QUrl source) : source_(std::move(source)) {}
+
+    void setVolume(float volume) {
+        volume_ = volume;
+        if (output_) output_->setVolume(volume);
+    }
+    void play(int play) {
+        prepare();
+        play_ = play;
+        player_->play();
+    }
+    void stop() {
+        if (player_) player_->stop();
+    }
+
+signals:
+    void ended(int play, bool successfully);
+
+private:
+    void prepare() {
+        if (player_) return;
+        output_ = new QAudioOutput(this);
+        output_->setVolume(volume_);
+        player_ = new QMediaPlayer(this);
+        player_->setAudioOutput(output_);
+        player_->setSource(source_);
+        connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::EndOfMedia) emit ended(play_, true);
+            if (status == QMediaPlayer::InvalidMedia) emit ended(play_, false);
+        });
+        connect(player_, &QMediaPlayer::errorOccurred, this, [this] { emit ended(play_, false); });
+    }
+
+    QUrl source_;
+    QAudioOutput* output_ = nullptr;
+    QMediaPlayer* player_ = nullptr;
+    float volume_ = 1.0f;
+    int play_ = 0;
+};
+
+QtRecordedLinePlayer::QtRecordedLinePlayer(const std::filesystem::path& file, QThread& thread, QObject* parent)
+    : RecordedLinePlayer(parent), playback_(new RecordedLinePlayback(QUrl::fromLocalFile(qtPath(file)))) {
+    playback_->moveToThread(&thread);
+    connect(playback_, &RecordedLinePlayback::ended, this, [this](int play, bool successfully) {
+        if (play == plays_) end(successfully);
     });
-    connect(player_, &QMediaPlayer::errorOccurred, this, [this] { end(false); });
+}
+
+QtRecordedLinePlayer::~QtRecordedLinePlayer() {
+    if (RecordedLinePlayback* playback = playback_.data()) {
+        disconnect(playback, nullptr, this, nullptr);
+        QMetaObject::invokeMethod(playback, &RecordedLinePlayback::stop);
+        playback->deleteLater();
+    }
 }
 
 void QtRecordedLinePlayer::setVolume(double volume) {
-    output_->setVolume(static_cast<float>(std::clamp(volume, 0.0, 1.0)));
+    volume_ = std::clamp(volume, 0.0, 1.0);
+    if (RecordedLinePlayback* playback = playback_.data())
+        QMetaObject::invokeMethod(playback, [playback, volume = static_cast<float>(volume_)] { playback->setVolume(volume); });
 }
-
-double QtRecordedLinePlayer::volume() const { return output_->volume(); }
 
 void QtRecordedLinePlayer::play() {
     playing_ = true;
-    player_->play();
+    const int play = ++plays_;
+    if (RecordedLinePlayback* playback = playback_.data())
+        QMetaObject::invokeMethod(playback, [playback, play] { playback->play(play); });
 }
 
 void QtRecordedLinePlayer::stop() {
     playing_ = false;
-    player_->stop();
+    ++plays_;
+    if (RecordedLinePlayback* playback = playback_.data()) QMetaObject::invokeMethod(playback, &RecordedLinePlayback::stop);
 }
 
 void QtRecordedLinePlayer::end(bool successfully) {
@@ -45,3 +99,5 @@ void QtRecordedLinePlayer::end(bool successfully) {
 }
 
 }  // namespace ventaro
+
+#include "QtRecordedLinePlayer.moc"

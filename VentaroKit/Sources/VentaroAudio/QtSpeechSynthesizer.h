@@ -1,35 +1,29 @@
 #pragma once
 
-// Speech with Qt TextToSpeech, on the flite engine where it is installed (else Qt's default
-// engine). The voices of every language the engine offers are listed once, when it is created.
-
-#include <QList>
-#include <QVoice>
+// Speech through the process's one Qt speech engine (QtSpeechEngine): any number of these may be
+// alive and speaking at once; the engine speaks their utterances in turn.
 
 #include "VentaroAudio/SpeechSynthesizer.h"
 
-class QTextToSpeech;
-
 namespace ventaro {
+
+class QtSpeechEngine;
 
 class QtSpeechSynthesizer final : public SpeechSynthesizer {
 public:
     explicit QtSpeechSynthesizer(Clock& clock, QObject* parent = nullptr);
+    ~QtSpeechSynthesizer() override;
 
-    std::vector<SpeechVoice> voices() const override { return voices_; }
-
-    // Our rate factor on Qt's scale, where 0 is normal and ±1 doubles or halves the pace.
-    static double qtRate(double rate);
+    std::vector<SpeechVoice> voices() const override;
 
 protected:
     void startEngine(const Utterance& utterance) override;
     void stopEngine(SpeechBoundary boundary) override;
 
 private:
-    QTextToSpeech* speech_;
-    QVoice defaultVoice_;
-    QList<QVoice> qtVoices_;
-    std::vector<SpeechVoice> voices_;  // in the order of qtVoices_
+    friend class QtSpeechEngine;
+
+    QtSpeechEngine& engine_;
 };
 
 }  // namespace ventaro

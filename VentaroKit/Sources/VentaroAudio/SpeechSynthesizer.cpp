@@ -39,7 +39,8 @@ void SpeechSynthesizer::stopSpeaking(SpeechBoundary boundary) {
     if (!speaking_) return;
     stopping_ = true;
     stopEngine(boundary);
-    if (boundary == SpeechBoundary::immediate) end(true);
+    // The engine may have reported the end already (an utterance still waiting for its turn).
+    if (boundary == SpeechBoundary::immediate && speaking_) end(true);
 }
 
 void SpeechSynthesizer::engineStarted() {

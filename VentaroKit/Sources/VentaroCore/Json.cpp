@@ -1,5 +1,9 @@
 #include "VentaroCore/Json.h"
 
+#include <cmath>
+#include <optional>
+#include <string>
+
 #include <fmt/format.h>
 
 namespace ventaro::json {
@@ -8,6 +12,7 @@ namespace {
 template <class J>
 J parseAs(std::string_view text) {
     try {
+        if (const std::optional<std::string> spelled = withSignedZeros(text)) return J::parse(*spelled);
         return J::parse(text);
     } catch (const nlohmann::json::exception& error) {  // also a number too large for a double
         throw DecodingError(fmt::format("The data isn't valid JSON ({}).", error.what()));
@@ -22,7 +27,38 @@ std::string dumpAs(const J& value) {
         throw EncodingError(fmt::format("The value can't be written as JSON ({}).", error.what()));
     }
 }
+bool continuesNumber(char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E'; }
+
 }  // namespace
+
+std::string numberText(double value) {
+    if (value == 0.0 && std::signbit(value)) return "-0.0";
+    return fmt::format("{}", value);
+}
+
+std::optional<std::string> withSignedZeros(std::string_view text) {
+    if (text.find("-0") == std::string_view::npos) return std::nullopt;
+    std::optional<std::string> spelled;
+    bool inString = false;
+    std::size_t copied = 0;  // text before this is in `spelled` already
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;  // the escaped character cannot end the string
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '-' && i + 1 < text.size() && text[i + 1] == '0' &&
+                   (i + 2 == text.size() || !continuesNumber(text[i + 2]))) {
+            if (!spelled) spelled.emplace();
+            spelled->append(text.substr(copied, i + 2 - copied)).append(".0");
+            copied = i + 2;
+            ++i;
+        }
+    }
+    if (spelled) spelled->append(text.substr(copied));
+    return spelled;
+}
 
 Json parse(std::string_view text) { return parseAs<Json>(text); }
 OrderedJson parseOrdered(std::string_view text) { return parseAs<OrderedJson>(text); }

@@ -37,6 +37,16 @@ public:
 
 namespace json {
 
+// Number rules of every form: a double keeps the sign of a zero. Writers spell −0.0 "-0.0" (a
+// parser reads "-0" as the integer 0); readers take a number "-0" as −0.0, which is still the
+// integral number 0 for an integer field.
+
+// The text of a double for writing: the shortest that reads back the same, −0.0 as "-0.0".
+std::string numberText(double value);
+// The JSON text with every number "-0" outside strings spelled "-0.0"; absent when it has none,
+// so that the text can be parsed as it is. Every reader of our forms parses through it.
+std::optional<std::string> withSignedZeros(std::string_view text);
+
 // Parses text; malformed text throws DecodingError.
 Json parse(std::string_view text);
 OrderedJson parseOrdered(std::string_view text);

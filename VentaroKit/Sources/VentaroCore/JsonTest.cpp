@@ -1,5 +1,6 @@
 #include "VentaroCore/Json.h"
 
+#include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,32 @@
 
 namespace ventaro {
 namespace {
+
+// A double keeps the sign of a zero through writing and reading; "-0" is read as −0.0 too, and as
+// the integer 0 where an integer is expected.
+TEST(Json, NegativeZeroKeepsItsSign) {
+    EXPECT_EQ(json::numberText(-0.0), "-0.0");
+    EXPECT_EQ(json::numberText(0.0), "0");
+    EXPECT_EQ(json::numberText(-2.0), "-2");
+    const Json values = json::parse(R"({"a":-0,"b":-0.0,"c":0,"d":[-0 , -0],"e":"-0 \"-0","f":-0.5,"g":-0e3,"h":-10})");
+    for (const char* key : {"a", "b", "g"}) {
+        const double value = json::requireDouble(values, key);
+        EXPECT_EQ(value, 0.0) << key;
+        EXPECT_TRUE(std::signbit(value)) << key;
+    }
+    EXPECT_FALSE(std::signbit(json::requireDouble(values, "c")));
+    for (const Json& element : values.at("d")) EXPECT_TRUE(std::signbit(json::asDouble(element, "d")));
+    EXPECT_EQ(json::requireString(values, "e"), "-0 \"-0");
+    EXPECT_EQ(json::requireDouble(values, "f"), -0.5);
+    EXPECT_EQ(json::requireInt64(values, "a"), 0);
+    EXPECT_EQ(json::requireInt64(values, "h"), -10);
+    // What is written reads back to the same value, sign included.
+    const double read = json::parse(json::numberText(-0.0)).get<double>();
+    EXPECT_TRUE(std::signbit(read));
+    EXPECT_TRUE(std::signbit(json::parseOrdered("[-0]").at(0).get<double>()));
+    EXPECT_EQ(json::withSignedZeros(R"({"a":"-0","b":-1,"c":0.5})"), std::nullopt);
+    EXPECT_EQ(json::withSignedZeros("[-0,-0]"), "[-0.0,-0.0]");
+}
 
 TEST(Json, RequiredKeysAndTypesAreStrict) {
     const Json object = json::parse(R"({"n": 1.5, "i": 3, "f": 4.0, "s": "x", "b": true, "z": null})");

@@ -90,7 +90,7 @@ void PrettyJsonWriter::endArray() {
 void PrettyJsonWriter::number(double value, std::string_view what) {
     json::finite(value, what);
     beginValue();
-    fmt::format_to(std::back_inserter(out_), "{}", value);
+    out_ += json::numberText(value);
 }
 
 void PrettyJsonWriter::integer(std::int64_t value) {

@@ -3,7 +3,7 @@
 // Writes pretty-printed JSON straight into a text, value by value, for documents too large to
 // build as a tree first. The caller writes keys in the order they should appear. Texts are written
 // as they are except for the escapes JSON needs, and "/" is written "\/"; numbers in their shortest
-// form that reads back the same (a whole value without ".0"). A number that is not finite or a
+// form that reads back the same (a whole value without ".0", −0.0 as "-0.0"). A number that is not finite or a
 // text that is not UTF-8 throws EncodingError, which leaves the document unfinished.
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "VentaroCore/PrettyJsonWriter.h"
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -60,6 +61,8 @@ std::string numberText(double value) {
 TEST(PrettyJsonWriter, WritesNumbersInTheirShortestForm) {
     EXPECT_EQ(numberText(3.0), "3");
     EXPECT_EQ(numberText(-0.5), "-0.5");
+    EXPECT_EQ(numberText(-0.0), "-0.0");  // "-0" would read back as the integer 0
+    EXPECT_TRUE(std::signbit(json::parse(numberText(-0.0)).get<double>()));
     EXPECT_EQ(numberText(0.1), "0.1");
     EXPECT_EQ(numberText(1e300), "1e+300");
     EXPECT_EQ(numberText(1792000000.25), "1792000000.25");

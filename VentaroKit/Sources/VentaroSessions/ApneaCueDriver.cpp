@@ -107,9 +107,11 @@ void ApneaCueDriver::update() {
         case Phase::breatheUp:
         case Phase::finalBreath:
         case Phase::hold:
+            // A new test, also one cancelled and started again after a finished test within one
+            // burst of changes (never seen in ready).
             if (!audio_) {
                 makeAudio().start();
-            } else if (previous == Phase::ready) {
+            } else if (previous == Phase::ready || previous == Phase::finished) {
                 audio_->start();
             }
             if (now.phase != previous && !send(SessionCueEvent::phaseChanged(phaseName(now.phase)))) return;

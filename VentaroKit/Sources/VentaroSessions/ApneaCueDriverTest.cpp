@@ -77,6 +77,28 @@ TEST_F(ApneaCueDriverTest, ReturningToReadyStopsTheAudioAndANewTestStartsItAgain
     EXPECT_THAT(sound.spoken(), ElementsAre(ApneaCuePlanner::finalBreathLine, ApneaCuePlanner::finalBreathLine));
 }
 
+TEST_F(ApneaCueDriverTest, ATestCancelledAndStartedAgainInOneTurnAfterAFinishedTestStartsTheAudio) {
+    controller.setBreatheUpSeconds(0);
+    auto driver = makeDriver();
+    driver->start();
+    controller.start();
+    clock.advance(6.0);
+    ASSERT_EQ(controller.phase(), Phase::hold);
+    controller.stop();
+    clock.runPosted();
+    ASSERT_EQ(controller.phase(), Phase::finished);
+    EXPECT_FALSE(driver->audio()->isEngineWanted());
+    clock.advance(3.0);
+    EXPECT_FALSE(sound.services.engines().front()->isRunning());
+
+    controller.cancel();
+    controller.start();
+    clock.runPosted();
+    EXPECT_TRUE(driver->audio()->isEngineWanted());
+    EXPECT_TRUE(driver->audio()->isMusicRunning());
+    EXPECT_TRUE(sound.services.engines().front()->isRunning());
+}
+
 TEST_F(ApneaCueDriverTest, ADriverStartedDuringTheBreatheUpReportsNoPhaseChangeForIt) {
     controller.start();
     clock.advance(10.0);

@@ -178,9 +178,13 @@ void SessionAudio::speak(std::string_view text) {
         if (const auto file = voiceLibrary_.recording(text, *pack)) {
             if (auto player = services_.openRecording(*file)) {
                 player->setVolume(settings_.speechVolume);
-                connect(player.get(), &RecordedLinePlayer::finished, this, [this] {
-                    clock_.post(weakCallback(this, &SessionAudio::recordingFinished));
-                });
+                const int number = ++recordingNumber_;
+                connect(player.get(), &RecordedLinePlayer::finished, this,
+                        [this, number, line = std::string(text)](bool successfully) {
+                            clock_.post(weakCallback(this, [number, line, successfully](SessionAudio& self) {
+                                self.recordingFinished(number, line, successfully);
+                            }));
+                        });
                 recordingPlayer_ = std::move(player);
                 speaking_ = true;
                 if (musicRunning_) fade(musicTarget(), duckFade);
@@ -189,7 +193,10 @@ void SessionAudio::speak(std::string_view text) {
             }
         }
     }
+    synthesize(text);
+}
 
+void SessionAudio::synthesize(std::string_view text) {
     const std::optional<SpeechVoice> chosen =
         voice(synthesizer_->voices(), settings_.voiceIdentifier, currentLanguageCode());
     synthesizer_->speak({.text = std::string(text),
@@ -215,8 +222,18 @@ void SessionAudio::synthesizerFinished() {
     if (musicRunning_) fade(musicTarget(), speaking_ ? duckFade : unduckFade);
 }
 
-void SessionAudio::recordingFinished() {
+void SessionAudio::recordingFinished(int number, const std::string& text, bool successfully) {
+    // The report of an earlier line, cut off or followed by another by now, says nothing of the
+    // current one.
+    if (!recordingPlayer_ || number != recordingNumber_) return;
+    recordingPlayer_.reset();
     speaking_ = false;
+    if (!successfully) {
+        // A file that could not be decoded: the synthesiser says the line instead (the music stays
+        // lowered for it).
+        synthesize(text);
+        return;
+    }
     if (musicRunning_) fade(musicTarget(), unduckFade);
 }
 

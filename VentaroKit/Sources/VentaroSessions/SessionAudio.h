@@ -84,6 +84,7 @@ private:
     AudioEngine* prepareEngine();
     void restartEngine();
     void speak(std::string_view text);
+    void synthesize(std::string_view text);
     void playTone(const SessionTone& tone, const std::string& key);
     void fade(double target, double seconds);
     void fadeOutMusic(double engineStopDelay);
@@ -92,7 +93,8 @@ private:
     double musicTarget() const;
     void synthesizerStarted();
     void synthesizerFinished();
-    void recordingFinished();
+    // number: which recorded line reports; a failed one is synthesised instead.
+    void recordingFinished(int number, const std::string& text, bool successfully);
     // A recorded line cut off before its end reports nothing, so its speaking state ends here.
     void cutRecording();
 
@@ -102,6 +104,7 @@ private:
     AudioSettings settings_;
     std::unique_ptr<SpeechSynthesizer> synthesizer_;
     std::unique_ptr<RecordedLinePlayer> recordingPlayer_;
+    int recordingNumber_ = 0;  // of the last recorded line played
     std::unique_ptr<AudioEngine> engine_;
     double sampleRate_ = fallbackSampleRate;  // of the music and the tones
     std::map<std::string, ToneId> toneBuffers_;

@@ -1,6 +1,8 @@
 // A short session's cues through the real sound backends (the test script starts an audio server
 // with a null sink).
 
+#include <memory>
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -42,6 +44,48 @@ TEST(SessionAudioQt, PlaysAShortSessionsCues) {
     EXPECT_FALSE(audio.isEngineWanted());
     EXPECT_TRUE(runEventsUntil([&] { return !audio.engine()->isRunning(); }, 6000));
     EXPECT_EQ(audio.engine()->musicVolume(), 0.0f);
+}
+
+// Two sessions' audio alive at once (a cue driver replaced while the old one is still going, the
+// sound settings' sample beside a session) share the process's one speech engine: no crash, and
+// each line is spoken in turn.
+TEST(SessionAudioQt, TwoSessionsAudioSpeakInTurnAndOneMayGoMidSentence) {
+    if (!audioServerReachable()) GTEST_SKIP() << "no audio server reachable; the test script starts one";
+    QtClock clock;
+    QtAudioServices services(clock);
+    QTemporaryDir folder;
+    const auto make = [&] {
+        return std::make_unique<SessionAudio>(services, clock, VoiceLibrary(filesystemPath(folder.path()), std::nullopt),
+                                              AudioSettings{});
+    };
+    auto first = make();
+    auto second = make();
+    first->start();
+    second->start();
+
+    // At once: the second waits for the first; never both speaking.
+    bool together = false;
+    bool secondSpoke = false;
+    first->play(SessionCue::speak("Hold"));
+    second->play(SessionCue::speak("Relax"));
+    ASSERT_TRUE(runEventsUntil(
+        [&] {
+            together = together || (first->isSpeaking() && second->isSpeaking());
+            secondSpoke = secondSpoke || second->isSpeaking();
+            return secondSpoke && !second->isSpeaking();
+        },
+        30000));
+    EXPECT_FALSE(together);
+    EXPECT_FALSE(first->isSpeaking());
+
+    // The old driver's audio goes mid-sentence, as a replaced driver's does; the new one speaks.
+    second->play(SessionCue::speak("In"));
+    ASSERT_TRUE(runEventsUntil([&] { return second->isSpeaking(); }, 10000));
+    first->play(SessionCue::speak("Out"));
+    second.release()->deleteLater();
+    ASSERT_TRUE(runEventsUntil([&] { return first->isSpeaking(); }, 10000));
+    ASSERT_TRUE(runEventsUntil([&] { return !first->isSpeaking(); }, 20000));
+    first->stop();
 }
 
 }  // namespace

@@ -153,6 +153,46 @@ TEST_F(SessionAudioTest, ARecordedLinePlaysInPlaceOfTheSynthesizer) {
     EXPECT_THAT(volumes(24), Pointwise(FloatNear(1e-6f), fadeSteps(ducked, musicVolume, 24)));
 }
 
+TEST_F(SessionAudioTest, ARecordingThatCannotBeDecodedIsSpokenByTheSynthesizer) {
+    record("Hold your breath");
+    auto audio = makeAudio();
+    audio->start();
+    settle();
+    audio->play(SessionCue::speak("Hold your breath"));
+    ASSERT_THAT(services.players(), SizeIs(1));
+    ScriptedRecordedLinePlayer* const player = services.players()[0].data();
+    ASSERT_NE(player, nullptr);
+    clock.advance(0.5);  // the failure comes after playback started
+    player->finish(false);
+    clock.runPosted();
+    ASSERT_THAT(synthesizer().spoken(), SizeIs(1));
+    EXPECT_EQ(synthesizer().spoken()[0].text, "Hold your breath");
+    synthesizer().reportStarted();
+    clock.runPosted();
+    EXPECT_TRUE(audio->isSpeaking());
+    EXPECT_FLOAT_EQ(volumes(30).back(), ducked);  // lowered throughout
+    synthesizer().reportFinished();
+    clock.runPosted();
+    EXPECT_FALSE(audio->isSpeaking());
+}
+
+TEST_F(SessionAudioTest, ALateEndOfAnEarlierRecordingLeavesTheNextOneDucked) {
+    record("Hold");
+    record("Breathe in");
+    auto audio = makeAudio();
+    audio->start();
+    settle();
+    audio->play(SessionCue::speak("Hold"));
+    ScriptedRecordedLinePlayer* const first = services.players().at(0).data();
+    ASSERT_NE(first, nullptr);
+    first->finish();  // its report waits for the main thread…
+    audio->play(SessionCue::speak("Breathe in"));  // …while the next line starts
+    clock.runPosted();
+    EXPECT_TRUE(audio->isSpeaking());
+    EXPECT_FLOAT_EQ(volumes(40).back(), ducked);
+    EXPECT_THAT(synthesizer().spoken(), IsEmpty());
+}
+
 TEST_F(SessionAudioTest, APackWithoutTheLineAndTheSystemChoiceUseTheSynthesizer) {
     record("Hold your breath");
     for (const auto& pack : {std::optional<std::string>(), std::optional<std::string>("system")}) {

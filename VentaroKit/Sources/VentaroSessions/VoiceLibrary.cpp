@@ -129,6 +129,11 @@ VoiceLibrary::ImportResult VoiceLibrary::importVoice(const fs::path& source, std
     ImportResult result{.voice = name ? std::move(*name) : folderNameOf(source)};
     checkVoiceName(result.voice, directory());
     const fs::path target = directory() / result.voice;
+    // Copying a pack onto itself would first delete the recordings it is about to copy.
+    std::error_code notThere;
+    if (fs::equivalent(source, target, notThere))
+        throw fs::filesystem_error(fmt::format("\"{}\" is already that voice pack", result.voice), source, target,
+                                   std::make_error_code(std::errc::file_exists));
     fs::create_directories(target);
 
     std::unordered_set<std::string> knownStems;

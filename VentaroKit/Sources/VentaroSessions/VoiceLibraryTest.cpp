@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -128,6 +129,19 @@ TEST_F(VoiceLibraryTest, ImportCopiesTheRecordingsOfScriptLinesUnderTheirStems) 
 
     EXPECT_EQ(library.importVoice(source, "Mine").voice, "Mine");
     EXPECT_TRUE(fs::exists(packs / "Mine" / "hold.mp3"));
+}
+
+TEST_F(VoiceLibraryTest, ImportingAPackOntoItselfIsRefusedAndKeepsItsRecordings) {
+    touch(packs / "anna" / "hold.mp3");
+    touch(packs / "anna" / "breathe-in.wav");
+    for (const auto& [source, name] : {std::pair{packs / "anna", std::optional<std::string>()},
+                                       std::pair{packs / "anna" / "", std::optional<std::string>()},
+                                       std::pair{packs / "." / "anna", std::optional<std::string>("anna")}}) {
+        EXPECT_THROW(library.importVoice(source, name), fs::filesystem_error) << source;
+        EXPECT_TRUE(fs::exists(packs / "anna" / "hold.mp3"));
+        EXPECT_TRUE(fs::exists(packs / "anna" / "breathe-in.wav"));
+    }
+    EXPECT_EQ(library.recordedLineCount("anna"), 2);
 }
 
 TEST_F(VoiceLibraryTest, ImportingFromAMissingFolderThrows) {

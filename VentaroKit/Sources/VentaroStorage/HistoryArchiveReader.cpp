@@ -225,7 +225,10 @@ HistoryArchive HistoryArchiveReader::finish(bool parsed) {
 
 HistoryArchive HistoryArchiveReader::read(std::string_view bytes) {
     HistoryArchiveReader reader;
-    const bool parsed = nlohmann::json::sax_parse(bytes.begin(), bytes.end(), &reader);
+    // The number rules of every form: a "-0" is read as −0.0.
+    const std::optional<std::string> spelled = json::withSignedZeros(bytes);
+    const std::string_view text = spelled ? std::string_view(*spelled) : bytes;
+    const bool parsed = nlohmann::json::sax_parse(text.begin(), text.end(), &reader);
     return reader.finish(parsed);
 }
 

@@ -1,11 +1,13 @@
 #include "VentaroStorage/HistoryArchive.h"
 
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <random>
 #include <sstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -224,6 +226,72 @@ TEST_F(HistoryArchiveStoreTest, ANumberThatIsNotFiniteMakesTheExportFail) {
     } catch (const EncodingError& error) {
         EXPECT_THAT(error.what(), HasSubstr("vitalCapacity"));
         EXPECT_THAT(error.what(), HasSubstr("lungTests, entry 2"));
+    }
+}
+
+// −0.0 in every double field of every record kind is written so that it reads back as −0.0: a
+// second export is the same text, and every value keeps its sign. (Dates are written as Unix
+// times, so no date is written as a zero from −0.0.)
+TEST(HistoryArchive, NegativeZeroKeepsItsSignThroughTheFile) {
+    constexpr double z = -0.0;
+    const Date zero = Date::fromUnix(1772874900);
+    HistoryArchive archive;
+    archive.exported = zero;
+    archive.lungTests = {{zero, z, z, z, z, z, z}};
+    HistoryArchive::Training training;
+    training.date = zero;
+    training.totalTime = z;
+    training.compliance = z;
+    training.averagePower = z;
+    training.maxInhalePressure = z;
+    training.apneaPersonalBest = z;
+    archive.training = {training};
+    HistoryArchive::Apnea apnea;
+    apnea.date = zero;
+    apnea.duration = z;
+    apnea.breatheUp = z;
+    apnea.firstContraction = z;
+    archive.apnea = {apnea};
+    HistoryArchive::TIRE tire;
+    tire.date = zero;
+    tire.totalSMIP = z;
+    tire.peakPressure = z;
+    tire.breathSMIP = {z, z};
+    tire.breathPeaks = {z};
+    tire.breathDurations = {z};
+    archive.tire = {tire};
+    HistoryArchive::CustomExercise exercise;
+    exercise.exerciseID = 9000001;
+    exercise.json = Bytes{'{', '}'};
+    exercise.created = zero;
+    exercise.updated = zero;
+    archive.customExercises = {exercise};
+
+    const std::string text = archive.encoded();
+    const HistoryArchive read = HistoryArchive::decode(text);
+    EXPECT_EQ(read.encoded(), text);
+    EXPECT_EQ(read, archive);
+    std::vector<double> values;
+    for (const auto& entry : read.lungTests)
+        values.insert(values.end(), {entry.vitalCapacity,
+                                     entry.maxInspiratoryPressure, entry.maxExpiratoryPressure,
+                                     entry.peakInspiratoryFlow, entry.peakExpiratoryFlow, entry.totalTime});
+    for (const auto& entry : read.training)
+        values.insert(values.end(), {entry.totalTime,
+                                     entry.compliance.value_or(1), entry.averagePower.value_or(1),
+                                     entry.maxInhalePressure.value_or(1), entry.apneaPersonalBest.value_or(1)});
+    for (const auto& entry : read.apnea)
+        values.insert(values.end(), {entry.duration, entry.breatheUp,
+                                     entry.firstContraction.value_or(1)});
+    for (const auto& entry : read.tire) {
+        values.insert(values.end(), {entry.totalSMIP, entry.peakPressure});
+        for (const auto* list : {&entry.breathSMIP, &entry.breathPeaks, &entry.breathDurations})
+            values.insert(values.end(), list->begin(), list->end());
+    }
+    ASSERT_EQ(values.size(), 20u);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(values[i], 0.0) << i;
+        EXPECT_TRUE(std::signbit(values[i])) << i;
     }
 }
 

@@ -96,27 +96,26 @@ CustomExercisePlan planCustomExercises(ModelContext& context,
             if (local->second != entry.exerciseID) plan.idMap[entry.exerciseID] = local->second;
             continue;
         }
-        std::int64_t id = entry.exerciseID;
         Bytes json = entry.json;
-        if (std::ranges::find(usedIDs, id) != usedIDs.end()) {
+        Exercise exercise = CustomExercises::decode(textOf(json));
+        // The record carries its JSON's id, which a hand-made file may give apart from the entry's:
+        // either being taken renumbers it, so that ids stay unique.
+        const auto used = [&](std::int64_t id) { return std::ranges::find(usedIDs, id) != usedIDs.end(); };
+        if (used(entry.exerciseID) || used(exercise.id)) {
             const auto next = CustomExercises::nextID(usedIDs);
             if (!next)
                 throw DatabaseError(
                     fmt::format("There is no free id for the custom exercise of the history file's "
                                 "customExercises entry {}.",
                                 i + 1));
-            Exercise renumbered = CustomExercises::decode(textOf(entry.json));
-            renumbered.id = *next;
-            renumbered.key = CustomExercises::key(*next);
-            const std::string encoded = CustomExercises::encode(renumbered);
+            exercise.id = *next;
+            exercise.key = CustomExercises::key(*next);
+            const std::string encoded = CustomExercises::encode(exercise);
             json.assign(encoded.begin(), encoded.end());
             plan.idMap[entry.exerciseID] = *next;
-            id = *next;
         }
-        usedIDs.push_back(id);
-        createdIndex[keys[i]] = id;
-        // The record's id is the one its JSON gives.
-        const Exercise exercise = CustomExercises::decode(textOf(json));
+        usedIDs.push_back(exercise.id);
+        createdIndex[keys[i]] = exercise.id;
         plan.added.push_back({exercise.id, std::move(json), entry.created, entry.updated});
         ++plan.count.added;
     }

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -172,6 +173,27 @@ TEST_F(HistoryImportTest, TheStoredIdOfANewExerciseIsTheOneItsJsonGives) {
     archive.customExercises = {customEntry(9000007, Date{1}, 9000008)};
     importArchive(archive);
     EXPECT_EQ(stored().customExercises.at(0).exerciseID, 9000008);
+}
+
+// A hand-made file: one id three times, and an entry whose JSON names an id already in use.
+TEST_F(HistoryImportTest, AnEntryWhoseJsonCarriesAnIdInUseIsRenumberedByThatId) {
+    HistoryArchive archive;
+    archive.customExercises = {customEntry(9000001, Date{1}), customEntry(9000001, Date{2}),
+                               customEntry(9000001, Date{3}), customEntry(9000007, Date{4}, 9000001)};
+    archive.training = {test::trainingEntry(Date{1}, 9000007)};
+    EXPECT_EQ(importArchive(archive).customExercises, (Summary::Count{4, 0}));
+    const HistoryArchive after = stored();
+    ASSERT_EQ(after.customExercises.size(), 4u);
+    std::vector<std::int64_t> ids;
+    for (const auto& entry : after.customExercises) {
+        ids.push_back(entry.exerciseID);
+        const Exercise exercise =
+            CustomExercises::decode(std::string_view(reinterpret_cast<const char*>(entry.json.data()), entry.json.size()));
+        EXPECT_EQ(exercise.id, entry.exerciseID);
+        EXPECT_EQ(exercise.key, CustomExercises::key(entry.exerciseID));
+    }
+    EXPECT_THAT(ids, ::testing::ElementsAre(9000001, 9000002, 9000003, 9000004));
+    EXPECT_EQ(after.training.at(0).exerciseID, 9000004);
 }
 
 TEST_F(HistoryImportTest, ValuesAreStoredAsTheFileHasThem) {

@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "VentaroStorage/ApneaRecord.h"
 #include "VentaroStorage/DatabaseError.h"
@@ -66,6 +67,41 @@ public:
 
 private:
     std::optional<std::string> saved_;
+};
+
+// While it lives, SQLite opens this one file read-only, as it does by itself when the process may
+// not write the file (which file modes cannot arrange for a test running as root).
+class WriteProtectedFile {
+public:
+    explicit WriteProtectedFile(const std::filesystem::path& file) {
+        protectedFile() = std::filesystem::weakly_canonical(file);
+        base() = sqlite3_vfs_find(nullptr);
+        vfs_ = *base();
+        vfs_.zName = "write-protected-file";
+        vfs_.xOpen = &WriteProtectedFile::open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~WriteProtectedFile() { sqlite3_vfs_unregister(&vfs_); }
+    WriteProtectedFile(const WriteProtectedFile&) = delete;
+    WriteProtectedFile& operator=(const WriteProtectedFile&) = delete;
+
+private:
+    static std::filesystem::path& protectedFile() {
+        static std::filesystem::path file;
+        return file;
+    }
+    static sqlite3_vfs*& base() {
+        static sqlite3_vfs* vfs = nullptr;
+        return vfs;
+    }
+    static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        if (name != nullptr && (flags & SQLITE_OPEN_MAIN_DB) != 0 &&
+            std::filesystem::weakly_canonical(name) == protectedFile())
+            flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+        return base()->xOpen(base(), name, file, flags, outFlags);
+    }
+
+    sqlite3_vfs vfs_{};
 };
 
 class ModelContainerTest : public ::testing::Test {
@@ -224,6 +260,21 @@ TEST_F(ModelContainerTest, StoresThatCannotBeOpenedFailWithTheAppsMessage) {
         EXPECT_THAT(message, HasSubstr(c.reason)) << c.name;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing.store"));
+}
+
+TEST_F(ModelContainerTest, AStoreThatCannotBeWrittenFailsToOpenUnlessReadOnly) {
+    {
+        ModelContainer app = test::openStore(file());
+        saveApnea(app.mainContext(), 1000);
+    }
+    WriteProtectedFile protection(file());
+    const std::string message = openFailure([&] { test::openStore(file()); });
+    EXPECT_THAT(message, StartsWith("Could not open the history database: "));
+    EXPECT_THAT(message, HasSubstr("cannot be written"));
+    EXPECT_THAT(message, HasSubstr(file().string()));
+    // Readers are not writers: the widget still reads it.
+    ModelContainer reader = test::openStore(file(), true);
+    EXPECT_EQ(apneaCount(reader), 1u);
 }
 
 TEST_F(ModelContainerTest, OnlyAStoreOfThisSchemaOpens) {

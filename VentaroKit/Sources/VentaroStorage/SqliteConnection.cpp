@@ -34,6 +34,12 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& path, Mode mode)
         database_ = nullptr;
         throw DatabaseError(fmt::format("{} ({})", message, name));
     }
+    // SQLite quietly opens a file it may not write read-only; every save would then fail.
+    if (mode == Mode::readWrite && sqlite3_db_readonly(database_, "main") == 1) {
+        sqlite3_close(database_);
+        database_ = nullptr;
+        throw DatabaseError(fmt::format("the file cannot be written ({})", name));
+    }
     sqlite3_extended_result_codes(database_, 1);
     sqlite3_busy_timeout(database_, busyTimeoutMs);
 }

@@ -21,7 +21,8 @@ class SqliteConnection {
 public:
     enum class Mode { readWrite, readOnly, inMemory };
 
-    // Throws DatabaseError with SQLite's description when the database cannot be opened.
+    // Throws DatabaseError with SQLite's description when the database cannot be opened, or
+    // cannot be written in read-write mode.
     SqliteConnection(const std::filesystem::path& path, Mode mode);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;

@@ -1,5 +1,7 @@
 #include "VentaroSync/NetworkSyncChannel.h"
 
+#include <new>
+
 #include <QTcpSocket>
 
 namespace ventaro {
@@ -79,16 +81,23 @@ void NetworkSyncChannel::setReceiveLimit(std::uint32_t limit) {
 
 void NetworkSyncChannel::readAvailable() {
     const std::weak_ptr<char> alive = alive_;
+    // Runs in Qt's slots, which no exception may leave: a frame too large to hold in memory, or a
+    // handler that fails, ends the line with its reason instead.
+    try {
+        readFrames();
+    } catch (const std::bad_alloc&) {
+        if (!alive.expired()) finish(std::string(outOfMemoryMessage));
+    } catch (const std::exception& error) {
+        if (!alive.expired()) finish(std::string(error.what()));
+    }
+}
+
+void NetworkSyncChannel::readFrames() {
+    const std::weak_ptr<char> alive = alive_;
     while (!finished_ && socket_->bytesAvailable() > 0) {
         const QByteArray chunk = socket_->read(maximumRead);
-        std::vector<Bytes> payloads;
-        try {
-            payloads = frames_.append(
-                std::span(reinterpret_cast<const std::uint8_t*>(chunk.constData()), chunk.size()));
-        } catch (const SyncFrameTooLarge& error) {
-            finish(error.what());
-            return;
-        }
+        const std::vector<Bytes> payloads =
+            frames_.append(std::span(reinterpret_cast<const std::uint8_t*>(chunk.constData()), chunk.size()));
         for (const Bytes& payload : payloads) {
             if (auto handler = onMessage) handler(payload);
             if (alive.expired() || finished_) return;

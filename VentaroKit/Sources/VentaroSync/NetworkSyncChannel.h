@@ -12,13 +12,14 @@ class QTcpSocket;
 namespace ventaro {
 
 // A sync channel over one TCP connection. Every end of the line (the peer's end, an error, a
-// refused connection, close(), a frame over the limit) is reported once through onClose, on a
-// later turn of the event loop.
+// refused connection, close(), a frame over the limit or too large for memory, a message handler
+// that throws) is reported once through onClose, on a later turn of the event loop.
 class NetworkSyncChannel final : public SyncChannel {
 public:
     // What an incoming connection may send before its user accepted: a hello is far smaller.
     static constexpr std::uint32_t unacceptedLimit = 65'536;
     static constexpr qint64 maximumRead = 1'048'576;
+    static constexpr const char* outOfMemoryMessage = "A message is too large for this device's memory.";
 
     // An outgoing connection, opened by start().
     static std::unique_ptr<NetworkSyncChannel> connecting(const QHostAddress& address, quint16 port);
@@ -40,6 +41,7 @@ private:
 
     NetworkSyncChannel(QTcpSocket* socket, std::optional<Target> target);
     void readAvailable();
+    void readFrames();
     void lineEnded(CloseReason reason);
     void finish(CloseReason reason);
 

@@ -1,5 +1,7 @@
 #include "VentaroSync/NetworkSyncChannel.h"
 
+#include <new>
+
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
@@ -129,6 +131,31 @@ TEST_F(NetworkSyncChannelTest, AnOversizedHeaderEndsTheLineWithoutDeliveringItsR
     ASSERT_EQ(log.closes.size(), 1u);
     ASSERT_TRUE(log.closes[0].has_value());
     EXPECT_NE(log.closes[0]->find("4294967295"), std::string::npos) << *log.closes[0];
+    ASSERT_TRUE(test::spinUntil([&] { return peer->state() == QAbstractSocket::UnconnectedState; }));
+}
+
+// A frame within the limit that cannot be held (or handled) in memory ends the line: no exception
+// leaves the socket's slot.
+TEST_F(NetworkSyncChannelTest, AMessageTooLargeForMemoryEndsTheLineWithItsReason) {
+    auto client = connectChannel();
+    ChannelLog log;
+    log.attach(*client);
+    client->onMessage = [&](const Bytes& payload) {
+        log.messages.push_back(test::textOf(payload));
+        throw std::bad_alloc();
+    };
+    client->start();
+    QTcpSocket* peer = acceptRaw();
+    Bytes stream = SyncFrames::frame(bytesOf("first"));
+    const Bytes second = SyncFrames::frame(bytesOf("second"));
+    stream.insert(stream.end(), second.begin(), second.end());
+    writeRaw(peer, stream);
+
+    ASSERT_TRUE(test::spinUntil([&] { return !log.closes.empty(); }));
+    test::spinBriefly();
+    EXPECT_EQ(log.messages.size(), 1u);
+    ASSERT_EQ(log.closes.size(), 1u);
+    EXPECT_EQ(log.closes[0], std::string(NetworkSyncChannel::outOfMemoryMessage));
     ASSERT_TRUE(test::spinUntil([&] { return peer->state() == QAbstractSocket::UnconnectedState; }));
 }
 
