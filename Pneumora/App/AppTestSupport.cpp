@@ -38,7 +38,7 @@ AppSetup AppFixture::setup() {
         .idleTimer = idleTimer,
         .haptics = haptics,
         .audio = audioServices,
-        .voices = VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-tests-no-voices", std::nullopt),
+        .voices = VoiceLibrary(voiceData, std::nullopt),
     };
 }
 

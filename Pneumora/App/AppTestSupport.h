@@ -3,6 +3,7 @@
 // The app for tests: scripted centrals, in-memory settings and database, recording app services
 // and a manual clock.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,8 @@ protected:
     ScriptedBluetoothCentral* oximeterCentral = nullptr;
 
     std::function<ModelContainer()> openHistory;
+    // The application data folder whose "RecordedVoice" holds the voice packs; none by default.
+    std::filesystem::path voiceData = std::filesystem::temp_directory_path() / "pneumora-tests-no-voices";
     ManualClock clock;
     InMemoryDefaults standardDefaults;
     InMemoryDefaults sharedDefaults;

@@ -99,7 +99,6 @@ set(qml_files
   Main.qml
   MoreScreen.qml
   PlaceholderScreen.qml
-  ProfileScreen.qml
   RootTabView.qml
   TabBarButton.qml
   TabStack.qml
