@@ -45,7 +45,7 @@ AppSetup AppFixture::setup() {
         .haptics = haptics,
         .files = files,
         .audio = audioServices,
-        .voices = VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-tests-no-voices", std::nullopt),
+        .voices = VoiceLibrary(voiceData, std::nullopt),
     };
 }
 

@@ -37,6 +37,8 @@ protected:
     ScriptedBluetoothCentral* oximeterCentral = nullptr;
 
     std::function<ModelContainer()> openHistory;
+    // The application data folder whose "RecordedVoice" holds the voice packs; none by default.
+    std::filesystem::path voiceData = std::filesystem::temp_directory_path() / "pneumora-tests-no-voices";
     ManualClock clock;
     InMemoryDefaults standardDefaults;
     InMemoryDefaults sharedDefaults;

@@ -96,14 +96,11 @@ set(test_support
 )
 set(qml_files
   CapsuleBadge.qml
-  DeviceScreen.qml
   FormSection.qml
   FormSwitch.qml
-  GamesAndTestsScreen.qml
   Main.qml
   MoreScreen.qml
   PlaceholderScreen.qml
-  ProfileScreen.qml
   RootTabView.qml
   ShareSheet.qml
   TabBarButton.qml

@@ -32,7 +32,9 @@ ScreenServicesFixture::ScreenServicesFixture()
                                          VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-tests-no-voices",
                                                       std::nullopt),
                                          lifecycle},
-                .sharing = sharing}) {
+                .sharing = sharing,
+                .standardDefaults = defaults,
+                .autoConnect = autoConnect}) {
     Haptics::setEnabled(true);
 }
 

@@ -51,6 +51,7 @@ protected:
     ManualAppLifecycle lifecycle;
     RecordingFileOpener files;
     FileSharing sharing{files};
+    AutoConnect autoConnect{*trainer, defaults, clock};
     ScreenServices services;
 };
 

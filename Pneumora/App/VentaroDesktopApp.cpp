@@ -5,6 +5,7 @@
 
 #include "Pneumora/App/Haptics.h"
 #include "Pneumora/App/PendingLink.h"
+#include "Pneumora/App/ScreenServices.h"
 #include "VentaroCore/Calendar.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroCore/SportCatalog.h"
@@ -81,7 +82,9 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                        .idleTimer = setup.idleTimer,
                        .haptics = setup.haptics,
                        .cues = trainingServices_.cues,
-                       .sharing = sharing_}) {
+                       .sharing = sharing_,
+                       .standardDefaults = setup.standardDefaults,
+                       .autoConnect = autoConnect_}) {
     // The shortcut phrases need no refresh here: the search runner spells them from the catalog
     // on every search.
     widgetSync_.start();
