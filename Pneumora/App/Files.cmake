@@ -100,7 +100,6 @@ set(qml_files
   FormSwitch.qml
   Main.qml
   MoreScreen.qml
-  PlaceholderScreen.qml
   RootTabView.qml
   ShareSheet.qml
   TabBarButton.qml
