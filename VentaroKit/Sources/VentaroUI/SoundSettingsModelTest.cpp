@@ -36,9 +36,12 @@ protected:
 
     std::vector<std::string> spoken() const {
         std::vector<std::string> texts;
-        for (const auto& synthesizer : audio.synthesizers())
-            if (synthesizer)
-                for (const auto& utterance : synthesizer->spoken()) texts.push_back(utterance.text);
+        for (const auto& guarded : audio.synthesizers()) {
+            // Read once: the optimiser's null analysis does not follow two reads of a guard.
+            const ScriptedSpeechSynthesizer* synthesizer = guarded.data();
+            if (synthesizer == nullptr) continue;
+            for (const auto& utterance : synthesizer->spoken()) texts.push_back(utterance.text);
+        }
         return texts;
     }
 
@@ -105,8 +108,9 @@ TEST_F(SoundSettingsModelTest, PickingAPackStoresItThenPlaysTheSampleInIt) {
     EXPECT_EQ(store.audio().voicePack, "Ben");
     EXPECT_EQ(model.selectedVoice(), "Ben");
     ASSERT_FALSE(audio.players().empty());
-    ASSERT_TRUE(audio.players().back());
-    EXPECT_EQ(audio.players().back()->file().parent_path().filename(), "Ben");
+    const ScriptedRecordedLinePlayer* player = audio.players().back().data();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->file().parent_path().filename(), "Ben");
     EXPECT_THAT(spoken(), IsEmpty());
 }
 
