@@ -76,9 +76,11 @@ ScopedSharingFolder::~ScopedSharingFolder() {
 
 // The leak checker of the sanitizer builds asks for this. Qt Quick Controls 6.4 keeps the tinted
 // image of a combo box's indicator (image, texture, pixmap and the guard of its window) past the
-// end of the process; the blocks are Qt's own, reached only from each other.
+// end of the process; the blocks are Qt's own, reached only from each other. Fontconfig keeps the
+// patterns of a font fallback (looked up for a glyph the first font lacks) in its own cache.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:QImageData::create\n"
+    return "leak:libfontconfig.so\n"
+           "leak:QImageData::create\n"
            "leak:QSGTexture::QSGTexture\n"
            "leak:QPixmap::fromImage\n"
            "leak:libQt6Quick.so\n"
