@@ -8,7 +8,7 @@ namespace {
 
 constexpr char16_t unknown = 0xe8fd;  // help_outline
 
-constexpr std::array<std::pair<std::string_view, char16_t>, 87> glyphs = {{
+constexpr std::array<std::pair<std::string_view, char16_t>, 90> glyphs = {{
     {"sun.max", 0xe430},                             // wb_sunny
     {"figure.mind.and.body", 0xea78},                // self_improvement
     {"sportscourt", 0xea32},                         // sports_tennis
@@ -43,6 +43,7 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 87> glyphs = {{
     {"waveform.path.ecg", 0xeaa2},                   // monitor_heart
     {"pause.fill", 0xe034},                          // pause
     {"play.fill", 0xe037},                           // play_arrow
+    {"airplane", 0xe539},                            // flight
     {"arrow.counterclockwise", 0xe042},              // replay
     {"arrow.down.circle.fill", 0xf181},              // arrow_circle_down
     {"arrow.down.doc", 0xe2c4},                      // file_download
@@ -89,11 +90,13 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 87> glyphs = {{
     {"shield.lefthalf.filled", 0xe9e0},              // shield
     {"square.and.arrow.up", 0xe6b8},                 // ios_share
     {"stop.circle.fill", 0xef71},                    // stop_circle
+    {"stopwatch", 0xe425},                           // timer
     {"stopwatch.fill", 0xe425},                      // timer
     {"xmark.circle", 0xe5c9},                        // cancel
     {"wind", 0xefd8},                                // air
     {"zzz", 0xe046},                                 // snooze
     {"plus", 0xe145},                                // add
+    {"tablecells", 0xe265},                          // table_chart
     {"trash", 0xe872},                               // delete
     {"pencil", 0xe3c9},                              // edit
 }};

@@ -44,8 +44,40 @@ bool isWellFormed(std::string_view text) {
     return true;
 }
 
-// Decodes the escapes of well-formed text; nothing else changes ("+" stays "+").
-std::string percentDecoded(std::string_view text) {
+// Whether the bytes are well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool isUTF8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (byte < 0x80) length = 1;
+        else if (byte >= 0xC2 && byte <= 0xDF) length = 2;
+        else if (byte >= 0xE0 && byte <= 0xEF) {
+            length = 3;
+            if (byte == 0xE0) low = 0xA0;
+            if (byte == 0xED) high = 0x9F;
+        } else if (byte >= 0xF0 && byte <= 0xF4) {
+            length = 4;
+            if (byte == 0xF0) low = 0x90;
+            if (byte == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// Decodes the escapes of well-formed text; nothing else changes ("+" stays "+"). Absent when the
+// decoded bytes are not UTF-8.
+std::optional<std::string> percentDecoded(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -56,6 +88,7 @@ std::string percentDecoded(std::string_view text) {
             out.push_back(text[i]);
         }
     }
+    if (!isUTF8(out)) return std::nullopt;
     return out;
 }
 
@@ -75,8 +108,8 @@ std::string percentEscaped(std::string_view value) {
 }
 
 struct QueryItem {
-    std::string name;
-    std::optional<std::string> value;  // absent for an item without "="
+    std::optional<std::string> name;   // absent when it does not decode
+    std::optional<std::string> value;  // absent for an item without "=" or a value that does not decode
 };
 
 std::vector<QueryItem> queryItems(std::string_view query) {
@@ -100,7 +133,7 @@ std::vector<QueryItem> queryItems(std::string_view query) {
 // The value of the first item with that name; a later item of the same name is never consulted.
 std::optional<std::string> value(const std::vector<QueryItem>& items, std::string_view name) {
     for (const QueryItem& item : items)
-        if (item.name == name) return item.value;
+        if (item.name && *item.name == name) return item.value;
     return std::nullopt;
 }
 
@@ -180,15 +213,21 @@ std::optional<VentaroLink> VentaroLink::parse(std::string_view text) {
     return std::nullopt;
 }
 
-std::string VentaroLink::url() const {
+std::optional<std::string> VentaroLink::url() const {
     const std::string prefix = fmt::format("{}://", scheme);
-    if (const auto* link = std::get_if<Start>(&destination))
-        return fmt::format("{}{}?category={}&exercise={}", prefix, startHost, percentEscaped(link->category),
-                           link->exercise);
-    if (const auto* link = std::get_if<Category>(&destination))
-        return fmt::format("{}{}?id={}", prefix, categoryHost, percentEscaped(link->id));
-    if (std::holds_alternative<Today>(destination)) return prefix + std::string(todayHost);
-    return prefix + std::string(sessionHost);
+    std::string text;
+    if (const auto* start = std::get_if<Start>(&destination)) {
+        if (!isUTF8(start->category)) return std::nullopt;
+        text = fmt::format("{}{}?category={}&exercise={}", prefix, startHost, percentEscaped(start->category),
+                           start->exercise);
+    } else if (const auto* page = std::get_if<Category>(&destination)) {
+        if (!isUTF8(page->id)) return std::nullopt;
+        text = fmt::format("{}{}?id={}", prefix, categoryHost, percentEscaped(page->id));
+    } else {
+        text = prefix + std::string(std::holds_alternative<Today>(destination) ? todayHost : sessionHost);
+    }
+    if (text.size() > maxTextLength) return std::nullopt;
+    return text;
 }
 
 }  // namespace ventaro

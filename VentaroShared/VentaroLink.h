@@ -46,10 +46,13 @@ struct VentaroLink {
 
     // Absent for anything that is not exactly one of the app's links: another scheme or host
     // (compared case-sensitively), a text that is not a well-formed URL, a missing item or an
-    // exercise that is not a decimal 64-bit integer. Item values are percent-decoded; "+" stays "+".
+    // exercise that is not a decimal 64-bit integer. Item values are percent-decoded; "+" stays "+";
+    // a value whose decoded bytes are not UTF-8 has no value, so there is no link.
     static std::optional<VentaroLink> parse(std::string_view text);
 
-    std::string url() const;
+    // The text form; absent when parse would refuse it (an id that is not UTF-8, or text past the
+    // length cap), so every built link parses back to an equal one.
+    std::optional<std::string> url() const;
 
     friend bool operator==(const VentaroLink&, const VentaroLink&) = default;
 };

@@ -114,16 +114,41 @@ TEST(VentaroLink, BuiltLinksOfAwkwardIdsParseBackEqual) {
     const std::string awkward[] = {
         "",           "deep sea",  "a+b",     "a&exercise=1", "x=y",        "100%",    "%41",
         "#top",       "?q",        "a/b",     "caf\xC3\xA9",  "tab\there", "line\n", std::string("nul\0x", 5),
-        "\xFF\xFE",   "[v6]",      "\"<>\\^`{|}", "  lead",  "~._-!$'()*,;:@",
+        "[v6]",      "\"<>\\^`{|}", "  lead",  "~._-!$'()*,;:@",
     };
     for (const std::string& id : awkward) {
         for (const VentaroLink& link : {VentaroLink::category(id), VentaroLink::start(id, INT64_MIN),
                                         VentaroLink::start(id, INT64_MAX), VentaroLink::start(id, 0)}) {
-            EXPECT_EQ(VentaroLink::parse(link.url()), link) << link.url();
+            const auto text = link.url();
+            ASSERT_TRUE(text) << id;
+            EXPECT_EQ(VentaroLink::parse(*text), link) << *text;
         }
     }
-    EXPECT_EQ(VentaroLink::parse(VentaroLink::today().url()), VentaroLink::today());
-    EXPECT_EQ(VentaroLink::parse(VentaroLink::session().url()), VentaroLink::session());
+    EXPECT_EQ(VentaroLink::parse(*VentaroLink::today().url()), VentaroLink::today());
+    EXPECT_EQ(VentaroLink::parse(*VentaroLink::session().url()), VentaroLink::session());
+}
+
+// Decoded bytes that are not UTF-8 give no value, so no link; the builder makes no such text.
+TEST(VentaroLink, ValuesThatDoNotDecodeToUTF8GiveNoLink) {
+    for (const char* text : {"pneumora://start?category=%FF&exercise=12", "pneumora://category?id=caf%C3",
+                             "pneumora://category?id=%ED%A0%80", "pneumora://category?id=%C0%AF",
+                             "pneumora://start?category=golf&exercise=%FF1"})
+        EXPECT_EQ(VentaroLink::parse(text), std::nullopt) << text;
+    EXPECT_EQ(VentaroLink::parse("pneumora://category?id=caf%C3%A9"), VentaroLink::category("caf\xC3\xA9"));
+    EXPECT_EQ(VentaroLink::parse("pneumora://category?id=%F0%9F%AB%81"), VentaroLink::category("\xF0\x9F\xAB\x81"));
+    EXPECT_EQ(VentaroLink::category("\xFF\xFE").url(), std::nullopt);
+    EXPECT_EQ(VentaroLink::start("caf\xC3", 1).url(), std::nullopt);
+}
+
+// A link whose text would pass the length cap is not built: the parser would refuse it.
+TEST(VentaroLink, NothingPastTheLengthCapIsBuilt) {
+    const std::string prefix = "pneumora://category?id=";
+    const std::string fits(VentaroLink::maxTextLength - prefix.size(), 'a');
+    ASSERT_TRUE(VentaroLink::category(fits).url());
+    EXPECT_EQ(VentaroLink::parse(*VentaroLink::category(fits).url()), VentaroLink::category(fits));
+    EXPECT_EQ(VentaroLink::category(fits + "a").url(), std::nullopt);
+    // Escapes count: 1,400 spaces become 4,200 characters.
+    EXPECT_EQ(VentaroLink::category(std::string(1400, ' ')).url(), std::nullopt);
 }
 
 TEST(VentaroLink, EqualityIsByCaseAndPayload) {

@@ -71,7 +71,7 @@ QString SessionActivityModel::titleIcon() {
 }
 
 QString SessionActivityModel::link() {
-    return QString::fromStdString(VentaroLink::session().url());
+    return QString::fromStdString(VentaroLink::session().url().value_or(std::string()));
 }
 
 }  // namespace ventaro

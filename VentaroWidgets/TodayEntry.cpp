@@ -18,7 +18,7 @@ std::size_t TodayEntry::doneCount() const {
 
 const TodayEntry& TodayEntry::placeholder() {
     static const TodayEntry entry = [] {
-        const std::string today = VentaroLink::today().url();
+        const std::string today = VentaroLink::today().url().value_or(std::string());
         return TodayEntry{
             .date = Date::now(),
             .streak = 4,

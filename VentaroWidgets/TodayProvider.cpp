@@ -50,7 +50,8 @@ WidgetSession session(std::int64_t id, const TodaySession& planned, std::span<co
         .detail = itemDetail.empty() ? planned.category.name : planned.category.name + " · " + itemDetail,
         .symbol = planned.category.symbol,
         .done = std::find(doneExercises.begin(), doneExercises.end(), item.exerciseID) != doneExercises.end(),
-        .link = VentaroLink::start(planned.category.id, item.exerciseID).url(),
+        // A row whose link could not be taken opens Today.
+        .link = VentaroLink::start(planned.category.id, item.exerciseID).url().value_or(*VentaroLink::today().url()),
     };
 }
 

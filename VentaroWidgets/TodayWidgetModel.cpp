@@ -142,7 +142,7 @@ QString TodayWidgetModel::nextLink() const {
 }
 
 QString TodayWidgetModel::todayLink() {
-    return QString::fromStdString(VentaroLink::today().url());
+    return QString::fromStdString(VentaroLink::today().url().value_or(std::string()));
 }
 
 QString TodayWidgetModel::flameIcon() {

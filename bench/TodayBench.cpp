@@ -24,6 +24,7 @@
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/ManualAppLifecycle.h"
 #include "VentaroPlatform/ManualClock.h"
+#include "VentaroPlatform/RecordingFileOpener.h"
 #include "VentaroPlatform/RecordingHaptics.h"
 #include "VentaroPlatform/RecordingIdleTimer.h"
 #include "VentaroPlatform/RecordingWidgetCenter.h"
@@ -89,6 +90,7 @@ void firstFrame(benchmark::State& state) {
         ScriptedActivityService activities;
         RecordingIdleTimer idleTimer;
         RecordingHaptics haptics;
+        RecordingFileOpener files;
         ScriptedAudioServices audio{clock};
         // The window goes before the app whose objects it shows.
         std::optional<VentaroDesktopApp> app;
@@ -107,6 +109,7 @@ void firstFrame(benchmark::State& state) {
             .activities = activities,
             .idleTimer = idleTimer,
             .haptics = haptics,
+            .files = files,
             .audio = audio,
             .voices = VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-bench-no-voices", std::nullopt),
         });

@@ -14,9 +14,9 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-shapes
-  qml6-module-qttest qml6-module-qtmultimedia
+  qml6-module-qttest qml6-module-qtmultimedia qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   qml6-module-qttexttospeech qt6-speech-flite-plugin fonts-material-design-icons-iconfont
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils xdg-utils
   libavahi-client-dev avahi-daemon iproute2 util-linux
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
 )

@@ -2,7 +2,7 @@
 
 // The world the app starts in: the clock, the two defaults suites, the two Bluetooth centrals,
 // how the history database is opened and the app services (widgets, lifecycle, Live Activities,
-// the display's idle timer, haptics). The desktop entry fills it with the
+// the display's idle timer, haptics, opening files). The desktop entry fills it with the
 // real ones (or the scripted devices); tests with their own.
 
 #include <functional>
@@ -14,6 +14,7 @@
 #include "VentaroPlatform/AppLifecycle.h"
 #include "VentaroPlatform/Clock.h"
 #include "VentaroPlatform/Defaults.h"
+#include "VentaroPlatform/FileOpener.h"
 #include "VentaroPlatform/HapticFeedback.h"
 #include "VentaroPlatform/IdleTimer.h"
 #include "VentaroPlatform/WidgetCenter.h"
@@ -37,6 +38,8 @@ struct AppSetup {
     ActivityService& activities;
     IdleTimer& idleTimer;
     HapticFeedback& haptics;
+    // Opens a shared file with the default application for its kind.
+    FileOpener& files;
     // What the sessions sound with: speech, tones, music and the recorded voice packs.
     AudioServices& audio;
     VoiceLibrary voices;

@@ -1,8 +1,14 @@
 #include "Pneumora/App/AppTestSupport.h"
 
+#include <fstream>
+#include <sstream>
+
+#include <QCoreApplication>
+#include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "Pneumora/App/PendingLink.h"
+#include "VentaroPlatform/PrivateFolder.h"
 #include "VentaroStorage/VentaroStorage.h"
 
 Q_IMPORT_QML_PLUGIN(PneumoraPlugin)
@@ -37,18 +43,44 @@ AppSetup AppFixture::setup() {
         .activities = activities,
         .idleTimer = idleTimer,
         .haptics = haptics,
+        .files = files,
         .audio = audioServices,
-        .voices = VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-tests-no-voices", std::nullopt),
+        .voices = VoiceLibrary(voiceData, std::nullopt),
     };
+}
+
+std::string fileContents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+ScopedSharingFolder::ScopedSharingFolder() {
+    QStandardPaths::setTestModeEnabled(true);
+    applicationName_ = QCoreApplication::applicationName();
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QCoreApplication::setApplicationName(QStringLiteral("%1-%2-%3")
+                                             .arg(applicationName_, QString::fromUtf8(test->name()))
+                                             .arg(QCoreApplication::applicationPid()));
+}
+
+ScopedSharingFolder::~ScopedSharingFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(sharingFolder().parent_path(), ignored);
+    QCoreApplication::setApplicationName(applicationName_);
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 }  // namespace ventaro::fixtures
 
 // The leak checker of the sanitizer builds asks for this. Qt Quick Controls 6.4 keeps the tinted
 // image of a combo box's indicator (image, texture, pixmap and the guard of its window) past the
-// end of the process; the blocks are Qt's own, reached only from each other.
+// end of the process; the blocks are Qt's own, reached only from each other. Fontconfig keeps the
+// patterns of a font fallback (looked up for a glyph the first font lacks) in its own cache.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:QImageData::create\n"
+    return "leak:libfontconfig.so\n"
+           "leak:QImageData::create\n"
            "leak:QSGTexture::QSGTexture\n"
            "leak:QPixmap::fromImage\n"
            "leak:libQt6Quick.so\n"

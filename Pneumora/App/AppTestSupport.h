@@ -3,8 +3,10 @@
 // The app for tests: scripted centrals, in-memory settings and database, recording app services
 // and a manual clock.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/ManualAppLifecycle.h"
 #include "VentaroPlatform/ManualClock.h"
+#include "VentaroPlatform/RecordingFileOpener.h"
 #include "VentaroPlatform/RecordingHaptics.h"
 #include "VentaroPlatform/RecordingIdleTimer.h"
 #include "VentaroPlatform/RecordingWidgetCenter.h"
@@ -34,6 +37,8 @@ protected:
     ScriptedBluetoothCentral* oximeterCentral = nullptr;
 
     std::function<ModelContainer()> openHistory;
+    // The application data folder whose "RecordedVoice" holds the voice packs; none by default.
+    std::filesystem::path voiceData = std::filesystem::temp_directory_path() / "pneumora-tests-no-voices";
     ManualClock clock;
     InMemoryDefaults standardDefaults;
     InMemoryDefaults sharedDefaults;
@@ -42,7 +47,28 @@ protected:
     ScriptedActivityService activities;
     RecordingIdleTimer idleTimer;
     RecordingHaptics haptics;
+    RecordingFileOpener files;
     ScriptedAudioServices audioServices{clock};
+};
+
+// The bytes of a file; empty when it cannot be read.
+std::string fileContents(const std::filesystem::path& file);
+
+// While it exists, shared files go into a sharing folder of this test's own (ctest runs the
+// tests as parallel processes), which goes with it.
+class ScopedSharingFolder {
+public:
+    ScopedSharingFolder();
+    ~ScopedSharingFolder();
+    ScopedSharingFolder(const ScopedSharingFolder&) = delete;
+    ScopedSharingFolder& operator=(const ScopedSharingFolder&) = delete;
+
+private:
+    QString applicationName_;
+};
+
+class SharingFolderFixture : public ::testing::Test {
+    ScopedSharingFolder folder_;
 };
 
 }  // namespace ventaro::fixtures

@@ -1,13 +1,11 @@
 #include "Pneumora/App/CSVFile.h"
 
 #include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "Pneumora/App/AppTestSupport.h"
 #include "VentaroPlatform/FilePaths.h"
 #include "VentaroPlatform/PrivateFolder.h"
 
@@ -15,41 +13,16 @@ namespace ventaro {
 namespace {
 
 namespace fs = std::filesystem;
+using fixtures::fileContents;
 
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
-// Each test has a sharing folder of its own: ctest runs the tests as parallel processes.
-class CSVFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        QStandardPaths::setTestModeEnabled(true);
-        applicationName_ = QCoreApplication::applicationName();
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        QCoreApplication::setApplicationName(QStringLiteral("%1-%2-%3")
-                                                 .arg(applicationName_, QString::fromUtf8(test->name()))
-                                                 .arg(QCoreApplication::applicationPid()));
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(sharingFolder().parent_path(), ignored);
-        QCoreApplication::setApplicationName(applicationName_);
-        QStandardPaths::setTestModeEnabled(false);
-    }
-
-private:
-    QString applicationName_;
-};
+using CSVFileTest = fixtures::SharingFolderFixture;
 
 TEST_F(CSVFileTest, LandsInThePrivateFolderAsUTF8UnderItsName) {
     const std::string text = "time,pressure (cmH\xE2\x82\x82O)\n0.0,1.5\n";
     const fs::path file = CSVFile{text, "Pneumora Circle 2026-12-16 0930 breaths.csv"}.writeForSharing();
     EXPECT_EQ(file, sharingFolder() / "Pneumora Circle 2026-12-16 0930 breaths.csv");
-    EXPECT_EQ(contents(file), text);
+    EXPECT_EQ(fileContents(file), text);
     EXPECT_EQ(fs::status(sharingFolder()).permissions(), fs::perms::owner_all);
 }
 
@@ -57,7 +30,7 @@ TEST_F(CSVFileTest, TheSameNameTwiceKeepsOneFileWithTheLatestText) {
     CSVFile{"first", "a.csv"}.writeForSharing();
     CSVFile{"other", "b.csv"}.writeForSharing();
     CSVFile{"second", "a.csv"}.writeForSharing();
-    EXPECT_EQ(contents(sharingFolder() / "a.csv"), "second");
+    EXPECT_EQ(fileContents(sharingFolder() / "a.csv"), "second");
     EXPECT_EQ(std::distance(fs::directory_iterator(sharingFolder()), fs::directory_iterator()), 2);
 }
 

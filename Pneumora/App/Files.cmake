@@ -1,5 +1,5 @@
 # The app's shell: start-up, the tabs and router, links and the single instance, the app services
-# (Live Activity bridge, widget refresh, haptics, keeping awake, CSV files), auto-connect, the
+# (Live Activity bridge, widget refresh, haptics, keeping awake, CSV files and sharing them), auto-connect, the
 # scripted devices and the More menu.
 set(sources
   AppOptions.cpp
@@ -16,6 +16,8 @@ set(sources
   CSVFile.h
   DeepLinkRouting.cpp
   DeepLinkRouting.h
+  FileSharing.cpp
+  FileSharing.h
   Haptics.cpp
   Haptics.h
   HistoryStore.cpp
@@ -59,6 +61,8 @@ set(sources
   VentaroShortcuts.h
   WidgetSync.cpp
   WidgetSync.h
+  WindowActivation.cpp
+  WindowActivation.h
 )
 set(tests
   AppIntentsTest.cpp
@@ -67,6 +71,7 @@ set(tests
   AutoConnectTest.cpp
   CSVFileTest.cpp
   DeepLinkRoutingTest.cpp
+  FileSharingTest.cpp
   HapticsTest.cpp
   IntentCommandTest.cpp
   KeepAwakeModifierTest.cpp
@@ -91,16 +96,12 @@ set(test_support
 )
 set(qml_files
   CapsuleBadge.qml
-  DeviceScreen.qml
   FormSection.qml
   FormSwitch.qml
-  GamesAndTestsScreen.qml
-  HistoryScreen.qml
   Main.qml
   MoreScreen.qml
-  PlaceholderScreen.qml
-  ProfileScreen.qml
   RootTabView.qml
+  ShareSheet.qml
   TabBarButton.qml
   TabStack.qml
   ValueRow.qml

@@ -17,7 +17,7 @@ class IntentCommandTest : public fixtures::ScreenModelFixture {
 protected:
     IntentCommandResult run(const std::vector<std::string>& arguments) {
         return IntentCommand::run(arguments, intents, [this](const VentaroLink& link) {
-            opened.push_back(link.url());
+            opened.push_back(link.url().value_or(std::string()));
             return appOpens;
         });
     }

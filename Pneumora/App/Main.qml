@@ -15,6 +15,7 @@ ApplicationWindow {
     required property QtObject autoConnect
     required property TrainingFlowHost trainingFlows
     required property HistoryStore history
+    required property FileSharing sharing
     required property CustomExerciseBuilderHost builders
 
     width: 390
@@ -35,6 +36,7 @@ ApplicationWindow {
         trainingFlows: window.trainingFlows
         profile: window.profile
         history: window.history
+        sharing: window.sharing
         builders: window.builders
     }
 }

@@ -13,6 +13,7 @@ Item {
     required property TrainingFlowHost trainingFlows
     required property QtObject profile
     required property HistoryStore history
+    required property FileSharing sharing
     required property CustomExerciseBuilderHost builders
 
     ColumnLayout {
@@ -105,4 +106,6 @@ Item {
         active: root.builders.shown && root.builders.builder !== null
         sourceComponent: CustomExerciseBuilderScreen { builder: root.builders.builder }
     }
+
+    ShareSheet { sharing: root.sharing }
 }

@@ -7,20 +7,24 @@
 namespace ventaro {
 namespace {
 
-ScreenServices* current = nullptr;
+ScreenServices* latest = nullptr;
 
 }  // namespace
 
-ScreenServices::ScreenServices(Parts parts, QObject* parent) : QObject(parent), parts_(parts) { current = this; }
+ScreenServices::ScreenServices(Parts parts, QObject* parent) : QObject(parent), parts_(parts) { latest = this; }
 
 ScreenServices::~ScreenServices() {
-    if (current == this) current = nullptr;
+    if (latest == this) latest = nullptr;
 }
 
 ScreenServices* ScreenServices::create(QQmlEngine*, QJSEngine*) {
     // The app owns it; no engine may delete it.
-    if (current != nullptr) QJSEngine::setObjectOwnership(current, QJSEngine::CppOwnership);
-    return current;
+    if (latest != nullptr) QJSEngine::setObjectOwnership(latest, QJSEngine::CppOwnership);
+    return latest;
+}
+
+ScreenServices* ScreenServices::current() {
+    return latest;
 }
 
 void ScreenServices::play(Haptic haptic) const {

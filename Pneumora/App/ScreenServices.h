@@ -2,7 +2,8 @@
 
 // What the screens pushed onto a tab's stack reach of the app: the trainer, the oximeter, the
 // profile, the history, the router, the clock, the Live Activity bridge, the display's idle timer,
-// the haptics and what a session's cue driver sounds with. The
+// the haptics, what a session's cue driver sounds with, the file sharing, the standard settings and
+// the trainer's automatic connect. The
 // composition root makes one (tests make their own); QML reads the one made last as the singleton
 // ScreenServices. All must outlive it. Main thread only.
 
@@ -10,11 +11,14 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "Pneumora/App/AppRouter.h"
+#include "Pneumora/App/FileSharing.h"
+#include "Pneumora/App/AutoConnect.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/App/LiveActivityBridge.h"
 #include "VentaroBluetooth/OximeterDevice.h"
 #include "VentaroBluetooth/VentaroDevice.h"
 #include "VentaroPlatform/Clock.h"
+#include "VentaroPlatform/Defaults.h"
 #include "VentaroPlatform/HapticFeedback.h"
 #include "VentaroPlatform/IdleTimer.h"
 #include "VentaroSessions/CueDriverContext.h"
@@ -42,6 +46,9 @@ public:
         IdleTimer& idleTimer;
         HapticFeedback& haptics;
         CueDriverContext cues;
+        FileSharing& sharing;
+        Defaults& standardDefaults;
+        AutoConnect& autoConnect;
     };
 
     explicit ScreenServices(Parts parts, QObject* parent = nullptr);
@@ -49,6 +56,8 @@ public:
 
     // The engine's singleton: the services made last that still exist.
     static ScreenServices* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+    // The same for models made in QML; null before the app has made its services.
+    static ScreenServices* current();
 
     VentaroDevice& device() const { return parts_.device; }
     OximeterDevice& oximeter() const { return parts_.oximeter; }
@@ -59,6 +68,11 @@ public:
     Clock& clock() const { return parts_.clock; }
     LiveActivityBridge& liveActivities() const { return parts_.liveActivities; }
     IdleTimer& idleTimer() const { return parts_.idleTimer; }
+    // Offers a file (a CSV table, a history file) to the user through the share sheet.
+    FileSharing& sharing() const { return parts_.sharing; }
+    HapticFeedback& haptics() const { return parts_.haptics; }
+    Defaults& standardDefaults() const { return parts_.standardDefaults; }
+    AutoConnect& autoConnect() const { return parts_.autoConnect; }
     // Plays a haptic while the user's haptics setting is on.
     void play(Haptic haptic) const;
 

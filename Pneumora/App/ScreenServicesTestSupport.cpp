@@ -31,7 +31,10 @@ ScreenServicesFixture::ScreenServicesFixture()
                 .cues = CueDriverContext{clock, audioServices,
                                          VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-tests-no-voices",
                                                       std::nullopt),
-                                         lifecycle}}) {
+                                         lifecycle},
+                .sharing = sharing,
+                .standardDefaults = defaults,
+                .autoConnect = autoConnect}) {
     Haptics::setEnabled(true);
 }
 

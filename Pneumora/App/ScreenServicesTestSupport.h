@@ -2,8 +2,8 @@
 
 // The services of a pushed screen for tests: the scripted trainer and oximeter of the controller
 // tests on the manual clock, a history in a store file (so a test can make the store refuse a
-// write), a profile, a router, a recording activity service, idle timer and haptics, and scripted
-// sound.
+// write), a profile, a router, a recording activity service, idle timer, haptics and file opener,
+// and scripted sound.
 
 #include <filesystem>
 #include <string>
@@ -14,6 +14,7 @@
 #include "Pneumora/App/ScreenServices.h"
 #include "VentaroAudio/ScriptedAudioServices.h"
 #include "VentaroPlatform/ManualAppLifecycle.h"
+#include "VentaroPlatform/RecordingFileOpener.h"
 #include "VentaroPlatform/RecordingHaptics.h"
 #include "VentaroPlatform/RecordingIdleTimer.h"
 #include "VentaroPlatform/ScriptedActivityService.h"
@@ -48,6 +49,9 @@ protected:
     AppRouter router;
     ScriptedAudioServices audioServices{clock};
     ManualAppLifecycle lifecycle;
+    RecordingFileOpener files;
+    FileSharing sharing{files};
+    AutoConnect autoConnect{*trainer, defaults, clock};
     ScreenServices services;
 };
 

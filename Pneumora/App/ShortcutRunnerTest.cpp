@@ -64,7 +64,7 @@ protected:
     IntentContext intents{clock, berlin, [this] { return test::openStore(folder.path() / "history.store"); },
                           defaults};
     std::vector<std::string> opened;
-    ShortcutRunner runner{intents, [this](const VentaroLink& link) { opened.push_back(link.url()); }};
+    ShortcutRunner runner{intents, [this](const VentaroLink& link) { opened.push_back(link.url().value_or(std::string())); }};
     QProcess bus;
     std::unique_ptr<QDBusConnection> serverBus;
     std::unique_ptr<QDBusConnection> clientBus;

@@ -1,5 +1,6 @@
 #include "Pneumora/App/SingleInstance.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QLocalSocket>
@@ -11,6 +12,13 @@ namespace ventaro {
 namespace {
 constexpr int waitMs = 2000;
 constexpr auto maxText = static_cast<qsizetype>(VentaroLink::maxTextLength);
+constexpr auto maxMessage = SingleInstance::maxTokenLength + 1 + maxText;
+
+bool isPlainToken(const QByteArray& token) {
+    if (token.size() > SingleInstance::maxTokenLength) return false;
+    return std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
@@ -23,14 +31,22 @@ QString SingleInstance::socketPath() {
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/pneumora-links");
 }
 
-bool SingleInstance::handOver(const QString& socketPath, std::string_view link) {
+QByteArray SingleInstance::activationToken() {
+    QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    if (token.isEmpty()) token = qgetenv("DESKTOP_STARTUP_ID");
+    return isPlainToken(token) ? token : QByteArray();
+}
+
+bool SingleInstance::handOver(const QString& socketPath, std::string_view link, const QByteArray& token) {
     QLocalSocket socket;
     socket.connectToServer(socketPath);
     if (!socket.waitForConnected(waitMs)) return false;
-    if (link.size() <= VentaroLink::maxTextLength) {
-        socket.write(link.data(), static_cast<qint64>(link.size()));
-        socket.waitForBytesWritten(waitMs);
-    }
+    // The token's line, then the link (left out when it is over the cap).
+    QByteArray message = isPlainToken(token) ? token : QByteArray();
+    message.append('\n');
+    if (link.size() <= VentaroLink::maxTextLength) message.append(link.data(), static_cast<qsizetype>(link.size()));
+    socket.write(message);
+    socket.waitForBytesWritten(waitMs);
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(waitMs);
     return true;
@@ -53,12 +69,17 @@ void SingleInstance::accept() {
         auto dropped = std::make_shared<bool>(false);
         connect(socket, &QLocalSocket::readyRead, this, [socket, text, dropped] {
             text->append(socket->readAll());
-            if (text->size() > maxText && !std::exchange(*dropped, true)) socket->abort();
+            if (text->size() > maxMessage && !std::exchange(*dropped, true)) socket->abort();
         });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket, text, dropped] {
             text->append(socket->readAll());
-            if (!*dropped && !text->isEmpty() && text->size() <= maxText) emit linkReceived(*text);
             socket->deleteLater();
+            const qsizetype lineEnd = text->indexOf('\n');
+            if (*dropped || text->size() > maxMessage || lineEnd < 0) return;
+            const QByteArray token = text->left(lineEnd);
+            const QByteArray link = text->mid(lineEnd + 1);
+            emit activationRequested(isPlainToken(token) ? token : QByteArray());
+            if (!link.isEmpty() && link.size() <= maxText) emit linkReceived(link);
         });
     }
 }

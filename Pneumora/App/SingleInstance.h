@@ -1,9 +1,10 @@
 #pragma once
 
 // One app process per user for links: the first pneumora process listens on a local socket that
-// only its user can reach; a later "pneumora pneumora://…" hands its raw link over and exits. The
-// text is untrusted either way: longer than a link may be, it is dropped, and whoever receives it
-// parses it with the strict link parser only.
+// only its user can reach; a later "pneumora [pneumora://…]" hands over the launcher's activation
+// token (so the first may raise its window) and its raw link, then exits. The text is untrusted
+// either way: longer than a link may be, it is dropped, and whoever receives it parses it with the
+// strict link parser only.
 
 #include <string_view>
 
@@ -22,15 +23,23 @@ public:
 
     // The socket of this user's first instance, in the user's private runtime folder.
     static QString socketPath();
-    // Passes the link to the first instance; true when one is listening (this process should then
-    // exit). Text over the length cap is not sent.
-    static bool handOver(const QString& socketPath, std::string_view link);
+    // Passes the activation token and the link to the first instance; true when one is listening
+    // (this process should then exit). A link over the length cap is not sent.
+    static bool handOver(const QString& socketPath, std::string_view link,
+                         const QByteArray& token = activationToken());
+    // The token the launcher gave this process to activate a window with (Wayland's
+    // XDG_ACTIVATION_TOKEN, else X11's DESKTOP_STARTUP_ID); empty when there is none or it is not
+    // plain printable text of at most 256 bytes.
+    static QByteArray activationToken();
+    static constexpr qsizetype maxTokenLength = 256;
 
     // Becomes the first instance. False when another instance listens or the socket cannot be
     // made; a socket left by a run that crashed is replaced.
     bool listen(const QString& socketPath);
 
 signals:
+    // A later process started: the window should come forward, with the launcher's token.
+    void activationRequested(const QByteArray& token);
     // Raw text a later process handed over, never longer than the cap.
     void linkReceived(const QByteArray& text);
 

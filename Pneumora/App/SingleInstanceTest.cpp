@@ -5,10 +5,14 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWindow>
 
+#include "Pneumora/App/WindowActivation.h"
 #include "VentaroShared/VentaroLink.h"
+#include "VentaroUI/QmlTestSupport.h"
 
 namespace ventaro {
 namespace {
@@ -24,8 +28,13 @@ protected:
     }
 
     // Runs the helper as a second process; its exit code, with events served meanwhile.
-    int secondProcess(const std::string& link) {
+    int secondProcess(const std::string& link, const QByteArray& token = {}) {
         QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+        environment.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+        if (!token.isEmpty()) environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString::fromLatin1(token));
+        process.setProcessEnvironment(environment);
         process.start(QStringLiteral(SINGLE_INSTANCE_HELPER), {socket, QString::fromStdString(link)});
         QDeadlineTimer deadline(20000);
         while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
@@ -52,6 +61,38 @@ TEST_F(SingleInstanceTest, ASecondProcessHandsItsLinkToTheFirst) {
     EXPECT_EQ(secondProcess("pneumora://start?category=golf&exercise=12"), 0);
     EXPECT_EQ(secondProcess("pneumora://today"), 0);
     EXPECT_THAT(received, ElementsAre("pneumora://start?category=golf&exercise=12", "pneumora://today"));
+}
+
+// A later launch, with or without a link, brings the window forward: un-minimised and active, with
+// the launcher's activation token handed over.
+TEST_F(SingleInstanceTest, ASecondLaunchBringsTheWindowForward) {
+    ASSERT_TRUE(first.listen(socket));
+    QWindow window;
+    QWindow other;
+    for (QWindow* shown : {&window, &other}) {
+        shown->resize(200, 100);
+        shown->show();
+    }
+    std::vector<QByteArray> tokens;
+    QObject::connect(&first, &SingleInstance::activationRequested, &window, [&](const QByteArray& token) {
+        tokens.push_back(token);
+        WindowActivation::bringForward(window, token);
+    });
+    window.setWindowStates(Qt::WindowMinimized);
+    other.requestActivate();
+    ASSERT_TRUE(fixtures::waitUntil([&] { return QGuiApplication::focusWindow() == &other; }, 2000));
+
+    EXPECT_EQ(secondProcess("", "launcher-token-1"), 0);
+    EXPECT_FALSE(window.windowStates() & Qt::WindowMinimized);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(fixtures::waitUntil([&] { return QGuiApplication::focusWindow() == &window; }, 2000));
+    EXPECT_THAT(received, IsEmpty());
+
+    other.requestActivate();
+    EXPECT_EQ(secondProcess("pneumora://today", "bad token with spaces"), 0);
+    EXPECT_THAT(tokens, ElementsAre("launcher-token-1", ""));
+    EXPECT_THAT(received, ElementsAre("pneumora://today"));
+    EXPECT_TRUE(fixtures::waitUntil([&] { return QGuiApplication::focusWindow() == &window; }, 2000));
 }
 
 TEST_F(SingleInstanceTest, TextOverTheCapIsDropped) {

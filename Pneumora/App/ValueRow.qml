@@ -26,6 +26,7 @@ Column {
             textFormat: Text.PlainText
         }
         Label {
+            objectName: "value"
             Layout.fillWidth: true
             // Its width comes from the row alone: a wrapping text that also sized the row would loop.
             Layout.preferredWidth: 0

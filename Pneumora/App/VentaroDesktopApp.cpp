@@ -5,6 +5,7 @@
 
 #include "Pneumora/App/Haptics.h"
 #include "Pneumora/App/PendingLink.h"
+#include "Pneumora/App/ScreenServices.h"
 #include "VentaroCore/Calendar.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroCore/SportCatalog.h"
@@ -69,6 +70,7 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                         .haptics = setup.haptics,
                         .cues = CueDriverContext{setup.clock, setup.audio, setup.voices, setup.lifecycle}},
       trainingFlows_(trainingServices_, router_),
+      sharing_(setup.files),
       builders_(BuilderServices{container_.mainContext(), setup.standardDefaults, setup.clock}),
       screenServices_({.device = device_,
                        .oximeter = oximeter_,
@@ -79,7 +81,10 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                        .liveActivities = liveActivities_,
                        .idleTimer = setup.idleTimer,
                        .haptics = setup.haptics,
-                       .cues = trainingServices_.cues}) {
+                       .cues = trainingServices_.cues,
+                       .sharing = sharing_,
+                       .standardDefaults = setup.standardDefaults,
+                       .autoConnect = autoConnect_}) {
     // The shortcut phrases need no refresh here: the search runner spells them from the catalog
     // on every search.
     widgetSync_.start();
@@ -95,6 +100,7 @@ QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {
         {QStringLiteral("autoConnect"), QVariant::fromValue(static_cast<QObject*>(&autoConnect_))},
         {QStringLiteral("trainingFlows"), QVariant::fromValue(&trainingFlows_)},
         {QStringLiteral("history"), QVariant::fromValue(&historyStore_)},
+        {QStringLiteral("sharing"), QVariant::fromValue(&sharing_)},
         {QStringLiteral("builders"), QVariant::fromValue(&builders_)},
     });
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Pneumora/Main.qml")));

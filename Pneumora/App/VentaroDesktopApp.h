@@ -15,6 +15,7 @@
 #include "Pneumora/App/AppSetup.h"
 #include "Pneumora/App/AutoConnect.h"
 #include "Pneumora/App/DeepLinkRouting.h"
+#include "Pneumora/App/FileSharing.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/App/LiveActivityBridge.h"
 #include "Pneumora/App/ReturnKeyActivation.h"
@@ -60,6 +61,7 @@ public:
     HistoryStore& historyStore() { return historyStore_; }
     AutoConnect& autoConnect() { return autoConnect_; }
     TrainingFlowHost& trainingFlows() { return trainingFlows_; }
+    FileSharing& sharing() { return sharing_; }
     CustomExerciseBuilderHost& builders() { return builders_; }
 
 private:
@@ -76,6 +78,7 @@ private:
     DeepLinkRouting routing_;
     TrainingServices trainingServices_;
     TrainingFlowHost trainingFlows_;
+    FileSharing sharing_;
     CustomExerciseBuilderHost builders_;
     ScreenServices screenServices_;
     ReturnKeyActivation returnKeys_;

@@ -1,10 +1,14 @@
 #include "Pneumora/App/WidgetSync.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "VentaroPlatform/FilePaths.h"
 #include "VentaroPlatform/ManualAppLifecycle.h"
+#include "VentaroPlatform/QtAppLifecycle.h"
+#include "VentaroPlatform/StampFileWidgetCenter.h"
 #include "VentaroPlatform/RecordingWidgetCenter.h"
 #include "VentaroStorage/LungTestRecord.h"
 #include "VentaroStorage/ModelContext.h"
@@ -86,6 +90,41 @@ TEST_F(WidgetSyncTest, NothingIsObservedBeforeStartOrAfterTheSyncIsGone) {
     container.mainContext().save();
     lifecycle.enterBackground();
     EXPECT_EQ(widgets.reloads, 0);
+}
+
+}  // namespace
+}  // namespace ventaro
+
+namespace ventaro {
+namespace {
+
+QByteArray contents(const std::filesystem::path& file) {
+    QFile in(QString::fromStdString(file.string()));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// On a desktop the app leaves the screen when its window is minimised or closed: the stamp the
+// widget program watches is written then.
+TEST(WidgetSyncOnADesktop, MinimisingAndClosingTheWindowWriteTheStamp) {
+    QTemporaryDir folder;
+    const auto stamp = filesystemPath(folder.path()) / std::string(StampFileWidgetCenter::fileName);
+    StampFileWidgetCenter widgets(stamp);
+    QtAppLifecycle lifecycle;
+    WidgetSync sync{widgets, lifecycle};
+    sync.start();
+    QWindow window;
+    window.resize(200, 100);
+    window.show();
+    lifecycle.follow(window);
+    ASSERT_FALSE(std::filesystem::exists(stamp));
+
+    window.setWindowStates(Qt::WindowMinimized);
+    ASSERT_TRUE(std::filesystem::exists(stamp));
+    const QByteArray first = contents(stamp);
+
+    window.setWindowStates(Qt::WindowNoState);
+    window.close();
+    EXPECT_NE(contents(stamp), first);
 }
 
 }  // namespace

@@ -26,11 +26,13 @@
 #include "Pneumora/App/ShortcutRunner.h"
 #include "Pneumora/App/SingleInstance.h"
 #include "Pneumora/App/VentaroDesktopApp.h"
+#include "Pneumora/App/WindowActivation.h"
 #include "VentaroAudio/QtAudioServices.h"
 #include "VentaroCore/Calendar.h"
 #include "VentaroBluetoothCentral/QtBluetoothCentral.h"
 #include "VentaroPlatform/AppGroupContainer.h"
 #include "VentaroPlatform/DefaultsFiles.h"
+#include "VentaroPlatform/DesktopFileOpener.h"
 #include "VentaroPlatform/FileActivityService.h"
 #include "VentaroPlatform/QtAppLifecycle.h"
 #include "VentaroPlatform/QtClock.h"
@@ -142,6 +144,7 @@ int main(int argc, char** argv) {
     QtAppLifecycle lifecycle;
     ScreenSaverIdleTimer idleTimer;
     SilentHaptics haptics;
+    DesktopFileOpener files;
     QtAudioServices audio(clock);
 
     std::optional<ScriptedDevices> scripted;
@@ -158,6 +161,7 @@ int main(int argc, char** argv) {
         .activities = activities,
         .idleTimer = idleTimer,
         .haptics = haptics,
+        .files = files,
         .audio = audio,
         .voices = VoiceLibrary::standard(),
     };
@@ -179,6 +183,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Could not load the window.\n");
         return 1;
     }
+    lifecycle.follow(*window);
+    QObject::connect(&instance, &SingleInstance::activationRequested, window,
+                     [window](const QByteArray& token) { WindowActivation::bringForward(*window, token); });
     if (options.grabFile) grabWhenShown(*window, QString::fromStdString(*options.grabFile));
     return QApplication::exec();
 }

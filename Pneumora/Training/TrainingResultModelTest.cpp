@@ -1,7 +1,5 @@
 #include "Pneumora/Training/TrainingResultModel.h"
 
-#include <sqlite3.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -102,12 +100,7 @@ protected:
         return openStore().mainContext().fetch<TrainingRecord>();
     }
     ModelContainer openStore() { return test::openStore(file); }
-    void execute(const char* sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        sqlite3_close(db);
-    }
+    void execute(const char* sql) { test::execute(file, sql); }
 
     test::TemporaryFolder folder;
     std::filesystem::path file = folder.path() / "history.store";

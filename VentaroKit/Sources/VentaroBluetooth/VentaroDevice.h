@@ -82,6 +82,8 @@ public:
     void disconnect() { link_.disconnect(); }
 
     const Status& status() const { return link_.status(); }
+    // Tells a missing adapter (unsupported) from a radio that is off; read with the status.
+    CentralState centralState() const { return link_.centralState(); }
     bool isStreaming() const { return status().kind == Status::Kind::streaming; }
     const std::optional<std::string>& deviceName() const { return link_.deviceName(); }
     const std::optional<QUuid>& deviceID() const { return link_.deviceID(); }

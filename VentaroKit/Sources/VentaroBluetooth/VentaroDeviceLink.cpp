@@ -59,6 +59,7 @@ void VentaroDeviceLink::subscribe(const GATTCharacteristic& characteristic, bool
 // Central callbacks
 
 void VentaroDeviceLink::centralStateChanged(CentralState state) {
+    centralState_ = state;
     if (state == CentralState::poweredOn) {
         if (const auto restored = link_.takeRestored()) {
             takeBack(*restored);

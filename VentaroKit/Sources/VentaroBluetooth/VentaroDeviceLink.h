@@ -57,6 +57,9 @@ public:
 
     const Status& status() const { return status_; }
     void setStatus(Status status);
+    // What the central last said of the radio, so that a missing adapter can be told from a radio
+    // that is off.
+    CentralState centralState() const { return centralState_; }
     const std::optional<std::string>& deviceName() const { return deviceName_; }
     const std::optional<QUuid>& deviceID() const { return deviceID_; }
     const std::vector<GATTEntry>& gattTable() const { return gattTable_; }
@@ -105,6 +108,7 @@ private:
     CentralLink link_;
     Listener* listener_ = nullptr;
     Status status_;
+    CentralState centralState_ = CentralState::unknown;
     std::optional<std::string> deviceName_;
     std::optional<QUuid> deviceID_;
     std::vector<GATTEntry> gattTable_;

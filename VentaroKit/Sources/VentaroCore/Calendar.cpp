@@ -1,71 +1,116 @@
 #include "VentaroCore/Calendar.h"
 
-#include <chrono>
 #include <cmath>
 #include <exception>
+#include <memory>
 
 #include <date/tz.h>
+#include <unicode/basictz.h>
+#include <unicode/timezone.h>
 
 #include "VentaroCore/NumberConversion.h"
 
 namespace ventaro {
+
+// The zone's rules come from ICU, which keeps each zone's standing rule for the years after its
+// last listed change; the system's files list changes only up to 2037, and a reader that stops
+// there keeps the last offset for ever (no summer time from 2038 on).
+struct Calendar::Zone {
+    std::string name;
+    std::unique_ptr<icu::BasicTimeZone> rules;
+};
 
 namespace {
 
 // 0001-01-01 00:00 and 9999-12-31 23:59:59 UTC in Unix seconds.
 constexpr std::int64_t firstSecond = -62'135'596'800;
 constexpr std::int64_t lastSecond = 253'402'300'799;
+constexpr std::int64_t secondsPerDay = 86'400;
 
-std::optional<date::local_days> localDay(const date::time_zone& zone, Date moment) {
+std::int64_t floorDivide(std::int64_t value, std::int64_t divisor) {
+    const std::int64_t quotient = value / divisor;
+    return quotient * divisor > value ? quotient - 1 : quotient;
+}
+
+std::unique_ptr<icu::BasicTimeZone> rules(std::string_view name) {
+    const icu::UnicodeString id =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int32_t>(name.size())));
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(id));
+    icu::UnicodeString found;
+    if (!zone || zone->getID(found) == icu::UnicodeString(UCAL_UNKNOWN_ZONE_ID)) return nullptr;
+    auto* basic = dynamic_cast<icu::BasicTimeZone*>(zone.get());
+    if (basic == nullptr) return nullptr;
+    zone.release();
+    return std::unique_ptr<icu::BasicTimeZone>(basic);
+}
+
+// The wall-clock seconds since 1970-01-01 00:00 in the zone at the moment.
+std::optional<std::int64_t> localSeconds(const icu::BasicTimeZone& zone, Date moment) {
     const std::optional<std::int64_t> seconds = checkedCast<std::int64_t>(std::floor(moment.unixSeconds()));
     if (!seconds || *seconds < firstSecond || *seconds > lastSecond) return std::nullopt;
-    const date::local_seconds local = zone.to_local(date::sys_seconds{std::chrono::seconds{*seconds}});
-    return date::floor<date::days>(local);
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t raw = 0;
+    int32_t dst = 0;
+    zone.getOffset(static_cast<UDate>(*seconds) * 1000, false, raw, dst, status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return *seconds + (raw + dst) / 1000;
+}
+
+std::optional<std::int64_t> localDay(const icu::BasicTimeZone& zone, Date moment) {
+    const auto local = localSeconds(zone, moment);
+    if (!local) return std::nullopt;
+    return floorDivide(*local, secondsPerDay);
 }
 
 }  // namespace
 
+Calendar::Calendar(std::shared_ptr<const Zone> zone) : zone_(std::move(zone)) {}
+
 std::optional<Calendar> Calendar::named(std::string_view zoneName) {
-    try {
-        return Calendar(date::locate_zone(zoneName));
-    } catch (const std::exception&) {  // unknown name, or no database at all
-        return std::nullopt;
-    }
+    if (zoneName.empty()) return std::nullopt;
+    auto zone = rules(zoneName);
+    if (!zone) return std::nullopt;
+    return Calendar(std::make_shared<const Zone>(Zone{std::string(zoneName), std::move(zone)}));
 }
 
 Calendar Calendar::current() {
     try {
-        return Calendar(date::current_zone());
-    } catch (const std::exception&) {
-        return Calendar(date::locate_zone("UTC"));
+        if (auto calendar = named(date::current_zone()->name())) return *calendar;
+    } catch (const std::exception&) {  // no zone named by the system
     }
+    return *named("UTC");
 }
 
-std::string_view Calendar::zoneName() const {
-    return zone_->name();
-}
+std::string_view Calendar::zoneName() const { return zone_->name; }
 
-std::optional<std::int64_t> Calendar::day(Date moment) const {
-    const std::optional<date::local_days> local = localDay(*zone_, moment);
-    if (!local) return std::nullopt;
-    return local->time_since_epoch().count();
-}
+std::optional<std::int64_t> Calendar::day(Date moment) const { return localDay(*zone_->rules, moment); }
 
 std::optional<int> Calendar::weekday(Date moment) const {
-    const std::optional<date::local_days> local = localDay(*zone_, moment);
-    if (!local) return std::nullopt;
-    return static_cast<int>(date::weekday(*local).c_encoding()) + 1;
+    const std::optional<std::int64_t> day = localDay(*zone_->rules, moment);
+    if (!day) return std::nullopt;
+    // 1970-01-01 was a Thursday (5 when Sunday is 1).
+    return static_cast<int>(((*day + 4) % 7 + 7) % 7) + 1;
 }
 
 std::optional<Date> Calendar::startOfNextDay(Date moment) const {
-    const std::optional<date::local_days> local = localDay(*zone_, moment);
-    if (!local) return std::nullopt;
-    const date::local_seconds midnight{*local + date::days{1}};
-    // A skipped midnight starts the day at the end of the gap; a repeated one at its first pass.
-    const date::sys_seconds start = zone_->to_sys(midnight, date::choose::earliest);
-    const auto seconds = start.time_since_epoch().count();
+    const std::optional<std::int64_t> day = localDay(*zone_->rules, moment);
+    if (!day) return std::nullopt;
+    const std::int64_t midnight = (*day + 1) * secondsPerDay;
+    // A skipped midnight starts the day at the end of the gap, a repeated one at its first pass:
+    // both read the wall clock with the offset in force before the change.
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t raw = 0;
+    int32_t dst = 0;
+    zone_->rules->getOffsetFromLocal(static_cast<UDate>(midnight) * 1000, UCAL_TZ_LOCAL_FORMER, UCAL_TZ_LOCAL_FORMER,
+                                     raw, dst, status);
+    if (U_FAILURE(status)) return std::nullopt;
+    const std::int64_t seconds = midnight - (raw + dst) / 1000;
     if (seconds > lastSecond) return std::nullopt;
     return Date::fromUnix(static_cast<double>(seconds));
+}
+
+std::optional<std::int64_t> Calendar::wallClockSeconds(Date moment) const {
+    return localSeconds(*zone_->rules, moment);
 }
 
 }  // namespace ventaro

@@ -2,17 +2,15 @@
 
 // The Gregorian calendar in one time zone: which calendar day and weekday a moment falls on there.
 // Days are the zone's calendar days, so stepping from one day to the next is calendar arithmetic,
-// also across daylight-saving changes. The zones come from the system's time-zone database.
+// also across daylight-saving changes. The zones' rules come from ICU, named as in the system's
+// time-zone database.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "VentaroCore/Date.h"
-
-namespace date {
-class time_zone;
-}
 
 namespace ventaro {
 
@@ -37,10 +35,15 @@ public:
     // day() and for the last day of year 9999.
     std::optional<Date> startOfNextDay(Date moment) const;
 
-private:
-    explicit Calendar(const date::time_zone* zone) : zone_(zone) {}
+    // The zone's wall clock at the moment, as seconds since 1970-01-01 00:00 on that clock; absent
+    // as for day().
+    std::optional<std::int64_t> wallClockSeconds(Date moment) const;
 
-    const date::time_zone* zone_;  // owned by the time-zone database for the whole process
+private:
+    struct Zone;
+    explicit Calendar(std::shared_ptr<const Zone> zone);
+
+    std::shared_ptr<const Zone> zone_;  // shared by the copies of one calendar
 };
 
 }  // namespace ventaro

@@ -64,5 +64,26 @@ TEST(Calendar, TheNextDayStartsAtTheNextLocalMidnight) {
     EXPECT_EQ(berlin.startOfNextDay(wallClock(9999, 12, 31, 23, 30, 0)), std::nullopt);
 }
 
+// The system's zone files list changes only up to 2037; later years follow each zone's standing
+// rule, so summer time goes on.
+TEST(Calendar, SummerTimeGoesOnAfter2037) {
+    const Calendar auckland = Calendar::named("Pacific/Auckland").value();
+    const auto wallClockTime = [](const Calendar& calendar, Date moment) {
+        return Date::fromUnix(static_cast<double>(calendar.wallClockSeconds(moment).value()));
+    };
+    // 10:20 in Berlin (UTC+2), New York (UTC-4) and Auckland (UTC+12, its winter) on 15 July 2038.
+    EXPECT_EQ(wallClockTime(berlin, wallClock(2038, 7, 15, 10, 20, 2)), wallClock(2038, 7, 15, 10, 20, 0));
+    EXPECT_EQ(wallClockTime(newYork, wallClock(2038, 7, 15, 10, 20, -4)), wallClock(2038, 7, 15, 10, 20, 0));
+    EXPECT_EQ(wallClockTime(auckland, wallClock(2038, 7, 15, 10, 20, 12)), wallClock(2038, 7, 15, 10, 20, 0));
+    // Half past midnight on Sunday 15 July 2040 is Sunday there, not Saturday.
+    EXPECT_EQ(berlin.weekday(wallClock(2040, 7, 15, 0, 30, 2)), 1);
+    EXPECT_EQ(newYork.weekday(wallClock(2040, 7, 15, 0, 30, -4)), 1);
+    EXPECT_EQ(auckland.weekday(wallClock(2040, 1, 15, 0, 30, 13)), 1);  // its summer
+    // The 23-hour days of 2045: Berlin on Sunday 26 March, New York on Sunday 12 March.
+    EXPECT_EQ(berlin.startOfNextDay(wallClock(2045, 3, 26, 0, 0, 1)), wallClock(2045, 3, 27, 0, 0, 2));
+    EXPECT_EQ(newYork.startOfNextDay(wallClock(2045, 3, 12, 0, 0, -5)), wallClock(2045, 3, 13, 0, 0, -4));
+    EXPECT_EQ(*berlin.day(wallClock(2045, 3, 27, 0, 0, 2)) - *berlin.day(wallClock(2045, 3, 26, 23, 59, 2)), 1);
+}
+
 }  // namespace
 }  // namespace ventaro

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string_view>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,30 @@ TEST(ExerciseCatalog, NothingIsUnavailable) {
     EXPECT_EQ(title(VentaroApps::newOnly), "New app only");
     EXPECT_EQ(fromRaw<VentaroApps>("legacyOnly"), VentaroApps::legacyOnly);
     EXPECT_EQ(fromRaw<VentaroApps>("Both"), std::nullopt);
+}
+
+// The classics the programs plan for 4 minutes offer 4 minutes; Diamond's and Control's breath out
+// is longer than the breath in at every level, as their words say; the hold classics carry the
+// breath-hold safety sentence.
+TEST(ExerciseCatalog, ClassicsAgreeWithThePlansAndTheirWords) {
+    for (const std::int64_t id : {2000001, 2000004, 2100003}) {
+        const auto exercise = ExerciseCatalog::exercise(id);
+        ASSERT_TRUE(exercise) << id;
+        EXPECT_EQ(std::ranges::count(exercise->durationsSec, 240), 1) << id;
+    }
+    for (const auto& [id, in, out] : {std::tuple{2000002, 0, 2}, std::tuple{2100007, 0, 1}}) {
+        const auto exercise = ExerciseCatalog::exercise(id);
+        ASSERT_TRUE(exercise) << id;
+        const auto& segments = exercise->patterns.at(0).segments;
+        for (const TrainingLevel level : {TrainingLevel::beginner, TrainingLevel::intermediate, TrainingLevel::expert})
+            EXPECT_GT(segments.at(out).durationMs.value()[level], segments.at(in).durationMs.value()[level]) << id;
+    }
+    for (const std::int64_t id : {2100003, 2100004}) {
+        const auto exercise = ExerciseCatalog::exercise(id);
+        ASSERT_TRUE(exercise) << id;
+        EXPECT_TRUE(exercise->originNote.value_or("").ends_with("never practice breath holds in or near water."))
+            << id;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QGuiApplication>
+#include <QWindow>
 
 #include "VentaroPlatform/ManualAppLifecycle.h"
 #include "VentaroPlatform/QtAppLifecycle.h"
@@ -33,6 +34,20 @@ TEST(QtAppLifecycle, AnnouncesOnlyMovesBetweenBackgroundAndForeground) {
          {Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationHidden, Qt::ApplicationSuspended,
           Qt::ApplicationInactive, Qt::ApplicationActive, Qt::ApplicationSuspended})
         emit qGuiApp->applicationStateChanged(state);
+    EXPECT_THAT(moves.seen, ElementsAre("background", "foreground", "background"));
+}
+
+// On a desktop the window tells: minimised or closed is the background, shown again the foreground.
+TEST(QtAppLifecycle, TheWindowMinimisedOrClosedIsTheBackground) {
+    QtAppLifecycle lifecycle;
+    QWindow window;
+    window.resize(200, 100);
+    window.show();
+    lifecycle.follow(window);
+    Moves moves(lifecycle);
+    window.setWindowStates(Qt::WindowMinimized);
+    window.setWindowStates(Qt::WindowNoState);
+    window.close();
     EXPECT_THAT(moves.seen, ElementsAre("background", "foreground", "background"));
 }
 

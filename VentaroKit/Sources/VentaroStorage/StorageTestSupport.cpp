@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <sqlite3.h>
+
 #include "VentaroCore/CustomExercises.h"
 #include "VentaroStorage/ModelContext.h"
 #include "VentaroStorage/VentaroStorage.h"
@@ -26,6 +28,15 @@ ModelContainer openStore(const std::filesystem::path& file, bool readOnly) {
     configuration.allowsSave = !readOnly;
     configuration.url = file;
     return ModelContainer(VentaroStorage::schema(), configuration);
+}
+
+void execute(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    const bool opened = sqlite3_open(file.c_str(), &db) == SQLITE_OK;
+    const bool done = opened && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const std::string error = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    if (!done) throw std::runtime_error(error);
 }
 
 Exercise customExercise(std::int64_t id) {

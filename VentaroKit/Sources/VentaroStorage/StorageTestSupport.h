@@ -26,6 +26,10 @@ private:
 // The history schema in a store file, as the app (read-write) or the widget (read-only) opens it.
 ModelContainer openStore(const std::filesystem::path& file, bool readOnly = false);
 
+// Runs SQL on the store file over a connection of its own, as another program might behind the
+// app's back (a trigger that refuses a write, say). Throws std::runtime_error when it fails.
+void execute(const std::filesystem::path& file, const char* sql);
+
 // A user-built exercise with that id and its key, origin custom.
 Exercise customExercise(std::int64_t id = 9000003);
 

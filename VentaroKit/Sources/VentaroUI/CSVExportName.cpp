@@ -2,34 +2,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
-#include <exception>
 #include <locale>
 
-#include <date/tz.h>
-
-#include "VentaroCore/NumberConversion.h"
+#include <date/date.h>
 
 namespace ventaro::CSVExportName {
-namespace {
-
-// 0001-01-01 00:00 and 9999-12-31 23:59:59 UTC in Unix seconds.
-constexpr std::int64_t firstSecond = -62'135'596'800;
-constexpr std::int64_t lastSecond = 253'402'300'799;
-
-}  // namespace
 
 std::string stamp(Date date, const Calendar& calendar) {
-    const std::optional<std::int64_t> seconds = checkedCast<std::int64_t>(std::floor(date.unixSeconds()));
-    if (!seconds || *seconds < firstSecond || *seconds > lastSecond) return "–";
-    try {
-        const date::time_zone* zone = date::locate_zone(calendar.zoneName());
-        const date::local_seconds local = zone->to_local(date::sys_seconds{std::chrono::seconds{*seconds}});
-        return date::format(std::locale::classic(), "%Y-%m-%d %H%M", local);
-    } catch (const std::exception&) {  // the zone left the database
-        return "–";
-    }
+    const std::optional<std::int64_t> local = calendar.wallClockSeconds(date);
+    if (!local) return "–";
+    return date::format(std::locale::classic(), "%Y-%m-%d %H%M", date::sys_seconds{std::chrono::seconds{*local}});
 }
 
 std::string fileName(std::string_view baseName) {

@@ -19,6 +19,8 @@ TEST(CSVExportName, StampsOnTheTwentyFourHourClockInTheZone) {
     EXPECT_EQ(CSVExportName::stamp(wallClock(2026, 3, 5, 13, 45, 1), berlin), "2026-03-05 1345");
     // the same moment in another zone, a day earlier there
     EXPECT_EQ(CSVExportName::stamp(wallClock(2026, 3, 5, 0, 30, 1), newYork), "2026-03-04 1830");
+    // After the zone files end (2037) summer time still applies.
+    EXPECT_EQ(CSVExportName::stamp(wallClock(2038, 7, 15, 10, 20, 2), berlin), "2038-07-15 1020");
 }
 
 TEST(CSVExportName, AStampForADateThatIsNotFiniteIsADash) {

@@ -12,7 +12,7 @@ namespace {
 constexpr QRgb secondary = 0xff8a8a8a;
 
 // Material 500 tones; the accent is the app's teal.
-constexpr std::array<std::pair<std::u16string_view, QRgb>, 13> roles = {{
+constexpr std::array<std::pair<std::u16string_view, QRgb>, 14> roles = {{
     {u"accent", 0xff009688},
     {u"secondary", secondary},
     {u"quaternary", 0x33808080},
@@ -26,6 +26,7 @@ constexpr std::array<std::pair<std::u16string_view, QRgb>, 13> roles = {{
     {u"indigo", 0xff3f51b5},
     {u"brown", 0xff795548},
     {u"purple", 0xff9c27b0},
+    {u"cyan", 0xff00bcd4},
 }};
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 // The colours behind the colour roles that view models name ("accent", "secondary", "quaternary",
-// "green", "red", "orange", "pink", "blue", "teal", "gray", "indigo", "brown", "purple"), readable on the light and the dark theme.
+// "green", "red", "orange", "pink", "blue", "teal", "gray", "indigo", "brown", "purple", "cyan"), readable on the light and the dark theme.
 
 #include <QColor>
 #include <QObject>

@@ -1,0 +1,73 @@
+#pragma once
+
+// The file the app offers the user (a CSV table, a history file): first written into the private
+// sharing folder, then saved where the user chooses or opened with the desktop's default
+// application for its kind. One file is on offer at a time; the root view's share sheet shows it,
+// or why it could not be written. Main thread only.
+
+#include <filesystem>
+#include <optional>
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include "Pneumora/App/CSVFile.h"
+#include "VentaroPlatform/FileOpener.h"
+
+namespace ventaro {
+
+class FileSharing : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The app shares its files through one object.")
+    Q_PROPERTY(bool hasFile READ hasFile NOTIFY changed)
+    Q_PROPERTY(QString fileName READ fileName NOTIFY changed)
+    // Where "Save as…" proposes to put the file: the user's documents folder and the file's name.
+    Q_PROPERTY(QUrl proposedUrl READ proposedUrl NOTIFY changed)
+    Q_PROPERTY(QUrl proposedFolder READ proposedFolder CONSTANT)
+    // The file dialog's filter for the file's kind, e.g. "CSV files (*.csv)".
+    Q_PROPERTY(QStringList nameFilters READ nameFilters NOTIFY changed)
+    // "Could not export: …" and the like; empty while all went well.
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+
+public:
+    explicit FileSharing(FileOpener& opener, QObject* parent = nullptr);
+
+    // Writes the table into the private folder and offers it.
+    void share(const CSVFile& file);
+    // Offers a file already written into the private folder.
+    void offer(std::filesystem::path file);
+    // Offers nothing and shows "Could not export: " and the reason.
+    void failExport(const QString& reason);
+
+    bool hasFile() const { return file_.has_value(); }
+    const std::optional<std::filesystem::path>& file() const { return file_; }
+    QString fileName() const;
+    QUrl proposedUrl() const;
+    static QUrl proposedFolder();
+    QStringList nameFilters() const;
+    QString error() const { return error_; }
+
+    // Writes the offered file's exact bytes to the chosen place, atomically, replacing a file
+    // there. False, with the reason in error, when that fails.
+    Q_INVOKABLE bool saveAs(const QUrl& target);
+    Q_INVOKABLE bool openWithDefaultApplication();
+    // The user closed the offer.
+    Q_INVOKABLE void dismiss();
+
+signals:
+    void changed();
+    // Something new to show: a file on offer or a failure.
+    void offered();
+
+private:
+    void setState(std::optional<std::filesystem::path> file, QString error);
+
+    FileOpener& opener_;
+    std::optional<std::filesystem::path> file_;
+    QString error_;
+};
+
+}  // namespace ventaro

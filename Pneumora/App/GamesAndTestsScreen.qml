@@ -1,4 +1,0 @@
-import Pneumora
-
-// Replaced by the real screen when it is built.
-PlaceholderScreen {}

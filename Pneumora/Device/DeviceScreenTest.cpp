@@ -1,0 +1,81 @@
+// The device screen in the app's window with a scripted trainer: More → Device idle, scanning and
+// streaming, the probe and the Bluetooth services list, each saved as a picture for review.
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Pneumora/App/ScreenTestSupport.h"
+#include "VentaroBluetooth/ScriptedTrainer.h"
+
+namespace ventaro {
+namespace {
+
+using namespace fixtures;
+
+class DeviceScreenTest : public ScreenFixture {
+protected:
+    QQuickItem* more() { return stack(QStringLiteral("more")); }
+    QQuickItem* item(const QString& name) { return findItem(more(), name); }
+    void openDevice() {
+        app->router().setTab(AppTab::more);
+        settle();
+        click(findItem(more(), QStringLiteral("moreRow_DeviceScreen")));
+    }
+};
+
+TEST_F(DeviceScreenTest, ConnectScansAndTheTrainerStreamsOnTheScreen) {
+    trainerCentral->addPeripheral(ScriptedTrainer::firmware1(trainerID));
+    trainerCentral->setState(CentralState::poweredOn);
+    clock.runPosted();
+    openDevice();
+    EXPECT_EQ(title(QStringLiteral("more")), "Device");
+    EXPECT_EQ(text(item(QStringLiteral("statusText"))), "Not connected");
+    EXPECT_EQ(text(item(QStringLiteral("pressureReadout"))), "–");
+    EXPECT_FALSE(item(QStringLiteral("actionsSection"))->isVisible());
+    grab(QStringLiteral("device-idle"));
+
+    click(item(QStringLiteral("connectButton")));
+    EXPECT_EQ(text(item(QStringLiteral("statusText"))), "Looking for your trainer…");
+    grab(QStringLiteral("device-scanning"));
+
+    clock.runPosted();
+    settle();
+    EXPECT_EQ(text(item(QStringLiteral("statusText"))), "Streaming");
+    EXPECT_EQ(text(item(QStringLiteral("connectButton"))), "Disconnect");
+    for (int i = 0; i < 60; ++i) {
+        send(1000 + (i % 20 < 10 ? i % 10 : 10 - i % 10), 1);
+        settle();
+    }
+    EXPECT_THAT(text(item(QStringLiteral("pressureReadout"))).toStdString(), ::testing::EndsWith(" hPa"));
+    EXPECT_FALSE(item(QStringLiteral("pressureLine"))->property("points").value<QList<QPointF>>().isEmpty());
+    EXPECT_TRUE(item(QStringLiteral("actionsSection"))->isVisible());
+    grab(QStringLiteral("device-streaming"));
+    scrollToEnd(item(QStringLiteral("deviceScroll")));
+    grab(QStringLiteral("device-streaming-actions"));
+    window->resize(1280, 800);
+    settle();
+    grab(QStringLiteral("device-streaming-desktop"), QSize(1280, 800));
+    window->resize(390, 844);
+    settle();
+
+    click(item(QStringLiteral("servicesLink")));
+    EXPECT_EQ(title(QStringLiteral("more")), "Bluetooth services");
+    grab(QStringLiteral("device-services"));
+    click(item(QStringLiteral("copyServicesButton")));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().count('\n') + 1,
+              static_cast<qsizetype>(app->device().gattTable().size()));
+}
+
+TEST_F(DeviceScreenTest, WithBluetoothOffThereIsNoConnectButton) {
+    trainerCentral->setState(CentralState::poweredOff);
+    clock.runPosted();
+    openDevice();
+    EXPECT_EQ(text(item(QStringLiteral("statusText"))), "Bluetooth is off");
+    EXPECT_FALSE(item(QStringLiteral("connectButton"))->isVisible());
+}
+
+}  // namespace
+}  // namespace ventaro

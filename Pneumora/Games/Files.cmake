@@ -1,0 +1,33 @@
+# The two breath games and their hub: the ship game and the pressure-tracking game (setup, play
+# frame, running view and game over) and the "Games & Tests" list.
+set(sources
+  GameScreenModel.cpp
+  GameScreenModel.h
+  GameScreens.cpp
+  GameScreens.h
+  GameServices.cpp
+  GameServices.h
+  GamesHub.cpp
+  GamesHub.h
+  TrackingGameScreenModel.cpp
+  TrackingGameScreenModel.h
+  VexoGameScreenModel.cpp
+  VexoGameScreenModel.h
+)
+set(tests
+  GameScreenModelTest.cpp
+  GamesScreensTest.cpp
+)
+set(qml_files
+  GameButton.qml
+  GameCover.qml
+  GamePlayFrame.qml
+  GameResultButtons.qml
+  GameSetupStart.qml
+  GameZeroingNote.qml
+  GamesAndTestsScreen.qml
+  TrackingGamePlay.qml
+  TrackingGameScreen.qml
+  VexoGamePlay.qml
+  VexoGameScreen.qml
+)

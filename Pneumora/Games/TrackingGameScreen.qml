@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Pneumora
+import Ventaro.UI
+
+// The pressure-tracking game's setup: what the game is, which strengths the line uses, the best
+// score, the dials and Start; the game itself covers the window while it is played.
+Page {
+    id: screen
+
+    readonly property TrackingGameScreenModel game: TrackingGameScreenModel {}
+
+    background: Rectangle { color: Material.theme === Material.Dark ? "#000000" : "#f2f2f7" }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 32
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 20
+
+            FormSection {
+                Label {
+                    Layout.fillWidth: true
+                    text: screen.game.introduction
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                }
+                Label {
+                    objectName: "strengthsText"
+                    Layout.fillWidth: true
+                    text: screen.game.strengthsText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: screen.game.usesDefaultStrength ? ColorRoles.color("orange") : Material.secondaryTextColor
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: "Play with your phone held sideways."
+                    wrapMode: Text.Wrap
+                    color: Material.secondaryTextColor
+                }
+                ValueRow {
+                    objectName: "bestScoreRow"
+                    visible: screen.game.best >= 1
+                    label: "Best score"
+                    value: screen.game.best + "%"
+                }
+            }
+
+            FormSection {
+                heading: "SET THE DIALS ON YOUR TRAINER"
+                DialInstruction {
+                    objectName: "dialInstruction"
+                    Layout.alignment: Qt.AlignHCenter
+                    boxes: screen.game.dialBoxes
+                }
+            }
+
+            GameSetupStart { game: screen.game }
+        }
+    }
+
+    GameCover {
+        game: screen.game
+        play: play
+    }
+    Component {
+        id: play
+        TrackingGamePlay { tracking: screen.game }
+    }
+}

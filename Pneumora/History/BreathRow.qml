@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// One breath of a saved session: its number, then direction, timing and volume, then peaks and work.
+RowLayout {
+    id: row
+
+    required property var breath
+
+    spacing: 12
+    Accessible.role: Accessible.StaticText
+    Accessible.name: row.breath.direction + " " + row.breath.line + ". " + row.breath.detail
+
+    Label {
+        Layout.alignment: Qt.AlignTop
+        Layout.minimumWidth: 28
+        horizontalAlignment: Text.AlignRight
+        text: row.breath.number
+        textFormat: Text.PlainText
+        font.bold: true
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 2
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            Label {
+                Layout.alignment: Qt.AlignTop
+                text: row.breath.direction
+                textFormat: Text.PlainText
+                font.bold: true
+            }
+            Label {
+                Layout.fillWidth: true
+                text: row.breath.line
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+            }
+        }
+        Label {
+            Layout.fillWidth: true
+            text: row.breath.detail
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: Material.secondaryTextColor
+        }
+    }
+}

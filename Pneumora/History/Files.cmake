@@ -1,0 +1,37 @@
+# The History tab: the lung tests with their charts, the saved sessions and a session's detail,
+# deletes, the CSV tables and the history file's export and import.
+set(sources
+  HistoryScreenModel.cpp
+  HistoryScreenModel.h
+  HistoryTransfer.cpp
+  HistoryTransfer.h
+  LungTestListModel.cpp
+  LungTestListModel.h
+  RowDeletion.h
+  SessionDetailModel.cpp
+  SessionDetailModel.h
+  SessionDetailText.cpp
+  SessionDetailText.h
+  SessionListModel.cpp
+  SessionListModel.h
+)
+set(tests
+  HistoryScreenModelTest.cpp
+  HistoryScreenTest.cpp
+  SessionDetailModelTest.cpp
+  SessionDetailScreenTest.cpp
+)
+set(test_support
+  HistoryTestSupport.cpp
+  HistoryTestSupport.h
+)
+set(qml_files
+  BreathRow.qml
+  EditDeleteButton.qml
+  EmptyText.qml
+  HistoryHeader.qml
+  HistoryScreen.qml
+  SessionDetailScreen.qml
+  SessionRow.qml
+  SwipeDeleteBackground.qml
+)

@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Pneumora
+import Ventaro.UI
+
+// The History tab: strength and capacity over the lung tests, the lung tests and the training
+// sessions (each opening its detail), deletes by swipe, menu or edit mode, and the export and
+// import of the history.
+Page {
+    id: screen
+
+    property bool editing: false
+    readonly property LungTestListModel tests: history.lungTests
+    readonly property SessionListModel sessions: history.sessions
+    readonly property HistoryTransfer transfer: history.transfer
+
+    HistoryScreenModel {
+        id: history
+        services: ScreenServices
+    }
+
+    readonly property Component toolbarAction: RowLayout {
+        spacing: 0
+        ToolButton {
+            objectName: "editButton"
+            text: screen.editing ? "Done" : "Edit"
+            font.capitalization: Font.MixedCase
+            onClicked: screen.editing = !screen.editing
+        }
+        ToolButton {
+            id: exportButton
+            objectName: "exportMenuButton"
+            text: SymbolFont.icon("square.and.arrow.up")
+            font.family: SymbolFont.family
+            font.pixelSize: 22
+            Accessible.name: "Export and import"
+            onClicked: exportMenu.popup(exportButton, 0, exportButton.height)
+            Menu {
+                id: exportMenu
+                objectName: "exportMenu"
+                MenuItem {
+                    objectName: "shareSessionsItem"
+                    enabled: screen.sessions.count > 0
+                    text: SymbolFont.icon("tablecells") + "  Share all sessions as CSV"
+                    font.family: SymbolFont.family
+                    onTriggered: screen.sessions.shareAllSessions()
+                }
+                MenuSeparator {}
+                MenuItem {
+                    objectName: "exportHistoryItem"
+                    enabled: !screen.transfer.isExporting
+                    text: SymbolFont.icon("arrow.up.doc") + "  Export history file"
+                    font.family: SymbolFont.family
+                    onTriggered: screen.transfer.exportHistory()
+                }
+                MenuItem {
+                    objectName: "importHistoryItem"
+                    text: SymbolFont.icon("arrow.down.doc") + "  Import history file"
+                    font.family: SymbolFont.family
+                    onTriggered: importDialog.open()
+                }
+            }
+        }
+    }
+
+    function openSession(index) {
+        const detail = screen.sessions.detail(index)
+        if (detail) screen.StackView.view.push(detailPage, { detail: detail })
+    }
+
+    Component {
+        id: detailPage
+        SessionDetailScreen {}
+    }
+
+    ListView {
+        id: list
+        objectName: "historyList"
+        anchors.fill: parent
+        model: screen.sessions
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        header: HistoryHeader {
+            width: list.width
+            tests: screen.tests
+            editing: screen.editing
+            sessionCount: screen.sessions.count
+            deleteError: screen.sessions.deleteError
+        }
+
+        delegate: SessionRow {
+            width: list.width
+            sessions: screen.sessions
+            editing: screen.editing
+            onOpened: screen.openSession(index)
+        }
+        footer: Item { height: 16 }
+    }
+
+    FileDialog {
+        id: importDialog
+        objectName: "importDialog"
+        title: "Import history file"
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["JSON files (*.json)"]
+        onAccepted: screen.transfer.importFile(selectedFile)
+    }
+
+    ModalDialog {
+        id: alert
+        objectName: "importAlert"
+        visible: screen.transfer.hasMessage
+        title: screen.transfer.messageTitle
+        standardButtons: Dialog.Ok
+        contentItem: Label {
+            objectName: "importAlertText"
+            text: screen.transfer.messageText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+        }
+        onClosed: screen.transfer.dismissMessage()
+    }
+}

@@ -1,0 +1,175 @@
+#include "Pneumora/History/HistoryScreenModel.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Pneumora/App/AppTestSupport.h"
+#include "Pneumora/App/ScreenServicesTestSupport.h"
+#include "Pneumora/History/HistoryTestSupport.h"
+#include "Pneumora/History/SessionDetailModel.h"
+#include "VentaroCore/CalendarTestSupport.h"
+#include "VentaroCore/SessionCSV.h"
+#include "VentaroUI/QmlTestSupport.h"
+
+namespace ventaro {
+namespace {
+
+using namespace fixtures;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class HistoryScreenModelTest : public ScreenServicesFixture {
+protected:
+    HistoryScreenModelTest() { screen.setServices(&services); }
+
+    void add(std::shared_ptr<TrainingRecord> record) {
+        context().insert(record);
+        context().save();
+    }
+    void addTest(double day, double capacity) {
+        context().insert(std::make_shared<LungTestRecord>(Date{sessionDate.secondsSinceReference + day * 86'400},
+                                                          capacity, 100, 150, 5, 6, 30));
+        context().save();
+    }
+    std::vector<std::string> sessionNames() {
+        std::vector<std::string> names;
+        for (const auto& record : context().fetch<TrainingRecord>()) names.push_back(record->exerciseName());
+        return names;
+    }
+    QString shown(int row) {
+        return screen.sessions()->data(screen.sessions()->index(row), SessionListModel::nameRole).toString();
+    }
+    // Three sessions a day apart; shown newest first: C, B, A.
+    void addThreeSessions() {
+        for (const char* name : {"A", "B", "C"}) {
+            auto record = timerOnlySession(Date{sessionDate.secondsSinceReference + 86'400.0 * (name[0] - 'A')});
+            record->setExerciseName(name);
+            add(record);
+        }
+    }
+
+    ScopedSharingFolder sharingFolder;
+    HistoryScreenModel screen;
+};
+
+TEST_F(HistoryScreenModelTest, AnEmptyHistoryHasNoRowsAndTheListsFollowEverySave) {
+    EXPECT_EQ(screen.lungTests()->count(), 0);
+    EXPECT_EQ(screen.sessions()->count(), 0);
+    addTest(0, 4.5);
+    addTest(1, 4.7);
+    add(detailedSession());
+    EXPECT_EQ(screen.lungTests()->count(), 2);
+    EXPECT_EQ(screen.sessions()->count(), 1);
+    // Lung test rows newest first; the charts oldest first.
+    EXPECT_EQ(screen.lungTests()->data(screen.lungTests()->index(0), LungTestListModel::summaryRole).toString(),
+              "4.70 L · in 102 · out 153 cmH₂O");
+    EXPECT_EQ(screen.lungTests()->capacityChart().series.at(0).toMap()["points"].value<QList<QPointF>>().front().y(), 4.5);
+    EXPECT_EQ(screen.sessions()->data(screen.sessions()->index(0), SessionListModel::summaryRole).toString(),
+              "5:00 · 88% on pattern · score 91");
+    EXPECT_EQ(screen.sessions()->data(screen.sessions()->index(0), SessionListModel::levelAndDialRole).toString(),
+              "Expert · dial C/4");
+}
+
+TEST_F(HistoryScreenModelTest, EditModeDeletesReadTheRowsAsShownBeforeTheFirstDelete) {
+    addThreeSessions();
+    ASSERT_EQ(shown(0), "C");
+    // Rows 0 and 2 as shown: the newest and the oldest, not what moves up after the first delete.
+    screen.sessions()->remove({2, 0});
+    EXPECT_THAT(sessionNames(), ElementsAre("B"));
+    EXPECT_EQ(shown(0), "B");
+
+    addTest(0, 4.0);
+    addTest(1, 4.1);
+    addTest(2, 4.2);
+    screen.lungTests()->remove({0});  // the newest test
+    std::vector<double> left;
+    for (const auto& test : context().fetch<LungTestRecord>()) left.push_back(test->vitalCapacity());
+    EXPECT_THAT(left, ElementsAre(4.0, 4.1));
+}
+
+TEST_F(HistoryScreenModelTest, AFailedDeleteKeepsTheRowAndSaysWhy) {
+    addThreeSessions();
+    refuse("TrainingRecord", "DELETE");
+    screen.sessions()->remove({1});
+    EXPECT_THAT(screen.sessions()->deleteError().toStdString(), StartsWith("Could not delete: "));
+    EXPECT_EQ(screen.sessions()->count(), 3);
+    EXPECT_FALSE(context().hasChanges());
+    allow();
+    screen.sessions()->remove({1});
+    EXPECT_TRUE(screen.sessions()->deleteError().isEmpty());
+    EXPECT_THAT(sessionNames(), ElementsAre("A", "C"));
+}
+
+TEST_F(HistoryScreenModelTest, TheSessionsTableListsTheOldestFirstAndRowsShareTheirBreaths) {
+    addThreeSessions();
+    const CSVFile table = screen.sessions()->sessionsFile(sessionDate, testing::berlin);
+    EXPECT_EQ(table.name, "Pneumora sessions 2026-03-05 0907.csv");
+    std::vector<SessionCSV::SummaryRow> rows;
+    for (const auto& record : context().fetch<TrainingRecord>()) rows.push_back(record->csvSummaryRow());
+    EXPECT_EQ(table.text, SessionCSV::summary(rows));  // saved oldest first
+
+    add(detailedSession(Date{sessionDate.secondsSinceReference + 10 * 86'400.0}));
+    EXPECT_TRUE(screen.sessions()->hasBreaths(0));
+    EXPECT_FALSE(screen.sessions()->hasBreaths(1));
+    screen.sessions()->shareBreaths(0);
+    ASSERT_TRUE(sharing.hasFile());
+    EXPECT_THAT(sharing.fileName().toStdString(), HasSubstr(" breaths.csv"));
+
+    SessionDetailModel* detail = screen.sessions()->detail(0);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->title(), "Box 4:4 / calm");
+    delete detail;
+}
+
+TEST_F(HistoryScreenModelTest, AnExportedHistoryImportsIntoAnotherDatabaseOnce) {
+    addThreeSessions();
+    add(detailedSession(Date{sessionDate.secondsSinceReference + 10 * 86'400.0}));
+    addTest(0, 4.5);
+    screen.transfer()->exportHistory();
+    ASSERT_TRUE(waitUntil([this] { return !screen.transfer()->isExporting(); }));
+    ASSERT_TRUE(sharing.hasFile()) << sharing.error().toStdString();
+    const std::filesystem::path exported = *sharing.file();
+    EXPECT_THAT(exported.filename().string(), StartsWith("Pneumora history "));
+
+    test::TemporaryFolder otherFolder;
+    ModelContainer other = test::openStore(otherFolder.path() / "history.store");
+    HistoryStore otherHistory(other.mainContext(), clock);
+    HistoryTransfer transfer(otherHistory, &sharing);
+    transfer.importFile(QUrl::fromLocalFile(QString::fromStdString(exported.string())));
+    EXPECT_EQ(transfer.messageTitle(), "History imported");
+    EXPECT_EQ(other.mainContext().fetch<TrainingRecord>().size(), 4U);
+    EXPECT_EQ(other.mainContext().fetch<LungTestRecord>().size(), 1U);
+    const auto imported = other.mainContext().fetch<TrainingRecord>();
+    EXPECT_EQ(imported.back()->breaths(), context().fetch<TrainingRecord>().back()->breaths());
+
+    transfer.dismissMessage();
+    EXPECT_FALSE(transfer.hasMessage());
+    transfer.importFile(QUrl::fromLocalFile(QString::fromStdString(exported.string())));
+    EXPECT_EQ(transfer.messageTitle(), "History imported");
+    EXPECT_THAT(transfer.messageText().toStdString(), StartsWith("Nothing new to add."));
+    EXPECT_EQ(other.mainContext().fetch<TrainingRecord>().size(), 4U);
+}
+
+TEST_F(HistoryScreenModelTest, AFileThatIsNoHistoryLeavesTheDatabaseUnchanged) {
+    addThreeSessions();
+    const auto write = [&](const char* name, const char* bytes) {
+        const std::filesystem::path written = folder.path() / name;
+        std::ofstream(written, std::ios::binary) << bytes;
+        return QUrl::fromLocalFile(QString::fromStdString(written.string()));
+    };
+    HistoryTransfer* transfer = screen.transfer();
+    transfer->importFile(write("other.json", R"({"hello": "world"})"));
+    EXPECT_EQ(transfer->messageTitle(), "Import failed");
+    EXPECT_EQ(transfer->messageText(), "This file is not a Pneumora history file.");
+    transfer->importFile(write("damaged.json", R"({"format": "ventaro-history", "version": 1, "training": [{"date": )"));
+    EXPECT_EQ(transfer->messageTitle(), "Import failed");
+    transfer->importFile(QUrl::fromLocalFile(QString::fromStdString((folder.path() / "missing.json").string())));
+    EXPECT_EQ(transfer->messageTitle(), "Import failed");
+    EXPECT_THAT(sessionNames(), ElementsAre("A", "B", "C"));
+}
+
+}  // namespace
+}  // namespace ventaro

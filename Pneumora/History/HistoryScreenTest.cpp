@@ -1,0 +1,145 @@
+// The History tab offscreen in its tab's stack with the share sheet: empty, with lung tests and
+// sessions, at large text, and a session's detail opened from its row; saved as pictures under
+// screens/ for review. Any QML warning fails.
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickView>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Pneumora/App/AppTestSupport.h"
+#include "Pneumora/App/ScreenServicesTestSupport.h"
+#include "Pneumora/History/HistoryTestSupport.h"
+#include "VentaroStorage/LungTestRecord.h"
+
+namespace ventaro {
+namespace {
+
+using namespace fixtures;
+using ::testing::IsEmpty;
+
+QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
+bool visible(QQuickItem* item) { return item != nullptr && item->isVisible(); }
+
+constexpr const char* tabSource = R"(
+import QtQuick
+import Pneumora
+
+TabStack {
+    id: tab
+    required property FileSharing sharing
+    screenTitle: "History"
+    screen: Component { HistoryScreen {} }
+    ShareSheet { sharing: tab.sharing }
+}
+)";
+
+class HistoryScreenTest : public ScreenServicesFixture {
+protected:
+    HistoryScreenTest() { useAppStyle(); }
+    ~HistoryScreenTest() override {
+        EXPECT_THAT(warnings.messages(), IsEmpty());
+        QGuiApplication::setFont(standardFont);
+    }
+
+    void show(QSize size = {390, 844}) {
+        QQmlComponent component(view.engine());
+        component.setData(tabSource, QUrl(QStringLiteral("qrc:/HistoryScreenTest.qml")));
+        root = qobject_cast<QQuickItem*>(
+            component.createWithInitialProperties({{QStringLiteral("sharing"), QVariant::fromValue(&sharing)}}));
+        ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+        root->setParentItem(view.contentItem());
+        view.resize(size);
+        root->setSize(size);
+        view.show();
+        ASSERT_TRUE(waitUntil([this] { return view.isExposed(); }));
+        settle();
+    }
+    void settle() { waitUntil([] { return false; }, 300); }
+    void grab(const QString& name) { EXPECT_FALSE(savePicture(view, QStringLiteral("screens"), name).isNull()); }
+    void fill() {
+        for (int day = 0; day < 3; ++day)
+            context().insert(std::make_shared<LungTestRecord>(
+                Date{sessionDate.secondsSinceReference + day * 20 * 86'400.0}, 4.4 + 0.1 * day, 95 + 4 * day,
+                140 + 3 * day, 5, 6, 30));
+        context().insert(timerOnlySession(Date{sessionDate.secondsSinceReference - 86'400}));
+        context().insert(detailedSession());
+        auto longName = detailedSession(Date{sessionDate.secondsSinceReference + 86'400});
+        longName->setExerciseName("Inspiratory muscle strength ladder with long holds");
+        context().insert(longName);
+        context().save();
+    }
+
+    const QFont standardFont = QGuiApplication::font();
+    ScopedSharingFolder sharingFolder;
+    QmlWarnings warnings;
+    QQuickView view;
+    QQuickItem* root = nullptr;
+};
+
+TEST_F(HistoryScreenTest, AnEmptyHistorySaysWhatWillShowThere) {
+    show();
+    EXPECT_EQ(text(findItem(root, QStringLiteral("strengthEmpty"))), "Take a lung test to start tracking your strength.");
+    EXPECT_TRUE(visible(findItem(root, QStringLiteral("capacityEmpty"))));
+    EXPECT_FALSE(visible(findItem(root, QStringLiteral("lungTestsSection"))));
+    EXPECT_TRUE(visible(findItem(root, QStringLiteral("sessionsEmpty"))));
+    grab(QStringLiteral("history-empty"));
+}
+
+TEST_F(HistoryScreenTest, TestsAndSessionsWithTheirChartsAndADetailFromARow) {
+    fill();
+    show();
+    EXPECT_TRUE(visible(findItem(root, QStringLiteral("strengthChart"))));
+    EXPECT_TRUE(visible(findItem(root, QStringLiteral("lungTestRow_2"))));
+    EXPECT_FALSE(visible(findItem(root, QStringLiteral("sessionsEmpty"))));
+    grab(QStringLiteral("history-populated"));
+    auto* list = findItem(root, QStringLiteral("historyList"));
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    settle();
+    grab(QStringLiteral("history-populated-end"));
+
+    QQuickItem* row = findItem(root, QStringLiteral("sessionRow_1"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(text(findItem(row, QStringLiteral("sessionName"))), "Box 4:4 / calm");
+    QMetaObject::invokeMethod(row, "clicked");
+    settle();
+    EXPECT_EQ(text(findItem(root, QStringLiteral("navigationTitle"))), "Box 4:4 / calm");
+    EXPECT_EQ(findItem(root, QStringLiteral("navigationStack"))->property("depth").toInt(), 2);
+}
+
+TEST_F(HistoryScreenTest, EditModeDeletesARowAndTheDesktopWidthShowsAll) {
+    fill();
+    show({1280, 800});
+    QMetaObject::invokeMethod(findItem(root, QStringLiteral("editButton")), "clicked");
+    settle();
+    grab(QStringLiteral("history-edit-desktop"));
+    QQuickItem* row = findItem(root, QStringLiteral("sessionRow_0"));
+    ASSERT_NE(row, nullptr);
+    QMetaObject::invokeMethod(findItem(row, QStringLiteral("editDeleteButton")), "clicked");
+    settle();
+    EXPECT_EQ(context().fetch<TrainingRecord>().size(), 2U);
+}
+
+TEST_F(HistoryScreenTest, AtALargeTextSizeTheNameStandsAboveTheDate) {
+    QFont large = standardFont;
+    large.setPixelSize(22);
+    QGuiApplication::setFont(large);
+    fill();
+    show({360, 740});
+    QQuickItem* row = findItem(root, QStringLiteral("sessionRow_0"));
+    ASSERT_NE(row, nullptr);
+    QQuickItem* name = findItem(row, QStringLiteral("sessionName"));
+    QQuickItem* date = findItem(row, QStringLiteral("sessionDate"));
+    EXPECT_GT(date->y(), name->y());
+    EXPECT_EQ(findItem(row, QStringLiteral("sessionHeaderLine"))->property("columns").toInt(), 1);
+    auto* list = findItem(root, QStringLiteral("historyList"));
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    settle();
+    grab(QStringLiteral("history-large-text-360"));
+}
+
+}  // namespace
+}  // namespace ventaro

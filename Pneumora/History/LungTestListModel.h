@@ -1,0 +1,66 @@
+#pragma once
+
+// The saved lung tests for the History tab: one row per test, newest first, with its date and
+// summary, the strength and capacity charts over all tests (oldest on the left), and deletes that
+// commit at once. It reads the history again after every committed save, also of an import or a
+// sync. Main thread only.
+
+#include <memory>
+#include <vector>
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include "Pneumora/App/HistoryStore.h"
+#include "VentaroStorage/LungTestRecord.h"
+#include "VentaroUI/HistoryChart.h"
+
+namespace ventaro {
+
+class LungTestListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the History tab.")
+    Q_PROPERTY(int count READ count NOTIFY changed)
+    Q_PROPERTY(ventaro::HistoryChart strengthChart READ strengthChart NOTIFY changed)
+    Q_PROPERTY(ventaro::HistoryChart capacityChart READ capacityChart NOTIFY changed)
+    Q_PROPERTY(QString deleteError READ deleteError NOTIFY deleteErrorChanged)
+
+public:
+    enum Role { dateRole = Qt::UserRole + 1, summaryRole };
+
+    explicit LungTestListModel(HistoryStore& history, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return static_cast<int>(records_.size()); }
+    // Oldest first, as the charts draw them.
+    const std::vector<std::shared_ptr<LungTestRecord>>& records() const { return records_; }
+    HistoryChart strengthChart() const { return HistoryChart::strength(records_); }
+    HistoryChart capacityChart() const { return HistoryChart::capacity(records_); }
+    QString deleteError() const { return deleteError_; }
+
+    // Deletes the tests at these rows as shown (newest first): all rows are read from the order
+    // shown before the first delete. Committed at once.
+    Q_INVOKABLE void remove(const QList<int>& rows);
+    void reload();
+
+signals:
+    void changed();
+    void deleteErrorChanged();
+
+private:
+    const std::shared_ptr<LungTestRecord>& shown(int row) const {
+        return records_[records_.size() - 1 - static_cast<std::size_t>(row)];
+    }
+
+    HistoryStore& history_;
+    std::vector<std::shared_ptr<LungTestRecord>> records_;
+    QString deleteError_;
+};
+
+}  // namespace ventaro

@@ -1,0 +1,75 @@
+#pragma once
+
+// The saved training sessions for the History tab: one row per session, newest first, with its
+// name, date, level and dial line and summary; a row opens the session's detail, shares its
+// breaths, or is deleted at once. Also the table of all sessions, oldest first. It reads the
+// history again after every committed save, also of an import or a sync. Main thread only.
+
+#include <memory>
+#include <vector>
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include "Pneumora/App/CSVFile.h"
+#include "Pneumora/App/FileSharing.h"
+#include "Pneumora/App/HistoryStore.h"
+#include "VentaroCore/Calendar.h"
+#include "VentaroStorage/TrainingRecord.h"
+
+namespace ventaro {
+
+class SessionDetailModel;
+
+class SessionListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the History tab.")
+    Q_PROPERTY(int count READ count NOTIFY changed)
+    Q_PROPERTY(QString deleteError READ deleteError NOTIFY deleteErrorChanged)
+
+public:
+    enum Role { nameRole = Qt::UserRole + 1, dateRole, levelAndDialRole, summaryRole };
+
+    SessionListModel(HistoryStore& history, FileSharing* sharing, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return static_cast<int>(records_.size()); }
+    // Newest first, as shown.
+    const std::vector<std::shared_ptr<TrainingRecord>>& records() const { return records_; }
+    QString deleteError() const { return deleteError_; }
+
+    // The detail of the session at that row; the caller's (QML's) to keep. Null for no such row.
+    Q_INVOKABLE ventaro::SessionDetailModel* detail(int row);
+    // Whether the session at that row keeps its breaths (its context menu then shares them).
+    Q_INVOKABLE bool hasBreaths(int row) const;
+    Q_INVOKABLE void shareBreaths(int row);
+    Q_INVOKABLE void shareAllSessions();
+    // Deletes the sessions at these rows as shown: all rows are read from the order shown before
+    // the first delete. Committed at once.
+    Q_INVOKABLE void remove(const QList<int>& rows);
+
+    // "Pneumora sessions <stamp>.csv": every session's summary row, oldest first.
+    CSVFile sessionsFile(Date now, const Calendar& calendar = Calendar::current()) const;
+    void reload();
+
+signals:
+    void changed();
+    void deleteErrorChanged();
+
+private:
+    bool isRow(int row) const { return row >= 0 && row < count(); }
+
+    HistoryStore& history_;
+    QPointer<FileSharing> sharing_;
+    std::vector<std::shared_ptr<TrainingRecord>> records_;
+    QString deleteError_;
+};
+
+}  // namespace ventaro

@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Pneumora
+import Ventaro.UI
+
+// One saved training session: name and date (stacked at large text sizes), level and dial, the
+// summary. Opens its detail; deleted by a full swipe, its menu or, in edit mode, its button.
+SwipeDelegate {
+    id: row
+
+    required property int index
+    required property string name
+    required property string date
+    required property string levelAndDial
+    required property string summary
+    required property SessionListModel sessions
+    required property bool editing
+    signal opened()
+
+    objectName: "sessionRow_" + index
+    leftPadding: 32
+    rightPadding: 32
+    onClicked: if (!row.editing) row.opened()
+
+    contentItem: RowLayout {
+        spacing: 8
+        EditDeleteButton {
+            visible: row.editing
+            onClicked: row.sessions.remove([row.index])
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            // One layout for both arrangements, so its texts stay the same items when the size changes.
+            GridLayout {
+                objectName: "sessionHeaderLine"
+                Layout.fillWidth: true
+                columns: TypeSize.isAccessibilitySize ? 1 : 2
+                rowSpacing: 2
+                columnSpacing: 8
+                Label {
+                    objectName: "sessionName"
+                    Layout.fillWidth: true
+                    text: row.name
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                }
+                Label {
+                    objectName: "sessionDate"
+                    Layout.alignment: Qt.AlignTop
+                    text: row.date
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: Material.secondaryTextColor
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                text: row.levelAndDial
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 12
+                color: Material.secondaryTextColor
+            }
+            Label {
+                objectName: "sessionSummary"
+                Layout.fillWidth: true
+                text: row.summary
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 12
+                color: Material.secondaryTextColor
+            }
+        }
+    }
+    swipe.right: SwipeDeleteBackground { width: row.width; height: row.height }
+    swipe.onCompleted: row.sessions.remove([row.index])
+    onPressAndHold: sessionMenu.popup()
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: sessionMenu.popup()
+    }
+    Menu {
+        id: sessionMenu
+        objectName: "sessionMenu"
+        onAboutToShow: shareBreathsItem.available = row.sessions.hasBreaths(row.index)
+        MenuItem {
+            id: shareBreathsItem
+            property bool available: false
+            objectName: "shareBreathsItem"
+            visible: available
+            height: available ? implicitHeight : 0
+            text: SymbolFont.icon("square.and.arrow.up") + "  Share breaths CSV"
+            font.family: SymbolFont.family
+            onTriggered: row.sessions.shareBreaths(row.index)
+        }
+        MenuItem {
+            objectName: "deleteSessionItem"
+            text: "Delete"
+            onTriggered: row.sessions.remove([row.index])
+        }
+    }
+}

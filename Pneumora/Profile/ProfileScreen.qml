@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Pneumora
+import Ventaro.UI
+
+// The profile form: about you, training, sound and haptics, and the expected lung values. Every
+// change is stored at once; there is nothing to save or cancel.
+Page {
+    id: screen
+
+    title: "Profile"
+
+    ProfileScreenModel {
+        id: profile
+        services: ScreenServices
+    }
+
+    ScrollView {
+        id: scroll
+        objectName: "profileScroll"
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            x: Math.max(16, (scroll.availableWidth - width) / 2)
+            width: Math.min(640, scroll.availableWidth - 32)
+            spacing: 24
+
+            Item { Layout.preferredHeight: 0 }
+
+            FormSection {
+                heading: "About you"
+                footer: "The lung test compares your results with the expected values for your age, sex, and height. This data stays on this computer."
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+                    Label { Layout.fillWidth: true; Layout.preferredWidth: 0; text: "Sex"; textFormat: Text.PlainText; wrapMode: Text.Wrap }
+                    ComboBox {
+                        objectName: "sexPicker"
+                        Accessible.name: "Sex"
+                        Layout.preferredWidth: 170
+                        model: profile.sexOptions
+                        currentIndex: profile.sexIndex
+                        onActivated: index => profile.sexIndex = index
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    Label { text: "Birth date"; textFormat: Text.PlainText }
+                    BirthDateField {
+                        Layout.fillWidth: true
+                        value: profile.birthDate
+                        onPicked: value => profile.birthDate = value
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+                    Label { Layout.fillWidth: true; Layout.preferredWidth: 0; text: "Height (cm)"; textFormat: Text.PlainText; wrapMode: Text.Wrap }
+                    TextField {
+                        id: height
+                        objectName: "heightField"
+                        Accessible.name: "Height"
+                        placeholderText: "Height"
+                        Layout.preferredWidth: 120
+                        horizontalAlignment: TextInput.AlignRight
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        text: profile.heightText
+                        onEditingFinished: if (!profile.setHeightText(text)) text = profile.heightText
+                    }
+                }
+            }
+
+            FormSection {
+                heading: "Training"
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+                    Label { Layout.fillWidth: true; Layout.preferredWidth: 0; text: "Default level"; textFormat: Text.PlainText; wrapMode: Text.Wrap }
+                    ComboBox {
+                        objectName: "levelPicker"
+                        Accessible.name: "Default level"
+                        Layout.preferredWidth: 170
+                        model: profile.levelOptions
+                        currentIndex: profile.levelIndex
+                        onActivated: index => profile.levelIndex = index
+                    }
+                }
+            }
+
+            SoundSettingsSection {
+                objectName: "soundSettings"
+                sound: profile.sound
+            }
+
+            FormSection {
+                heading: "Expected values"
+                Repeater {
+                    model: profile.expectedValues
+                    ValueRow {
+                        required property var modelData
+                        required property int index
+                        objectName: "expected_" + index
+                        label: modelData.label
+                        value: modelData.value
+                    }
+                }
+            }
+
+            Item { Layout.preferredHeight: 8 }
+        }
+    }
+}

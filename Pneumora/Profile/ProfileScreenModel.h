@@ -1,0 +1,83 @@
+#pragma once
+
+// The profile form: the body data the lung test compares against, the default level, the sound
+// settings section and the lung values expected for the profile. Every edit goes straight into
+// the profile store; the form keeps nothing of its own.
+
+#include <memory>
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include "Pneumora/App/ScreenServices.h"
+#include "VentaroUI/SoundSettingsModel.h"
+
+namespace ventaro {
+
+class ProfileScreenModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ventaro::ScreenServices* services READ services WRITE setServices NOTIFY servicesChanged)
+    Q_PROPERTY(QStringList sexOptions READ sexOptions CONSTANT)
+    Q_PROPERTY(int sexIndex READ sexIndex WRITE setSexIndex NOTIFY profileChanged)
+    Q_PROPERTY(QDate birthDate READ birthDate WRITE setBirthDate NOTIFY profileChanged)
+    Q_PROPERTY(QString heightText READ heightText NOTIFY profileChanged)
+    Q_PROPERTY(QStringList levelOptions READ levelOptions CONSTANT)
+    Q_PROPERTY(int levelIndex READ levelIndex WRITE setLevelIndex NOTIFY levelChanged)
+    Q_PROPERTY(QVariantList expectedValues READ expectedValues NOTIFY profileChanged)
+    Q_PROPERTY(ventaro::SoundSettingsModel* sound READ sound NOTIFY servicesChanged)
+
+public:
+    static constexpr std::string_view soundFooter =
+        "Choosing a voice plays a sample. The music is a calm sound generated on this computer. Countdown "
+        "tones play in the last 3 seconds of phases of 5 seconds or more. If the trainer disconnects during a "
+        "session, a warning tone plays every 15 seconds until it is back. The sound buttons in the player "
+        "switch these at any time, also during a session.";
+
+    explicit ProfileScreenModel(QObject* parent = nullptr);
+    ~ProfileScreenModel() override;
+
+    ScreenServices* services() const { return services_; }
+    void setServices(ScreenServices* services);
+
+    static QStringList sexOptions();  // "Male", "Female", "Not specified"
+    int sexIndex() const;
+    void setSexIndex(int index);
+
+    // The stored birth date, or the day 40 years before today while none is stored (not stored).
+    QDate birthDate() const;
+    // Stores the day, at noon local time so that no time zone moves it to another day.
+    void setBirthDate(const QDate& day);
+
+    // The height as a plain number in the user's locale; empty while none is stored.
+    QString heightText() const;
+    // Empty text clears the height; a number in the user's locale is stored as typed, with no range
+    // enforced; anything else keeps the stored height. True when the text was taken.
+    Q_INVOKABLE bool setHeightText(const QString& text);
+
+    static QStringList levelOptions();  // "Beginner", "Intermediate", "Expert"
+    int levelIndex() const;
+    void setLevelIndex(int index);
+
+    // "Lung capacity", "Breath-in strength", "Breath-out strength": label and value.
+    QVariantList expectedValues() const;
+
+    SoundSettingsModel* sound() const { return sound_.get(); }
+
+signals:
+    void servicesChanged();
+    void profileChanged();
+    void levelChanged();
+
+private:
+    ScreenServices* services_ = nullptr;
+    std::unique_ptr<SoundSettingsModel> sound_;
+    QMetaObject::Connection profileWatch_;
+    QMetaObject::Connection levelWatch_;
+};
+
+}  // namespace ventaro

@@ -1,0 +1,178 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Pneumora
+import Ventaro.UI
+
+// The sound and haptics settings of sessions: voice, music, tones, callouts and haptics, each
+// written into the profile at once; the voice packs with a sample, and where they live.
+FormSection {
+    id: section
+
+    required property SoundSettingsModel sound
+
+    heading: "Sound and haptics during sessions"
+    footer: sound.footer
+
+    Component.onCompleted: sound.reload()
+
+    FormSwitch {
+        objectName: "voiceInstructions"
+        text: "Voice instructions"
+        checked: section.sound.voiceEnabled
+        onToggled: checked => section.sound.voiceEnabled = checked
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        enabled: section.sound.voiceEnabled
+        spacing: 12
+        Label { text: "Voice"; textFormat: Text.PlainText }
+        ComboBox {
+            objectName: "voicePicker"
+            visible: section.sound.recordedVoices.length > 0
+            Layout.fillWidth: true
+            Accessible.name: "Voice"
+            model: section.sound.recordedVoices
+            currentIndex: section.sound.recordedVoices.indexOf(section.sound.selectedVoice)
+            onActivated: index => section.sound.selectedVoice = section.sound.recordedVoices[index]
+        }
+        Label {
+            objectName: "systemVoice"
+            visible: section.sound.recordedVoices.length === 0
+            Layout.fillWidth: true
+            text: "System voice"
+            textFormat: Text.PlainText
+            color: Material.secondaryTextColor
+        }
+        Button {
+            objectName: "playSample"
+            text: "Play sample"
+            flat: true
+            onClicked: section.sound.playSample()
+        }
+    }
+    VolumeRow {
+        objectName: "voiceVolume"
+        text: "Voice volume"
+        enabled: section.sound.voiceEnabled
+        value: section.sound.speechVolume
+        onMoved: value => section.sound.speechVolume = value
+    }
+    FormSwitch {
+        objectName: "backgroundMusic"
+        text: "Background music"
+        checked: section.sound.musicEnabled
+        onToggled: checked => section.sound.musicEnabled = checked
+    }
+    VolumeRow {
+        objectName: "musicVolume"
+        text: "Music volume"
+        enabled: section.sound.musicEnabled
+        value: section.sound.musicVolume
+        onMoved: value => section.sound.musicVolume = value
+    }
+    FormSwitch {
+        objectName: "countdownTones"
+        text: "Countdown tones"
+        checked: section.sound.countdownTones
+        onToggled: checked => section.sound.countdownTones = checked
+    }
+    FormSwitch {
+        objectName: "holdCallouts"
+        text: "Hold time callouts in the apnea test"
+        checked: section.sound.holdCallouts
+        onToggled: checked => section.sound.holdCallouts = checked
+    }
+    FormSwitch {
+        objectName: "haptics"
+        text: "Haptics"
+        checked: section.sound.hapticsEnabled
+        onToggled: checked => section.sound.hapticsEnabled = checked
+    }
+
+    // Voice packs on this computer: where they live, adding one from a folder, removing the chosen one.
+    Label {
+        objectName: "voiceFolder"
+        Layout.fillWidth: true
+        text: "Voice packs are folders of recordings in " + section.sound.voiceFolder
+        textFormat: Text.PlainText
+        wrapMode: Text.WrapAnywhere
+        font.pixelSize: 13
+        color: Material.secondaryTextColor
+    }
+    Flow {
+        Layout.fillWidth: true
+        spacing: 8
+        Button {
+            objectName: "importVoice"
+            text: "Import voice pack…"
+            onClicked: folderDialog.open()
+        }
+        Button {
+            objectName: "removeVoice"
+            visible: section.sound.recordedVoices.length > 0
+            text: "Remove “" + section.sound.selectedVoice + "”…"
+            onClicked: removeDialogComponent.createObject(section).open()
+        }
+    }
+    Label {
+        objectName: "packMessage"
+        visible: text !== ""
+        Layout.fillWidth: true
+        text: section.sound.packMessage
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+    }
+
+    FolderDialog {
+        id: folderDialog
+        title: "Import voice pack"
+        onAccepted: section.sound.importVoice(selectedFolder)
+    }
+    // Made when asked for, so a closed dialog lays nothing out.
+    Component {
+        id: removeDialogComponent
+        ModalDialog {
+            id: removeDialog
+            objectName: "removeVoiceDialog"
+            onClosed: destroy()
+            // The title names the user's pack: plain text.
+            header: Label {
+                padding: 24
+                bottomPadding: 0
+                text: "Remove the voice “" + section.sound.selectedVoice + "”?"
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 18
+                font.weight: Font.DemiBold
+            }
+            Label {
+                width: removeDialog.availableWidth
+                text: "Its recordings are deleted from this computer."
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Material.secondaryTextColor
+            }
+            footer: DialogButtonBox {
+                Button {
+                    objectName: "confirmRemoveVoice"
+                    text: "Remove"
+                    flat: true
+                    Material.foreground: Material.color(Material.Red)
+                    DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                    onClicked: {
+                        section.sound.removeVoice(section.sound.selectedVoice)
+                        removeDialog.close()
+                    }
+                }
+                Button {
+                    text: "Cancel"
+                    flat: true
+                    DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                }
+            }
+        }
+    }
+}

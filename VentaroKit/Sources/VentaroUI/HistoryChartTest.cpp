@@ -1,0 +1,80 @@
+#include "VentaroUI/HistoryChart.h"
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace ventaro {
+namespace {
+
+QList<QPointF> points(const HistoryChart& chart, int series = 0) {
+    return chart.series.at(series).toMap().value(QStringLiteral("points")).value<QList<QPointF>>();
+}
+
+SessionTrace trace(int count) {
+    SessionTrace trace;
+    trace.interval = 0.1;
+    for (int i = 0; i < count; ++i) trace.points.push_back({i * 0.1, static_cast<double>(i % 50), 0});
+    return trace;
+}
+
+TEST(HistoryChart, TheSessionTraceIsThinnedByAPlainStrideToAtMost1500Points) {
+    const struct {
+        int count;
+        qsizetype drawn;
+        int stride;
+    } cases[] = {{1499, 1499, 1}, {1500, 1500, 1}, {1501, 751, 2}, {3001, 1001, 3}, {4501, 1126, 4}};
+    for (const auto& each : cases) {
+        const QList<QPointF> drawn = points(HistoryChart::sessionTrace(trace(each.count)));
+        ASSERT_EQ(drawn.size(), each.drawn) << each.count;
+        EXPECT_DOUBLE_EQ(drawn.front().x(), 0);
+        // Every stride-th point from the first, in cmH₂O.
+        EXPECT_NEAR(drawn.at(1).x(), each.stride * 0.1, 1e-9) << each.count;
+        EXPECT_NEAR(drawn.at(1).y(), (each.stride % 50) * 1.01974428892, 1e-9) << each.count;
+    }
+    // The last point is drawn when the stride lands on it.
+    EXPECT_NEAR(points(HistoryChart::sessionTrace(trace(1501))).back().x(), 150.0, 1e-9);
+}
+
+TEST(HistoryChart, TheSessionTraceHasItsZeroRuleAndAxisTitles) {
+    SessionTrace positive = trace(0);
+    positive.points = {{0, 10, 0}, {1, 20, 0}, {2, std::numeric_limits<double>::quiet_NaN(), 0}};
+    const HistoryChart chart = HistoryChart::sessionTrace(positive);
+    EXPECT_TRUE(chart.hasZeroRule);
+    EXPECT_EQ(chart.xTitle, QStringLiteral("seconds"));
+    EXPECT_EQ(chart.yTitle, QStringLiteral("cmH₂O"));
+    EXPECT_LT(chart.yDomain.lower, 0);  // the zero is in sight
+    EXPECT_GT(chart.yDomain.upper, 20 * 1.01974428892);
+    EXPECT_EQ(chart.xDomain, (ChartDomain{0, 2}));
+    // An empty trace still draws its frame.
+    EXPECT_EQ(HistoryChart::sessionTrace(trace(0)).xDomain, (ChartDomain{0, 1}));
+}
+
+TEST(HistoryChart, LungTestsGiveTwoStrengthSeriesAndOneCapacitySeries) {
+    const HistoryChart::Tests tests = {
+        std::make_shared<LungTestRecord>(Date{1000}, 4.5, 100, 150, 5, 6, 30),
+        std::make_shared<LungTestRecord>(Date{200'000}, 4.7, 110, 140, 5, 6, 30),
+    };
+    const HistoryChart strength = HistoryChart::strength(tests);
+    ASSERT_EQ(strength.series.size(), 2);
+    EXPECT_EQ(strength.series.at(0).toMap().value(QStringLiteral("name")), QStringLiteral("Breath-in"));
+    EXPECT_EQ(strength.series.at(1).toMap().value(QStringLiteral("name")), QStringLiteral("Breath-out"));
+    EXPECT_EQ(points(strength, 0), (QList<QPointF>{{1000, 100 * 1.01974428892}, {200'000, 110 * 1.01974428892}}));
+    EXPECT_EQ(points(strength, 1).front(), QPointF(1000, 150 * 1.01974428892));
+    EXPECT_TRUE(strength.showsLegend);
+    EXPECT_EQ(strength.yTitle, QStringLiteral("cmH₂O"));
+
+    const HistoryChart capacity = HistoryChart::capacity(tests);
+    ASSERT_EQ(capacity.series.size(), 1);
+    EXPECT_EQ(points(capacity), (QList<QPointF>{{1000, 4.5}, {200'000, 4.7}}));
+    EXPECT_EQ(capacity.yTitle, QStringLiteral("L"));
+    EXPECT_TRUE(capacity.showsPoints);
+
+    // No tests: an empty frame with its axis title; one test: a day either side of it.
+    EXPECT_TRUE(points(HistoryChart::capacity({})).isEmpty());
+    EXPECT_EQ(HistoryChart::capacity({}).yTitle, QStringLiteral("L"));
+    EXPECT_EQ(HistoryChart::capacity({tests.front()}).xDomain, (ChartDomain{1000 - 86'400, 1000 + 86'400}));
+}
+
+}  // namespace
+}  // namespace ventaro

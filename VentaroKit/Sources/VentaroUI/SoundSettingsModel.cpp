@@ -1,0 +1,101 @@
+#include "VentaroUI/SoundSettingsModel.h"
+
+#include <filesystem>
+
+#include "VentaroPlatform/FilePaths.h"
+
+namespace ventaro {
+SoundSettingsModel::SoundSettingsModel(ProfileStore& store, const CueDriverContext& sound, QString footer,
+                                           QObject* parent)
+    : QObject(parent), store_(store), sound_(sound), voices_(sound.voices), footer_(std::move(footer)) {
+    connect(&store_, &ProfileStore::audioChanged, this, [this] {
+        // A sample that is playing follows volume and voice changes at once.
+        if (preview_) preview_->setSettings(store_.audio());
+        emit settingsChanged();
+    });
+}
+
+SoundSettingsModel::~SoundSettingsModel() = default;
+
+void SoundSettingsModel::edit(const std::function<void(AudioSettings&)>& change) {
+    store_.editAudio(change);
+}
+
+void SoundSettingsModel::setVoiceEnabled(bool on) { edit([on](AudioSettings& a) { a.voiceEnabled = on; }); }
+void SoundSettingsModel::setSpeechVolume(double volume) { edit([volume](AudioSettings& a) { a.speechVolume = volume; }); }
+void SoundSettingsModel::setMusicEnabled(bool on) { edit([on](AudioSettings& a) { a.musicEnabled = on; }); }
+void SoundSettingsModel::setMusicVolume(double volume) { edit([volume](AudioSettings& a) { a.musicVolume = volume; }); }
+void SoundSettingsModel::setCountdownTones(bool on) { edit([on](AudioSettings& a) { a.countdownTones = on; }); }
+void SoundSettingsModel::setHoldCallouts(bool on) { edit([on](AudioSettings& a) { a.holdCallouts = on; }); }
+void SoundSettingsModel::setHapticsEnabled(bool on) { edit([on](AudioSettings& a) { a.hapticsEnabled = on; }); }
+
+QString SoundSettingsModel::selectedVoice() const {
+    if (const auto voice = voices_.resolvedVoice(store_.audio())) return QString::fromStdString(*voice);
+    return recordedVoices_.isEmpty() ? QString() : recordedVoices_.constFirst();
+}
+
+void SoundSettingsModel::chooseVoice(const QString& name) {
+    const std::string pack = name.toStdString();
+    edit([&pack](AudioSettings& a) { a.voicePack = pack; });
+    playSample();
+}
+
+QString SoundSettingsModel::voiceFolder() const {
+    return qtPath(voices_.directory());
+}
+
+void SoundSettingsModel::reload() {
+    QStringList names;
+    for (const std::string& voice : voices_.voices()) names.append(QString::fromStdString(voice));
+    if (names != recordedVoices_) {
+        recordedVoices_ = names;
+        emit recordedVoicesChanged();
+        emit settingsChanged();  // the selection falls back on the list
+    }
+    if (recordedVoices_.isEmpty()) return;
+    if (store_.audio().voicePack == AudioSettings::systemVoice) edit([](AudioSettings& a) { a.voicePack.reset(); });
+}
+
+void SoundSettingsModel::playSample() {
+    play(SessionCue::speak(std::string(sampleLine)));
+}
+
+void SoundSettingsModel::play(const SessionCue& cue) {
+    if (!preview_) preview_ = std::make_unique<SessionAudio>(sound_.audio, sound_.clock, voices_, store_.audio());
+    preview_->setSettings(store_.audio());
+    preview_->play(cue);
+}
+
+void SoundSettingsModel::importVoice(const QUrl& folder) {
+    try {
+        const auto result = voices_.importVoice(filesystemPath(folder.toLocalFile()));
+        if (result.copied == 0) {
+            setPackMessage(QStringLiteral("No recordings of the voice script's lines in that folder."));
+        } else {
+            setPackMessage(QStringLiteral("Added the voice “%1” with %2 %3.")
+                               .arg(QString::fromStdString(result.voice))
+                               .arg(result.copied)
+                               .arg(result.copied == 1 ? QStringLiteral("recording") : QStringLiteral("recordings")));
+        }
+    } catch (const std::exception& error) {
+        setPackMessage(QStringLiteral("Could not add the voice: ") + QString::fromUtf8(error.what()));
+    }
+    reload();
+}
+
+void SoundSettingsModel::removeVoice(const QString& name) {
+    try {
+        voices_.remove(name.toStdString());
+        setPackMessage(QStringLiteral("Removed the voice “%1”.").arg(name));
+    } catch (const std::exception& error) {
+        setPackMessage(QStringLiteral("Could not remove the voice: ") + QString::fromUtf8(error.what()));
+    }
+    reload();
+}
+
+void SoundSettingsModel::setPackMessage(QString message) {
+    packMessage_ = std::move(message);
+    emit packMessageChanged();
+}
+
+}  // namespace ventaro

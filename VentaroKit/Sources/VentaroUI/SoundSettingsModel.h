@@ -1,0 +1,104 @@
+#pragma once
+
+// The sound and haptics settings of sessions, as one form section edits them: every control
+// writes straight into the profile store's sound settings. Lists the installed voice packs (and
+// lets the user add one from a folder or remove one), and speaks a sample line in the chosen voice
+// through a session audio made on the first sample and kept while the section lives.
+
+#include <memory>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include "VentaroCore/ApneaCuePlanner.h"
+#include "VentaroSessions/CueDriverContext.h"
+#include "VentaroSessions/SessionAudio.h"
+#include "VentaroStorage/ProfileStore.h"
+
+namespace ventaro {
+
+class SoundSettingsModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The screen that shows the section makes it.")
+    Q_PROPERTY(QString footer READ footer CONSTANT)
+    Q_PROPERTY(bool voiceEnabled READ voiceEnabled WRITE setVoiceEnabled NOTIFY settingsChanged)
+    Q_PROPERTY(double speechVolume READ speechVolume WRITE setSpeechVolume NOTIFY settingsChanged)
+    Q_PROPERTY(bool musicEnabled READ musicEnabled WRITE setMusicEnabled NOTIFY settingsChanged)
+    Q_PROPERTY(double musicVolume READ musicVolume WRITE setMusicVolume NOTIFY settingsChanged)
+    Q_PROPERTY(bool countdownTones READ countdownTones WRITE setCountdownTones NOTIFY settingsChanged)
+    Q_PROPERTY(bool holdCallouts READ holdCallouts WRITE setHoldCallouts NOTIFY settingsChanged)
+    Q_PROPERTY(bool hapticsEnabled READ hapticsEnabled WRITE setHapticsEnabled NOTIFY settingsChanged)
+    Q_PROPERTY(QStringList recordedVoices READ recordedVoices NOTIFY recordedVoicesChanged)
+    Q_PROPERTY(QString selectedVoice READ selectedVoice WRITE chooseVoice NOTIFY settingsChanged)
+    Q_PROPERTY(QString voiceFolder READ voiceFolder CONSTANT)
+    Q_PROPERTY(QString packMessage READ packMessage NOTIFY packMessageChanged)
+
+public:
+    // The sample spoken by "Play sample" and on choosing a voice.
+    static constexpr std::string_view sampleLine = ApneaCuePlanner::breatheUpLine;
+
+    // The store and the sound context must outlive the section.
+    SoundSettingsModel(ProfileStore& store, const CueDriverContext& sound, QString footer, QObject* parent = nullptr);
+    ~SoundSettingsModel() override;
+
+    QString footer() const { return footer_; }
+    bool voiceEnabled() const { return store_.audio().voiceEnabled; }
+    double speechVolume() const { return store_.audio().speechVolume; }
+    bool musicEnabled() const { return store_.audio().musicEnabled; }
+    double musicVolume() const { return store_.audio().musicVolume; }
+    bool countdownTones() const { return store_.audio().countdownTones; }
+    bool holdCallouts() const { return store_.audio().holdCallouts; }
+    bool hapticsEnabled() const { return store_.audio().hapticsEnabled; }
+    void setVoiceEnabled(bool on);
+    void setSpeechVolume(double volume);
+    void setMusicEnabled(bool on);
+    void setMusicVolume(double volume);
+    void setCountdownTones(bool on);
+    void setHoldCallouts(bool on);
+    void setHapticsEnabled(bool on);
+
+    QStringList recordedVoices() const { return recordedVoices_; }
+    // The pack that speaks with the stored settings, else the first installed pack, else empty.
+    QString selectedVoice() const;
+    // Stores the pack, then speaks the sample in it.
+    void chooseVoice(const QString& name);
+
+    // Where the user's voice packs live, for the section to say.
+    QString voiceFolder() const;
+    // The outcome of the last import or removal, empty before.
+    QString packMessage() const { return packMessage_; }
+
+    // Lists the installed packs again; with packs installed, a stored "system" choice is cleared.
+    Q_INVOKABLE void reload();
+    Q_INVOKABLE void playSample();
+    // A folder of recordings named by the voice script's lines becomes a pack named after it.
+    Q_INVOKABLE void importVoice(const QUrl& folder);
+    Q_INVOKABLE void removeVoice(const QString& name);
+
+    // The sample player, absent before the first sample.
+    SessionAudio* preview() const { return preview_.get(); }
+
+signals:
+    void settingsChanged();
+    void recordedVoicesChanged();
+    void packMessageChanged();
+
+private:
+    void edit(const std::function<void(AudioSettings&)>& change);
+    void play(const SessionCue& cue);
+    void setPackMessage(QString message);
+
+    ProfileStore& store_;
+    const CueDriverContext& sound_;
+    VoiceLibrary voices_;  // the sound context's packs, which import and removal change
+    QString footer_;
+    QStringList recordedVoices_;
+    std::unique_ptr<SessionAudio> preview_;
+    QString packMessage_;
+};
+
+}  // namespace ventaro

@@ -1,0 +1,138 @@
+#include "VentaroUI/SoundSettingsModel.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "VentaroAudio/ScriptedAudioServices.h"
+#include "VentaroCore/VoiceScript.h"
+#include "VentaroPlatform/FilePaths.h"
+#include "VentaroPlatform/InMemoryDefaults.h"
+#include "VentaroPlatform/ManualAppLifecycle.h"
+#include "VentaroPlatform/ManualClock.h"
+
+namespace ventaro {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const std::string sample(SoundSettingsModel::sampleLine);
+
+// The settings on their own suite, scripted sound, and voice packs in a folder of the test's.
+class SoundSettingsModelTest : public ::testing::Test {
+protected:
+    std::filesystem::path data() const { return filesystemPath(folder.path()); }
+
+    // A pack with a recording of the sample line.
+    void installPack(const std::string& name) {
+        const auto pack = data() / "RecordedVoice" / name;
+        std::filesystem::create_directories(pack);
+        std::ofstream(pack / (VoiceScript::fileStem(sample) + ".wav")) << "RIFF";
+    }
+
+    std::vector<std::string> spoken() const {
+        std::vector<std::string> texts;
+        for (const auto& guarded : audio.synthesizers()) {
+            // Read once: the optimiser's null analysis does not follow two reads of a guard.
+            const ScriptedSpeechSynthesizer* synthesizer = guarded.data();
+            if (synthesizer == nullptr) continue;
+            for (const auto& utterance : synthesizer->spoken()) texts.push_back(utterance.text);
+        }
+        return texts;
+    }
+
+    QTemporaryDir folder;
+    InMemoryDefaults defaults;
+    ProfileStore store{defaults};
+    ManualClock clock;
+    ScriptedAudioServices audio{clock};
+    ManualAppLifecycle lifecycle;
+    CueDriverContext sound{clock, audio, VoiceLibrary(data(), std::nullopt), lifecycle};
+    SoundSettingsModel model{store, sound, QStringLiteral("Footer")};
+};
+
+TEST_F(SoundSettingsModelTest, EveryControlWritesTheStoredSettingsAtOnce) {
+    model.setVoiceEnabled(false);
+    model.setSpeechVolume(0.4);
+    model.setMusicEnabled(false);
+    model.setMusicVolume(0.2);
+    model.setCountdownTones(false);
+    model.setHoldCallouts(false);
+    model.setHapticsEnabled(false);
+    const AudioSettings saved = ProfileStore(defaults).audio();
+    EXPECT_FALSE(saved.voiceEnabled);
+    EXPECT_DOUBLE_EQ(saved.speechVolume, 0.4);
+    EXPECT_FALSE(saved.musicEnabled);
+    EXPECT_DOUBLE_EQ(saved.musicVolume, 0.2);
+    EXPECT_FALSE(saved.countdownTones);
+    EXPECT_FALSE(saved.holdCallouts);
+    EXPECT_FALSE(saved.hapticsEnabled);
+    EXPECT_EQ(saved.voiceIdentifier, std::nullopt);  // never edited here
+}
+
+TEST_F(SoundSettingsModelTest, WithoutPacksTheSystemVoiceSpeaksTheSample) {
+    model.reload();
+    EXPECT_THAT(model.recordedVoices(), IsEmpty());
+    EXPECT_EQ(model.selectedVoice(), "");
+    model.playSample();
+    EXPECT_THAT(spoken(), ElementsAre(sample));
+    // The sample player follows later changes of the settings.
+    model.setSpeechVolume(0.3);
+    EXPECT_DOUBLE_EQ(model.preview()->settings().speechVolume, 0.3);
+}
+
+TEST_F(SoundSettingsModelTest, WithPacksAStoredSystemChoiceIsClearedAndAMissingPackShowsTheFirst) {
+    installPack("Anna");
+    installPack("Ben");
+    store.editAudio([](AudioSettings& a) { a.voicePack = std::string(AudioSettings::systemVoice); });
+    model.reload();
+    EXPECT_EQ(model.recordedVoices(), (QStringList{"Anna", "Ben"}));
+    EXPECT_EQ(store.audio().voicePack, std::nullopt);
+    EXPECT_EQ(model.selectedVoice(), "Anna");
+
+    store.editAudio([](AudioSettings& a) { a.voicePack = "Gone"; });
+    model.reload();
+    EXPECT_EQ(model.selectedVoice(), "Anna");
+    EXPECT_EQ(store.audio().voicePack, "Gone");  // nothing written until the user picks
+}
+
+TEST_F(SoundSettingsModelTest, PickingAPackStoresItThenPlaysTheSampleInIt) {
+    installPack("Anna");
+    installPack("Ben");
+    model.reload();
+    model.chooseVoice(QStringLiteral("Ben"));
+    EXPECT_EQ(store.audio().voicePack, "Ben");
+    EXPECT_EQ(model.selectedVoice(), "Ben");
+    ASSERT_FALSE(audio.players().empty());
+    const ScriptedRecordedLinePlayer* player = audio.players().back().data();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->file().parent_path().filename(), "Ben");
+    EXPECT_THAT(spoken(), IsEmpty());
+}
+
+TEST_F(SoundSettingsModelTest, APackFolderIsImportedAndRemoved) {
+    QTemporaryDir source;
+    const auto recordings = filesystemPath(source.path()) / "Clara";
+    std::filesystem::create_directories(recordings);
+    std::ofstream(recordings / (VoiceScript::fileStem(sample) + ".mp3")) << "ID3";
+    model.importVoice(QUrl::fromLocalFile(qtPath(recordings)));
+    EXPECT_EQ(model.recordedVoices(), QStringList{"Clara"});
+    EXPECT_EQ(model.packMessage(), "Added the voice “Clara” with 1 recording.");
+
+    model.importVoice(QUrl::fromLocalFile(source.path()));  // no recordings at its top
+    EXPECT_EQ(model.packMessage(), "No recordings of the voice script's lines in that folder.");
+
+    model.removeVoice(QStringLiteral("Clara"));
+    EXPECT_THAT(model.recordedVoices(), IsEmpty());
+    EXPECT_EQ(model.packMessage(), "Removed the voice “Clara”.");
+    model.removeVoice(QStringLiteral("../Clara"));
+    EXPECT_TRUE(model.packMessage().startsWith("Could not remove the voice: "));
+    EXPECT_EQ(model.voiceFolder(), qtPath(data() / "RecordedVoice"));
+}
+
+}  // namespace
+}  // namespace ventaro
