@@ -49,7 +49,8 @@ std::optional<std::string> withSignedZeros(std::string_view text) {
         } else if (c == '"') {
             inString = true;
         } else if (c == '-' && i + 1 < text.size() && text[i + 1] == '0' &&
-                   (i + 2 == text.size() || !continuesNumber(text[i + 2]))) {
+                   (i + 2 == text.size() || !continuesNumber(text[i + 2])) &&
+                   (i == 0 || (text[i - 1] != 'e' && text[i - 1] != 'E'))) {  // not an exponent's
             if (!spelled) spelled.emplace();
             spelled->append(text.substr(copied, i + 2 - copied)).append(".0");
             copied = i + 2;
