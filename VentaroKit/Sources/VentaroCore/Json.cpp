@@ -1,6 +1,7 @@
 #include "VentaroCore/Json.h"
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -31,9 +32,17 @@ bool continuesNumber(char c) { return (c >= '0' && c <= '9') || c == '.' || c ==
 
 }  // namespace
 
+void appendNumberText(std::string& out, double value) {
+    if (value == 0.0 && std::signbit(value))
+        out += "-0.0";
+    else
+        fmt::format_to(std::back_inserter(out), "{}", value);
+}
+
 std::string numberText(double value) {
-    if (value == 0.0 && std::signbit(value)) return "-0.0";
-    return fmt::format("{}", value);
+    std::string out;
+    appendNumberText(out, value);
+    return out;
 }
 
 std::optional<std::string> withSignedZeros(std::string_view text) {

@@ -126,7 +126,8 @@ public:
             // After a value: the next one of its container, or the ends of containers.
             for (;;) {
                 skipBlanks();
-                if (inObject.empty()) return p_ == end_;
+                // A NUL byte after the document ends the input, as for the tree readers.
+                if (inObject.empty()) return p_ == end_ || *p_ == '\0';
                 if (p_ == end_) return false;
                 const char c = *p_++;
                 if (c == ',') {
@@ -189,7 +190,8 @@ private:
             } else if (c < 0x20) {
                 return false;
             } else if (c >= 0x80) {
-                const std::size_t length = utf8::sequenceLength(text_, static_cast<std::size_t>(p_ - text_.data()));
+                const std::size_t length =
+                    utf8::sequenceLength(text_, static_cast<std::size_t>(p_ - text_.data()));
                 if (length == 0) return false;
                 p_ += length;
             } else {
@@ -296,9 +298,8 @@ private:
                 constexpr auto limit = std::uint64_t{1} << 63;  // the magnitude of the lowest int64
                 if (!negative) return handler_.number({magnitude});
                 if (magnitude <= limit)
-                    return handler_.number(
-                        {magnitude == limit ? std::numeric_limits<std::int64_t>::min()
-                                            : -static_cast<std::int64_t>(magnitude)});
+                    return handler_.number({magnitude == limit ? std::numeric_limits<std::int64_t>::min()
+                                                               : -static_cast<std::int64_t>(magnitude)});
             }
         }
         const double value = toDouble(token);

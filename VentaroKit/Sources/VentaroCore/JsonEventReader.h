@@ -3,9 +3,9 @@
 // Reads one JSON document in a single pass and hands each value to a handler as it is read, for
 // documents too large to build as a tree first. It takes exactly what json::parse takes: RFC 8259
 // strictly (well-formed UTF-8, paired surrogate escapes, no comments, nothing but blanks after the
-// value), a UTF-8 byte-order mark before it, any depth of nesting; and reads numbers by the same
-// rules: an integer that fits 64 bits as one, a larger one as a double, "-0" as −0.0, and a number
-// beyond a double's range fails the document.
+// value, where a NUL byte counts as the end), a UTF-8 byte-order mark before it, any depth of
+// nesting; and reads numbers by the same rules: an integer that fits 64 bits as one, a larger one
+// as a double, "-0" as −0.0, and a number beyond a double's range fails the document.
 
 #include <cstdint>
 #include <string>

@@ -19,7 +19,8 @@ TEST(JsonEventReader, TakesExactlyWhatTheTreeReadersTake) {
         R"({})", R"([])", R"({"a":[1,{"b":null}],"c":{}})", " \t\r\n[ 1 , 2 ]\n ", R"([[[[[]]]]])",
         R"({"a":1,"a":2})", R"([1,])", R"({"a":1,})", R"({,})", R"([,1])", R"({"a" 1})", R"({"a":})",
         R"({1:2})", R"([1 2])", "[1]]", "[1", "{\"a\":1", "", " ", "[] []", "[]x", "[]\x00", "{'a':1}",
-        "[1]/*c*/", "[1]//", std::string(1000, '[') + std::string(1000, ']'), std::string(1000, '['),
+        "[1]/*c*/", "[1]//", std::string("[1]\0x", 5), std::string("\"a\" \0{", 6), std::string("[1,\0]", 6),
+        std::string("\0[1]", 4), std::string("[\"a\0\"]", 6), std::string(1000, '[') + std::string(1000, ']'), std::string(1000, '['),
         // Literals and scalars at the top.
         "true", "false", "null", "tru", "truex", "nul", "[True]", "[nan]", "[Infinity]", "1", "\"a\"",
         // Numbers.

@@ -69,7 +69,7 @@ void PrettyJsonWriter::endArray() {
 void PrettyJsonWriter::number(double value, std::string_view what) {
     json::finite(value, what);
     beginValue();
-    out_ += json::numberText(value);
+    json::appendNumberText(out_, value);
 }
 
 void PrettyJsonWriter::integer(std::int64_t value) {
