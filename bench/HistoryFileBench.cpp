@@ -1,7 +1,11 @@
 // The history file of a large history: 5,000 ten-minute training sessions, each with its pressure
 // trace (10 points a second, 12 bytes a point), breath log, heart-rate and SpO₂ traces and
-// phases. Bytes per second are bytes of the file; "peakMB" is the process's peak resident memory
-// during one run (inputs included) and "peak/file" that peak over the file's size.
+// phases. Bytes per second are bytes of the file; "ofGoal" is that rate over the goal of 150 MB/s
+// (1 or more: met); "peakMB" is the process's peak resident memory during one run (inputs
+// included) and "peak/file" that peak over the file's size (the export's goal: under 3).
+#include <malloc.h>
+
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -86,12 +90,28 @@ std::int64_t peakResidentBytes() {
         if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6)) * 1024;
     return 0;
 }
+// Memory that the setup freed is handed back first, so that the peak is the run's own.
 void resetPeakResident() {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-void reportSizes(benchmark::State& state, std::size_t fileBytes, std::int64_t peak) {
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fileBytes));
+constexpr double goalBytesPerSecond = 150e6;
+
+// The time of every run together, in seconds.
+class Stopwatch {
+public:
+    double seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start_ = Clock::now();
+};
+
+void reportSizes(benchmark::State& state, std::size_t fileBytes, std::int64_t peak, const Stopwatch& runs) {
+    const double bytes = static_cast<double>(state.iterations()) * static_cast<double>(fileBytes);
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+    state.counters["ofGoal"] = bytes / runs.seconds() / goalBytesPerSecond;
     state.counters["fileMB"] = static_cast<double>(fileBytes) / 1e6;
     state.counters["peakMB"] = static_cast<double>(peak) / 1e6;
     state.counters["peak/file"] = static_cast<double>(peak) / static_cast<double>(fileBytes);
@@ -101,28 +121,30 @@ void encodeHistoryFile(benchmark::State& state) {
     const HistoryArchive archive = largeHistory();
     std::size_t fileBytes = 0;
     std::int64_t peak = 0;
+    const Stopwatch runs;
     for (auto _ : state) {
         resetPeakResident();
         const std::string file = archive.encoded();
         fileBytes = file.size();
         peak = std::max(peak, peakResidentBytes());
     }
-    reportSizes(state, fileBytes, peak);
+    reportSizes(state, fileBytes, peak, runs);
 }
-BENCHMARK(encodeHistoryFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(encodeHistoryFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void decodeHistoryFile(benchmark::State& state) {
     const std::string file = largeHistory().encoded();
     std::int64_t peak = 0;
+    const Stopwatch runs;
     for (auto _ : state) {
         resetPeakResident();
         const HistoryArchive archive = HistoryArchive::decode(file);
         if (archive.training.size() != sessionCount) state.SkipWithError("sessions missing");
         peak = std::max(peak, peakResidentBytes());
     }
-    reportSizes(state, file.size(), peak);
+    reportSizes(state, file.size(), peak, runs);
 }
-BENCHMARK(decodeHistoryFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(decodeHistoryFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // The whole export: every record read from a store file, then encoded.
 void exportHistoryFromStore(benchmark::State& state) {
@@ -135,6 +157,7 @@ void exportHistoryFromStore(benchmark::State& state) {
     }
     std::size_t fileBytes = 0;
     std::int64_t peak = 0;
+    const Stopwatch runs;
     for (auto _ : state) {
         resetPeakResident();
         ModelContainer container = openStore(folder.file());
@@ -142,8 +165,8 @@ void exportHistoryFromStore(benchmark::State& state) {
         fileBytes = file.size();
         peak = std::max(peak, peakResidentBytes());
     }
-    reportSizes(state, fileBytes, peak);
+    reportSizes(state, fileBytes, peak, runs);
 }
-BENCHMARK(exportHistoryFromStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(exportHistoryFromStore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 }  // namespace
