@@ -25,8 +25,7 @@ std::string decodedText(const CharacteristicValue& value) {
 }  // namespace
 
 VentaroDeviceStream::VentaroDeviceStream(VentaroDeviceLink& link, VentaroDeviceCalibration& calibration,
-                                         Clock& clock, std::function<void()> latestChanged,
-                                         QObject* parent)
+                                         Clock& clock, std::function<void()> latestChanged, QObject* parent)
     : QObject(parent),
       link_(link),
       calibration_(calibration),
