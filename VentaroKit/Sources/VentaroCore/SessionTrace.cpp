@@ -11,21 +11,19 @@ namespace ventaro {
 
 namespace {
 
-// The stored form is little-endian binary32, so on the platforms the app runs on a point's numbers
-// are copied as they are; four points at a time, which the compiler turns into vector conversions.
+// The stored form is little-endian binary32, so on the platforms the app runs on a number is
+// copied as it is. Number by number, which the compiler turns into vector conversions.
 static_assert(std::endian::native == std::endian::little);
-constexpr std::size_t pointsPerBlock = 4;
 
-void putPoint(std::uint8_t* out, const SessionTrace::Point& point) {
-    const float values[3] = {static_cast<float>(point.time), static_cast<float>(point.pressure),
-                             static_cast<float>(point.flow)};
-    std::memcpy(out, values, sizeof values);
+void putNumber(std::uint8_t* out, double value) {
+    const auto narrowed = static_cast<float>(value);
+    std::memcpy(out, &narrowed, sizeof narrowed);
 }
 
-SessionTrace::Point getPoint(const std::uint8_t* in) {
-    float values[3];
-    std::memcpy(values, in, sizeof values);
-    return {values[0], values[1], values[2]};
+double getNumber(const std::uint8_t* in) {
+    float value;
+    std::memcpy(&value, in, sizeof value);
+    return static_cast<double>(value);
 }
 
 }  // namespace
@@ -40,13 +38,13 @@ void SessionTrace::append(const BreathSample& sample) {
     points.push_back({sample.time, sample.pressure, sample.flow});
 }
 
-std::vector<SessionTrace::Point> SessionTrace::decimated(std::int64_t maxPoints) const {
+SessionTrace::Points SessionTrace::decimated(std::int64_t maxPoints) const {
     const auto count = static_cast<std::int64_t>(points.size());
     if (maxPoints <= 0 || count <= maxPoints) return points;
     // count > maxPoints ≥ 1, so the step lies in 2 … count.
     const auto step =
         *checkedCast<std::size_t>(std::ceil(static_cast<double>(count) / static_cast<double>(maxPoints)));
-    std::vector<Point> kept;
+    Points kept;
     kept.reserve((points.size() + step - 1) / step);
     for (std::size_t i = 0; i < points.size(); i += step) kept.push_back(points[i]);
     return kept;
@@ -55,38 +53,24 @@ std::vector<SessionTrace::Point> SessionTrace::decimated(std::int64_t maxPoints)
 std::vector<std::uint8_t> SessionTrace::data() const {
     std::vector<std::uint8_t> bytes(points.size() * bytesPerPoint);
     std::uint8_t* out = bytes.data();
-    std::size_t i = 0;
-    for (; i + pointsPerBlock <= points.size(); i += pointsPerBlock) {
-        const Point* p = &points[i];
-        const float values[pointsPerBlock * 3] = {
-            static_cast<float>(p[0].time), static_cast<float>(p[0].pressure), static_cast<float>(p[0].flow),
-            static_cast<float>(p[1].time), static_cast<float>(p[1].pressure), static_cast<float>(p[1].flow),
-            static_cast<float>(p[2].time), static_cast<float>(p[2].pressure), static_cast<float>(p[2].flow),
-            static_cast<float>(p[3].time), static_cast<float>(p[3].pressure), static_cast<float>(p[3].flow)};
-        std::memcpy(out, values, sizeof values);
-        out += sizeof values;
+    for (const Point& point : points) {
+        putNumber(out, point.time);
+        putNumber(out + 4, point.pressure);
+        putNumber(out + 8, point.flow);
+        out += bytesPerPoint;
     }
-    for (; i < points.size(); ++i, out += bytesPerPoint) putPoint(out, points[i]);
     return bytes;
 }
 
 std::optional<SessionTrace> SessionTrace::fromData(std::span<const std::uint8_t> data, double interval) {
     if (data.size() % bytesPerPoint != 0) return std::nullopt;
-    SessionTrace trace{interval, std::vector<Point>(data.size() / bytesPerPoint)};
+    // Every point is written below, so the storage is not zeroed first.
+    SessionTrace trace{interval, Points(data.size() / bytesPerPoint)};
     const std::uint8_t* in = data.data();
-    std::vector<Point>& points = trace.points;
-    std::size_t i = 0;
-    for (; i + pointsPerBlock <= points.size(); i += pointsPerBlock) {
-        float values[pointsPerBlock * 3];
-        std::memcpy(values, in, sizeof values);
-        in += sizeof values;
-        Point* p = &points[i];
-        p[0] = {values[0], values[1], values[2]};
-        p[1] = {values[3], values[4], values[5]};
-        p[2] = {values[6], values[7], values[8]};
-        p[3] = {values[9], values[10], values[11]};
+    for (Point& point : trace.points) {
+        point = {getNumber(in), getNumber(in + 4), getNumber(in + 8)};
+        in += bytesPerPoint;
     }
-    for (; i < points.size(); ++i, in += bytesPerPoint) points[i] = getPoint(in);
     return trace;
 }
 

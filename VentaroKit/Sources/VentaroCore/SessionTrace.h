@@ -10,22 +10,25 @@
 #include <vector>
 
 #include "VentaroCore/BreathSample.h"
+#include "VentaroCore/DefaultInitAllocator.h"
 
 namespace ventaro {
 
 struct SessionTrace {
+    // Trivial, so that decoding writes each point once; `Point{}` is all zeros.
     struct Point {
-        double time = 0;      // s on the session clock
-        double pressure = 0;  // hPa above the zero, as fed
-        double flow = 0;      // L/s
+        double time;      // s on the session clock
+        double pressure;  // hPa above the zero, as fed
+        double flow;      // L/s
 
         friend bool operator==(const Point&, const Point&) = default;
     };
+    using Points = std::vector<Point, DefaultInitAllocator<Point>>;
 
     static constexpr std::size_t bytesPerPoint = 12;
 
     double interval = 0;  // s
-    std::vector<Point> points;
+    Points points;
 
     friend bool operator==(const SessionTrace&, const SessionTrace&) = default;
 
@@ -37,7 +40,7 @@ struct SessionTrace {
 
     // Every step-th point from the first, step = ⌈count ÷ maxPoints⌉, so at most maxPoints;
     // all points when maxPoints ≤ 0 or the trace is short enough.
-    std::vector<Point> decimated(std::int64_t maxPoints) const;
+    Points decimated(std::int64_t maxPoints) const;
 
     // The stored form; each number rounded to the nearest binary32.
     std::vector<std::uint8_t> data() const;

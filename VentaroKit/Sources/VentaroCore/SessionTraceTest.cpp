@@ -13,7 +13,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Point = SessionTrace::Point;
 
-std::vector<double> times(const std::vector<Point>& points) {
+std::vector<double> times(const SessionTrace::Points& points) {
     std::vector<double> out;
     for (const Point& point : points) out.push_back(point.time);
     return out;
@@ -39,7 +39,7 @@ TEST(SessionTrace, AppendThinsToTheInterval) {
     SessionTrace every20ms = SessionTrace::withRate(10);
     for (int i = 0; i <= 10; ++i) every20ms.append(BreathSample::make(i * 0.02, -1.0 * i, 0.5 * i));
     EXPECT_EQ(every20ms.points,
-              (std::vector<Point>{{0, 0, 0}, {5 * 0.02, -5, 2.5}, {10 * 0.02, -10, 5}}));  // power is dropped
+              (SessionTrace::Points{{0, 0, 0}, {5 * 0.02, -5, 2.5}, {10 * 0.02, -10, 5}}));  // power is dropped
 
     SessionTrace every50ms = SessionTrace::withRate(10);
     for (int i = 0; i <= 6; ++i) every50ms.append(BreathSample::make(i * 0.05, 0, 0));
@@ -121,7 +121,7 @@ TEST(SessionTrace, ReadingRefusesLengthsThatAreNotMultiplesOfTwelve) {
     const auto empty = SessionTrace::fromData(Bytes{}, 0.1);
     ASSERT_TRUE(empty.has_value());
     EXPECT_EQ(*empty, SessionTrace::withRate(10));
-    EXPECT_EQ(SessionTrace::fromData(Bytes(24), 0.1)->points, (std::vector<Point>{{0, 0, 0}, {0, 0, 0}}));
+    EXPECT_EQ(SessionTrace::fromData(Bytes(24), 0.1)->points, (SessionTrace::Points{{0, 0, 0}, {0, 0, 0}}));
 }
 
 TEST(SessionTrace, RoundTripKeepsBinary32Precision) {
@@ -137,7 +137,7 @@ TEST(SessionTrace, RoundTripKeepsBinary32Precision) {
     EXPECT_EQ(back->data(), trace.data());
 }
 
-// Long traces are converted several points at a time and their last few one by one: each point's
+// The compiler converts long traces several points at a time and their last few one by one: each point's
 // bytes must be the same wherever it stands.
 TEST(SessionTrace, EachPointReadsAndWritesAsIfAlone) {
     for (std::size_t count = 1; count <= 9; ++count) {
