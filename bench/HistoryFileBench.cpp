@@ -1,16 +1,19 @@
 // The history file of a large history: 5,000 ten-minute training sessions, each with its pressure
 // trace (10 points a second, 12 bytes a point), breath log, heart-rate and SpO₂ traces and
 // phases. Bytes per second are bytes of the file; "peakMB" is the process's peak resident memory
-// during one run (inputs included) and "peak/file" that peak over the file's size.
+// during one run (inputs included) and "peak/file" that peak over the file's size. The same is
+// measured for ten years of daily history, as an export and a sync carry it.
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "PeakMemory.h"
 #include "StoreFolder.h"
+#include "TenYearsHistory.h"
 
 #include "VentaroCore/SessionTrace.h"
 #include "VentaroStorage/HistoryArchive.h"
@@ -79,17 +82,6 @@ HistoryArchive largeHistory() {
     return archive;
 }
 
-// The peak resident memory of the process since the last reset, in bytes.
-std::int64_t peakResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6)) * 1024;
-    return 0;
-}
-void resetPeakResident() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 void reportSizes(benchmark::State& state, std::size_t fileBytes, std::int64_t peak) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fileBytes));
     state.counters["fileMB"] = static_cast<double>(fileBytes) / 1e6;
@@ -111,27 +103,24 @@ void encodeHistoryFile(benchmark::State& state) {
 }
 BENCHMARK(encodeHistoryFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void decodeHistoryFile(benchmark::State& state) {
-    const std::string file = largeHistory().encoded();
+// Decodes the file again and again; every run must give `sessions` training sessions.
+void measureDecode(benchmark::State& state, const std::string& file, std::size_t sessions) {
     std::int64_t peak = 0;
     for (auto _ : state) {
         resetPeakResident();
         const HistoryArchive archive = HistoryArchive::decode(file);
-        if (archive.training.size() != sessionCount) state.SkipWithError("sessions missing");
+        if (archive.training.size() != sessions) state.SkipWithError("sessions missing");
         peak = std::max(peak, peakResidentBytes());
     }
     reportSizes(state, file.size(), peak);
 }
-BENCHMARK(decodeHistoryFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The whole export: every record read from a store file, then encoded.
-void exportHistoryFromStore(benchmark::State& state) {
+// The whole export: every record that `fill` saved read back from a store file, then encoded.
+void measureExport(benchmark::State& state, const std::function<void(ModelContext&)>& fill) {
     const StoreFolder folder;
     {
         ModelContainer container = openStore(folder.file());
-        for (int i = 0; i < sessionCount; ++i)
-            container.mainContext().insert(std::make_shared<TrainingRecord>(session(i)));
-        container.mainContext().save();
+        fill(container.mainContext());
     }
     std::size_t fileBytes = 0;
     std::int64_t peak = 0;
@@ -144,6 +133,29 @@ void exportHistoryFromStore(benchmark::State& state) {
     }
     reportSizes(state, fileBytes, peak);
 }
+
+void decodeHistoryFile(benchmark::State& state) {
+    measureDecode(state, largeHistory().encoded(), sessionCount);
+}
+BENCHMARK(decodeHistoryFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void exportHistoryFromStore(benchmark::State& state) {
+    measureExport(state, [](ModelContext& context) {
+        for (int i = 0; i < sessionCount; ++i) context.insert(std::make_shared<TrainingRecord>(session(i)));
+        context.save();
+    });
+}
 BENCHMARK(exportHistoryFromStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The same two ways for ten years of daily history, as an export and a sync carry it.
+void exportTenYearsFromStore(benchmark::State& state) {
+    measureExport(state, [](ModelContext& context) { tenYears::history(false).importRecords(context); });
+}
+BENCHMARK(exportTenYearsFromStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void decodeTenYears(benchmark::State& state) {
+    measureDecode(state, tenYears::history(false).encoded(), tenYears::days);
+}
+BENCHMARK(decodeTenYears)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

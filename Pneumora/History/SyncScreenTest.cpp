@@ -2,6 +2,7 @@
 // device found, another computer asking to sync with its code, and the outcome; at phone and
 // desktop widths, saved as pictures under screens/ for review. Any QML warning fails.
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
@@ -36,7 +37,12 @@ TabStack {
 class SyncScreenTest : public ScreenServicesFixture {
 protected:
     SyncScreenTest() { useAppStyle(); }
-    ~SyncScreenTest() override { EXPECT_THAT(warnings.messages(), IsEmpty()); }
+    ~SyncScreenTest() override {
+        EXPECT_THAT(warnings.messages(), IsEmpty());
+        // The sheet's service talks to the fixture's network when it stops: it goes first.
+        delete root;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     void show(QSize size) {
         QQmlComponent component(view.engine());

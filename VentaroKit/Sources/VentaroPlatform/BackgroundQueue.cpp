@@ -25,9 +25,13 @@ void BackgroundQueue::startNext() {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [queue, rest = std::move(rest)] {
-                if (queue.isNull()) return;
-                queue->running_ = false;
+                if (BackgroundQueue* owner = queue.data()) {
+                    owner->running_ = false;
+                } else {
+                    return;
+                }
                 if (rest) rest();
+                // What was left to do may have ended the queue's owner.
                 if (BackgroundQueue* alive = queue.data()) alive->startNext();
             },
             Qt::QueuedConnection);

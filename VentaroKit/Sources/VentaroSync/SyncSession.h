@@ -68,6 +68,8 @@ public:
     bool isOver() const { return state_.isOver(); }
     // The other device's name; known on the receiver once hello arrived.
     const std::optional<std::string>& peerName() const { return peerName_; }
+    // A history is being built, decoded or merged off the main thread.
+    bool isWorking() const { return !work_.isIdle(); }
 
     // Starts the channel; the initiator then sends hello.
     void start();
