@@ -11,6 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto link = ventaro::VentaroLink::parse(text);
     if (!link) return 0;
-    if (const auto text = link->url(); text && ventaro::VentaroLink::parse(*text) != link) std::abort();
+    if (const auto built = link->url(); built && ventaro::VentaroLink::parse(*built) != link) std::abort();
     return 0;
 }

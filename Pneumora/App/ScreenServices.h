@@ -34,6 +34,8 @@ class ScreenServices : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The app's oximeter, for the panel that connects it.
+    Q_PROPERTY(QObject* oximeterDevice READ oximeterDevice CONSTANT)
 
 public:
     struct Parts {
@@ -63,6 +65,7 @@ public:
 
     VentaroDevice& device() const { return parts_.device; }
     OximeterDevice& oximeter() const { return parts_.oximeter; }
+    QObject* oximeterDevice() const { return &parts_.oximeter; }
     ProfileStore& profile() const { return parts_.profile; }
     HistoryStore& history() const { return parts_.history; }
     AppRouter& router() const { return parts_.router; }

@@ -63,13 +63,9 @@ Page {
 
             FormSection {
                 heading: "PULSE OXIMETER"
-                // Stands for the oximeter panel until it is built.
-                Label {
-                    objectName: "oximeterPlaceholder"
+                OximeterPanel {
                     Layout.fillWidth: true
-                    text: "The pulse oximeter panel is not available yet."
-                    wrapMode: Text.Wrap
-                    color: Material.secondaryTextColor
+                    oximeter: ScreenServices.oximeterDevice
                 }
             }
 

@@ -1,5 +1,6 @@
-// The device screen in the app's window with a scripted trainer: More → Device idle, scanning and
-// streaming, the probe and the Bluetooth services list, each saved as a picture for review.
+// The device screen in the app's window with a scripted trainer and oximeter: More → Device idle,
+// scanning and streaming, the oximeter connected, the probe and the Bluetooth services list, each
+// saved as a picture for review.
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/ScreenTestSupport.h"
+#include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
 
 namespace ventaro {
@@ -67,6 +69,37 @@ TEST_F(DeviceScreenTest, ConnectScansAndTheTrainerStreamsOnTheScreen) {
     click(item(QStringLiteral("copyServicesButton")));
     EXPECT_EQ(QGuiApplication::clipboard()->text().count('\n') + 1,
               static_cast<qsizetype>(app->device().gattTable().size()));
+}
+
+TEST_F(DeviceScreenTest, TheOximeterSectionConnectsTheAppsOximeterAndShowsItsValues) {
+    oximeterCentral->addPeripheral(ScriptedOximeter::peripheral(oximeterID));
+    oximeterCentral->setState(CentralState::poweredOn);
+    clock.runPosted();
+    openDevice();
+    EXPECT_EQ(text(item(QStringLiteral("oximeterStatus"))), "Not connected");
+    EXPECT_FALSE(item(QStringLiteral("oximeterLive"))->isVisible());
+
+    click(item(QStringLiteral("oximeterButton")));
+    clock.runPosted();
+    settle();
+    ASSERT_TRUE(app->oximeter().isConnected());
+    for (int i = 0; i < 5; ++i) {
+        oximeterCentral->notify(oximeterID, ScriptedOximeter::dataCharacteristic(),
+                                ScriptedOximeter::readingPacket(static_cast<std::uint8_t>(70 + i), 97, 45));
+        clock.runPosted();
+    }
+    settle();
+    EXPECT_EQ(text(findItem(item(QStringLiteral("oximeterStrip_0")), QStringLiteral("oximeterValue"))), "74");
+    EXPECT_THAT(text(item(QStringLiteral("oximeterStatus"))).toStdString(), ::testing::StartsWith("Connected"));
+    EXPECT_EQ(text(item(QStringLiteral("oximeterButton"))), "Disconnect");
+    EXPECT_TRUE(item(QStringLiteral("oximeterLive"))->isVisible());
+    grab(QStringLiteral("device-oximeter"));
+
+    click(item(QStringLiteral("oximeterButton")));
+    clock.runPosted();
+    settle();
+    EXPECT_FALSE(app->oximeter().isConnected());
+    EXPECT_EQ(text(item(QStringLiteral("oximeterButton"))), "Connect");
 }
 
 TEST_F(DeviceScreenTest, WithBluetoothOffThereIsNoConnectButton) {
