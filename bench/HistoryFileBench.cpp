@@ -1,8 +1,10 @@
 // The history file of a large history: 5,000 ten-minute training sessions, each with its pressure
 // trace (10 points a second, 12 bytes a point), breath log, heart-rate and SpO₂ traces and
-// phases. Bytes per second are bytes of the file; "peakMB" is the process's peak resident memory
-// during one run (inputs included) and "peak/file" that peak over the file's size. The same is
-// measured for ten years of daily history, as an export and a sync carry it.
+// phases. Bytes per second are bytes of the file; "ofGoal" is that rate over the goal of 150 MB/s
+// (1 or more: met); "peakMB" is the process's peak resident memory during one run (inputs
+// included) and "peak/file" that peak over the file's size (the export's goal: under 3). The
+// same is measured for ten years of daily history, as an export and a sync carry it.
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -82,8 +84,22 @@ HistoryArchive largeHistory() {
     return archive;
 }
 
-void reportSizes(benchmark::State& state, std::size_t fileBytes, std::int64_t peak) {
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fileBytes));
+constexpr double goalBytesPerSecond = 150e6;
+
+// The time of every run together, in seconds.
+class Stopwatch {
+public:
+    double seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start_ = Clock::now();
+};
+
+void reportSizes(benchmark::State& state, std::size_t fileBytes, std::int64_t peak, const Stopwatch& runs) {
+    const double bytes = static_cast<double>(state.iterations()) * static_cast<double>(fileBytes);
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+    state.counters["ofGoal"] = bytes / runs.seconds() / goalBytesPerSecond;
     state.counters["fileMB"] = static_cast<double>(fileBytes) / 1e6;
     state.counters["peakMB"] = static_cast<double>(peak) / 1e6;
     state.counters["peak/file"] = static_cast<double>(peak) / static_cast<double>(fileBytes);
@@ -93,26 +109,28 @@ void encodeHistoryFile(benchmark::State& state) {
     const HistoryArchive archive = largeHistory();
     std::size_t fileBytes = 0;
     std::int64_t peak = 0;
+    const Stopwatch runs;
     for (auto _ : state) {
         resetPeakResident();
         const std::string file = archive.encoded();
         fileBytes = file.size();
         peak = std::max(peak, peakResidentBytes());
     }
-    reportSizes(state, fileBytes, peak);
+    reportSizes(state, fileBytes, peak, runs);
 }
-BENCHMARK(encodeHistoryFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(encodeHistoryFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // Decodes the file again and again; every run must give `sessions` training sessions.
 void measureDecode(benchmark::State& state, const std::string& file, std::size_t sessions) {
     std::int64_t peak = 0;
+    const Stopwatch runs;
     for (auto _ : state) {
         resetPeakResident();
         const HistoryArchive archive = HistoryArchive::decode(file);
         if (archive.training.size() != sessions) state.SkipWithError("sessions missing");
         peak = std::max(peak, peakResidentBytes());
     }
-    reportSizes(state, file.size(), peak);
+    reportSizes(state, file.size(), peak, runs);
 }
 
 // The whole export: every record that `fill` saved read back from a store file, then encoded.
@@ -124,6 +142,7 @@ void measureExport(benchmark::State& state, const std::function<void(ModelContex
     }
     std::size_t fileBytes = 0;
     std::int64_t peak = 0;
+    const Stopwatch runs;
     for (auto _ : state) {
         resetPeakResident();
         ModelContainer container = openStore(folder.file());
@@ -131,13 +150,13 @@ void measureExport(benchmark::State& state, const std::function<void(ModelContex
         fileBytes = file.size();
         peak = std::max(peak, peakResidentBytes());
     }
-    reportSizes(state, fileBytes, peak);
+    reportSizes(state, fileBytes, peak, runs);
 }
 
 void decodeHistoryFile(benchmark::State& state) {
     measureDecode(state, largeHistory().encoded(), sessionCount);
 }
-BENCHMARK(decodeHistoryFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(decodeHistoryFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void exportHistoryFromStore(benchmark::State& state) {
     measureExport(state, [](ModelContext& context) {
@@ -145,17 +164,16 @@ void exportHistoryFromStore(benchmark::State& state) {
         context.save();
     });
 }
-BENCHMARK(exportHistoryFromStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(exportHistoryFromStore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-// The same two ways for ten years of daily history, as an export and a sync carry it.
 void exportTenYearsFromStore(benchmark::State& state) {
     measureExport(state, [](ModelContext& context) { tenYears::history(false).importRecords(context); });
 }
-BENCHMARK(exportTenYearsFromStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(exportTenYearsFromStore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 void decodeTenYears(benchmark::State& state) {
     measureDecode(state, tenYears::history(false).encoded(), tenYears::days);
 }
-BENCHMARK(decodeTenYears)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(decodeTenYears)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace

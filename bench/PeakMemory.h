@@ -2,6 +2,8 @@
 
 // The process's peak resident memory, for the "peakMB" counters of the benchmarks.
 
+#include <malloc.h>
+
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -14,6 +16,8 @@ inline std::int64_t peakResidentBytes() {
     return 0;
 }
 
+// Memory that the setup freed is handed back first, so that the peak is the run's own.
 inline void resetPeakResident() {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }

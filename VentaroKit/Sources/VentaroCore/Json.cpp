@@ -1,6 +1,7 @@
 #include "VentaroCore/Json.h"
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -31,9 +32,17 @@ bool continuesNumber(char c) { return (c >= '0' && c <= '9') || c == '.' || c ==
 
 }  // namespace
 
+void appendNumberText(std::string& out, double value) {
+    if (value == 0.0 && std::signbit(value))
+        out += "-0.0";
+    else
+        fmt::format_to(std::back_inserter(out), "{}", value);
+}
+
 std::string numberText(double value) {
-    if (value == 0.0 && std::signbit(value)) return "-0.0";
-    return fmt::format("{}", value);
+    std::string out;
+    appendNumberText(out, value);
+    return out;
 }
 
 std::optional<std::string> withSignedZeros(std::string_view text) {
@@ -49,7 +58,8 @@ std::optional<std::string> withSignedZeros(std::string_view text) {
         } else if (c == '"') {
             inString = true;
         } else if (c == '-' && i + 1 < text.size() && text[i + 1] == '0' &&
-                   (i + 2 == text.size() || !continuesNumber(text[i + 2]))) {
+                   (i + 2 == text.size() || !continuesNumber(text[i + 2])) &&
+                   (i == 0 || (text[i - 1] != 'e' && text[i - 1] != 'E'))) {  // not an exponent's
             if (!spelled) spelled.emplace();
             spelled->append(text.substr(copied, i + 2 - copied)).append(".0");
             copied = i + 2;

@@ -43,6 +43,8 @@ namespace json {
 
 // The text of a double for writing: the shortest that reads back the same, −0.0 as "-0.0".
 std::string numberText(double value);
+// The same text appended to `out`, for writers that build one buffer.
+void appendNumberText(std::string& out, double value);
 // The JSON text with every number "-0" outside strings spelled "-0.0"; absent when it has none,
 // so that the text can be parsed as it is. Every reader of our forms parses through it.
 std::optional<std::string> withSignedZeros(std::string_view text);

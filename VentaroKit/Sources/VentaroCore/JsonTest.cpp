@@ -34,6 +34,9 @@ TEST(Json, NegativeZeroKeepsItsSign) {
     EXPECT_TRUE(std::signbit(json::parseOrdered("[-0]").at(0).get<double>()));
     EXPECT_EQ(json::withSignedZeros(R"({"a":"-0","b":-1,"c":0.5})"), std::nullopt);
     EXPECT_EQ(json::withSignedZeros("[-0,-0]"), "[-0.0,-0.0]");
+    // An exponent of -0 is no number of its own.
+    EXPECT_EQ(json::withSignedZeros("[1e-0,2E-0,-0]"), "[1e-0,2E-0,-0.0]");
+    EXPECT_EQ(json::parse("[1e-0]").at(0).get<double>(), 1.0);
 }
 
 TEST(Json, RequiredKeysAndTypesAreStrict) {

@@ -8,34 +8,13 @@
 
 #include "VentaroCore/Base64.h"
 #include "VentaroCore/Json.h"
+#include "VentaroCore/Utf8.h"
 
 namespace ventaro {
 
 namespace {
 constexpr std::size_t indentWidth = 2;
 
-// The length of the UTF-8 sequence that starts at text[i], or 0 when none starts there.
-std::size_t utf8SequenceLength(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const auto continuation = [&](std::size_t k) { return k < text.size() && (byte(k) & 0xc0) == 0x80; };
-    const unsigned char lead = byte(i);
-    if (lead >= 0xc2 && lead <= 0xdf) return continuation(i + 1) ? 2 : 0;
-    if (lead >= 0xe0 && lead <= 0xef) {
-        if (!continuation(i + 1) || !continuation(i + 2)) return 0;
-        const unsigned char second = byte(i + 1);
-        if (lead == 0xe0 && second < 0xa0) return 0;  // overlong
-        if (lead == 0xed && second > 0x9f) return 0;  // a surrogate
-        return 3;
-    }
-    if (lead >= 0xf0 && lead <= 0xf4) {
-        if (!continuation(i + 1) || !continuation(i + 2) || !continuation(i + 3)) return 0;
-        const unsigned char second = byte(i + 1);
-        if (lead == 0xf0 && second < 0x90) return 0;  // overlong
-        if (lead == 0xf4 && second > 0x8f) return 0;  // beyond U+10FFFF
-        return 4;
-    }
-    return 0;
-}
 }  // namespace
 
 void PrettyJsonWriter::newLine() {
@@ -90,7 +69,7 @@ void PrettyJsonWriter::endArray() {
 void PrettyJsonWriter::number(double value, std::string_view what) {
     json::finite(value, what);
     beginValue();
-    out_ += json::numberText(value);
+    json::appendNumberText(out_, value);
 }
 
 void PrettyJsonWriter::integer(std::int64_t value) {
@@ -109,7 +88,7 @@ void PrettyJsonWriter::appendQuoted(std::string_view text, std::string_view what
         const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x80) {
-            const std::size_t length = utf8SequenceLength(text, i);
+            const std::size_t length = utf8::sequenceLength(text, i);
             if (length == 0)
                 throw EncodingError(fmt::format("The text for \"{}\" is not valid UTF-8.", what));
             out_.append(text.substr(i, length));

@@ -8,15 +8,10 @@
 namespace ventaro {
 
 namespace {
-// Every record of one kind, oldest first; equal dates keep the order they were saved in. The
-// fetched records are let go before the next kind is read.
+// Every record of one kind, oldest first; equal dates keep the order they were saved in.
 template <class Record>
 std::vector<typename Record::Values> allRecords(ModelContext& context, Date Record::Values::*sortKey) {
-    const auto records = context.fetch(FetchDescriptor<Record>().sortBy(sortKey));
-    std::vector<typename Record::Values> values;
-    values.reserve(records.size());
-    for (const auto& record : records) values.push_back(record->backingData());
-    return values;
+    return context.fetchValues(FetchDescriptor<Record>().sortBy(sortKey));
 }
 }  // namespace
 

@@ -63,14 +63,12 @@ void writeEntries(PrettyJsonWriter& writer, std::string_view listName,
     writer.endArray();
 }
 
-// Room for the whole file, so that the buffer is never copied to grow: the Base64 of every blob
-// with some room for escaped slashes, and a generous allowance for everything else.
+// Room for the whole file, so that the buffer is never copied to grow (a copy would hold the file
+// twice): the Base64 of every blob as if each character were an escaped slash, and a generous
+// allowance for everything else. Room that is never written takes no memory.
 std::size_t expectedSize(const HistoryArchive& archive) {
     constexpr std::size_t perEntry = 1024;
-    const auto blob = [](const auto& bytes) {
-        const std::size_t length = base64::encodedLength(bytes.size());
-        return length + length / 32;
-    };
+    const auto blob = [](const auto& bytes) { return 2 * base64::encodedLength(bytes.size()); };
     const auto optionalBlob = [&](const std::optional<Bytes>& bytes) { return bytes ? blob(*bytes) : 0; };
     std::size_t size = perEntry + archive.recordCount() * perEntry;
     for (const auto& entry : archive.training)

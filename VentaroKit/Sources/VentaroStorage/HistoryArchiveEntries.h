@@ -10,15 +10,13 @@
 #include <string_view>
 #include <variant>
 
+#include "VentaroCore/JsonEventReader.h"
 #include "VentaroStorage/HistoryArchive.h"
 
 namespace ventaro::historyArchiveEntries {
 
-// One value as the parser hands it over.
-struct Number {
-    std::variant<std::int64_t, std::uint64_t, double> value;
-    bool integerTooLarge = false;  // an integer literal beyond 64 bits, read as a double
-};
+// One value as the reader hands it over.
+using Number = json::Number;
 using Scalar = std::variant<std::nullptr_t, bool, Number, std::string*>;
 
 // What is wrong with a value; empty when it was taken.

@@ -129,7 +129,7 @@ void HistoryArchiveReader::headerValueIsContainer() {
     skip_ = 1;
 }
 
-bool HistoryArchiveReader::start_object(std::size_t) {
+bool HistoryArchiveReader::startObject() {
     if (enterSkippedContainer()) return true;
     switch (depth_) {
         case 1:
@@ -153,7 +153,7 @@ bool HistoryArchiveReader::start_object(std::size_t) {
     }
 }
 
-bool HistoryArchiveReader::start_array(std::size_t) {
+bool HistoryArchiveReader::startArray() {
     if (enterSkippedContainer()) return true;
     switch (depth_) {
         case 1:
@@ -181,7 +181,7 @@ bool HistoryArchiveReader::start_array(std::size_t) {
     }
 }
 
-bool HistoryArchiveReader::end_object() {
+bool HistoryArchiveReader::endObject() {
     --depth_;
     if (skip_ > 0) {
         --skip_;
@@ -195,7 +195,7 @@ bool HistoryArchiveReader::end_object() {
     return true;
 }
 
-bool HistoryArchiveReader::end_array() {
+bool HistoryArchiveReader::endArray() {
     --depth_;
     if (skip_ > 0) {
         --skip_;
@@ -225,10 +225,7 @@ HistoryArchive HistoryArchiveReader::finish(bool parsed) {
 
 HistoryArchive HistoryArchiveReader::read(std::string_view bytes) {
     HistoryArchiveReader reader;
-    // The number rules of every form: a "-0" is read as −0.0.
-    const std::optional<std::string> spelled = json::withSignedZeros(bytes);
-    const std::string_view text = spelled ? std::string_view(*spelled) : bytes;
-    const bool parsed = nlohmann::json::sax_parse(text.begin(), text.end(), &reader);
+    const bool parsed = json::readEvents(bytes, reader);
     return reader.finish(parsed);
 }
 

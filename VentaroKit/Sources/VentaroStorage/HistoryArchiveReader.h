@@ -1,8 +1,8 @@
 #pragma once
 
-// Reads a history file in one pass of nlohmann's event (SAX) parser, building the entries as the
-// values arrive, so that the file is never held as a tree and each blob's text is decoded straight
-// from the parser's buffer.
+// Reads a history file in one pass of the JSON event reader, building the entries as the values
+// arrive, so that the file is never held as a tree and each blob's text is decoded straight from
+// the reader's buffer.
 //
 // The file must first pass as a history file at all (valid JSON, an object, a text "format" and
 // an integer "version"); only then do the problems of its content count. So the first content
@@ -15,14 +15,13 @@
 #include <string>
 #include <variant>
 
-#include <nlohmann/json.hpp>
-
+#include "VentaroCore/JsonEventReader.h"
 #include "VentaroStorage/HistoryArchive.h"
 #include "VentaroStorage/HistoryArchiveEntries.h"
 
 namespace ventaro {
 
-class HistoryArchiveReader {
+class HistoryArchiveReader final : public json::EventHandler {
     using Number = historyArchiveEntries::Number;
     using Scalar = historyArchiveEntries::Scalar;
     using ListReader = historyArchiveEntries::ListReader;
@@ -37,21 +36,15 @@ public:
     HistoryArchiveReader& operator=(const HistoryArchiveReader&) = delete;
 
     // The parser's events.
-    bool null() { return scalar(nullptr); }
-    bool boolean(bool value) { return scalar(value); }
-    bool number_integer(std::int64_t value) { return scalar(Number{value}); }
-    bool number_unsigned(std::uint64_t value) { return scalar(Number{value}); }
-    bool number_float(double value, const std::string& text) {
-        return scalar(Number{value, text.find_first_of(".eE") == std::string::npos});
-    }
-    bool string(std::string& value) { return scalar(&value); }
-    bool binary(nlohmann::json::binary_t&) { return false; }  // never made by the text parser
-    bool start_object(std::size_t);
-    bool key(std::string& name);
-    bool end_object();
-    bool start_array(std::size_t);
-    bool end_array();
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+    bool null() override { return scalar(nullptr); }
+    bool boolean(bool value) override { return scalar(value); }
+    bool number(Number value) override { return scalar(value); }
+    bool string(std::string& value) override { return scalar(&value); }
+    bool startObject() override;
+    bool key(std::string& name) override;
+    bool endObject() override;
+    bool startArray() override;
+    bool endArray() override;
 
 private:
     bool enterSkippedContainer();

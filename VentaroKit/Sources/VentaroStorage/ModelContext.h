@@ -56,6 +56,25 @@ public:
         return records;
     }
 
+    // The values of every property of the records that fetch would return, for reading a whole
+    // history once: a row that no record holds is not made into one, so it is held only once.
+    // Throws DatabaseError when the store cannot be read.
+    template <class Record>
+    std::vector<typename Record::Values> fetchValues(const FetchDescriptor<Record>& descriptor = {}) {
+        FetchRequest request = descriptor.request();
+        request.propertiesToFetch.clear();
+        auto rows = RecordTable<Record>::select(*connection_, request);
+        std::vector<typename Record::Values> values;
+        values.reserve(rows.size());
+        for (auto& [rowID, row] : rows) {
+            if (auto existing = tracker_->registered({Record::entityName, rowID}))
+                values.push_back(std::static_pointer_cast<Record>(existing)->backingData());
+            else
+                values.push_back(std::move(row));
+        }
+        return values;
+    }
+
     // A new context on the same store: it sees what is saved and none of this context's pending
     // changes, and its saves leave them pending here.
     std::unique_ptr<ModelContext> freshContext() const;

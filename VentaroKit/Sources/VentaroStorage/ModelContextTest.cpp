@@ -385,6 +385,24 @@ TEST_F(ModelContextTest, AFailedSaveLeavesNoTraceAndKeepsTheChangesPending) {
     EXPECT_EQ(saves.size(), 1u);
 }
 
+TEST_F(ModelContextTest, FetchedValuesAreWhatFetchWouldHandOut) {
+    auto first = training(1, 1, "first");
+    first->setTraceData(Bytes{1, 2, 3});
+    save(std::vector{first, training(2, 2, "second"), training(3, 3, "third")});
+    // A record this context holds gives its unsaved changes; the others come as stored, in full.
+    auto held =
+        context.fetch(FetchDescriptor<TrainingRecord>().where(&T::date, Comparison::equal, Date{2})).front();
+    held->setExerciseName("changed");
+
+    const auto values = context.fetchValues(
+        FetchDescriptor<TrainingRecord>().sortBy(&T::date, SortOrder::reverse).fetchOnly(&T::date));
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[0].exerciseName, "third");
+    EXPECT_EQ(values[1].exerciseName, "changed");
+    EXPECT_EQ(values[2].exerciseName, "first");
+    EXPECT_EQ(values[2].traceData, (Bytes{1, 2, 3}));
+}
+
 TEST_F(ModelContextTest, APartialFetchLoadsTheRestWhenRead) {
     auto record = training(7, 42, "Breath hold");
     record->setTraceData(Bytes{1, 2, 3});
