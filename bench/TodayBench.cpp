@@ -41,6 +41,11 @@ namespace {
 using namespace ventaro;
 
 constexpr int recordCount = 10'000;
+
+// The goal's share of the time an iteration takes: at least 1 when the goal is met.
+void reportOfGoal(benchmark::State& state, double goalSeconds) {
+    state.counters["ofGoal"] = benchmark::Counter(goalSeconds, benchmark::Counter::kIsIterationInvariantRate);
+}
 // Ten years of sessions up to now, about three a day.
 constexpr Date now{790'000'000};
 
@@ -76,6 +81,7 @@ void todayStatistics(benchmark::State& state) {
         benchmark::DoNotOptimize(TodayCard::content(pinned, {}, now, calendar, trained, "hint").rows.data());
         benchmark::DoNotOptimize(statistics.tiles().data());
     }
+    reportOfGoal(state, 0.050);
 }
 BENCHMARK(todayStatistics)->Unit(benchmark::kMillisecond);
 
@@ -130,6 +136,7 @@ void firstFrame(benchmark::State& state) {
         if (!swapped) state.SkipWithError("no frame within 10 s");
         engine.reset();
     }
+    reportOfGoal(state, 0.500);
 }
 BENCHMARK(firstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
