@@ -75,14 +75,14 @@ std::optional<SyncMessage> decodeMessage(const Bytes& payload) {
 }
 }  // namespace
 
-void SyncSession::received(const Bytes& payload) {
+void SyncSession::received(Bytes&& payload) {
     if (isOver()) return;
     if (payload.size() <= inlineDecodeLimit && decoding_ == 0) {
         dispatch(decodeMessage(payload));
         return;
     }
     ++decoding_;
-    work_.run([this, payload]() -> BackgroundQueue::Continuation {
+    work_.run([this, payload = std::move(payload)]() -> BackgroundQueue::Continuation {
         return [this, message = decodeMessage(payload)]() mutable {
             --decoding_;
             dispatch(std::move(message));
@@ -203,7 +203,7 @@ bool SyncSession::send(const SyncMessage& message) {
     Bytes bytes;
     try {
         bytes = message.encode();
-        channel_->send(bytes);
+        channel_->send(std::move(bytes));
     } catch (const std::exception& error) {
         failToPrepare(error.what());
         return false;
@@ -254,13 +254,13 @@ void SyncSession::sendRecords(const HistoryManifest& peer) {
                 prepareError = error.what();
             }
         }
-        return [this, message = std::move(message), readError, prepareError] {
-            sendPrepared(message, readError, prepareError);
+        return [this, message = std::move(message), readError, prepareError]() mutable {
+            sendPrepared(std::move(message), readError, prepareError);
         };
     });
 }
 
-void SyncSession::sendPrepared(const Bytes& message, const std::string& readError, const std::string& prepareError) {
+void SyncSession::sendPrepared(Bytes message, const std::string& readError, const std::string& prepareError) {
     if (isOver()) return;
     if (!readError.empty()) {
         fail(notReadPrefix + readError);
@@ -271,7 +271,7 @@ void SyncSession::sendPrepared(const Bytes& message, const std::string& readErro
         return;
     }
     try {
-        channel_->send(message);
+        channel_->send(std::move(message));
     } catch (const std::exception& error) {
         failToPrepare(error.what());
         return;

@@ -84,7 +84,7 @@ signals:
     void peerNameChanged();
 
 private:
-    void received(const Bytes& payload);
+    void received(Bytes&& payload);
     void dispatch(std::optional<SyncMessage> message);
     void handle(const SyncMessage::Hello& hello);
     void handle(const SyncMessage::Accept&);
@@ -101,7 +101,7 @@ private:
     bool send(const SyncMessage& message);
     void sendManifest();
     void sendRecords(const HistoryManifest& peer);
-    void sendPrepared(const Bytes& message, const std::string& readError, const std::string& prepareError);
+    void sendPrepared(Bytes message, const std::string& readError, const std::string& prepareError);
     void failToPrepare(const std::string& error);
     void fail(const std::string& text, bool tellPeer = true);
     void finishIfDone();
