@@ -40,7 +40,7 @@ void ambientPad(benchmark::State& state) {
     std::size_t allocated = 0;
     for (auto _ : state) {
         const std::size_t before = allocations();
-        for (float& sample : buffer) sample = pad.next();
+        pad.render(buffer);
         allocated += allocations() - before;
         benchmark::DoNotOptimize(buffer.data());
         benchmark::ClobberMemory();

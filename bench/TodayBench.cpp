@@ -22,6 +22,7 @@
 #include "VentaroAudio/ScriptedAudioServices.h"
 #include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
+#include "VentaroPlatform/InProcessServiceDiscovery.h"
 #include "VentaroPlatform/ManualAppLifecycle.h"
 #include "VentaroPlatform/ManualClock.h"
 #include "VentaroPlatform/RecordingFileOpener.h"
@@ -40,6 +41,11 @@ namespace {
 using namespace ventaro;
 
 constexpr int recordCount = 10'000;
+
+// The goal's share of the time an iteration takes: at least 1 when the goal is met.
+void reportOfGoal(benchmark::State& state, double goalSeconds) {
+    state.counters["ofGoal"] = benchmark::Counter(goalSeconds, benchmark::Counter::kIsIterationInvariantRate);
+}
 // Ten years of sessions up to now, about three a day.
 constexpr Date now{790'000'000};
 
@@ -75,6 +81,7 @@ void todayStatistics(benchmark::State& state) {
         benchmark::DoNotOptimize(TodayCard::content(pinned, {}, now, calendar, trained, "hint").rows.data());
         benchmark::DoNotOptimize(statistics.tiles().data());
     }
+    reportOfGoal(state, 0.050);
 }
 BENCHMARK(todayStatistics)->Unit(benchmark::kMillisecond);
 
@@ -92,6 +99,7 @@ void firstFrame(benchmark::State& state) {
         RecordingHaptics haptics;
         RecordingFileOpener files;
         ScriptedAudioServices audio{clock};
+        InProcessServiceDiscovery discovery{clock};
         // The window goes before the app whose objects it shows.
         std::optional<VentaroDesktopApp> app;
         std::unique_ptr<QQmlApplicationEngine> engine;
@@ -112,6 +120,7 @@ void firstFrame(benchmark::State& state) {
             .files = files,
             .audio = audio,
             .voices = VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-bench-no-voices", std::nullopt),
+            .discovery = discovery,
         });
         engine = std::make_unique<QQmlApplicationEngine>();
         QQuickWindow* window = app->show(*engine);
@@ -127,6 +136,7 @@ void firstFrame(benchmark::State& state) {
         if (!swapped) state.SkipWithError("no frame within 10 s");
         engine.reset();
     }
+    reportOfGoal(state, 0.500);
 }
 BENCHMARK(firstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 

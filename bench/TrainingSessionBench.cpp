@@ -66,6 +66,14 @@ const QUuid trainerID = QUuid::fromString(QStringLiteral("7E1A0001-2B3C-4D5E-8F9
 constexpr int sessionSeconds = 600;
 constexpr double period = 0.02;  // s between readings
 constexpr int readings = static_cast<int>(sessionSeconds / period);
+constexpr double goalPerReading = 250e-9;  // s
+
+// Time per reading, and the goal's share of it: at least 1 when a reading takes at most the goal.
+void reportPerReading(benchmark::State& state) {
+    using benchmark::Counter;
+    state.counters["perReading"] = Counter(readings, Counter::kIsIterationInvariantRate | Counter::kInvert);
+    state.counters["ofGoal"] = Counter(readings * goalPerReading, Counter::kIsIterationInvariantRate);
+}
 
 Exercise breathing() {
     using V = Exercise::Ventilation;
@@ -156,6 +164,7 @@ void tenMinuteSession(benchmark::State& state, bool withCues) {
     state.SetItemsProcessed(state.iterations() * readings);
     state.counters["allocationsPerReading"] = static_cast<double>(sessionAllocations) / readings;
     state.counters["keptKiB"] = keptBytes / 1024;
+    reportPerReading(state);
 }
 
 void BM_TenMinuteSession(benchmark::State& state) { tenMinuteSession(state, false); }
@@ -179,6 +188,7 @@ void BM_TrainerAlone(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * readings);
     state.counters["allocationsPerReading"] = static_cast<double>(sessionAllocations) / readings;
+    reportPerReading(state);
 }
 BENCHMARK(BM_TrainerAlone)->Unit(benchmark::kMillisecond);
 

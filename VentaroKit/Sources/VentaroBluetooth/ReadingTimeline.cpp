@@ -8,12 +8,14 @@ PressureReading ReadingTimeline::stamp(double pressure, Date now, int periodMill
     PressureReading reading{pressure, *streamStart_ + period * static_cast<double>(readingCount_), now};
     ++readingCount_;
 
-    rateWindow_.push_back(now);
-    if (rateWindow_.size() > rateWindowSize) rateWindow_.pop_front();
-    const double span = now - rateWindow_.front();
+    rateWindow_[windowNext_] = now;
+    windowNext_ = (windowNext_ + 1) % rateWindowSize;
+    if (windowSize_ < rateWindowSize) ++windowSize_;
+    const Date oldest = rateWindow_[(windowNext_ + rateWindowSize - windowSize_) % rateWindowSize];
+    const double span = now - oldest;
     // Readings that arrive together, or a clock that stepped back, say nothing about the rate.
-    if (rateWindow_.size() >= minimumForRate && span > 0)
-        measuredRate_ = static_cast<double>(rateWindow_.size() - 1) / span;
+    if (windowSize_ >= minimumForRate && span > 0)
+        measuredRate_ = static_cast<double>(windowSize_ - 1) / span;
     return reading;
 }
 

@@ -4,9 +4,9 @@
 // (the first reading's arrival plus its index times the sample period) and measures the rate at
 // which readings actually arrive, over the last 100 arrivals.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 
 #include "VentaroBluetooth/PressureReading.h"
@@ -27,7 +27,10 @@ public:
 private:
     std::optional<Date> streamStart_;
     std::int64_t readingCount_ = 0;
-    std::deque<Date> rateWindow_;
+    // The last arrivals in a ring: no allocation per reading.
+    std::array<Date, rateWindowSize> rateWindow_{};
+    std::size_t windowNext_ = 0;  // where the next arrival goes
+    std::size_t windowSize_ = 0;
     std::optional<double> measuredRate_;
 };
 

@@ -9,7 +9,7 @@ VentaroDevice::VentaroDevice(std::unique_ptr<BluetoothCentral> central, Pressure
     : QObject(parent),
       link_(std::move(central)),
       calibration_(link_, corrections, defaults, clock),
-      stream_(link_, calibration_, clock) {
+      stream_(link_, calibration_, clock, [this] { emit latestChanged(); }) {
     // The parts' changes are this object's changes.
     connect(&link_, &VentaroDeviceLink::statusChanged, this, &VentaroDevice::statusChanged);
     connect(&link_, &VentaroDeviceLink::deviceNameChanged, this, &VentaroDevice::deviceNameChanged);
@@ -24,7 +24,6 @@ VentaroDevice::VentaroDevice(std::unique_ptr<BluetoothCentral> central, Pressure
     connect(&stream_, &VentaroDeviceStream::hardwareChanged, this, &VentaroDevice::hardwareChanged);
     connect(&stream_, &VentaroDeviceStream::serialChanged, this, &VentaroDevice::serialChanged);
     connect(&stream_, &VentaroDeviceStream::batteryRawChanged, this, &VentaroDevice::batteryRawChanged);
-    connect(&stream_, &VentaroDeviceStream::latestChanged, this, &VentaroDevice::latestChanged);
     connect(&stream_, &VentaroDeviceStream::probeChanged, this, &VentaroDevice::probeChanged);
     connect(&stream_, &VentaroDeviceStream::measuredRateChanged, this, &VentaroDevice::measuredRateChanged);
 }

@@ -25,8 +25,12 @@ std::string decodedText(const CharacteristicValue& value) {
 }  // namespace
 
 VentaroDeviceStream::VentaroDeviceStream(VentaroDeviceLink& link, VentaroDeviceCalibration& calibration,
-                                         Clock& clock, QObject* parent)
-    : QObject(parent), link_(link), calibration_(calibration), clock_(clock) {
+                                         Clock& clock, std::function<void()> latestChanged, QObject* parent)
+    : QObject(parent),
+      link_(link),
+      calibration_(calibration),
+      clock_(clock),
+      latestChanged_(std::move(latestChanged)) {
     link_.setListener(this);
 }
 
@@ -86,7 +90,12 @@ void VentaroDeviceStream::valueArrived(const GATTCharacteristic& changed, const 
         dropNextReading_ = false;
         return;
     }
-    if (uuid == GATT::firmwareVersion) {
+    // Readings first: they arrive fifty times a second, everything else now and then.
+    if (uuid == GATT::pressureMeasurementV1) {
+        if (const auto pressure = VentaroProtocol::parsePressureV1(value)) deliver(*pressure);
+    } else if (uuid == GATT::pressureRawData) {
+        rawSampleArrived(value);
+    } else if (uuid == GATT::firmwareVersion) {
         setFirmware(decodedText(value));
         if (!streamingCharacteristic_) startStream();
     } else if (uuid == GATT::hardwareVersion) {
@@ -97,13 +106,9 @@ void VentaroDeviceStream::valueArrived(const GATTCharacteristic& changed, const 
         setBatteryRaw(value.empty() ? std::nullopt : std::optional<int>(value.front()));
     } else if (uuid == GATT::calibrationData) {
         calibrationArrived(value);
-    } else if (uuid == GATT::pressureRawData) {
-        rawSampleArrived(value);
     } else if (uuid == GATT::pressureCalculatedData || uuid == GATT::unknownAF04 ||
                uuid == GATT::gyroOrientation) {
         probeValueArrived(uuid, value);
-    } else if (uuid == GATT::pressureMeasurementV1) {
-        if (const auto pressure = VentaroProtocol::parsePressureV1(value)) deliver(*pressure);
     }
 }
 
@@ -140,7 +145,7 @@ void VentaroDeviceStream::deliver(double pressure) {
         timeline_.stamp(pressure, clock_.now(), VentaroProtocol::timeBetweenReadings(protocolVersion()));
     if (measuredRate() != rateBefore) emit measuredRateChanged();
     latest_ = reading;
-    emit latestChanged();
+    latestChanged_();
     // Held for the call: the subscriber may replace or clear itself while it runs.
     if (const std::shared_ptr<const ReadingCallback> subscriber = onReading_) (*subscriber)(reading);
 }
@@ -211,7 +216,7 @@ void VentaroDeviceStream::connectionCleared() {
     timeline_ = ReadingTimeline{};
     if (hadRate) emit measuredRateChanged();
     latest_.reset();
-    emit latestChanged();
+    latestChanged_();
 }
 
 // Single-value observable fields notify only when they change; the probe on every write.

@@ -32,10 +32,11 @@ public:
     static constexpr const char* noCalibrationMessage = "Firmware 2 device without calibration data";
     static constexpr const char* badCalibrationMessage = "Calibration data is missing or too short";
 
-    // Listens to the link from now on. The link, the calibration and the clock must outlive this
-    // object.
+    // Listens to the link from now on and calls `latestChanged` whenever the latest reading
+    // changes: a plain call rather than a signal, since it comes with every reading. The link, the
+    // calibration and the clock must outlive this object.
     VentaroDeviceStream(VentaroDeviceLink& link, VentaroDeviceCalibration& calibration, Clock& clock,
-                        QObject* parent = nullptr);
+                        std::function<void()> latestChanged, QObject* parent = nullptr);
     ~VentaroDeviceStream() override;
 
     const std::optional<std::string>& firmware() const { return firmware_; }
@@ -59,7 +60,6 @@ signals:
     void hardwareChanged();
     void serialChanged();
     void batteryRawChanged();
-    void latestChanged();
     void probeChanged();
     void measuredRateChanged();
 
@@ -88,6 +88,7 @@ private:
     VentaroDeviceLink& link_;
     VentaroDeviceCalibration& calibration_;
     Clock& clock_;
+    std::function<void()> latestChanged_;
     std::optional<std::string> firmware_;
     std::optional<std::string> hardware_;
     std::optional<std::string> serial_;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,8 +25,15 @@ public:
     // upper-case hexadecimal.
     std::string toString() const;
 
-    friend constexpr bool operator==(const BluetoothUUID&, const BluetoothUUID&) = default;
-    friend constexpr auto operator<=>(const BluetoothUUID&, const BluetoothUUID&) = default;
+    // Compared as two 64-bit numbers in byte order: identifiers are compared on every reading,
+    // and a byte array's comparison is a call of memcmp.
+    friend constexpr bool operator==(const BluetoothUUID& a, const BluetoothUUID& b) {
+        return a.half(0) == b.half(0) && a.half(8) == b.half(8);
+    }
+    friend constexpr std::strong_ordering operator<=>(const BluetoothUUID& a, const BluetoothUUID& b) {
+        if (const auto high = a.half(0) <=> b.half(0); high != 0) return high;
+        return a.half(8) <=> b.half(8);
+    }
 
 private:
     using Bytes = std::array<std::uint8_t, 16>;
@@ -44,6 +52,13 @@ private:
     // Reads hexadecimal digits into consecutive bytes from byte `first`, skipping hyphens where
     // the full form places them.
     static constexpr bool readHex(std::string_view digits, Bytes& bytes, std::size_t first);
+
+    // Eight bytes from `first`, the first of them the most significant.
+    constexpr std::uint64_t half(std::size_t first) const {
+        std::uint64_t value = 0;
+        for (std::size_t i = first; i < first + 8; ++i) value = value << 8 | bytes_[i];
+        return value;
+    }
 
     Bytes bytes_{};
 };

@@ -1,5 +1,6 @@
 #include "VentaroCore/AmbientPad.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <numbers>
@@ -38,40 +39,70 @@ constexpr auto speeds(double factor) {
 constexpr auto toneSpeeds = speeds(1);
 constexpr auto detunedSpeeds = speeds(detune);
 
+// Per sample: three angles a voice (its swell and its two oscillators), then the noise's swell.
+constexpr std::size_t anglesPerSample = 3 * voices.size() + 1;
+constexpr std::size_t noiseSwell = 3 * voices.size();
+constexpr std::size_t samplesPerBatch = 32;
+
 }  // namespace
 
 float AmbientPad::next() noexcept {
-    const double t = time_;
-    time_ += 1 / sampleRate_;
+    float sample = 0;
+    render(std::span<float>(&sample, 1));
+    return sample;
+}
 
-    // All sixteen angles first, so their sines are taken in one vectorisable batch.
-    constexpr std::size_t noiseSwell = 3 * voices.size();
-    double angles[noiseSwell + 1];
-    for (std::size_t v = 0; v < voices.size(); ++v) {
-        angles[3 * v] = twoPi * t / voices[v].period + voices[v].phase;
-        angles[3 * v + 1] = toneSpeeds[v] * t;
-        angles[3 * v + 2] = detunedSpeeds[v] * t;
+// A batch at a time: its times, then each angle for every sample of the batch (one row per angle,
+// so the loops run across samples and vectorise), all sines in one call, the voices, and last the
+// noise, whose filters go from sample to sample. Every sample takes the same operations in the
+// same order as one at a time would, so the AVX2 clone gives the same samples.
+[[gnu::target_clones("avx2", "default")]] void AmbientPad::render(std::span<float> out) noexcept {
+    double times[samplesPerBatch];
+    double angles[samplesPerBatch * anglesPerSample];
+    double sines[samplesPerBatch * anglesPerSample];
+    double pads[samplesPerBatch];
+    for (std::size_t first = 0; first < out.size(); first += samplesPerBatch) {
+        const std::size_t count = std::min(samplesPerBatch, out.size() - first);
+        for (std::size_t i = 0; i < count; ++i) {
+            times[i] = time_;
+            time_ += 1 / sampleRate_;
+        }
+        const auto row = [count](double* rows, std::size_t angle) { return rows + angle * count; };
+        for (std::size_t v = 0; v < voices.size(); ++v) {
+            double* swell = row(angles, 3 * v);
+            double* tone = row(angles, 3 * v + 1);
+            double* detuned = row(angles, 3 * v + 2);
+            for (std::size_t i = 0; i < count; ++i) {
+                swell[i] = twoPi * times[i] / voices[v].period + voices[v].phase;
+                tone[i] = toneSpeeds[v] * times[i];
+                detuned[i] = detunedSpeeds[v] * times[i];
+            }
+        }
+        double* noiseAngle = row(angles, noiseSwell);
+        for (std::size_t i = 0; i < count; ++i) noiseAngle[i] = twoPi * times[i] / noisePeriod;
+        const std::size_t values = count * anglesPerSample;
+        fastSine::sines(std::span<const double>(angles, values), std::span<double>(sines, values));
+
+        for (std::size_t i = 0; i < count; ++i) pads[i] = 0;
+        for (std::size_t v = 0; v < voices.size(); ++v) {
+            const double* swell = row(sines, 3 * v);
+            const double* tone = row(sines, 3 * v + 1);
+            const double* detuned = row(sines, 3 * v + 2);
+            for (std::size_t i = 0; i < count; ++i)
+                pads[i] += (tone[i] + detuned[i]) * (0.5 * swell[i] + 0.5) * 0.5;
+        }
+        const double* noiseSwells = row(sines, noiseSwell);
+        for (std::size_t i = 0; i < count; ++i) {
+            const double pad = pads[i] / static_cast<double>(voices.size()) * 0.22;
+            // Knuth's MMIX linear congruential step; unsigned arithmetic wraps modulo 2^64.
+            seed_ = seed_ * 6364136223846793005ULL + 1442695040888963407ULL;
+            const double white = static_cast<double>((seed_ >> 1) % 2000000) / 1000000 - 1;
+            brown_ = 0.998 * brown_ + 0.02 * white;
+            lowpass_ = lowpass_ + 0.05 * (brown_ - lowpass_);
+            const double noise = (0.4 * noiseSwells[i] + 0.6) * lowpass_ * 0.35;
+            out[first + i] = static_cast<float>(pad + noise);
+        }
     }
-    angles[noiseSwell] = twoPi * t / noisePeriod;
-    double sines[noiseSwell + 1];
-    fastSine::sines(angles, sines);
-
-    double sum = 0;
-    for (std::size_t v = 0; v < voices.size(); ++v) {
-        const double swell = 0.5 * sines[3 * v] + 0.5;
-        const double tone = sines[3 * v + 1] + sines[3 * v + 2];
-        sum += tone * swell * 0.5;
-    }
-    const double pad = sum / static_cast<double>(voices.size()) * 0.22;
-
-    // Knuth's MMIX linear congruential step; unsigned arithmetic wraps modulo 2^64.
-    seed_ = seed_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    const double white = static_cast<double>((seed_ >> 1) % 2000000) / 1000000 - 1;
-    brown_ = 0.998 * brown_ + 0.02 * white;
-    lowpass_ = lowpass_ + 0.05 * (brown_ - lowpass_);
-    const double noise = (0.4 * sines[noiseSwell] + 0.6) * lowpass_ * 0.35;
-
-    return static_cast<float>(pad + noise);
 }
 
 }  // namespace ventaro

@@ -6,6 +6,7 @@
 // allocation, no lock, no call that may wait.
 
 #include <cstdint>
+#include <span>
 
 namespace ventaro {
 
@@ -15,6 +16,9 @@ public:
 
     // The sample at the current time; then time moves on by one sample.
     float next() noexcept;
+    // The next out.size() samples, the same as that many calls of next, but their sines are taken
+    // in batches of many samples.
+    void render(std::span<float> out) noexcept;
 
     double sampleRate() const { return sampleRate_; }
     double time() const { return time_; }        // s generated so far

@@ -1,9 +1,11 @@
 #include "VentaroCore/AmbientPad.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,18 @@ TEST(AmbientPad, SameRateGivesTheSameSamplesWithinFullScale) {
     AmbientPad slow(44100), fast(48000);
     EXPECT_EQ(slow.next(), fast.next());  // the first sample is the noise alone
     EXPECT_NE(slow.next(), fast.next());
+}
+
+// The engine renders whole buffers of any size; they must hold what sample after sample gives.
+TEST(AmbientPad, RenderingBuffersGivesTheSamplesOneByOne) {
+    AmbientPad rendered(48000), single(48000);
+    for (const std::size_t size : {1, 31, 32, 33, 512, 7, 1000}) {
+        std::vector<float> buffer(size);
+        rendered.render(buffer);
+        for (std::size_t i = 0; i < size; ++i) ASSERT_EQ(buffer[i], single.next()) << size << ", " << i;
+    }
+    EXPECT_EQ(rendered.time(), single.time());
+    EXPECT_EQ(rendered.seed(), single.seed());
 }
 
 }  // namespace

@@ -15,14 +15,20 @@ FlowModel::FlowModel(std::string firmwareMajor, const std::optional<std::string>
     : firmwareMajor_(std::move(firmwareMajor)),
       isFirmware2_(firmwareMajor_ == "2"),
       constants_(&DeviceConstants::table(firmwareMajor_, deviceName)),
-      zero_(zero),
-      dial_(std::move(dial)) {}
+      zero_(zero) {
+    setDial(std::move(dial));
+}
+
+void FlowModel::setDial(DialSetting dial) {
+    dial_ = std::move(dial);
+    inhale_ = DeviceConstants::coefficients(*constants_, dial_.inhale);
+    exhale_ = DeviceConstants::coefficients(*constants_, dial_.exhale);
+}
 
 double FlowModel::flow(double pressure) const {
     const double offset = zero_.pressureOffset;
     const double delta = pressure - offset;
-    const auto coefficients =
-        DeviceConstants::coefficients(*constants_, delta < 0 ? dial_.inhale : dial_.exhale);
+    const auto& coefficients = delta < 0 ? inhale_ : exhale_;
     if (!coefficients) return 0;
     const auto [a, b] = *coefficients;
     const double sign = delta > 0 ? 1.0 : delta < 0 ? -1.0 : 0.0;

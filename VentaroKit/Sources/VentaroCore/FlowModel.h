@@ -30,7 +30,7 @@ public:
     const ZeroPoint& zero() const { return zero_; }
     void setZero(ZeroPoint zero) { zero_ = zero; }
     const DialSetting& dial() const { return dial_; }
-    void setDial(DialSetting dial) { dial_ = std::move(dial); }
+    void setDial(DialSetting dial);
 
 private:
     std::string firmwareMajor_;
@@ -38,6 +38,9 @@ private:
     const DeviceConstants::CoefficientTable* constants_;
     ZeroPoint zero_;
     DialSetting dial_;
+    // The dial's coefficients, looked up once per dial rather than on every reading.
+    std::optional<FlowCoefficients> inhale_;
+    std::optional<FlowCoefficients> exhale_;
 };
 
 }  // namespace ventaro

@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "VentaroCore/NumberConversion.h"
 
@@ -9,18 +11,21 @@ namespace ventaro {
 
 namespace {
 
-void putFloat(std::uint8_t* out, double value) {
-    const auto bits = std::bit_cast<std::uint32_t>(static_cast<float>(value));
-    out[0] = static_cast<std::uint8_t>(bits);
-    out[1] = static_cast<std::uint8_t>(bits >> 8);
-    out[2] = static_cast<std::uint8_t>(bits >> 16);
-    out[3] = static_cast<std::uint8_t>(bits >> 24);
+// The stored form is little-endian binary32, so on the platforms the app runs on a point's numbers
+// are copied as they are; four points at a time, which the compiler turns into vector conversions.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::size_t pointsPerBlock = 4;
+
+void putPoint(std::uint8_t* out, const SessionTrace::Point& point) {
+    const float values[3] = {static_cast<float>(point.time), static_cast<float>(point.pressure),
+                             static_cast<float>(point.flow)};
+    std::memcpy(out, values, sizeof values);
 }
 
-double getFloat(const std::uint8_t* in) {
-    const std::uint32_t bits = std::uint32_t{in[0]} | std::uint32_t{in[1]} << 8 | std::uint32_t{in[2]} << 16 |
-                               std::uint32_t{in[3]} << 24;
-    return static_cast<double>(std::bit_cast<float>(bits));
+SessionTrace::Point getPoint(const std::uint8_t* in) {
+    float values[3];
+    std::memcpy(values, in, sizeof values);
+    return {values[0], values[1], values[2]};
 }
 
 }  // namespace
@@ -50,23 +55,38 @@ std::vector<SessionTrace::Point> SessionTrace::decimated(std::int64_t maxPoints)
 std::vector<std::uint8_t> SessionTrace::data() const {
     std::vector<std::uint8_t> bytes(points.size() * bytesPerPoint);
     std::uint8_t* out = bytes.data();
-    for (const Point& point : points) {
-        putFloat(out, point.time);
-        putFloat(out + 4, point.pressure);
-        putFloat(out + 8, point.flow);
-        out += bytesPerPoint;
+    std::size_t i = 0;
+    for (; i + pointsPerBlock <= points.size(); i += pointsPerBlock) {
+        const Point* p = &points[i];
+        const float values[pointsPerBlock * 3] = {
+            static_cast<float>(p[0].time), static_cast<float>(p[0].pressure), static_cast<float>(p[0].flow),
+            static_cast<float>(p[1].time), static_cast<float>(p[1].pressure), static_cast<float>(p[1].flow),
+            static_cast<float>(p[2].time), static_cast<float>(p[2].pressure), static_cast<float>(p[2].flow),
+            static_cast<float>(p[3].time), static_cast<float>(p[3].pressure), static_cast<float>(p[3].flow)};
+        std::memcpy(out, values, sizeof values);
+        out += sizeof values;
     }
+    for (; i < points.size(); ++i, out += bytesPerPoint) putPoint(out, points[i]);
     return bytes;
 }
 
 std::optional<SessionTrace> SessionTrace::fromData(std::span<const std::uint8_t> data, double interval) {
     if (data.size() % bytesPerPoint != 0) return std::nullopt;
-    SessionTrace trace{interval, {}};
-    trace.points.reserve(data.size() / bytesPerPoint);
-    for (std::size_t offset = 0; offset < data.size(); offset += bytesPerPoint) {
-        const std::uint8_t* in = data.data() + offset;
-        trace.points.push_back({getFloat(in), getFloat(in + 4), getFloat(in + 8)});
+    SessionTrace trace{interval, std::vector<Point>(data.size() / bytesPerPoint)};
+    const std::uint8_t* in = data.data();
+    std::vector<Point>& points = trace.points;
+    std::size_t i = 0;
+    for (; i + pointsPerBlock <= points.size(); i += pointsPerBlock) {
+        float values[pointsPerBlock * 3];
+        std::memcpy(values, in, sizeof values);
+        in += sizeof values;
+        Point* p = &points[i];
+        p[0] = {values[0], values[1], values[2]};
+        p[1] = {values[3], values[4], values[5]};
+        p[2] = {values[6], values[7], values[8]};
+        p[3] = {values[9], values[10], values[11]};
     }
+    for (; i < points.size(); ++i, in += bytesPerPoint) points[i] = getPoint(in);
     return trace;
 }
 

@@ -1,6 +1,8 @@
 #include "VentaroCore/SessionTrace.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -133,6 +135,28 @@ TEST(SessionTrace, RoundTripKeepsBinary32Precision) {
         EXPECT_EQ(back->points[i], (Point{binary32(p.time), binary32(p.pressure), binary32(p.flow)}));
     }
     EXPECT_EQ(back->data(), trace.data());
+}
+
+// Long traces are converted several points at a time and their last few one by one: each point's
+// bytes must be the same wherever it stands.
+TEST(SessionTrace, EachPointReadsAndWritesAsIfAlone) {
+    for (std::size_t count = 1; count <= 9; ++count) {
+        SessionTrace trace = SessionTrace::withRate(10);
+        for (std::size_t i = 0; i < count; ++i)
+            trace.points.push_back({static_cast<double>(i) / 3, -1.7 * static_cast<double>(i),
+                                    1e-3 / static_cast<double>(i + 1)});
+        const Bytes data = trace.data();
+        ASSERT_EQ(data.size(), count * SessionTrace::bytesPerPoint);
+        const auto back = SessionTrace::fromData(data, 0.1);
+        ASSERT_TRUE(back.has_value());
+        for (std::size_t i = 0; i < count; ++i) {
+            const Bytes alone = SessionTrace{0.1, {trace.points[i]}}.data();
+            const auto at = data.begin() + static_cast<std::ptrdiff_t>(i * SessionTrace::bytesPerPoint);
+            EXPECT_TRUE(std::equal(alone.begin(), alone.end(), at)) << count << " points, point " << i;
+            EXPECT_EQ(back->points[i], SessionTrace::fromData(alone, 0.1)->points.front())
+                << count << ", " << i;
+        }
+    }
 }
 
 }  // namespace

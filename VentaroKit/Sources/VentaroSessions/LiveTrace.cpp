@@ -1,6 +1,7 @@
 #include "VentaroSessions/LiveTrace.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "VentaroCore/Units.h"
 
@@ -14,13 +15,16 @@ void LiveTrace::append(const BreathSample& sample) {
 
     // Only the points that fall out are looked at, so a long session costs no more per sample.
     const double oldest = point.time - window_;
-    const auto kept =
-        std::find_if(points_.begin(), points_.end(), [oldest](const Point& p) { return p.time >= oldest; });
-    points_.erase(points_.begin(), kept);
+    while (first_ < points_.size() && points_[first_].time < oldest) ++first_;
+    if (first_ > points_.size() / 2) {
+        points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(first_));
+        first_ = 0;
+    }
 }
 
 void LiveTrace::reset() {
     points_.clear();
+    first_ = 0;
     lowestPressure_ = 0;
     highestPressure_ = 0;
 }

@@ -4,7 +4,9 @@
 // are kept in cmH2O. The extremes cover everything appended since creation or the last reset,
 // not only the window, and always include 0, so a chart scaled to them keeps the zero line.
 
-#include <deque>
+#include <cstddef>
+#include <span>
+#include <vector>
 
 #include "VentaroCore/BreathSample.h"
 
@@ -30,13 +32,17 @@ public:
     void reset();
 
     double window() const { return window_; }
-    const std::deque<Point>& points() const { return points_; }
+    // Oldest first; valid until the next append or reset.
+    std::span<const Point> points() const { return std::span<const Point>(points_).subspan(first_); }
     double lowestPressure() const { return lowestPressure_; }
     double highestPressure() const { return highestPressure_; }
 
 private:
     double window_;
-    std::deque<Point> points_;  // oldest first
+    // The window's points from first_ on; the ones before it have left and are dropped in one
+    // move now and then, so that a running session appends without allocating.
+    std::vector<Point> points_;
+    std::size_t first_ = 0;
     double lowestPressure_ = 0;
     double highestPressure_ = 0;
     int counter_ = 0;

@@ -104,7 +104,7 @@ AudioEngine* SessionAudio::prepareEngine() {
             std::fill(frames.begin(), frames.end(), 0.0f);
             return;
         }
-        for (float& frame : frames) frame = box->pad->next();
+        box->pad->render(frames);
     });
     if (!engine) return nullptr;
     sampleRate_ = engine->sampleRate() > 0 ? engine->sampleRate() : fallbackSampleRate;

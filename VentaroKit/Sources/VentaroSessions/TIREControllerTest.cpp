@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "VentaroSessions/TrainingControllerTestSupport.h"
@@ -12,6 +13,7 @@ namespace ventaro {
 namespace {
 
 using namespace fixtures;
+using ::testing::ElementsAreArray;
 
 constexpr double effort = 30;  // hPa below the ambient pressure while breathing in
 
@@ -73,7 +75,7 @@ TEST_F(TIREControllerTest, TheTraceStandsStillWhileTheTestRests) {
     const double before = controller.test().now();
     send(ambient - effort, 10);  // the test sees them, the chart does not
     EXPECT_NEAR(controller.test().now(), before + 0.2, 1e-6);
-    EXPECT_EQ(controller.trace().points(), trace.points());
+    EXPECT_THAT(controller.trace().points(), ElementsAreArray(trace.points()));
     EXPECT_TRUE(resting());
     EXPECT_EQ(controller.test().breaths().size(), 1u);
 
