@@ -25,7 +25,7 @@ void putPoint(std::uint8_t* out, const SessionTrace::Point& point) {
 SessionTrace::Point getPoint(const std::uint8_t* in) {
     float values[3];
     std::memcpy(values, in, sizeof values);
-    return {values[0], values[1], values[2]};
+    return {static_cast<double>(values[0]), static_cast<double>(values[1]), static_cast<double>(values[2])};
 }
 
 }  // namespace
@@ -81,10 +81,10 @@ std::optional<SessionTrace> SessionTrace::fromData(std::span<const std::uint8_t>
         std::memcpy(values, in, sizeof values);
         in += sizeof values;
         Point* p = &points[i];
-        p[0] = {values[0], values[1], values[2]};
-        p[1] = {values[3], values[4], values[5]};
-        p[2] = {values[6], values[7], values[8]};
-        p[3] = {values[9], values[10], values[11]};
+        p[0] = {static_cast<double>(values[0]), static_cast<double>(values[1]), static_cast<double>(values[2])};
+        p[1] = {static_cast<double>(values[3]), static_cast<double>(values[4]), static_cast<double>(values[5])};
+        p[2] = {static_cast<double>(values[6]), static_cast<double>(values[7]), static_cast<double>(values[8])};
+        p[3] = {static_cast<double>(values[9]), static_cast<double>(values[10]), static_cast<double>(values[11])};
     }
     for (; i < points.size(); ++i, in += bytesPerPoint) points[i] = getPoint(in);
     return trace;
