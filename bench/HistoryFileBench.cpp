@@ -2,19 +2,20 @@
 // trace (10 points a second, 12 bytes a point), breath log, heart-rate and SpO₂ traces and
 // phases. Bytes per second are bytes of the file; "ofGoal" is that rate over the goal of 150 MB/s
 // (1 or more: met); "peakMB" is the process's peak resident memory during one run (inputs
-// included) and "peak/file" that peak over the file's size (the export's goal: under 3).
-#include <malloc.h>
-
+// included) and "peak/file" that peak over the file's size (the export's goal: under 3). The
+// same is measured for ten years of daily history, as an export and a sync carry it.
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "PeakMemory.h"
 #include "StoreFolder.h"
+#include "TenYearsHistory.h"
 
 #include "VentaroCore/SessionTrace.h"
 #include "VentaroStorage/HistoryArchive.h"
@@ -83,19 +84,6 @@ HistoryArchive largeHistory() {
     return archive;
 }
 
-// The peak resident memory of the process since the last reset, in bytes.
-std::int64_t peakResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6)) * 1024;
-    return 0;
-}
-// Memory that the setup freed is handed back first, so that the peak is the run's own.
-void resetPeakResident() {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 constexpr double goalBytesPerSecond = 150e6;
 
 // The time of every run together, in seconds.
@@ -132,28 +120,25 @@ void encodeHistoryFile(benchmark::State& state) {
 }
 BENCHMARK(encodeHistoryFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-void decodeHistoryFile(benchmark::State& state) {
-    const std::string file = largeHistory().encoded();
+// Decodes the file again and again; every run must give `sessions` training sessions.
+void measureDecode(benchmark::State& state, const std::string& file, std::size_t sessions) {
     std::int64_t peak = 0;
     const Stopwatch runs;
     for (auto _ : state) {
         resetPeakResident();
         const HistoryArchive archive = HistoryArchive::decode(file);
-        if (archive.training.size() != sessionCount) state.SkipWithError("sessions missing");
+        if (archive.training.size() != sessions) state.SkipWithError("sessions missing");
         peak = std::max(peak, peakResidentBytes());
     }
     reportSizes(state, file.size(), peak, runs);
 }
-BENCHMARK(decodeHistoryFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// The whole export: every record read from a store file, then encoded.
-void exportHistoryFromStore(benchmark::State& state) {
+// The whole export: every record that `fill` saved read back from a store file, then encoded.
+void measureExport(benchmark::State& state, const std::function<void(ModelContext&)>& fill) {
     const StoreFolder folder;
     {
         ModelContainer container = openStore(folder.file());
-        for (int i = 0; i < sessionCount; ++i)
-            container.mainContext().insert(std::make_shared<TrainingRecord>(session(i)));
-        container.mainContext().save();
+        fill(container.mainContext());
     }
     std::size_t fileBytes = 0;
     std::int64_t peak = 0;
@@ -167,6 +152,28 @@ void exportHistoryFromStore(benchmark::State& state) {
     }
     reportSizes(state, fileBytes, peak, runs);
 }
+
+void decodeHistoryFile(benchmark::State& state) {
+    measureDecode(state, largeHistory().encoded(), sessionCount);
+}
+BENCHMARK(decodeHistoryFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void exportHistoryFromStore(benchmark::State& state) {
+    measureExport(state, [](ModelContext& context) {
+        for (int i = 0; i < sessionCount; ++i) context.insert(std::make_shared<TrainingRecord>(session(i)));
+        context.save();
+    });
+}
 BENCHMARK(exportHistoryFromStore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void exportTenYearsFromStore(benchmark::State& state) {
+    measureExport(state, [](ModelContext& context) { tenYears::history(false).importRecords(context); });
+}
+BENCHMARK(exportTenYearsFromStore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void decodeTenYears(benchmark::State& state) {
+    measureDecode(state, tenYears::history(false).encoded(), tenYears::days);
+}
+BENCHMARK(decodeTenYears)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "VentaroAudio/ScriptedAudioServices.h"
 #include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
+#include "VentaroPlatform/InProcessServiceDiscovery.h"
 #include "VentaroPlatform/ManualAppLifecycle.h"
 #include "VentaroPlatform/ManualClock.h"
 #include "VentaroPlatform/RecordingFileOpener.h"
@@ -98,6 +99,7 @@ void firstFrame(benchmark::State& state) {
         RecordingHaptics haptics;
         RecordingFileOpener files;
         ScriptedAudioServices audio{clock};
+        InProcessServiceDiscovery discovery{clock};
         // The window goes before the app whose objects it shows.
         std::optional<VentaroDesktopApp> app;
         std::unique_ptr<QQmlApplicationEngine> engine;
@@ -118,6 +120,7 @@ void firstFrame(benchmark::State& state) {
             .files = files,
             .audio = audio,
             .voices = VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-bench-no-voices", std::nullopt),
+            .discovery = discovery,
         });
         engine = std::make_unique<QQmlApplicationEngine>();
         QQuickWindow* window = app->show(*engine);

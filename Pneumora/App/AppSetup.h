@@ -2,7 +2,7 @@
 
 // The world the app starts in: the clock, the two defaults suites, the two Bluetooth centrals,
 // how the history database is opened and the app services (widgets, lifecycle, Live Activities,
-// the display's idle timer, haptics, opening files). The desktop entry fills it with the
+// the display's idle timer, haptics, opening files, the local network's service discovery). The desktop entry fills it with the
 // real ones (or the scripted devices); tests with their own.
 
 #include <functional>
@@ -17,6 +17,7 @@
 #include "VentaroPlatform/FileOpener.h"
 #include "VentaroPlatform/HapticFeedback.h"
 #include "VentaroPlatform/IdleTimer.h"
+#include "VentaroPlatform/ServiceDiscovery.h"
 #include "VentaroPlatform/WidgetCenter.h"
 #include "VentaroSessions/VoiceLibrary.h"
 #include "VentaroStorage/ModelContainer.h"
@@ -43,6 +44,8 @@ struct AppSetup {
     // What the sessions sound with: speech, tones, music and the recorded voice packs.
     AudioServices& audio;
     VoiceLibrary voices;
+    // Finds the other devices on the local network that a history sync can reach.
+    ServiceDiscovery& discovery;
 };
 
 }  // namespace ventaro

@@ -46,6 +46,7 @@ AppSetup AppFixture::setup() {
         .files = files,
         .audio = audioServices,
         .voices = VoiceLibrary(voiceData, std::nullopt),
+        .discovery = discovery,
     };
 }
 

@@ -16,6 +16,7 @@
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/ManualAppLifecycle.h"
 #include "VentaroPlatform/ManualClock.h"
+#include "VentaroPlatform/InProcessServiceDiscovery.h"
 #include "VentaroPlatform/RecordingFileOpener.h"
 #include "VentaroPlatform/RecordingHaptics.h"
 #include "VentaroPlatform/RecordingIdleTimer.h"
@@ -49,6 +50,7 @@ protected:
     RecordingHaptics haptics;
     RecordingFileOpener files;
     ScriptedAudioServices audioServices{clock};
+    InProcessServiceDiscovery discovery{clock};
 };
 
 // The bytes of a file; empty when it cannot be read.

@@ -2,8 +2,8 @@
 
 // What the screens pushed onto a tab's stack reach of the app: the trainer, the oximeter, the
 // profile, the history, the router, the clock, the Live Activity bridge, the display's idle timer,
-// the haptics, what a session's cue driver sounds with, the file sharing, the standard settings and
-// the trainer's automatic connect. The
+// the haptics, what a session's cue driver sounds with, the file sharing, the standard settings,
+// the trainer's automatic connect and the local network's service discovery. The
 // composition root makes one (tests make their own); QML reads the one made last as the singleton
 // ScreenServices. All must outlive it. Main thread only.
 
@@ -21,6 +21,7 @@
 #include "VentaroPlatform/Defaults.h"
 #include "VentaroPlatform/HapticFeedback.h"
 #include "VentaroPlatform/IdleTimer.h"
+#include "VentaroPlatform/ServiceDiscovery.h"
 #include "VentaroSessions/CueDriverContext.h"
 #include "VentaroStorage/ProfileStore.h"
 
@@ -51,6 +52,7 @@ public:
         FileSharing& sharing;
         Defaults& standardDefaults;
         AutoConnect& autoConnect;
+        ServiceDiscovery& discovery;
     };
 
     explicit ScreenServices(Parts parts, QObject* parent = nullptr);
@@ -76,6 +78,8 @@ public:
     HapticFeedback& haptics() const { return parts_.haptics; }
     Defaults& standardDefaults() const { return parts_.standardDefaults; }
     AutoConnect& autoConnect() const { return parts_.autoConnect; }
+    // Finds the other devices on the local network for a history sync.
+    ServiceDiscovery& discovery() const { return parts_.discovery; }
     // Plays a haptic while the user's haptics setting is on.
     void play(Haptic haptic) const;
 

@@ -34,7 +34,8 @@ ScreenServicesFixture::ScreenServicesFixture()
                                          lifecycle},
                 .sharing = sharing,
                 .standardDefaults = defaults,
-                .autoConnect = autoConnect}) {
+                .autoConnect = autoConnect,
+                .discovery = discovery}) {
     Haptics::setEnabled(true);
 }
 

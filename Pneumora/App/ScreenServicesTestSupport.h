@@ -13,6 +13,7 @@
 #include "Pneumora/App/LiveActivityBridge.h"
 #include "Pneumora/App/ScreenServices.h"
 #include "VentaroAudio/ScriptedAudioServices.h"
+#include "VentaroPlatform/InProcessServiceDiscovery.h"
 #include "VentaroPlatform/ManualAppLifecycle.h"
 #include "VentaroPlatform/RecordingFileOpener.h"
 #include "VentaroPlatform/RecordingHaptics.h"
@@ -52,6 +53,7 @@ protected:
     RecordingFileOpener files;
     FileSharing sharing{files};
     AutoConnect autoConnect{*trainer, defaults, clock};
+    InProcessServiceDiscovery discovery{clock};
     ScreenServices services;
 };
 

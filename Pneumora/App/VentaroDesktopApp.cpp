@@ -84,7 +84,8 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
                        .cues = trainingServices_.cues,
                        .sharing = sharing_,
                        .standardDefaults = setup.standardDefaults,
-                       .autoConnect = autoConnect_}) {
+                       .autoConnect = autoConnect_,
+                       .discovery = setup.discovery}) {
     // The shortcut phrases need no refresh here: the search runner spells them from the catalog
     // on every search.
     widgetSync_.start();

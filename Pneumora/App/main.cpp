@@ -31,9 +31,11 @@
 #include "VentaroCore/Calendar.h"
 #include "VentaroBluetoothCentral/QtBluetoothCentral.h"
 #include "VentaroPlatform/AppGroupContainer.h"
+#include "VentaroPlatform/AvahiServiceDiscovery.h"
 #include "VentaroPlatform/DefaultsFiles.h"
 #include "VentaroPlatform/DesktopFileOpener.h"
 #include "VentaroPlatform/FileActivityService.h"
+#include "VentaroPlatform/InProcessServiceDiscovery.h"
 #include "VentaroPlatform/QtAppLifecycle.h"
 #include "VentaroPlatform/QtClock.h"
 #include "VentaroPlatform/ScreenSaverIdleTimer.h"
@@ -147,6 +149,10 @@ int main(int argc, char** argv) {
     DesktopFileOpener files;
     QtAudioServices audio(clock);
 
+    // A run on the scripted devices keeps to a network of its own too.
+    const std::unique_ptr<ServiceDiscovery> discovery =
+        options.scriptedDevices ? std::unique_ptr<ServiceDiscovery>(std::make_unique<InProcessServiceDiscovery>(clock))
+                                : std::make_unique<AvahiServiceDiscovery>();
     std::optional<ScriptedDevices> scripted;
     if (options.scriptedDevices) scripted.emplace(clock, *standardDefaults);
     AppSetup setup{
@@ -164,6 +170,7 @@ int main(int argc, char** argv) {
         .files = files,
         .audio = audio,
         .voices = VoiceLibrary::standard(),
+        .discovery = *discovery,
     };
 
     std::unique_ptr<VentaroDesktopApp> app;

@@ -1,5 +1,5 @@
 # The History tab: the lung tests with their charts, the saved sessions and a session's detail,
-# deletes, the CSV tables and the history file's export and import.
+# deletes, the CSV tables, the history file's export and import, and the sync with another device.
 set(sources
   HistoryScreenModel.cpp
   HistoryScreenModel.h
@@ -14,12 +14,18 @@ set(sources
   SessionDetailText.h
   SessionListModel.cpp
   SessionListModel.h
+  SyncScreenModel.cpp
+  SyncScreenModel.h
+  SyncSessionModel.cpp
+  SyncSessionModel.h
 )
 set(tests
   HistoryScreenModelTest.cpp
   HistoryScreenTest.cpp
   SessionDetailModelTest.cpp
   SessionDetailScreenTest.cpp
+  SyncScreenModelTest.cpp
+  SyncScreenTest.cpp
 )
 set(test_support
   HistoryTestSupport.cpp
@@ -34,4 +40,10 @@ set(qml_files
   SessionDetailScreen.qml
   SessionRow.qml
   SwipeDeleteBackground.qml
+  SyncCodeLine.qml
+  SyncPeerRow.qml
+  SyncProgressRow.qml
+  SyncScreen.qml
+  SyncSessionSection.qml
+  SyncStatusLabel.qml
 )

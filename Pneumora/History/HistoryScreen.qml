@@ -12,7 +12,11 @@ import Ventaro.UI
 Page {
     id: screen
 
+    objectName: "historyScreen"
+
     property bool editing: false
+    // The sync sheet is shown; it owns its sync for exactly that long.
+    property bool syncing: false
     readonly property LungTestListModel tests: history.lungTests
     readonly property SessionListModel sessions: history.sessions
     readonly property HistoryTransfer transfer: history.transfer
@@ -50,6 +54,12 @@ Page {
                 }
                 MenuSeparator {}
                 MenuItem {
+                    objectName: "syncItem"
+                    text: SymbolFont.icon("arrow.triangle.2.circlepath") + "  Sync with Mac"
+                    font.family: SymbolFont.family
+                    onTriggered: screen.syncing = true
+                }
+                MenuItem {
                     objectName: "exportHistoryItem"
                     enabled: !screen.transfer.isExporting
                     text: SymbolFont.icon("arrow.up.doc") + "  Export history file"
@@ -58,6 +68,7 @@ Page {
                 }
                 MenuItem {
                     objectName: "importHistoryItem"
+                    enabled: !screen.transfer.isImporting
                     text: SymbolFont.icon("arrow.down.doc") + "  Import history file"
                     font.family: SymbolFont.family
                     onTriggered: importDialog.open()
@@ -99,6 +110,27 @@ Page {
             onOpened: screen.openSession(index)
         }
         footer: Item { height: 16 }
+    }
+
+    Popup {
+        id: syncSheet
+        objectName: "syncSheet"
+        parent: Overlay.overlay
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        // Shown at once: a picture taken right after opening shows the whole sheet.
+        enter: Transition {}
+        exit: Transition {}
+        visible: screen.syncing
+        onClosed: screen.syncing = false
+        contentItem: Loader {
+            objectName: "syncLoader"
+            active: screen.syncing
+            sourceComponent: SyncScreen { onDone: screen.syncing = false }
+        }
     }
 
     FileDialog {

@@ -138,8 +138,12 @@ TEST_F(HistoryScreenModelTest, AnExportedHistoryImportsIntoAnotherDatabaseOnce) 
     ModelContainer other = test::openStore(otherFolder.path() / "history.store");
     HistoryStore otherHistory(other.mainContext(), clock);
     HistoryTransfer transfer(otherHistory, &sharing);
+    SessionListModel otherSessions(otherHistory, &sharing);
     transfer.importFile(QUrl::fromLocalFile(QString::fromStdString(exported.string())));
+    ASSERT_TRUE(waitUntil([&] { return transfer.hasMessage(); }));
     EXPECT_EQ(transfer.messageTitle(), "History imported");
+    // The merge ran on a connection of its own; the list still hears of it.
+    EXPECT_TRUE(waitUntil([&] { return otherSessions.rowCount() == 4; }));
     EXPECT_EQ(other.mainContext().fetch<TrainingRecord>().size(), 4U);
     EXPECT_EQ(other.mainContext().fetch<LungTestRecord>().size(), 1U);
     const auto imported = other.mainContext().fetch<TrainingRecord>();
@@ -148,6 +152,7 @@ TEST_F(HistoryScreenModelTest, AnExportedHistoryImportsIntoAnotherDatabaseOnce) 
     transfer.dismissMessage();
     EXPECT_FALSE(transfer.hasMessage());
     transfer.importFile(QUrl::fromLocalFile(QString::fromStdString(exported.string())));
+    ASSERT_TRUE(waitUntil([&] { return transfer.hasMessage(); }));
     EXPECT_EQ(transfer.messageTitle(), "History imported");
     EXPECT_THAT(transfer.messageText().toStdString(), StartsWith("Nothing new to add."));
     EXPECT_EQ(other.mainContext().fetch<TrainingRecord>().size(), 4U);
@@ -161,13 +166,23 @@ TEST_F(HistoryScreenModelTest, AFileThatIsNoHistoryLeavesTheDatabaseUnchanged) {
         return QUrl::fromLocalFile(QString::fromStdString(written.string()));
     };
     HistoryTransfer* transfer = screen.transfer();
-    transfer->importFile(write("other.json", R"({"hello": "world"})"));
-    EXPECT_EQ(transfer->messageTitle(), "Import failed");
-    EXPECT_EQ(transfer->messageText(), "This file is not a Pneumora history file.");
-    transfer->importFile(write("damaged.json", R"({"format": "ventaro-history", "version": 1, "training": [{"date": )"));
-    EXPECT_EQ(transfer->messageTitle(), "Import failed");
-    transfer->importFile(QUrl::fromLocalFile(QString::fromStdString((folder.path() / "missing.json").string())));
-    EXPECT_EQ(transfer->messageTitle(), "Import failed");
+    // Waits for the outcome of each import, then takes the alert down.
+    const auto import = [&](const QUrl& chosen) {
+        transfer->importFile(chosen);
+        EXPECT_TRUE(transfer->isImporting());
+        EXPECT_TRUE(waitUntil([&] { return transfer->hasMessage(); }));
+        EXPECT_FALSE(transfer->isImporting());
+        const std::pair outcome{transfer->messageTitle(), transfer->messageText()};
+        transfer->dismissMessage();
+        return outcome;
+    };
+    EXPECT_EQ(import(write("other.json", R"({"hello": "world"})")),
+              std::pair(QStringLiteral("Import failed"), QStringLiteral("This file is not a Pneumora history file.")));
+    EXPECT_EQ(import(write("damaged.json", R"({"format": "ventaro-history", "version": 1, "training": [{"date": )"))
+                  .first,
+              "Import failed");
+    EXPECT_EQ(import(QUrl::fromLocalFile(QString::fromStdString((folder.path() / "missing.json").string()))).first,
+              "Import failed");
     EXPECT_THAT(sessionNames(), ElementsAre("A", "B", "C"));
 }
 

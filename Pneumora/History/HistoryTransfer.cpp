@@ -9,6 +9,7 @@
 
 #include "Pneumora/App/CSVFile.h"
 #include "VentaroStorage/HistoryArchive.h"
+#include "VentaroStorage/SaveAnnouncement.h"
 #include "VentaroUI/RecordSummary.h"
 
 namespace ventaro {
@@ -65,25 +66,57 @@ void HistoryTransfer::finishExport(const std::filesystem::path& file, const QStr
     emit exported();
 }
 
-void HistoryTransfer::importFile(const QUrl& url) {
-    QFile file(url.toLocalFile());
-    if (!url.isLocalFile() || !file.open(QIODevice::ReadOnly)) {
-        setMessage(QStringLiteral("Import failed"),
-                   url.isLocalFile() ? file.errorString() : QStringLiteral("The file is not on this computer."));
-        return;
-    }
+namespace {
+struct ImportOutcome {
+    QString title;
+    QString text;
+};
+
+// Reads, decodes and merges on the calling thread, through the given context.
+ImportOutcome importHistory(const QString& path, const std::shared_ptr<ModelContext>& context) {
+    const QString failed = QStringLiteral("Import failed");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {failed, file.errorString()};
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        setMessage(QStringLiteral("Import failed"), file.errorString());
+    if (file.error() != QFileDevice::NoError) return {failed, file.errorString()};
+    try {
+        const HistoryArchive archive =
+            HistoryArchive::decode(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        const HistoryArchive::ImportSummary summary = archive.importRecords(*context);
+        if (summary.added() > 0) announceSaveOnMainThread(context);
+        return {QStringLiteral("History imported"), QString::fromStdString(summary.message())};
+    } catch (const std::exception& error) {
+        return {failed, text(error)};
+    }
+}
+}  // namespace
+
+void HistoryTransfer::importFile(const QUrl& url) {
+    if (importing_) return;
+    if (!url.isLocalFile()) {
+        setMessage(QStringLiteral("Import failed"), QStringLiteral("The file is not on this computer."));
         return;
     }
+    std::shared_ptr<ModelContext> background;
     try {
-        const HistoryArchive archive = HistoryArchive::decode(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        const HistoryArchive::ImportSummary summary = archive.importRecords(history_.context());
-        setMessage(QStringLiteral("History imported"), QString::fromStdString(summary.message()));
+        background = history_.context().backgroundContext();
     } catch (const std::exception& error) {
         setMessage(QStringLiteral("Import failed"), text(error));
+        return;
     }
+    importing_ = true;
+    emit importingChanged();
+    // A long history takes a while to decode and merge: the window stays live meanwhile.
+    work_.run([this, background, path = url.toLocalFile()]() -> BackgroundQueue::Continuation {
+        ImportOutcome outcome = importHistory(path, background);
+        return [this, outcome = std::move(outcome)] { finishImport(outcome.title, outcome.text); };
+    });
+}
+
+void HistoryTransfer::finishImport(const QString& title, const QString& text) {
+    importing_ = false;
+    emit importingChanged();
+    setMessage(title, text);
 }
 
 void HistoryTransfer::dismissMessage() { setMessage({}, {}); }

@@ -3,8 +3,9 @@
 // The history file leaving and entering the app. Export: the context is saved, snapshotted and
 // encoded on the main thread, the file is written atomically into the private sharing folder on
 // a worker thread, then offered to the user (Save as…, Open with). Import: the chosen file is
-// read, decoded and merged in one transaction, and the outcome is the alert's title and text; a
-// failed import leaves the history as it was. Main thread only, apart from the write.
+// read, decoded and merged in one transaction on a worker thread with a database connection of
+// its own, and the outcome is the alert's title and text; a failed import leaves the history as
+// it was. Main thread only, apart from the write and the import.
 
 #include <filesystem>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "Pneumora/App/FileSharing.h"
 #include "Pneumora/App/HistoryStore.h"
+#include "VentaroPlatform/BackgroundQueue.h"
 
 namespace ventaro {
 
@@ -25,6 +27,7 @@ class HistoryTransfer : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the History tab.")
     Q_PROPERTY(bool isExporting READ isExporting NOTIFY exportingChanged)
+    Q_PROPERTY(bool isImporting READ isImporting NOTIFY importingChanged)
     Q_PROPERTY(bool hasMessage READ hasMessage NOTIFY messageChanged)
     Q_PROPERTY(QString messageTitle READ messageTitle NOTIFY messageChanged)
     Q_PROPERTY(QString messageText READ messageText NOTIFY messageChanged)
@@ -33,6 +36,7 @@ public:
     HistoryTransfer(HistoryStore& history, FileSharing* sharing, QObject* parent = nullptr);
 
     bool isExporting() const { return exporting_; }
+    bool isImporting() const { return importing_; }
     bool hasMessage() const { return !messageTitle_.isEmpty(); }
     QString messageTitle() const { return messageTitle_; }
     QString messageText() const { return messageText_; }
@@ -40,12 +44,13 @@ public:
     // Writes "Pneumora history <stamp>.json" and offers it; a failure shows "Could not export: …"
     // in the share sheet.
     Q_INVOKABLE void exportHistory();
-    // Imports the history file at that place and says how it went.
+    // Imports the history file at that place and, once done, says how it went. One at a time.
     Q_INVOKABLE void importFile(const QUrl& file);
     Q_INVOKABLE void dismissMessage();
 
 signals:
     void exportingChanged();
+    void importingChanged();
     // After an export's write, whatever its outcome.
     void exported();
     void messageChanged();
@@ -53,10 +58,13 @@ signals:
 private:
     void setMessage(QString title, QString text);
     void finishExport(const std::filesystem::path& file, const QString& error);
+    void finishImport(const QString& title, const QString& text);
 
     HistoryStore& history_;
     QPointer<FileSharing> sharing_;
     bool exporting_ = false;
+    bool importing_ = false;
+    BackgroundQueue work_;
     QString messageTitle_;
     QString messageText_;
 };

@@ -46,12 +46,6 @@ constexpr std::size_t samplesPerBatch = 32;
 
 }  // namespace
 
-float AmbientPad::next() noexcept {
-    float sample = 0;
-    render(std::span<float>(&sample, 1));
-    return sample;
-}
-
 // A batch at a time: its times, then each angle for every sample of the batch (one row per angle,
 // so the loops run across samples and vectorise), all sines in one call, the voices, and last the
 // noise, whose filters go from sample to sample. Every sample takes the same operations in the
@@ -103,6 +97,12 @@ float AmbientPad::next() noexcept {
             out[first + i] = static_cast<float>(pad + noise);
         }
     }
+}
+
+float AmbientPad::next() noexcept {
+    float sample = 0;
+    render(std::span<float>(&sample, 1));
+    return sample;
 }
 
 }  // namespace ventaro

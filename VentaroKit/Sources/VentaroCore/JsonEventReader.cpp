@@ -1,7 +1,6 @@
 #include "VentaroCore/JsonEventReader.h"
 
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>

@@ -14,14 +14,20 @@ ObserverList<const ModelContext&>& saveObservers() {
 }  // namespace
 
 ModelContext::ModelContext(const ModelContainer& container)
-    : ModelContext(container.connection_, container.configuration().allowsSave) {}
+    : ModelContext(container.connection_, container.configuration().allowsSave, true) {}
 
-ModelContext::ModelContext(std::shared_ptr<SqliteConnection> connection, bool allowsSave)
-    : connection_(std::move(connection)), allowsSave_(allowsSave) {}
+ModelContext::ModelContext(std::shared_ptr<SqliteConnection> connection, bool allowsSave, bool announcesSaves)
+    : connection_(std::move(connection)), allowsSave_(allowsSave), announcesSaves_(announcesSaves) {}
 
 std::unique_ptr<ModelContext> ModelContext::freshContext() const {
-    return std::unique_ptr<ModelContext>(new ModelContext(connection_, allowsSave_));
+    return std::unique_ptr<ModelContext>(new ModelContext(connection_, allowsSave_, announcesSaves_));
 }
+
+std::unique_ptr<ModelContext> ModelContext::backgroundContext() const {
+    return std::unique_ptr<ModelContext>(new ModelContext(connection_->another(), allowsSave_, false));
+}
+
+void ModelContext::announceSave() const { saveObservers().notify(*this); }
 
 void ModelContext::save() {
     if (!tracker_->hasChanges()) return;
@@ -29,7 +35,7 @@ void ModelContext::save() {
     std::vector<std::int64_t> insertedRows;
     connection_->inTransaction([&] { insertedRows = tracker_->write(*connection_); });
     tracker_->commit(insertedRows);
-    saveObservers().notify(*this);
+    if (announcesSaves_) announceSave();
 }
 
 Subscription ModelContext::observeSaves(std::function<void(const ModelContext&)> observer) {

@@ -79,6 +79,14 @@ public:
     // changes, and its saves leave them pending here.
     std::unique_ptr<ModelContext> freshContext() const;
 
+    // A new context over a connection of its own to the same store, for work on another thread
+    // (one thread at a time). Its saves, and those of its fresh contexts, are not announced where
+    // they happen: the thread of the screens announces them with announceSave() once the work is
+    // back. Throws DatabaseError when the store cannot be opened again.
+    std::unique_ptr<ModelContext> backgroundContext() const;
+    // Tells the save observers that the store changed, as if this context had saved.
+    void announceSave() const;
+
     bool hasChanges() const { return tracker_->hasChanges(); }
 
     // Writes every pending change in one transaction. On failure the store keeps nothing of it,
@@ -91,10 +99,11 @@ public:
     static Subscription observeSaves(std::function<void(const ModelContext&)> observer);
 
 private:
-    ModelContext(std::shared_ptr<SqliteConnection> connection, bool allowsSave);
+    ModelContext(std::shared_ptr<SqliteConnection> connection, bool allowsSave, bool announcesSaves);
 
     std::shared_ptr<SqliteConnection> connection_;
     bool allowsSave_;
+    bool announcesSaves_;
     std::shared_ptr<ChangeTracker> tracker_ = std::make_shared<ChangeTracker>();
 };
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -15,6 +16,7 @@
 #include "VentaroStorage/SqliteConnection.h"
 #include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroStorage/TrainingRecord.h"
+#include "VentaroStorage/VentaroStorage.h"
 
 namespace ventaro {
 namespace {
@@ -304,6 +306,37 @@ TEST_F(ModelContextTest, AFreshContextSeesWhatIsSavedAndLeavesPendingChangesAlon
     EXPECT_THAT(datesOf(stored<LungTestRecord>()), ElementsAre(1, 3));
     context.save();
     EXPECT_THAT(datesOf(stored<LungTestRecord>()), ElementsAre(1, 3, 2));
+}
+
+// Work on another thread goes through a connection of its own, for a store file and for a store
+// in memory alike; its saves are announced only when the screens' thread says so.
+TEST_F(ModelContextTest, ABackgroundContextSavesOnItsOwnConnectionWithoutAnnouncing) {
+    ModelContainer memory = VentaroStorage::container(true, std::nullopt, false);
+    for (ModelContext* main : {&context, &memory.mainContext()}) {
+        std::vector<const ModelContext*> saves;
+        auto subscription = ModelContext::observeSaves([&](const ModelContext& saved) { saves.push_back(&saved); });
+        main->insert(lungTest(1));
+        main->save();
+        saves.clear();
+        main->insert(lungTest(2));  // pending here, unseen there
+
+        std::vector<double> seen;
+        std::thread([&, background = main->backgroundContext()] {
+            seen = datesOf(background->fetch<LungTestRecord>());
+            const auto fresh = background->freshContext();
+            fresh->insert(lungTest(3));
+            fresh->save();
+            background->insert(lungTest(4));
+            background->save();
+        }).join();
+
+        EXPECT_THAT(seen, ElementsAre(1));
+        EXPECT_THAT(saves, IsEmpty());
+        EXPECT_THAT(datesOf(main->freshContext()->fetch<LungTestRecord>()), ElementsAre(1, 3, 4));
+        EXPECT_TRUE(main->hasChanges());
+        main->announceSave();
+        EXPECT_THAT(saves, ElementsAre(main));
+    }
 }
 
 TEST_F(ModelContextTest, AFailedSaveLeavesNoTraceAndKeepsTheChangesPending) {

@@ -1,5 +1,7 @@
 #include "VentaroStorage/SqliteConnection.h"
 
+#include <atomic>
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -12,21 +14,32 @@ namespace {
 constexpr int busyTimeoutMs = 5000;
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& path, Mode mode) : mode_(mode) {
-    int flags = SQLITE_OPEN_NOMUTEX;
-    std::string name = path.string();
+namespace {
+// Each in-memory database has a name of its own, so that another connection can reach it.
+std::string memoryName() {
+    static std::atomic<std::uint64_t> next{0};
+    return fmt::format("file:ventaro-memory-{}?mode=memory&cache=shared", next++);
+}
+
+int openFlags(SqliteConnection::Mode mode) {
+    using Mode = SqliteConnection::Mode;
     switch (mode) {
         case Mode::readWrite:
-            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-            break;
+            return SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
         case Mode::readOnly:
-            flags |= SQLITE_OPEN_READONLY;
-            break;
+            return SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_READONLY;
         case Mode::inMemory:
-            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY;
-            name = ":memory:";
             break;
     }
+    return SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_MEMORY | SQLITE_OPEN_SHAREDCACHE;
+}
+}  // namespace
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& path, Mode mode)
+    : SqliteConnection(mode == Mode::inMemory ? memoryName() : path.string(), openFlags(mode), mode) {}
+
+SqliteConnection::SqliteConnection(const std::string& name, int flags, Mode mode)
+    : mode_(mode), name_(name), flags_(flags) {
     const int result = sqlite3_open_v2(name.c_str(), &database_, flags, nullptr);
     if (result != SQLITE_OK) {
         std::string message = database_ != nullptr ? sqlite3_errmsg(database_) : sqlite3_errstr(result);
@@ -42,6 +55,10 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& path, Mode mode)
     }
     sqlite3_extended_result_codes(database_, 1);
     sqlite3_busy_timeout(database_, busyTimeoutMs);
+}
+
+std::shared_ptr<SqliteConnection> SqliteConnection::another() const {
+    return std::shared_ptr<SqliteConnection>(new SqliteConnection(name_, flags_, mode_));
 }
 
 SqliteConnection::~SqliteConnection() {

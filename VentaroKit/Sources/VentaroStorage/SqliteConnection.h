@@ -1,7 +1,8 @@
 #pragma once
 
-// One open SQLite database: a file (read-write, created when missing, or read-only) or a private
-// in-memory database. Statements that run again and again are prepared once and kept.
+// One open SQLite database: a file (read-write, created when missing, or read-only) or an
+// in-memory database of this process. Statements that run again and again are prepared once and
+// kept. A connection is used by one thread at a time; another() opens one more for another thread.
 
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +31,10 @@ public:
 
     Mode mode() const { return mode_; }
 
+    // One more connection to the same database (an in-memory one included), for another thread.
+    // Throws DatabaseError like the constructor.
+    std::shared_ptr<SqliteConnection> another() const;
+
     // Runs statements without parameters (schema set-up, transaction control).
     void execute(std::string_view sql);
     SqliteStatement prepare(std::string_view sql);
@@ -55,8 +60,12 @@ public:
     std::int64_t lastInsertRowID() const;
 
 private:
+    SqliteConnection(const std::string& name, int flags, Mode mode);
+
     sqlite3* database_ = nullptr;
     Mode mode_;
+    std::string name_;  // what sqlite3_open_v2 was given
+    int flags_ = 0;
     std::unordered_map<std::string, std::unique_ptr<SqliteStatement>> statements_;
 };
 

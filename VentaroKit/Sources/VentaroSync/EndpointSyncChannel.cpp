@@ -17,14 +17,14 @@ void EndpointSyncChannel::start() {
                                                        const std::string& error) { resolved(address, error); });
 }
 
-void EndpointSyncChannel::send(std::span<const std::uint8_t> payload) {
+void EndpointSyncChannel::send(Bytes payload) {
     if (isClosed_) return;
     if (connection_) {
-        connection_->send(payload);
+        connection_->send(std::move(payload));
         return;
     }
     SyncFrames::header(payload.size());  // refuses what the connection could not frame either
-    waiting_.emplace_back(payload.begin(), payload.end());
+    waiting_.push_back(std::move(payload));
 }
 
 void EndpointSyncChannel::close() {
@@ -57,12 +57,12 @@ void EndpointSyncChannel::resolved(const ServiceDiscovery::Address* address, con
     }
     connection_ = NetworkSyncChannel::connecting(host, address->port);
     if (limit_) connection_->setReceiveLimit(*limit_);
-    connection_->onMessage = [this](const Bytes& payload) {
-        if (auto handler = onMessage) handler(payload);
+    connection_->onMessage = [this](Bytes&& payload) {
+        if (auto handler = onMessage) handler(std::move(payload));
     };
     connection_->onClose = [this](const CloseReason& reason) { finish(reason); };
     connection_->start();
-    for (const Bytes& payload : std::exchange(waiting_, {})) connection_->send(payload);
+    for (Bytes& payload : std::exchange(waiting_, {})) connection_->send(std::move(payload));
 }
 
 void EndpointSyncChannel::finish(const CloseReason& reason) {

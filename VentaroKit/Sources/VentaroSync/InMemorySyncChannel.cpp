@@ -47,10 +47,10 @@ void InMemorySyncChannel::start() {
     }
 }
 
-void InMemorySyncChannel::send(std::span<const std::uint8_t> payload) {
+void InMemorySyncChannel::send(Bytes payload) {
     if (isClosed_) return;
     SyncFrames::header(payload.size());  // refuses what a real line could not frame
-    sent_.emplace_back(payload.begin(), payload.end());
+    sent_.push_back(std::move(payload));
     post(1 - side_, [payload = sent_.back()](InMemorySyncChannel& peer) { peer.receive(payload); });
 }
 
@@ -78,7 +78,7 @@ void InMemorySyncChannel::receive(const Bytes& payload) {
         finish(error.what());
         return;
     }
-    if (auto handler = onMessage) handler(payload);
+    if (auto handler = onMessage) handler(Bytes(payload));
 }
 
 void InMemorySyncChannel::finish(const CloseReason& reason) {

@@ -20,7 +20,7 @@ public:
     ~InMemorySyncChannel() override;
 
     void start() override;
-    void send(std::span<const std::uint8_t> payload) override;
+    void send(Bytes payload) override;
     void close() override;
     void setReceiveLimit(std::uint32_t limit) override;
 

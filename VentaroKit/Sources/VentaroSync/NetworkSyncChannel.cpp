@@ -1,5 +1,7 @@
 #include "VentaroSync/NetworkSyncChannel.h"
 
+#include <algorithm>
+#include <limits>
 #include <new>
 
 #include <QTcpSocket>
@@ -22,6 +24,7 @@ NetworkSyncChannel::NetworkSyncChannel(QTcpSocket* socket, std::optional<Target>
     : socket_(socket), target_(std::move(target)) {
     socket_->setParent(nullptr);
     QObject::connect(socket_, &QTcpSocket::readyRead, socket_, [this] { readAvailable(); });
+    QObject::connect(socket_, &QTcpSocket::bytesWritten, socket_, [this] { writeSome(); });
     // The peer's end arrives after its last bytes: read them first, report the end later.
     QObject::connect(socket_, &QTcpSocket::disconnected, socket_, [this] {
         readAvailable();
@@ -57,16 +60,33 @@ void NetworkSyncChannel::start() {
     }
 }
 
-void NetworkSyncChannel::send(std::span<const std::uint8_t> payload) {
+void NetworkSyncChannel::send(Bytes payload) {
     if (isClosed_) return;
     const auto header = SyncFrames::header(payload.size());
-    socket_->write(reinterpret_cast<const char*>(header.data()), qint64(header.size()));
-    socket_->write(reinterpret_cast<const char*>(payload.data()), qint64(payload.size()));
+    outgoing_.emplace_back(header.begin(), header.end());
+    outgoing_.push_back(std::move(payload));
+    writeSome();
+}
+
+void NetworkSyncChannel::writeSome() {
+    // Once closed, everything left goes at once (see close()).
+    const qint64 ahead = isClosed_ ? std::numeric_limits<qint64>::max() : maximumPerTurn;
+    while (!outgoing_.empty() && socket_->bytesToWrite() < ahead) {
+        const Bytes& first = outgoing_.front();
+        const auto piece = std::min<std::size_t>(first.size() - handedOver_, std::size_t(maximumPerTurn));
+        socket_->write(reinterpret_cast<const char*>(first.data() + handedOver_), qint64(piece));
+        handedOver_ += piece;
+        if (handedOver_ == first.size()) {
+            outgoing_.pop_front();
+            handedOver_ = 0;
+        }
+    }
 }
 
 void NetworkSyncChannel::close() {
     if (isClosed_) return;
     isClosed_ = true;
+    writeSome();
     // Hands what is queued to the system now, so that it leaves even when the channel is dropped
     // right after (as the sync screen does when it goes); then closes once all of it is written.
     // A connection not yet made is dropped at once.
@@ -94,12 +114,20 @@ void NetworkSyncChannel::readAvailable() {
 
 void NetworkSyncChannel::readFrames() {
     const std::weak_ptr<char> alive = alive_;
+    qint64 taken = 0;
     while (!finished_ && socket_->bytesAvailable() > 0) {
+        if (taken >= maximumPerTurn) {
+            // The rest on a later turn, so that other work runs in between.
+            QMetaObject::invokeMethod(
+                socket_, [this, alive] { if (!alive.expired()) readAvailable(); }, Qt::QueuedConnection);
+            return;
+        }
         const QByteArray chunk = socket_->read(maximumRead);
-        const std::vector<Bytes> payloads =
+        taken += chunk.size();
+        std::vector<Bytes> payloads =
             frames_.append(std::span(reinterpret_cast<const std::uint8_t*>(chunk.constData()), chunk.size()));
-        for (const Bytes& payload : payloads) {
-            if (auto handler = onMessage) handler(payload);
+        for (Bytes& payload : payloads) {
+            if (auto handler = onMessage) handler(std::move(payload));
             if (alive.expired() || finished_) return;
         }
     }

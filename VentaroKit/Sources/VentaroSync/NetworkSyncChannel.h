@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,9 @@ public:
     // What an incoming connection may send before its user accepted: a hello is far smaller.
     static constexpr std::uint32_t unacceptedLimit = 65'536;
     static constexpr qint64 maximumRead = 1'048'576;
+    // At most this much is taken from the socket in one turn of the event loop, and handed to it
+    // ahead of what has left, so that a large message never stalls the loop.
+    static constexpr qint64 maximumPerTurn = 4 * maximumRead;
     static constexpr const char* outOfMemoryMessage = "A message is too large for this device's memory.";
 
     // An outgoing connection, opened by start().
@@ -29,7 +33,7 @@ public:
     ~NetworkSyncChannel() override;
 
     void start() override;
-    void send(std::span<const std::uint8_t> payload) override;
+    void send(Bytes payload) override;
     void close() override;
     void setReceiveLimit(std::uint32_t limit) override;
 
@@ -42,12 +46,15 @@ private:
     NetworkSyncChannel(QTcpSocket* socket, std::optional<Target> target);
     void readAvailable();
     void readFrames();
+    void writeSome();
     void lineEnded(CloseReason reason);
     void finish(CloseReason reason);
 
     QTcpSocket* socket_;  // owned; deleted later, since its own signals may be running
     std::optional<Target> target_;
     SyncFrames frames_;
+    std::deque<Bytes> outgoing_;  // frame headers and payloads not yet handed to the socket
+    std::size_t handedOver_ = 0;   // of the first of them
     bool isClosed_ = false;
     bool finished_ = false;
     // Lets handlers notice that a callback destroyed this channel.

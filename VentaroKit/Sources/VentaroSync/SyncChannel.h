@@ -19,15 +19,15 @@ public:
 
     virtual ~SyncChannel() = default;
 
-    // Each received payload, without its frame header, in stream order.
-    std::function<void(const Bytes&)> onMessage;
+    // Each received payload, without its frame header, in stream order; handed over for good.
+    std::function<void(Bytes&&)> onMessage;
     // Called exactly once when the line is gone, never from inside close() or send().
     std::function<void(const CloseReason&)> onClose;
 
     virtual void start() = 0;
     // Sends one payload as one frame; dropped once the channel is closed. A payload too large to
     // frame throws SyncFramingError before anything is sent.
-    virtual void send(std::span<const std::uint8_t> payload) = 0;
+    virtual void send(Bytes payload) = 0;
     // Ends the conversation after what was sent so far; the end is reported later, once.
     virtual void close() = 0;
     // The largest frame accepted from the peer from now on (an unaccepted incoming connection is

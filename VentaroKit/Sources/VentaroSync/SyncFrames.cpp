@@ -8,8 +8,6 @@ namespace ventaro {
 
 namespace {
 
-constexpr std::size_t headerSize = 4;
-
 std::uint32_t readLength(const std::uint8_t* bytes) {
     return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
            (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
@@ -27,22 +25,26 @@ SyncFramingError::SyncFramingError(std::size_t payloadSize)
                          " bytes is too large to send.") {}
 
 std::vector<Bytes> SyncFrames::append(std::span<const std::uint8_t> bytes) {
-    buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
     std::vector<Bytes> payloads;
-    while (buffer_.size() - start_ >= headerSize) {
-        const std::uint32_t length = readLength(buffer_.data() + start_);
-        if (length > limit_) throw SyncFrameTooLarge(length);
-        if (buffer_.size() - start_ - headerSize < length) break;
-        const auto first = buffer_.begin() + static_cast<std::ptrdiff_t>(start_ + headerSize);
-        payloads.emplace_back(first, first + length);
-        start_ += headerSize + length;
-    }
-    if (start_ == buffer_.size()) {
-        buffer_.clear();
-        start_ = 0;
-    } else if (start_ > 0 && start_ >= buffer_.size() / 2) {
-        buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(start_));
-        start_ = 0;
+    while (!bytes.empty() || (!expected_ && header_.size() == headerSize)) {
+        if (!expected_) {
+            const std::size_t take = std::min(headerSize - header_.size(), bytes.size());
+            header_.insert(header_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(take));
+            bytes = bytes.subspan(take);
+            if (header_.size() < headerSize) break;
+            const std::uint32_t length = readLength(header_.data());
+            if (length > limit_) throw SyncFrameTooLarge(length);
+            header_.clear();
+            expected_ = length;
+        }
+        const std::size_t take = std::min(std::size_t{*expected_} - payload_.size(), bytes.size());
+        if (take > 0 && payload_.empty()) payload_.reserve(*expected_);
+        payload_.insert(payload_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(take));
+        bytes = bytes.subspan(take);
+        if (payload_.size() < *expected_) break;
+        payloads.push_back(std::move(payload_));
+        payload_ = {};
+        expected_.reset();
     }
     return payloads;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -42,7 +43,7 @@ public:
     std::uint32_t limit() const { return limit_; }
 
     // Bytes received but not yet cut into whole frames.
-    std::size_t bufferedBytes() const { return buffer_.size() - start_; }
+    std::size_t bufferedBytes() const { return header_.size() + (expected_ ? headerSize : 0) + payload_.size(); }
 
     // The bytes to send for one payload. Throws SyncFramingError for 4 GiB or more.
     static Bytes frame(std::span<const std::uint8_t> payload);
@@ -50,9 +51,13 @@ public:
     static std::array<std::uint8_t, 4> header(std::size_t payloadSize);
 
 private:
-    // The buffer grows only as bytes arrive; consumed bytes before start_ are dropped in bulk.
-    Bytes buffer_;
-    std::size_t start_ = 0;
+    static constexpr std::size_t headerSize = 4;
+
+    Bytes header_;                           // of the next frame, until whole
+    std::optional<std::uint32_t> expected_;  // the length of the payload being received
+    // Taken for the whole payload once its first bytes arrive (a header alone reserves nothing),
+    // so a large message is neither copied as it grows nor when it is handed out.
+    Bytes payload_;
     std::uint32_t limit_ = maximumLength;
 };
 

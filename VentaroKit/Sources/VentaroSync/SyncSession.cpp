@@ -1,5 +1,6 @@
 #include "VentaroSync/SyncSession.h"
 
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -8,6 +9,7 @@
 #include "VentaroStorage/HistoryArchive.h"
 #include "VentaroStorage/HistoryManifest.h"
 #include "VentaroStorage/ModelContext.h"
+#include "VentaroStorage/SaveAnnouncement.h"
 
 namespace ventaro {
 
@@ -63,17 +65,40 @@ void SyncSession::cancel() {
     fail(cancelledMessage);
 }
 
-void SyncSession::received(const Bytes& payload) {
-    if (isOver()) return;
-    std::optional<SyncMessage> message;
+namespace {
+std::optional<SyncMessage> decodeMessage(const Bytes& payload) {
     try {
-        message = SyncMessage::decode(payload);
+        return SyncMessage::decode(payload);
     } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+}  // namespace
+
+void SyncSession::received(Bytes&& payload) {
+    if (isOver()) return;
+    if (payload.size() <= inlineDecodeLimit && decoding_ == 0) {
+        dispatch(decodeMessage(payload));
+        return;
+    }
+    ++decoding_;
+    work_.run([this, payload = std::move(payload)]() -> BackgroundQueue::Continuation {
+        return [this, message = decodeMessage(payload)]() mutable {
+            --decoding_;
+            dispatch(std::move(message));
+        };
+    });
+}
+
+void SyncSession::dispatch(std::optional<SyncMessage> message) {
+    if (isOver()) return;
+    if (!message) {
         fail(notUnderstoodMessage);
         return;
     }
-    std::visit([this](const auto& value) { handle(value); }, message->value);
-    if (!std::holds_alternative<SyncMessage::Failed>(message->value)) finishIfDone();
+    const bool stops = std::holds_alternative<SyncMessage::Failed>(message->value);
+    std::visit([this](auto&& value) { handle(std::move(value)); }, std::move(message->value));
+    if (!stops) finishIfDone();
 }
 
 void SyncSession::handle(const SyncMessage::Hello& hello) {
@@ -116,23 +141,43 @@ void SyncSession::handle(const HistoryManifest& manifest) {
     sendRecords(manifest);
 }
 
-void SyncSession::handle(const SyncMessage::Records& records) {
+void SyncSession::handle(SyncMessage::Records records) {
     // Only a session its own user agreed to (the receiver's accept, the initiator's pick) imports.
     if (state_.kind != State::Kind::syncing) {
         fail(outOfStepMessage);
         return;
     }
-    std::int64_t added = 0;
+    std::shared_ptr<ModelContext> background;
     try {
-        const std::string_view file(reinterpret_cast<const char*>(records.historyFile.data()),
-                                    records.historyFile.size());
-        added = HistoryArchive::decode(file).importRecords(context_).added();
+        background = context_.backgroundContext();
     } catch (const std::exception& error) {
         fail(notSavedPrefix + std::string(error.what()));
         return;
     }
+    work_.run([this, background, file = std::move(records.historyFile)]() -> BackgroundQueue::Continuation {
+        std::int64_t added = 0;
+        std::string error;
+        try {
+            const std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
+            added = HistoryArchive::decode(bytes).importRecords(*background).added();
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+        // The records are in whatever becomes of the session, so the screens hear of them even
+        // when it is gone by then.
+        if (added > 0) announceSaveOnMainThread(background);
+        return [this, added, error] { imported(added, error); };
+    });
+}
+
+void SyncSession::imported(std::int64_t added, const std::string& error) {
+    if (isOver()) return;
+    if (!error.empty()) {
+        fail(notSavedPrefix + error);
+        return;
+    }
     addedHere_ = added;
-    send(SyncMessage{SyncMessage::Done{added}});
+    if (send(SyncMessage{SyncMessage::Done{added}})) finishIfDone();
 }
 
 void SyncSession::handle(const SyncMessage::Done& done) {
@@ -158,13 +203,17 @@ bool SyncSession::send(const SyncMessage& message) {
     Bytes bytes;
     try {
         bytes = message.encode();
-        channel_->send(bytes);
+        channel_->send(std::move(bytes));
     } catch (const std::exception& error) {
-        if (!isOver()) setState(State::failed(notPreparedPrefix + std::string(error.what())));
-        channel_->close();
+        failToPrepare(error.what());
         return false;
     }
     return true;
+}
+
+void SyncSession::failToPrepare(const std::string& error) {
+    if (!isOver()) setState(State::failed(notPreparedPrefix + error));
+    channel_->close();
 }
 
 void SyncSession::sendManifest() {
@@ -179,18 +228,56 @@ void SyncSession::sendManifest() {
 }
 
 void SyncSession::sendRecords(const HistoryManifest& peer) {
-    SyncMessage::Records records;
+    std::shared_ptr<ModelContext> background;
     try {
         // Pending changes are saved first, so that the snapshot holds them.
         context_.save();
-        const std::string file = HistoryArchive::snapshot(context_, clock_.now()).missing(peer).encoded();
-        records.historyFile.assign(file.begin(), file.end());
+        background = context_.backgroundContext();
     } catch (const std::exception& error) {
         fail(notReadPrefix + std::string(error.what()));
         return;
     }
-    if (!send(SyncMessage{std::move(records)})) return;
+    work_.run([this, background, peer, now = clock_.now()]() -> BackgroundQueue::Continuation {
+        std::string file;
+        std::string readError;
+        try {
+            file = HistoryArchive::snapshot(*background, now).missing(peer).encoded();
+        } catch (const std::exception& error) {
+            readError = error.what();
+        }
+        Bytes message;
+        std::string prepareError;
+        if (readError.empty()) {
+            try {
+                message = SyncMessage{SyncMessage::Records{Bytes(file.begin(), file.end())}}.encode();
+            } catch (const std::exception& error) {
+                prepareError = error.what();
+            }
+        }
+        return [this, message = std::move(message), readError, prepareError]() mutable {
+            sendPrepared(std::move(message), readError, prepareError);
+        };
+    });
+}
+
+void SyncSession::sendPrepared(Bytes message, const std::string& readError, const std::string& prepareError) {
+    if (isOver()) return;
+    if (!readError.empty()) {
+        fail(notReadPrefix + readError);
+        return;
+    }
+    if (!prepareError.empty()) {
+        failToPrepare(prepareError);
+        return;
+    }
+    try {
+        channel_->send(std::move(message));
+    } catch (const std::exception& error) {
+        failToPrepare(error.what());
+        return;
+    }
     sentRecords_ = true;
+    finishIfDone();
 }
 
 void SyncSession::fail(const std::string& text, bool tellPeer) {

@@ -15,6 +15,7 @@
 #include <QObject>
 
 #include "VentaroCore/UUID.h"
+#include "VentaroPlatform/BackgroundQueue.h"
 #include "VentaroPlatform/Clock.h"
 #include "VentaroPlatform/TimerHandle.h"
 #include "VentaroSync/SyncChannel.h"
@@ -34,6 +35,10 @@ class SyncSession final : public QObject {
 public:
     using State = SyncSessionState;
 
+    // Payloads up to this size are decoded at once; larger ones (a history file) off the main
+    // thread, so that a long history never stalls the screens.
+    static constexpr std::size_t inlineDecodeLimit = 64 * 1024;
+
     // A receiver whose peer has not sent a whole hello by then gives the connection up, so a
     // silent peer cannot keep this device busy (and refusing everyone else) for ever.
     static constexpr double helloTimeoutSeconds = 30;
@@ -51,7 +56,9 @@ public:
     static constexpr const char* cancelledMessage = "The sync was cancelled.";
 
     // Takes the channel for good; it is started by start(). The context and the clock must outlive
-    // the session.
+    // the session. The history sent and the history received are read, encoded, decoded and
+    // merged on a worker thread through a connection of their own to the context's store; only
+    // the outcome comes back to the session.
     SyncSession(std::unique_ptr<SyncChannel> channel, ModelContext& context, std::string deviceName,
                 bool startsSync, std::int64_t code, Clock& clock, QObject* parent = nullptr);
     ~SyncSession() override;
@@ -61,6 +68,8 @@ public:
     bool isOver() const { return state_.isOver(); }
     // The other device's name; known on the receiver once hello arrived.
     const std::optional<std::string>& peerName() const { return peerName_; }
+    // A history is being built, decoded or merged off the main thread.
+    bool isWorking() const { return !work_.isIdle(); }
 
     // Starts the channel; the initiator then sends hello.
     void start();
@@ -75,12 +84,14 @@ signals:
     void peerNameChanged();
 
 private:
-    void received(const Bytes& payload);
+    void received(Bytes&& payload);
+    void dispatch(std::optional<SyncMessage> message);
     void handle(const SyncMessage::Hello& hello);
     void handle(const SyncMessage::Accept&);
     void handle(const SyncMessage::Decline&);
     void handle(const HistoryManifest& manifest);
-    void handle(const SyncMessage::Records& records);
+    void handle(SyncMessage::Records records);
+    void imported(std::int64_t added, const std::string& error);
     void handle(const SyncMessage::Done& done);
     void handle(const SyncMessage::Failed& failed);
     void lineEnded();
@@ -90,6 +101,8 @@ private:
     bool send(const SyncMessage& message);
     void sendManifest();
     void sendRecords(const HistoryManifest& peer);
+    void sendPrepared(Bytes message, const std::string& readError, const std::string& prepareError);
+    void failToPrepare(const std::string& error);
     void fail(const std::string& text, bool tellPeer = true);
     void finishIfDone();
     void setState(State state);
@@ -107,6 +120,8 @@ private:
     std::optional<std::int64_t> addedThere_;
     Clock& clock_;
     TimerHandle helloTimer_;
+    BackgroundQueue work_;
+    int decoding_ = 0;  // payloads on the worker, which the ones after them wait for
 };
 
 }  // namespace ventaro

@@ -61,11 +61,18 @@ SessionHarness::SessionHarness(bool startsSync, std::string deviceName)
 
 void SessionHarness::deliver(const SyncMessage& message) {
     peer_->send(message.encode());
-    spinBriefly();
+    settle();
 }
 
 void SessionHarness::deliverRaw(const std::string& payload) {
     peer_->send(bytesOf(payload));
+    settle();
+}
+
+void SessionHarness::settle() {
+    // The worker's part may take longer than a few turns on a busy machine.
+    spinBriefly();
+    spinUntil([this] { return !session_->isWorking(); });
     spinBriefly();
 }
 
@@ -88,7 +95,7 @@ void SessionHarness::reachSyncing() {
     } else {
         reachApprovalNeeded();
         session_->accept();
-        spinBriefly();
+        settle();
     }
     ASSERT_EQ(session_->state().kind, SyncSessionState::Kind::syncing);
 }

@@ -58,6 +58,8 @@ public:
     // A receiver that got hello; a receiver that also accepted; an initiator that was accepted.
     void reachApprovalNeeded();
     void reachSyncing();
+    // Turns the event loop until the session's messages and its work off the main thread ran out.
+    void settle();
 
 private:
     ManualClock clock_{Date{800'000'000}};

@@ -1,0 +1,145 @@
+// How long the window can stall while ten years of daily history move: imported from a history
+// file into a store that holds every other day of it, and sent over loopback TCP from one sync
+// service to another with an empty store (both in this process, so either side's stall counts).
+// "maxStallMs" is the longest gap between two turns of the event loop while it runs.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTimer>
+#include <QUrl>
+#include <benchmark/benchmark.h>
+
+#include "StoreFolder.h"
+#include "TenYearsHistory.h"
+
+#include "Pneumora/App/HistoryStore.h"
+#include "Pneumora/History/HistoryTransfer.h"
+#include "VentaroPlatform/InProcessServiceDiscovery.h"
+#include "VentaroPlatform/QtClock.h"
+#include "VentaroStorage/ModelContext.h"
+#include "VentaroSync/HistorySyncService.h"
+
+namespace {
+
+using namespace ventaro;
+
+// Turns the event loop until done, and gives the longest time between two turns in ms.
+double longestStall(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    std::int64_t last = 0;
+    std::int64_t longest = 0;
+    const auto turn = [&] {
+        const std::int64_t now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    };
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    ticks.setInterval(1);
+    QObject::connect(&ticks, &QTimer::timeout, turn);
+    ticks.start();
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        turn();
+    }
+    return double(longest) / 1e6;
+}
+
+void turnUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 60'000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void fill(const std::filesystem::path& store, bool everyOther) {
+    ModelContainer container = openStore(store);
+    tenYears::history(everyOther).importRecords(container.mainContext());
+}
+
+void importFileStall(benchmark::State& state) {
+    const StoreFolder folder;
+    fill(folder.file("half.store"), true);
+    const std::filesystem::path file = folder.file("history.json");
+    std::int64_t fileBytes = 0;
+    {
+        const std::string bytes = tenYears::history(false).encoded();
+        fileBytes = static_cast<std::int64_t>(bytes.size());
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+    QtClock clock;
+    double stall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::filesystem::path store = folder.file("store");
+        std::filesystem::remove(store);
+        std::filesystem::copy_file(folder.file("half.store"), store);
+        ModelContainer container = openStore(store);
+        HistoryStore history(container.mainContext(), clock);
+        HistoryTransfer transfer(history, nullptr);
+        state.ResumeTiming();
+
+        transfer.importFile(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+        stall = std::max(stall, longestStall([&] { return transfer.hasMessage(); }));
+        if (transfer.messageTitle() != QStringLiteral("History imported"))
+            state.SkipWithError(transfer.messageText().toStdString().c_str());
+    }
+    state.SetBytesProcessed(state.iterations() * fileBytes);
+    state.counters["maxStallMs"] = stall;
+}
+BENCHMARK(importFileStall)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+void syncStall(benchmark::State& state) {
+    const StoreFolder folder;
+    fill(folder.file("full.store"), false);
+    QtClock clock;
+    double stall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const char* name : {"mac.store", "phone.store"}) std::filesystem::remove(folder.file(name));
+        std::filesystem::copy_file(folder.file("full.store"), folder.file("mac.store"));
+        ModelContainer macStore = openStore(folder.file("mac.store"));
+        ModelContainer phoneStore = openStore(folder.file("phone.store"));
+        InProcessServiceDiscovery network(clock);
+        HistorySyncService mac(macStore.mainContext(), "Mac", network, clock, QHostAddress::LocalHost);
+        HistorySyncService phone(phoneStore.mainContext(), "Phone", network, clock, QHostAddress::LocalHost);
+        mac.start();
+        phone.start();
+        turnUntil([&] { return mac.peers().size() == 1; });
+        mac.sync(mac.peers().front());
+        turnUntil([&] {
+            return phone.session() != nullptr && phone.session()->state().kind == SyncSessionState::Kind::approvalNeeded;
+        });
+        state.ResumeTiming();
+
+        phone.session()->accept();
+        stall = std::max(stall, longestStall([&] { return mac.session()->isOver() && phone.session()->isOver(); }));
+        if (phone.session()->state().kind != SyncSessionState::Kind::finished)
+            state.SkipWithError(phone.session()->state().message.c_str());
+        else if (phone.session()->state().addedHere == 0)
+            state.SkipWithError("nothing arrived");
+        state.PauseTiming();
+        mac.stop();
+        phone.stop();
+        state.ResumeTiming();
+    }
+    state.counters["maxStallMs"] = stall;
+}
+BENCHMARK(syncStall)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
