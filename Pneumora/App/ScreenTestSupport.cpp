@@ -14,6 +14,7 @@
 namespace ventaro::fixtures {
 
 QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
+bool visible(QQuickItem* item) { return item != nullptr && item->isVisible(); }
 
 void ScreenFixture::SetUp() {
     app = std::make_unique<VentaroDesktopApp>(setup());

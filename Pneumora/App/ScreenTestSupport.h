@@ -18,6 +18,8 @@ namespace ventaro::fixtures {
 
 // The text of an item, "<missing>" when there is none.
 QString text(QQuickItem* item);
+// Whether an item exists and shows.
+bool visible(QQuickItem* item);
 
 class ScreenFixture : public AppFixture {
 protected:

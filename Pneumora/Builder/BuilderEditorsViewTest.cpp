@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Pneumora/App/ScreenTestSupport.h"
 #include "Pneumora/Builder/BuilderDraft.h"
 #include "VentaroUI/QmlTestSupport.h"
 
@@ -19,8 +20,6 @@ namespace {
 
 using namespace fixtures;
 using ::testing::IsEmpty;
-
-QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
 
 // A form page holding the given QML items; they reach the draft, a part and a phase through the
 // page's properties.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/AppTestSupport.h"
+#include "Pneumora/App/ScreenTestSupport.h"
 #include "Pneumora/History/HistoryTestSupport.h"
 #include "Pneumora/History/SessionDetailModel.h"
 #include "VentaroPlatform/RecordingFileOpener.h"
@@ -21,8 +22,6 @@ namespace {
 
 using namespace fixtures;
 using ::testing::IsEmpty;
-
-QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
 
 constexpr const char* stackSource = R"(
 import QtQuick

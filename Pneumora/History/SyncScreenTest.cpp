@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/AppTestSupport.h"
+#include "Pneumora/App/ScreenTestSupport.h"
 #include "Pneumora/App/ScreenServicesTestSupport.h"
 #include "VentaroStorage/HistoryArchive.h"
 #include "VentaroSync/HistorySyncService.h"
@@ -20,9 +21,6 @@ namespace {
 
 using namespace fixtures;
 using ::testing::IsEmpty;
-
-QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
-bool visible(QQuickItem* item) { return item != nullptr && item->isVisible(); }
 
 constexpr const char* tabSource = R"(
 import QtQuick

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/AppTestSupport.h"
+#include "Pneumora/App/ScreenTestSupport.h"
 #include "Pneumora/Training/TrainingResultModel.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroPlatform/ManualClock.h"
@@ -23,8 +24,6 @@ using namespace fixtures;
 using ::testing::IsEmpty;
 
 constexpr Date finished{800'000'000};
-
-QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
 
 VitalTrace wave(double base, double swing, double period, double length, double step = 2) {
     std::vector<VitalSample> samples;
