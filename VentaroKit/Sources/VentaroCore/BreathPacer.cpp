@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -16,22 +14,11 @@ using Direction = Exercise::Direction;
 using Compliance = BreathPacer::Compliance;
 
 constexpr double graceTime = 2000;  // ms at the start of a segment in which nothing counts as bad
-constexpr double infinity = std::numeric_limits<double>::infinity();
 
 bool hasSomethingToPlay(const Exercise& exercise) {
     return !exercise.patterns.empty() && std::ranges::none_of(exercise.patterns, [](const auto& pattern) {
         return pattern.segments.empty();
     });
-}
-
-// Written as comparisons so that a pressure that is not a number is passed over.
-double lowest(const std::vector<double>& values) {
-    return std::accumulate(values.begin(), values.end(), infinity,
-                           [](double low, double value) { return value < low ? value : low; });
-}
-double highest(const std::vector<double>& values) {
-    return std::accumulate(values.begin(), values.end(), -infinity,
-                           [](double high, double value) { return value > high ? value : high; });
 }
 
 Compliance judged(bool good) {
@@ -129,12 +116,12 @@ Compliance BreathPacer::judgePressureLevel(const Segment& segment) {
     if (intensity == 0) return Compliance::neutral;
     switch (segment.direction) {
         case Direction::in: {
-            const double reached = std::fabs(lowest(lung_.inhaleSegmentValues()));
+            const double reached = std::fabs(lung_.inhaleSegmentValues().lowest);
             lung_.resetSegmentPressureValues();
             return judged(lung_.isInspiratoryPressureAboveTarget(intensity, reached));
         }
         case Direction::out: {
-            const double reached = highest(lung_.exhaleSegmentValues());
+            const double reached = lung_.exhaleSegmentValues().highest;
             lung_.resetSegmentPressureValues();
             return judged(lung_.isExpiratoryPressureAboveTarget(intensity, reached));
         }

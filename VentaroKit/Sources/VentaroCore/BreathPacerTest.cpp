@@ -309,7 +309,7 @@ TEST(BreathPacer, PressureLevelJudgedOncePerTurnedBreath) {
         EXPECT_TRUE(pacer.lung().isInflection()) << c.what;
         EXPECT_EQ(pacer.compliance(), c.expected) << c.what;
         const bool empty =
-            pacer.lung().inhaleSegmentValues().empty() && pacer.lung().exhaleSegmentValues().empty();
+            pacer.lung().inhaleSegmentValues().isEmpty() && pacer.lung().exhaleSegmentValues().isEmpty();
         EXPECT_EQ(empty, c.listsEmptied) << c.what;
     }
 }

@@ -38,9 +38,9 @@ void LungState::update(double flow, double pressure, double timestamp) {
     std::optional<double> holdTime;  // only while a hold that began earlier goes on
     if (flow > 0) {
         hasInhaledBeforeHold_ = true;
-        inhaleSegmentValues_.push_back(pressure);
+        inhaleSegmentValues_.add(pressure);
     } else if (flow < 0) {
-        exhaleSegmentValues_.push_back(pressure);
+        exhaleSegmentValues_.add(pressure);
         hasExhaledBeforeHold_ = true;
     } else if (flow_ == 0 || std::isnan(flow_)) {
         holdTime = timestamp - pauseTime_;
@@ -93,8 +93,8 @@ void LungState::countHold() {
 }
 
 void LungState::resetSegmentPressureValues() {
-    inhaleSegmentValues_.clear();
-    exhaleSegmentValues_.clear();
+    inhaleSegmentValues_ = {};
+    exhaleSegmentValues_ = {};
 }
 
 bool LungState::isInspiratoryPressureAboveTarget(double fraction, double value) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "VentaroCore/BreathPeaks.h"
+#include "VentaroCore/SegmentPressures.h"
 
 namespace ventaro {
 
@@ -58,8 +59,8 @@ public:
     double peakPressureExpiratory() const { return peaks_.expiratoryPressure; }
     const std::vector<double>& inhaleVolumes() const { return inhaleVolumes_; }
     const std::vector<double>& exhaleVolumes() const { return exhaleVolumes_; }  // negative mL
-    const std::vector<double>& inhaleSegmentValues() const { return inhaleSegmentValues_; }
-    const std::vector<double>& exhaleSegmentValues() const { return exhaleSegmentValues_; }
+    const SegmentPressures& inhaleSegmentValues() const { return inhaleSegmentValues_; }
+    const SegmentPressures& exhaleSegmentValues() const { return exhaleSegmentValues_; }
 
     double numVentilation() const { return static_cast<double>(numInhale_ + numExhale_) / 2; }
     bool isInhaling() const { return flow_ > 0; }
@@ -97,8 +98,8 @@ private:
     BreathPeaks peaks_;
     std::vector<double> inhaleVolumes_;
     std::vector<double> exhaleVolumes_;
-    std::vector<double> inhaleSegmentValues_;
-    std::vector<double> exhaleSegmentValues_;
+    SegmentPressures inhaleSegmentValues_;
+    SegmentPressures exhaleSegmentValues_;
 };
 
 }  // namespace ventaro

@@ -181,13 +181,17 @@ TEST(LungState, NotANumberFlowDoesNotPoisonTheBreathVolume) {
 TEST(LungState, SegmentPressuresFollowTheDirectionUntilReset) {
     LungState lung;
     lung.update(0.3, -4, 0);
-    lung.update(0, 9, 10);
-    lung.update(-0.3, 6, 20);
-    EXPECT_THAT(lung.inhaleSegmentValues(), ElementsAre(-4));
-    EXPECT_THAT(lung.exhaleSegmentValues(), ElementsAre(6));
+    lung.update(0.3, -7, 10);
+    lung.update(0.3, nan, 20);  // counted, but no extreme
+    lung.update(0, 9, 30);
+    lung.update(-0.3, 6, 40);
+    EXPECT_EQ(lung.inhaleSegmentValues(), (SegmentPressures{.lowest = -7, .highest = -4, .count = 3}));
+    EXPECT_EQ(lung.exhaleSegmentValues(), (SegmentPressures{.lowest = 6, .highest = 6, .count = 1}));
     lung.resetSegmentPressureValues();
-    EXPECT_TRUE(lung.inhaleSegmentValues().empty());
-    EXPECT_TRUE(lung.exhaleSegmentValues().empty());
+    EXPECT_TRUE(lung.inhaleSegmentValues().isEmpty());
+    EXPECT_TRUE(lung.exhaleSegmentValues().isEmpty());
+    EXPECT_EQ(lung.inhaleSegmentValues().lowest, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(lung.exhaleSegmentValues().highest, -std::numeric_limits<double>::infinity());
 }
 
 TEST(LungState, PressureTargetsCompareWithTheStrengths) {

@@ -1,5 +1,6 @@
 #include "VentaroCore/SessionTrace.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -30,6 +31,14 @@ double getNumber(const std::uint8_t* in) {
 
 SessionTrace SessionTrace::withRate(double samplesPerSecond) {
     return {1 / samplesPerSecond, {}};
+}
+
+void SessionTrace::reserve(double seconds) {
+    // At most two hours up front: a session said to be longer grows its trace as it goes.
+    constexpr double longest = 2 * 3600;
+    if (!(seconds > 0 && interval > 0)) return;
+    const double more = std::ceil(std::min(seconds, longest) / interval) + 1;
+    points.reserve(points.size() + static_cast<std::size_t>(more));
 }
 
 void SessionTrace::append(const BreathSample& sample) {

@@ -35,6 +35,8 @@ struct SessionTrace {
     // An empty trace keeping about `samplesPerSecond` points a second.
     static SessionTrace withRate(double samplesPerSecond);
 
+    // Room for the points of `seconds` more of the session (of at most two hours).
+    void reserve(double seconds);
     // Keeps the sample unless it comes less than 0.9 interval after the last point.
     void append(const BreathSample& sample);
 

@@ -4,6 +4,10 @@
 
 namespace ventaro {
 
+BreathRecording::BreathRecording(double expectedSeconds) {
+    sessionTrace_.reserve(expectedSeconds);
+}
+
 void BreathRecording::record(const LungState& lung, double flow, double pressure, Milliseconds time) {
     breathLog_.update(lung, flow, pressure, time.count());
     const BreathSample sample = BreathSample::make(Seconds(time).count(), pressure, flow);

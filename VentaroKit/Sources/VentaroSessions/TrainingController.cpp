@@ -25,7 +25,8 @@ TrainingController::TrainingController(Clock& clock, VentaroDevice& device, Exer
       mainClock_(clock),
       sources_(clock, device),
       setup_{level, durationSec, lungTest},
-      pacer_(std::move(exercise), level, static_cast<double>(durationSec) * 1000, lungStateOf(lungTest)) {
+      pacer_(std::move(exercise), level, static_cast<double>(durationSec) * 1000, lungStateOf(lungTest)),
+      recording_(static_cast<double>(durationSec) + recoverySeconds) {
     connect(&vitals_, &VitalSigns::heartRateChanged, this, &TrainingController::heartRateChanged);
     connect(&vitals_, &VitalSigns::oxygenChanged, this, &TrainingController::oxygenChanged);
     connect(&vitals_, &VitalSigns::perfusionChanged, this, &TrainingController::perfusionChanged);
@@ -69,7 +70,8 @@ void TrainingController::start() {
 }
 
 void TrainingController::stop() {
-    if (phase_ == Phase::running || timeline_.isRezeroing()) {
+    // A re-zeroing session stays one after it finished: only the phase tells it has a result.
+    if (phase_ == Phase::running || (phase_ == Phase::zeroing && timeline_.isRezeroing())) {
         finish();
         return;
     }
@@ -100,7 +102,7 @@ std::unique_ptr<TrainingController> TrainingController::restarted() {
     return next;
 }
 
-TrainingResult TrainingController::makeResult() const {
+TrainingResult TrainingController::makeResult() {
     const LungState& lung = pacer_.lung();
     TrainingResult result{
         .exercise = exercise(),
@@ -118,7 +120,7 @@ TrainingResult TrainingController::makeResult() const {
     if (!isTimerOnly()) {
         result.compliance = pacer_.averageCompliance();
         result.breaths = recording_.breathLog().entries();
-        result.sessionTrace = recording_.sessionTrace();
+        result.sessionTrace = recording_.takeSessionTrace();
     }
     result.averagePower = recording_.averagePower();
     if (result.averageWork && result.targetWork)

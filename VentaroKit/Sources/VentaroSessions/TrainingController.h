@@ -50,8 +50,8 @@ class TrainingController final : public QObject {
     Q_PROPERTY(std::optional<double> currentOxygen READ currentOxygen NOTIFY currentOxygenChanged)
     Q_PROPERTY(std::optional<double> currentPerfusion READ currentPerfusion NOTIFY currentPerfusionChanged)
     Q_PROPERTY(bool isRecovering READ isRecovering NOTIFY isRecoveringChanged)
-    Q_PROPERTY(std::optional<double> recoverySecondsLeft READ recoverySecondsLeft NOTIFY
-                   recoverySecondsLeftChanged)
+    Q_PROPERTY(
+        std::optional<double> recoverySecondsLeft READ recoverySecondsLeft NOTIFY recoverySecondsLeftChanged)
     Q_PROPERTY(bool isTimerOnly READ isTimerOnly NOTIFY isTimerOnlyChanged)
     Q_PROPERTY(
         std::optional<double> personalBest READ personalBest WRITE setPersonalBest NOTIFY personalBestChanged)
@@ -175,7 +175,8 @@ private:
     void record(const OximeterReading& reading, Date date);
     std::optional<Seconds> sessionTime(Date date) const;
     Milliseconds pacedTime() const { return Milliseconds(pacer_.chapterTime()); }
-    TrainingResult makeResult() const;
+    // Takes the session trace over: called once, when the session ends.
+    TrainingResult makeResult();
 
     void setPhase(Phase phase);
     void setZeroWasUnstable(bool unstable);
@@ -194,7 +195,7 @@ private:
     std::optional<Date> lastReadingDate_;
     BreathRecording recording_;
     VitalSigns vitals_;
-    std::optional<Milliseconds> recoveryEnd_;  // on the session time line; present while recovering
+    std::optional<Milliseconds> recoveryEnd_;    // on the session time line; present while recovering
     std::optional<double> recoverySecondsLeft_;  // s; follows the session time while recovering
     TrainingPhaseLog phaseLog_;
     std::optional<double> personalBest_;
