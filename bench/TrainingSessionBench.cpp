@@ -16,16 +16,17 @@
 #include <memory>
 #include <new>
 #include <numbers>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "VentaroAudio/ScriptedAudioServices.h"
 #include "VentaroBluetooth/GATT.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
 #include "VentaroBluetooth/UserDefaultsCorrectionStore.h"
 #include "VentaroBluetooth/VentaroDevice.h"
 #include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
-#include "VentaroAudio/ScriptedAudioServices.h"
 #include "VentaroPlatform/ManualAppLifecycle.h"
 #include "VentaroPlatform/ManualClock.h"
 #include "VentaroSessions/TrainingController.h"
@@ -133,7 +134,18 @@ struct Session {
     std::unique_ptr<TrainingCueDriver> cues;
 };
 
+// The pressures of the session's readings, worked out before timing: the bench measures their way
+// through the app, not the sine.
+std::vector<double> pressures(double (*at)(int index)) {
+    std::vector<double> values(readings + 1);
+    for (int i = 0; i <= readings; ++i) values[static_cast<std::size_t>(i)] = at(i);
+    return values;
+}
+
 void tenMinuteSession(benchmark::State& state, bool withCues) {
+    // Breathing in step with the exercise: in for 4 s, out for 4 s, ±5 hPa at the peaks.
+    const std::vector<double> breathing =
+        pressures([](int i) { return 1000 - 5 * std::sin(2 * std::numbers::pi * (i + 0.5) * period / 8); });
     std::size_t sessionAllocations = 0;
     double keptBytes = 0;
     for (auto _ : state) {
@@ -144,12 +156,9 @@ void tenMinuteSession(benchmark::State& state, bool withCues) {
         const std::ptrdiff_t bytesBefore = liveBytes;
         state.ResumeTiming();
 
-        // Breathing in step with the exercise: in for 4 s, out for 4 s, ±5 hPa at the peaks.
         // The pacer's time starts at the first reading, so the last one comes a reading later.
-        for (int i = 0; i <= readings && !session->controller->isDone(); ++i) {
-            const double phase = 2 * std::numbers::pi * (i + 0.5) * period / 8;
-            session->send(1000 - 5 * std::sin(phase));
-        }
+        for (std::size_t i = 0; i < breathing.size() && !session->controller->isDone(); ++i)
+            session->send(breathing[i]);
 
         state.PauseTiming();
         if (!session->controller->isDone()) {
@@ -167,20 +176,25 @@ void tenMinuteSession(benchmark::State& state, bool withCues) {
     reportPerReading(state);
 }
 
-void BM_TenMinuteSession(benchmark::State& state) { tenMinuteSession(state, false); }
+void BM_TenMinuteSession(benchmark::State& state) {
+    tenMinuteSession(state, false);
+}
 BENCHMARK(BM_TenMinuteSession)->Unit(benchmark::kMillisecond);
 
-void BM_TenMinuteSessionWithCues(benchmark::State& state) { tenMinuteSession(state, true); }
+void BM_TenMinuteSessionWithCues(benchmark::State& state) {
+    tenMinuteSession(state, true);
+}
 BENCHMARK(BM_TenMinuteSessionWithCues)->Unit(benchmark::kMillisecond);
 
 void BM_TrainerAlone(benchmark::State& state) {
+    const std::vector<double> breathing = pressures([](int i) { return 1000 - 5 * std::sin(i * 0.1); });
     std::size_t sessionAllocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<Session>(false);
         const std::size_t allocationsBefore = allocations;
         state.ResumeTiming();
-        for (int i = 0; i <= readings; ++i) session->send(1000 - 5 * std::sin(i * 0.1));
+        for (const double hPa : breathing) session->send(hPa);
         state.PauseTiming();
         sessionAllocations = allocations - allocationsBefore;
         session.reset();

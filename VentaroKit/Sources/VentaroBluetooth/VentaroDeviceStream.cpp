@@ -141,8 +141,7 @@ void VentaroDeviceStream::rawSampleArrived(const CharacteristicValue& value) {
 
 void VentaroDeviceStream::deliver(double pressure) {
     const std::optional<double> rateBefore = measuredRate();
-    const PressureReading reading =
-        timeline_.stamp(pressure, clock_.now(), VentaroProtocol::timeBetweenReadings(protocolVersion()));
+    const PressureReading reading = timeline_.stamp(pressure, clock_.now(), readingPeriodMs_);
     if (measuredRate() != rateBefore) emit measuredRateChanged();
     latest_ = reading;
     latestChanged_();
@@ -222,6 +221,8 @@ void VentaroDeviceStream::connectionCleared() {
 // Single-value observable fields notify only when they change; the probe on every write.
 
 void VentaroDeviceStream::setFirmware(std::optional<std::string> text) {
+    // The generation's reading period is looked up here, not with every reading.
+    readingPeriodMs_ = VentaroProtocol::timeBetweenReadings(VentaroProtocol::majorVersion(text));
     assignIfChanged(firmware_, std::move(text), this, &VentaroDeviceStream::firmwareChanged);
 }
 

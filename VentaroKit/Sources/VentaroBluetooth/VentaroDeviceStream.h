@@ -17,6 +17,7 @@
 #include "VentaroBluetooth/VentaroDeviceCalibration.h"
 #include "VentaroBluetooth/VentaroDeviceLink.h"
 #include "VentaroBluetooth/VentaroDeviceProbe.h"
+#include "VentaroCore/VentaroProtocol.h"
 #include "VentaroPlatform/Clock.h"
 #include "VentaroPlatform/TimerHandle.h"
 
@@ -90,6 +91,7 @@ private:
     Clock& clock_;
     std::function<void()> latestChanged_;
     std::optional<std::string> firmware_;
+    int readingPeriodMs_ = VentaroProtocol::timeBetweenReadings("1");  // of the firmware generation
     std::optional<std::string> hardware_;
     std::optional<std::string> serial_;
     std::optional<int> batteryRaw_;

@@ -166,7 +166,7 @@ void TrainingController::pace(const PressureReading& reading, Milliseconds time)
     const double pressure = reading.pressure - model.zero().pressureOffset;
     pacer_.update(flow, pressure, time.count());
     emit pacerChanged();
-    logPhase();
+    logPhase(time);
     recording_.record(pacer_.lung(), flow, pressure, time);
     emit traceChanged();
     if (pacer_.isDone()) pacerDone();
@@ -227,7 +227,11 @@ bool TrainingController::wantsRecovery() const {
 // Phases
 
 void TrainingController::logPhase() {
-    const double seconds = Seconds(timeline_.elapsed().value_or(pacedTime())).count();
+    logPhase(timeline_.elapsed().value_or(pacedTime()));
+}
+
+void TrainingController::logPhase(Milliseconds time) {
+    const double seconds = Seconds(time).count();
     phaseLog_.anchor(mainClock_.now(), seconds);
     if (pacer_.isDone() && !isRecovering() && !phaseLog_.isEmpty()) {
         phaseLog_.extend(seconds);

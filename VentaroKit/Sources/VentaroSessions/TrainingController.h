@@ -163,7 +163,9 @@ private:
     void pace(const PressureReading& reading, Milliseconds time);
     void startTimer();
     void tick();
+    // Logs the phase the session is in at its latest time, or at `time` when that is known.
     void logPhase();
+    void logPhase(Milliseconds time);
     void pacerDone();
     bool wantsRecovery() const;
     void finish();
