@@ -1,6 +1,7 @@
 #include "VentaroCore/SessionTrace.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -25,6 +26,15 @@ double getNumber(const std::uint8_t* in) {
     float value;
     std::memcpy(&value, in, sizeof value);
     return static_cast<double>(value);
+}
+
+void encode(std::span<const SessionTrace::Point> points, std::uint8_t* out) noexcept {
+    for (const SessionTrace::Point& point : points) {
+        putNumber(out, point.time);
+        putNumber(out + 4, point.pressure);
+        putNumber(out + 8, point.flow);
+        out += SessionTrace::bytesPerPoint;
+    }
 }
 
 }  // namespace
@@ -60,13 +70,17 @@ SessionTrace::Points SessionTrace::decimated(std::int64_t maxPoints) const {
 }
 
 std::vector<std::uint8_t> SessionTrace::data() const {
-    std::vector<std::uint8_t> bytes(points.size() * bytesPerPoint);
-    std::uint8_t* out = bytes.data();
-    for (const Point& point : points) {
-        putNumber(out, point.time);
-        putNumber(out + 4, point.pressure);
-        putNumber(out + 8, point.flow);
-        out += bytesPerPoint;
+    // A piece at a time through a buffer that stays in the cache, appended to storage that is
+    // reserved but not zeroed: zeroing the whole result first would cost as much as a copy.
+    constexpr std::size_t piece = 256;  // points
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(points.size() * bytesPerPoint);
+    std::array<std::uint8_t, piece * bytesPerPoint> buffer;
+    for (std::size_t first = 0; first < points.size(); first += piece) {
+        const std::size_t count = std::min(piece, points.size() - first);
+        encode(std::span(points).subspan(first, count), buffer.data());
+        bytes.insert(bytes.end(), buffer.begin(),
+                     buffer.begin() + static_cast<std::ptrdiff_t>(count * bytesPerPoint));
     }
     return bytes;
 }

@@ -38,8 +38,9 @@ TEST(SessionTrace, RateSetsTheInterval) {
 TEST(SessionTrace, AppendThinsToTheInterval) {
     SessionTrace every20ms = SessionTrace::withRate(10);
     for (int i = 0; i <= 10; ++i) every20ms.append(BreathSample::make(i * 0.02, -1.0 * i, 0.5 * i));
-    EXPECT_EQ(every20ms.points,
-              (SessionTrace::Points{{0, 0, 0}, {5 * 0.02, -5, 2.5}, {10 * 0.02, -10, 5}}));  // power is dropped
+    EXPECT_EQ(
+        every20ms.points,
+        (SessionTrace::Points{{0, 0, 0}, {5 * 0.02, -5, 2.5}, {10 * 0.02, -10, 5}}));  // power is dropped
 
     SessionTrace every50ms = SessionTrace::withRate(10);
     for (int i = 0; i <= 6; ++i) every50ms.append(BreathSample::make(i * 0.05, 0, 0));
@@ -137,10 +138,10 @@ TEST(SessionTrace, RoundTripKeepsBinary32Precision) {
     EXPECT_EQ(back->data(), trace.data());
 }
 
-// The compiler converts long traces several points at a time and their last few one by one: each point's
-// bytes must be the same wherever it stands.
+// The compiler converts long traces several points at a time and their last few one by one, and the
+// writer goes a few hundred points at a time: each point's bytes must be the same wherever it stands.
 TEST(SessionTrace, EachPointReadsAndWritesAsIfAlone) {
-    for (std::size_t count = 1; count <= 9; ++count) {
+    for (const std::size_t count : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 255u, 256u, 257u, 513u}) {
         SessionTrace trace = SessionTrace::withRate(10);
         for (std::size_t i = 0; i < count; ++i)
             trace.points.push_back({static_cast<double>(i) / 3, -1.7 * static_cast<double>(i),
