@@ -1,5 +1,6 @@
 #include "VentaroCore/Base64.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ventaro::base64 {
@@ -52,18 +53,27 @@ std::optional<std::vector<std::uint8_t>> decode(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
     std::size_t padding = 0;
     if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
-    std::vector<std::uint8_t> out(text.size() / 4 * 3 - padding);
+    // A piece at a time through a buffer that stays in the cache, appended to storage that is
+    // reserved but not zeroed: zeroing a large blob first would cost as much as a copy.
+    constexpr std::size_t piece = 1024;  // groups
+    std::array<std::uint8_t, piece * 3> buffer;
+    std::vector<std::uint8_t> out;
+    out.reserve(text.size() / 4 * 3 - padding);
     const std::size_t fullGroups = text.size() / 4 - (padding > 0 ? 1 : 0);
-    std::size_t o = 0;
-    for (std::size_t g = 0; g < fullGroups; ++g) {
-        const char* in = text.data() + g * 4;
-        const std::uint8_t a = sextet(in[0]), b = sextet(in[1]), c = sextet(in[2]), d = sextet(in[3]);
-        if (((a | b | c | d) & 0xc0) != 0) return std::nullopt;  // a character outside the alphabet
-        const std::uint32_t group =
-            std::uint32_t{a} << 18 | std::uint32_t{b} << 12 | std::uint32_t{c} << 6 | d;
-        out[o++] = static_cast<std::uint8_t>(group >> 16);
-        out[o++] = static_cast<std::uint8_t>(group >> 8);
-        out[o++] = static_cast<std::uint8_t>(group);
+    for (std::size_t first = 0; first < fullGroups; first += piece) {
+        const std::size_t count = std::min(piece, fullGroups - first);
+        std::uint8_t* o = buffer.data();
+        for (std::size_t g = first; g < first + count; ++g) {
+            const char* in = text.data() + g * 4;
+            const std::uint8_t a = sextet(in[0]), b = sextet(in[1]), c = sextet(in[2]), d = sextet(in[3]);
+            if (((a | b | c | d) & 0xc0) != 0) return std::nullopt;  // a character outside the alphabet
+            const std::uint32_t group =
+                std::uint32_t{a} << 18 | std::uint32_t{b} << 12 | std::uint32_t{c} << 6 | d;
+            *o++ = static_cast<std::uint8_t>(group >> 16);
+            *o++ = static_cast<std::uint8_t>(group >> 8);
+            *o++ = static_cast<std::uint8_t>(group);
+        }
+        out.insert(out.end(), buffer.data(), o);
     }
     if (padding > 0) {
         const char* in = text.data() + text.size() - 4;
@@ -71,8 +81,8 @@ std::optional<std::vector<std::uint8_t>> decode(std::string_view text) {
         const std::uint8_t c = padding == 1 ? sextet(in[2]) : 0;
         if (((a | b | c) & 0xc0) != 0) return std::nullopt;
         const std::uint32_t group = std::uint32_t{a} << 18 | std::uint32_t{b} << 12 | std::uint32_t{c} << 6;
-        out[o++] = static_cast<std::uint8_t>(group >> 16);
-        if (padding == 1) out[o] = static_cast<std::uint8_t>(group >> 8);
+        out.push_back(static_cast<std::uint8_t>(group >> 16));
+        if (padding == 1) out.push_back(static_cast<std::uint8_t>(group >> 8));
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "VentaroCore/Base64.h"
+#include "VentaroCore/HugePages.h"
 #include "VentaroCore/Json.h"
 #include "VentaroCore/PrettyJsonWriter.h"
 #include "VentaroStorage/HistoryArchive.h"
@@ -89,6 +90,7 @@ std::size_t expectedSize(const HistoryArchive& archive) {
 std::string HistoryArchive::encoded() const {
     std::string out;
     out.reserve(expectedSize(*this));
+    preferHugePages(out.data(), out.capacity());
     PrettyJsonWriter writer(out);
     writer.beginObject();
     writeEntries<ApneaRecord>(writer, "apnea", apnea);
