@@ -3,22 +3,17 @@
 
 #include <benchmark/benchmark.h>
 
-#ifdef VENTARO_GUI_BENCH_MAIN
-#include <QGuiApplication>
+#include "MainApplication.h"
+
+#ifdef VENTARO_GUI_MAIN
 #include <QQuickStyle>
-using BenchApplication = QGuiApplication;
-#else
-#include <QCoreApplication>
-using BenchApplication = QCoreApplication;
 #endif
 
 int main(int argc, char** argv) {
-#ifdef VENTARO_GUI_BENCH_MAIN
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    BenchApplication application(argc, argv);
+    ventaro::chooseOffscreenPlatformUnlessSet();
+    ventaro::MainApplication application(argc, argv);
+#ifdef VENTARO_GUI_MAIN
     QQuickStyle::setStyle(QStringLiteral("Material"));
-#else
-    BenchApplication application(argc, argv);
 #endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -3,18 +3,12 @@
 
 #include <gmock/gmock.h>
 
-#ifdef VENTARO_GUI_TEST_MAIN
-#include <QGuiApplication>
-using TestApplication = QGuiApplication;
-#else
-#include <QCoreApplication>
-using TestApplication = QCoreApplication;
-#endif
+#include "MainApplication.h"
 
 int main(int argc, char** argv) {
-    // Test discovery runs the program outside ctest's environment; no test needs a real display.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Test discovery runs the program outside ctest's environment.
+    ventaro::chooseOffscreenPlatformUnlessSet();
     ::testing::InitGoogleMock(&argc, argv);
-    TestApplication application(argc, argv);
+    ventaro::MainApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
