@@ -220,5 +220,22 @@ TEST(HistoryArchiveDecoding, BytesAreBase64WithSlashesEscapedOrNot) {
     EXPECT_EQ(entry.oxygenData, std::nullopt);
 }
 
+// A short text read after a long one is kept at its own size: ten thousand records must not
+// each hold the room of the longest text before them.
+TEST(HistoryArchiveDecoding, AShortTextAfterALongBlobHoldsOnlyItsOwnRoom) {
+    const std::string blob(400'000, 'A');
+    const std::string entries =
+        training + R"(,"traceData":")" + blob + R"("},)" + training + R"(,"breathData":")" + blob + R"("})";
+    const HistoryArchive archive = HistoryArchive::decode(withHeader(
+        R"("lungTests":[],"training":[)" + entries + R"(],"apnea":[],"tire":[],"customExercises":[])"));
+    ASSERT_EQ(archive.training.size(), 2u);
+    for (const HistoryArchive::Training& entry : archive.training) {
+        EXPECT_EQ(entry.exerciseName, "n");
+        EXPECT_LT(entry.exerciseName.capacity(), 1000u);
+        EXPECT_LT(entry.level.capacity(), 1000u);
+    }
+    EXPECT_EQ(archive.training[1].breathData, Bytes(300'000, 0));
+}
+
 }  // namespace
 }  // namespace ventaro

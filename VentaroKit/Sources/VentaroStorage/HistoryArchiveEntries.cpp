@@ -55,7 +55,9 @@ Problem assign(Scalar& value, std::int64_t& out) {
 Problem assign(Scalar& value, std::string& out) {
     auto* const* text = std::get_if<std::string*>(&value);
     if (text == nullptr) return expectedString;
-    out = std::move(**text);
+    // Copied, not taken: the reader's buffer keeps the room a long Base64 text made in it, which a
+    // short text taken with it would carry off, and the next long text would have to make again.
+    out.assign(**text);
     return {};
 }
 Problem assign(Scalar& value, Bytes& out) {
