@@ -1,7 +1,8 @@
 #include "VentaroCore/Base64.h"
 
-#include <algorithm>
 #include <array>
+
+#include "VentaroCore/AppendInPieces.h"
 
 namespace ventaro::base64 {
 
@@ -53,28 +54,24 @@ std::optional<std::vector<std::uint8_t>> decode(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
     std::size_t padding = 0;
     if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
-    // A piece at a time through a buffer that stays in the cache, appended to storage that is
-    // reserved but not zeroed: zeroing a large blob first would cost as much as a copy.
-    constexpr std::size_t piece = 1024;  // groups
-    std::array<std::uint8_t, piece * 3> buffer;
     std::vector<std::uint8_t> out;
     out.reserve(text.size() / 4 * 3 - padding);
     const std::size_t fullGroups = text.size() / 4 - (padding > 0 ? 1 : 0);
-    for (std::size_t first = 0; first < fullGroups; first += piece) {
-        const std::size_t count = std::min(piece, fullGroups - first);
-        std::uint8_t* o = buffer.data();
-        for (std::size_t g = first; g < first + count; ++g) {
-            const char* in = text.data() + g * 4;
-            const std::uint8_t a = sextet(in[0]), b = sextet(in[1]), c = sextet(in[2]), d = sextet(in[3]);
-            if (((a | b | c | d) & 0xc0) != 0) return std::nullopt;  // a character outside the alphabet
-            const std::uint32_t group =
-                std::uint32_t{a} << 18 | std::uint32_t{b} << 12 | std::uint32_t{c} << 6 | d;
-            *o++ = static_cast<std::uint8_t>(group >> 16);
-            *o++ = static_cast<std::uint8_t>(group >> 8);
-            *o++ = static_cast<std::uint8_t>(group);
-        }
-        out.insert(out.end(), buffer.data(), o);
-    }
+    const bool decoded =
+        appendInPieces<1024, 3>(out, fullGroups, [&](std::size_t first, std::size_t count, std::uint8_t* o) {
+            for (std::size_t g = first; g < first + count; ++g) {
+                const char* in = text.data() + g * 4;
+                const std::uint8_t a = sextet(in[0]), b = sextet(in[1]), c = sextet(in[2]), d = sextet(in[3]);
+                if (((a | b | c | d) & 0xc0) != 0) return false;  // a character outside the alphabet
+                const std::uint32_t group =
+                    std::uint32_t{a} << 18 | std::uint32_t{b} << 12 | std::uint32_t{c} << 6 | d;
+                *o++ = static_cast<std::uint8_t>(group >> 16);
+                *o++ = static_cast<std::uint8_t>(group >> 8);
+                *o++ = static_cast<std::uint8_t>(group);
+            }
+            return true;
+        });
+    if (!decoded) return std::nullopt;
     if (padding > 0) {
         const char* in = text.data() + text.size() - 4;
         const std::uint8_t a = sextet(in[0]), b = sextet(in[1]);

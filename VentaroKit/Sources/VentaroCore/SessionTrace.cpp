@@ -1,12 +1,12 @@
 #include "VentaroCore/SessionTrace.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 
+#include "VentaroCore/AppendInPieces.h"
 #include "VentaroCore/NumberConversion.h"
 
 namespace ventaro {
@@ -70,18 +70,13 @@ SessionTrace::Points SessionTrace::decimated(std::int64_t maxPoints) const {
 }
 
 std::vector<std::uint8_t> SessionTrace::data() const {
-    // A piece at a time through a buffer that stays in the cache, appended to storage that is
-    // reserved but not zeroed: zeroing the whole result first would cost as much as a copy.
-    constexpr std::size_t piece = 256;  // points
     std::vector<std::uint8_t> bytes;
     bytes.reserve(points.size() * bytesPerPoint);
-    std::array<std::uint8_t, piece * bytesPerPoint> buffer;
-    for (std::size_t first = 0; first < points.size(); first += piece) {
-        const std::size_t count = std::min(piece, points.size() - first);
-        encode(std::span(points).subspan(first, count), buffer.data());
-        bytes.insert(bytes.end(), buffer.begin(),
-                     buffer.begin() + static_cast<std::ptrdiff_t>(count * bytesPerPoint));
-    }
+    appendInPieces<256, bytesPerPoint>(bytes, points.size(),
+                                       [&](std::size_t first, std::size_t count, std::uint8_t* out) {
+                                           encode(std::span(points).subspan(first, count), out);
+                                           return true;
+                                       });
     return bytes;
 }
 
