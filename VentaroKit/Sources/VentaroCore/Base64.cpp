@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "VentaroCore/AppendInPieces.h"
+#include "VentaroCore/AppendInChunks.h"
 
 namespace ventaro::base64 {
 
@@ -58,7 +58,7 @@ std::optional<std::vector<std::uint8_t>> decode(std::string_view text) {
     out.reserve(text.size() / 4 * 3 - padding);
     const std::size_t fullGroups = text.size() / 4 - (padding > 0 ? 1 : 0);
     const bool decoded =
-        appendInPieces<1024, 3>(out, fullGroups, [&](std::size_t first, std::size_t count, std::uint8_t* o) {
+        appendInChunks<1024, 3>(out, fullGroups, [&](std::size_t first, std::size_t count, std::uint8_t* o) {
             for (std::size_t g = first; g < first + count; ++g) {
                 const char* in = text.data() + g * 4;
                 const std::uint8_t a = sextet(in[0]), b = sextet(in[1]), c = sextet(in[2]), d = sextet(in[3]);

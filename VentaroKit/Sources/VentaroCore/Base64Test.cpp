@@ -31,7 +31,7 @@ TEST(Base64, EncodesTheStandardVectors) {
     EXPECT_EQ(encoded("\xfb\xff\xbf"), "+/+/");
 }
 
-// Long texts are decoded some thousand bytes at a time: lengths around those pieces too.
+// Long texts are decoded some thousand bytes at a time: lengths around those chunks too.
 TEST(Base64, DecodesWhatItEncodes) {
     std::vector<std::uint8_t> all(7000);
     for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<std::uint8_t>(i * 7 + 3);
@@ -47,7 +47,7 @@ TEST(Base64, RefusesAnythingButPaddedStandardText) {
     for (std::string_view text : {"Zg", "Zg=", "Zm9", "Zg==Zg==", "Z===", "====", "Zm9v\n", "Zm 9v", "Zm-v",
                                   "Zm_v", "Zm9v=", "=Zm9", "Zg=a"})
         EXPECT_EQ(base64::decode(text), std::nullopt) << text;
-    // A bad character in a later piece of a long text.
+    // A bad character in a later chunk of a long text.
     std::string longText(8192, 'A');
     longText[5000] = '*';
     EXPECT_EQ(base64::decode(longText), std::nullopt);

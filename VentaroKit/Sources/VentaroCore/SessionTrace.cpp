@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "VentaroCore/AppendInPieces.h"
+#include "VentaroCore/AppendInChunks.h"
 #include "VentaroCore/NumberConversion.h"
 
 namespace ventaro {
@@ -72,7 +72,7 @@ SessionTrace::Points SessionTrace::decimated(std::int64_t maxPoints) const {
 std::vector<std::uint8_t> SessionTrace::data() const {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(points.size() * bytesPerPoint);
-    appendInPieces<256, bytesPerPoint>(bytes, points.size(),
+    appendInChunks<256, bytesPerPoint>(bytes, points.size(),
                                        [&](std::size_t first, std::size_t count, std::uint8_t* out) {
                                            encode(std::span(points).subspan(first, count), out);
                                            return true;
