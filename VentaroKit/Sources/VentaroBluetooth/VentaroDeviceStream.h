@@ -91,7 +91,8 @@ private:
     Clock& clock_;
     std::function<void()> latestChanged_;
     std::optional<std::string> firmware_;
-    int readingPeriodMs_ = VentaroProtocol::timeBetweenReadings("1");  // of the firmware generation
+    // The firmware generation's, kept beside the firmware: no firmware reads as the first generation.
+    int readingPeriodMs_ = VentaroProtocol::timeBetweenReadings(VentaroProtocol::majorVersion(std::nullopt));
     std::optional<std::string> hardware_;
     std::optional<std::string> serial_;
     std::optional<int> batteryRaw_;
