@@ -18,8 +18,7 @@ ApplicationWindow {
     required property FileSharing sharing
     required property CustomExerciseBuilderHost builders
 
-    width: 390
-    height: 844
+    // Its place and size come from the composition root, which knows the screen.
     visible: true
     title: Qt.application.displayName
     Material.theme: Material.System

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,20 @@ protected:
         environment.insert("XDG_DATA_HOME", home.filePath("data"));
         environment.insert("XDG_RUNTIME_DIR", home.path());
         environment.remove("PNEUMORA_SCRIPTED_DEVICES");
+    }
+
+    // The offscreen display is one screen of this size in device pixels, with the desktop's text
+    // scaled by the font resolution (96 is 1.0, 144 is 1.5).
+    void useScreen(QSize size, int fontDpi = 96) {
+        QFile config(home.filePath("screen.json"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+                         .arg(size.width())
+                         .arg(size.height())
+                         .toUtf8());
+        config.close();
+        environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName());
+        environment.insert("QT_FONT_DPI", QString::number(fontDpi));
     }
 
     // Runs the program to its end; its exit code, or -1 when it did not end by itself.
@@ -65,12 +80,27 @@ protected:
 };
 
 TEST_F(PneumoraProcessTest, OnTheScriptedDevicesTheWindowOpensAndIsPictured) {
+    useScreen({1920, 1080});
     const QString picture = home.filePath("window.png");
     ASSERT_EQ(run({"--scripted-devices", "--grab", picture}), 0) << errors.toStdString();
     const QImage image(picture);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.width(), 390);
     EXPECT_EQ(image.height(), 844);
+}
+
+TEST_F(PneumoraProcessTest, TheWindowOpensInsideALaptopScreenAtEveryTextScale) {
+    struct Case {
+        int fontDpi;
+        QSize picture;  // in device pixels
+    };
+    for (const Case& test : {Case{96, {390, 768}}, Case{144, {585, 768}}}) {
+        SCOPED_TRACE(test.fontDpi);
+        useScreen({1366, 768}, test.fontDpi);
+        const QString picture = home.filePath("window.png");
+        ASSERT_EQ(run({"--scripted-devices", "--grab", picture}), 0) << errors.toStdString();
+        EXPECT_EQ(QImage(picture).size(), test.picture);
+    }
 }
 
 TEST_F(PneumoraProcessTest, ADatabaseThatCannotOpenStopsTheAppWithoutAWindow) {

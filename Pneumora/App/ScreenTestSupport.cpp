@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "Pneumora/App/WindowPlacement.h"
 #include "VentaroBluetooth/GATT.h"
 #include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
@@ -20,6 +21,8 @@ void ScreenFixture::SetUp() {
     app = std::make_unique<VentaroDesktopApp>(setup());
     window = app->show(engine);
     ASSERT_NE(window, nullptr);
+    // The offscreen screen is smaller than a phone; the screens are tried at a phone's size.
+    window->resize(WindowPlacement::phoneSize);
     window->show();
     ASSERT_TRUE(waitUntil([this] { return window->isExposed(); }));
     root = window->contentItem();

@@ -1,11 +1,14 @@
 #include "Pneumora/App/VentaroDesktopApp.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QUrl>
 #include <QVariantMap>
 
 #include "Pneumora/App/Haptics.h"
 #include "Pneumora/App/PendingLink.h"
 #include "Pneumora/App/ScreenServices.h"
+#include "Pneumora/App/WindowPlacement.h"
 #include "VentaroCore/Calendar.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroCore/SportCatalog.h"
@@ -93,7 +96,7 @@ VentaroDesktopApp::VentaroDesktopApp(AppSetup setup)
 }
 
 QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {
-    engine.setInitialProperties({
+    QVariantMap properties{
         {QStringLiteral("router"), QVariant::fromValue(&router_)},
         {QStringLiteral("device"), QVariant::fromValue(static_cast<QObject*>(&device_))},
         {QStringLiteral("profile"), QVariant::fromValue(static_cast<QObject*>(&profile_))},
@@ -103,7 +106,15 @@ QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {
         {QStringLiteral("history"), QVariant::fromValue(&historyStore_)},
         {QStringLiteral("sharing"), QVariant::fromValue(&sharing_)},
         {QStringLiteral("builders"), QVariant::fromValue(&builders_)},
-    });
+    };
+    // Opened at its place rather than moved there once shown.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect geometry = WindowPlacement::openingGeometry(screen ? screen->availableGeometry() : QRect());
+    properties.insert(QStringLiteral("x"), geometry.x());
+    properties.insert(QStringLiteral("y"), geometry.y());
+    properties.insert(QStringLiteral("width"), geometry.width());
+    properties.insert(QStringLiteral("height"), geometry.height());
+    engine.setInitialProperties(properties);
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Pneumora/Main.qml")));
     const QList<QObject*> roots = engine.rootObjects();
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
