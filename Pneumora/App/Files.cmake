@@ -63,6 +63,8 @@ set(sources
   WidgetSync.h
   WindowActivation.cpp
   WindowActivation.h
+  WindowPlacement.cpp
+  WindowPlacement.h
 )
 set(tests
   AppIntentsTest.cpp
@@ -84,6 +86,7 @@ set(tests
   SingleInstanceTest.cpp
   VentaroDesktopAppTest.cpp
   WidgetSyncTest.cpp
+  WindowPlacementTest.cpp
 )
 set(test_support
   AppTestSupport.cpp
@@ -95,12 +98,14 @@ set(test_support
   ScreenTestSupport.h
 )
 set(qml_files
+  ButtonText.qml
   CapsuleBadge.qml
   FormSection.qml
   FormSwitch.qml
   Main.qml
   MoreScreen.qml
   RootTabView.qml
+  SegmentButton.qml
   ShareSheet.qml
   TabBarButton.qml
   TabStack.qml

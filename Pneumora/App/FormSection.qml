@@ -17,9 +17,12 @@ ColumnLayout {
 
     Label {
         visible: section.heading !== ""
+        Layout.fillWidth: true
         leftPadding: 16
+        rightPadding: 16
         text: section.heading
         textFormat: Text.PlainText
+        wrapMode: Text.Wrap
         font.pixelSize: 13
         color: Material.secondaryTextColor
     }

@@ -1,7 +1,8 @@
 // Renders every screen the app reaches (each tab, each row of the More list, the training flow
-// from its setup form to the result) at phone and desktop sizes, with the standard font and a
-// large one, and fails when a text or control does not fit the window or is cut by its parent.
-// The pictures go to layout/ in the working folder for review.
+// from its setup form to the result, the builder, the program pages) at phone and desktop widths,
+// with the standard font and a large one, and fails when a text or control does not fit the window,
+// is cut by its parent, or is elided or clipped. The pictures go to layout/ in the working folder
+// for review.
 
 #include <QFont>
 #include <QGuiApplication>
@@ -31,7 +32,8 @@ std::string layoutName(const ::testing::TestParamInfo<WindowLayout>& info) {
 
 class LayoutTest : public ScreenFixture, public ::testing::WithParamInterface<WindowLayout> {
 protected:
-    static constexpr int largePixelSize = 22;  // well past the large-text threshold
+    // Well past the large-text threshold, and more than 1.5 times the desktop's standard text.
+    static constexpr int largePixelSize = 22;
 
     void SetUp() override {
         if (GetParam().largeText) {
@@ -156,6 +158,7 @@ TEST_P(LayoutTest, TheProgramPagesFit) {
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest,
                          ::testing::Values(WindowLayout{{360, 640}, false}, WindowLayout{{360, 640}, true},
                                            WindowLayout{{390, 844}, false}, WindowLayout{{390, 844}, true},
+                                           WindowLayout{{800, 600}, false}, WindowLayout{{800, 600}, true},
                                            WindowLayout{{1280, 800}, false}, WindowLayout{{1280, 800}, true}),
                          layoutName);
 

@@ -12,7 +12,11 @@ Page {
 
     ListView {
         objectName: "moreList"
-        anchors.fill: parent
+        // One readable column on a wide window.
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(TypeSize.readableWidth, parent.width)
         model: MoreMenu.sections
         delegate: ColumnLayout {
             id: section

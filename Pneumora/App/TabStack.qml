@@ -34,7 +34,8 @@ Page {
                 leftPadding: backButton.visible ? 0 : 16
                 text: stack.currentItem ? stack.currentItem.title : ""
                 textFormat: Text.PlainText
-                elide: Label.ElideRight
+                // A long title takes a second line rather than losing its end.
+                wrapMode: Text.Wrap
                 font.pixelSize: 20
                 font.bold: true
             }

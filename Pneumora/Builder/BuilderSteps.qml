@@ -22,7 +22,7 @@ Flickable {
         id: column
         x: Math.max(16, (form.width - width) / 2)
         y: 16
-        width: Math.min(form.width - 32, 720)
+        width: Math.min(TypeSize.readableWidth, form.width - 32)
         spacing: 20
 
         FormSection {

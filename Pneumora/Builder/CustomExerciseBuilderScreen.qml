@@ -53,8 +53,9 @@ Page {
                 Layout.fillWidth: true
                 text: stack.currentItem ? stack.currentItem.title : ""
                 textFormat: Text.PlainText
-                elide: Label.ElideRight
-                font.pixelSize: 18
+                // A long title takes a second line rather than losing its end.
+                wrapMode: Text.Wrap
+                font.pixelSize: Math.round(18 * TypeSize.scale)
                 font.bold: true
             }
             ToolButton {
@@ -90,11 +91,13 @@ Page {
         color: Material.theme === Material.Dark ? "#121212" : "#f9f9f9"
         RowLayout {
             id: buttons
-            anchors.fill: parent
-            anchors.leftMargin: 20
-            anchors.rightMargin: 20
+            // Under the steps' column on a wide window.
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
             anchors.topMargin: 10
             anchors.bottomMargin: 10
+            width: Math.min(TypeSize.readableWidth, parent.width - 40)
             Button {
                 objectName: "stepBackButton"
                 text: "Back"

@@ -68,11 +68,10 @@ ColumnLayout {
                         Layout.fillWidth: true
                         text: row.modelData.title
                         textFormat: Text.PlainText
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                     }
                     Label {
                         Layout.fillWidth: true
-                        Layout.preferredWidth: 0
                         text: row.modelData.summary
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pneumora
+import Ventaro.UI
 
 // The page of one phase: instruction, kind of breath, direction, how it ends, get-ready and
 // pressure target.
@@ -27,9 +28,9 @@ Flickable {
 
     ColumnLayout {
         id: column
-        x: 16
+        x: Math.max(16, (page.width - width) / 2)
         y: 16
-        width: page.width - 32
+        width: Math.min(TypeSize.readableWidth, page.width - 32)
         spacing: 20
 
         FormSection {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Pneumora
 
 // A labelled choice among a few options side by side.
 ColumnLayout {
@@ -23,13 +24,11 @@ ColumnLayout {
         Accessible.name: picker.label
         Repeater {
             model: picker.options
-            TabButton {
+            SegmentButton {
                 required property string modelData
                 required property int index
                 objectName: picker.objectName + "_" + index
                 text: modelData
-                leftPadding: 4
-                rightPadding: 4
                 onClicked: picker.activated(index)
             }
         }

@@ -28,9 +28,9 @@ Page {
 
         ColumnLayout {
             id: column
-            x: 16
+            x: Math.max(16, (parent.width - width) / 2)
             y: 16
-            width: parent.width - 32
+            width: Math.min(TypeSize.readableWidth, parent.width - 32)
             spacing: 20
 
             FormSection {
@@ -58,6 +58,14 @@ Page {
                     text: "Connect automatically"
                     checked: screen.device.autoConnect
                     onToggled: screen.device.autoConnect = checked
+                    // Wraps on a narrow window or at large text rather than losing its end.
+                    contentItem: Label {
+                        leftPadding: parent.indicator.width + parent.spacing
+                        text: parent.text
+                        font: parent.font
+                        wrapMode: Text.Wrap
+                        verticalAlignment: Text.AlignVCenter
+                    }
                 }
             }
 

@@ -11,7 +11,11 @@ Page {
 
     ListView {
         objectName: "gamesList"
-        anchors.fill: parent
+        // One readable column on a wide window.
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(TypeSize.readableWidth, parent.width)
         topMargin: 8
         model: GameScreens.hubRows
         delegate: ItemDelegate {

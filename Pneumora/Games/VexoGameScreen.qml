@@ -23,9 +23,9 @@ Page {
 
         ColumnLayout {
             id: column
-            x: 16
+            x: Math.max(16, (parent.width - width) / 2)
             y: 16
-            width: parent.width - 32
+            width: Math.min(TypeSize.readableWidth, parent.width - 32)
             spacing: 20
 
             FormSection {

@@ -90,7 +90,11 @@ Page {
     ListView {
         id: list
         objectName: "historyList"
-        anchors.fill: parent
+        // One readable column on a wide window.
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(TypeSize.readableWidth, parent.width)
         model: screen.sessions
         clip: true
         ScrollBar.vertical: ScrollBar {}

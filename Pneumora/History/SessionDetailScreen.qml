@@ -13,6 +13,8 @@ Page {
     required property SessionDetailModel detail
 
     title: detail.title
+    // Grows with the user's text size, as the History tab's charts do.
+    readonly property real chartHeight: 200 * TypeSize.scale
 
     // Shown in the navigation bar by the tab's stack.
     property Component toolbarAction: RowLayout {
@@ -76,7 +78,7 @@ Page {
 
         ColumnLayout {
             x: Math.max(16, (scroll.availableWidth - width) / 2)
-            width: Math.min(700, scroll.availableWidth - 32)
+            width: Math.min(TypeSize.readableWidth, scroll.availableWidth - 32)
             spacing: 16
 
             Item { Layout.preferredHeight: 0 }
@@ -103,7 +105,7 @@ Page {
                 heading: "Pressure"
                 HistoryChart {
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 200
+                    Layout.preferredHeight: screen.chartHeight
                     Layout.topMargin: 8
                     Layout.bottomMargin: 8
                     chart: screen.detail.traceChart
@@ -118,7 +120,7 @@ Page {
                     active: screen.detail.hasVitals
                     sourceComponent: VitalsTimeline {
                         model: screen.detail.timeline
-                        stripHeight: 80
+                        stripHeight: screen.chartHeight * 0.4
                     }
                 }
                 Label {

@@ -25,7 +25,7 @@ Page {
 
         ColumnLayout {
             x: Math.max(16, (scroll.availableWidth - width) / 2)
-            width: Math.min(640, scroll.availableWidth - 32)
+            width: Math.min(TypeSize.readableWidth, scroll.availableWidth - 32)
             spacing: 24
 
             Item { Layout.preferredHeight: 0 }

@@ -98,7 +98,8 @@ FormSection {
         Layout.fillWidth: true
         text: "Voice packs are folders of recordings in " + section.sound.voiceFolder
         textFormat: Text.PlainText
-        wrapMode: Text.WrapAnywhere
+        // Between words, and inside the path only where it is longer than a line.
+        wrapMode: Text.Wrap
         font.pixelSize: 13
         color: Material.secondaryTextColor
     }

@@ -72,9 +72,12 @@ Rectangle {
                         }
                         Label {
                             Layout.fillWidth: true
+                            // Two lines of it; the training it starts shows it whole. A word
+                            // wider than the card breaks rather than losing its end.
+                            readonly property bool excerpt: true
                             text: plan.modelData.name
                             textFormat: Text.PlainText
-                            wrapMode: Text.WordWrap
+                            wrapMode: Text.Wrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
                             font.pixelSize: Math.round(12 * TypeSize.scale)
@@ -86,7 +89,7 @@ Rectangle {
                         Layout.fillWidth: true
                         text: plan.modelData.detail
                         textFormat: Text.PlainText
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                         font.pixelSize: Math.round(11 * TypeSize.scale)
                         color: Material.secondaryTextColor
                     }

@@ -73,9 +73,9 @@ Page {
 
         ColumnLayout {
             id: column
-            x: 16
+            x: Math.max(16, (scroll.width - width) / 2)
             y: 16
-            width: scroll.width - 32
+            width: Math.min(TypeSize.readableWidth, scroll.width - 32)
             spacing: 20
 
             RowLayout {

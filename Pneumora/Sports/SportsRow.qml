@@ -41,12 +41,14 @@ SwipeDelegate {
                 Layout.fillWidth: true
                 text: row.name
                 textFormat: Text.PlainText
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 font.pixelSize: Math.round(16 * TypeSize.scale)
                 font.weight: Font.DemiBold
             }
             Label {
                 objectName: "subtitle"
+                // One line of the focus names; the program's page lists them all.
+                readonly property bool excerpt: true
                 Layout.fillWidth: true
                 text: row.subtitle
                 textFormat: Text.PlainText
@@ -58,7 +60,7 @@ SwipeDelegate {
         }
         ToolButton {
             objectName: "pinButton"
-            Layout.preferredWidth: 44
+            Layout.preferredWidth: Math.max(44, implicitWidth)
             Layout.preferredHeight: 44
             text: row.pinIcon
             font.family: SymbolFont.family

@@ -39,7 +39,11 @@ Page {
     ListView {
         id: list
         objectName: "sportsList"
-        anchors.fill: parent
+        // One readable column on a wide window.
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(TypeSize.readableWidth, parent.width)
         clip: true
         model: sports.categories
         currentIndex: -1

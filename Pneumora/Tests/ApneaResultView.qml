@@ -16,7 +16,7 @@ ScrollView {
 
     ColumnLayout {
         x: Math.max(24, (view.availableWidth - width) / 2)
-        width: Math.min(560, view.availableWidth - 48)
+        width: Math.min(TypeSize.readableWidth, view.availableWidth - 48)
         spacing: 20
 
         Item { Layout.preferredHeight: 40 }

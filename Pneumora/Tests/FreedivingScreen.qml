@@ -105,11 +105,9 @@ Page {
                     Accessible.name: "Level"
                     Repeater {
                         model: freediving.levels
-                        TabButton {
+                        SegmentButton {
                             required property string modelData
                             text: modelData
-                            leftPadding: 4
-                            rightPadding: 4
                             font.capitalization: Font.MixedCase
                         }
                     }

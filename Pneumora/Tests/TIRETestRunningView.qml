@@ -17,7 +17,7 @@ ScrollView {
 
     ColumnLayout {
         x: Math.max(16, (view.availableWidth - width) / 2)
-        width: Math.min(640, view.availableWidth - 32)
+        width: Math.min(TypeSize.readableWidth, view.availableWidth - 32)
         spacing: 14
 
         Item { Layout.preferredHeight: 2 }

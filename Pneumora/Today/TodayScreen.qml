@@ -33,8 +33,8 @@ Page {
         ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
         ColumnLayout {
-            width: scroll.availableWidth - 32
-            x: 16
+            x: Math.max(16, (scroll.availableWidth - width) / 2)
+            width: Math.min(TypeSize.readableWidth, scroll.availableWidth - 32)
             spacing: 20
 
             Item { Layout.preferredHeight: 0 }
@@ -202,6 +202,7 @@ Page {
                     Material.elevation: 0
                     text: "Start training"
                     onClicked: today.startTraining()
+                    contentItem: ButtonText { button: parent }
                 }
                 Button {
                     id: lungTestButton
@@ -212,6 +213,7 @@ Page {
                     Material.elevation: 0
                     Material.foreground: Material.accent
                     onClicked: screen.openLungTest()
+                    contentItem: ButtonText { button: parent }
                     // Bordered: the style's filled look needs a shader the software renderer lacks.
                     background: Rectangle {
                         implicitHeight: 40

@@ -5,15 +5,21 @@ import QtQuick.Layouts
 import Ventaro.UI
 import Pneumora
 
-// Pause or resume, restart and end.
-RowLayout {
+// Pause or resume, restart and end, side by side; "End session" takes a row of its own when the
+// three do not fit at their full size, so no label is shrunk or cut.
+GridLayout {
     id: controls
 
     required property TrainingPlayerModel player
+    readonly property bool fitsOneRow: pauseButton.implicitWidth + restartButton.implicitWidth
+                                       + endButton.implicitWidth + 2 * columnSpacing <= width
 
-    spacing: 12
+    columns: fitsOneRow ? 3 : 2
+    columnSpacing: 12
+    rowSpacing: 12
 
     PlayerButton {
+        id: pauseButton
         objectName: "pauseButton"
         Layout.fillWidth: true
         prominent: true
@@ -24,6 +30,7 @@ RowLayout {
         onClicked: controls.player.togglePause()
     }
     PlayerButton {
+        id: restartButton
         objectName: "restartButton"
         glyph: SymbolFont.icon("arrow.counterclockwise")
         Accessible.name: "Restart session"
@@ -31,8 +38,10 @@ RowLayout {
         onClicked: controls.player.restart()
     }
     PlayerButton {
+        id: endButton
         objectName: "endButton"
         Layout.fillWidth: true
+        Layout.columnSpan: controls.fitsOneRow ? 1 : 2
         destructive: true
         text: "End session"
         Accessible.description: "Stops the session and shows the result."

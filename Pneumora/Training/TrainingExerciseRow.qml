@@ -25,10 +25,12 @@ RowLayout {
             textFormat: Text.PlainText
             font.pixelSize: 16
             font.weight: Font.DemiBold
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
         Label {
             Layout.fillWidth: true
+            // Two lines of it; the setup form shows it whole.
+            readonly property bool excerpt: true
             text: row.exercise.description
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap

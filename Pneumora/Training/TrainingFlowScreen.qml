@@ -40,7 +40,8 @@ Page {
                 rightPadding: 16
                 text: screen.flow.setup.title
                 textFormat: Text.PlainText
-                elide: Label.ElideRight
+                // A long title takes a second line rather than losing its end.
+                wrapMode: Text.Wrap
                 font.pixelSize: 20
                 font.bold: true
             }

@@ -18,7 +18,7 @@ ScrollView {
 
     ColumnLayout {
         x: Math.max(16, (view.availableWidth - width) / 2)
-        width: Math.min(600, view.availableWidth - 32)
+        width: Math.min(TypeSize.readableWidth, view.availableWidth - 32)
         spacing: 16
 
         Item { Layout.preferredHeight: 4 }

@@ -20,7 +20,11 @@ Page {
     }
 
     ColumnLayout {
-        anchors.fill: parent
+        // One readable column on a wide window.
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(TypeSize.readableWidth, parent.width)
         spacing: 0
 
         TextField {

@@ -30,9 +30,9 @@ Page {
 
         ColumnLayout {
             id: column
-            x: 16
+            x: Math.max(16, (parent.width - width) / 2)
             y: 16
-            width: parent.width - 32
+            width: Math.min(TypeSize.readableWidth, parent.width - 32)
             spacing: 20
 
             FormSection {
@@ -75,11 +75,9 @@ Page {
                     onCurrentIndexChanged: form.setup.levelIndex = currentIndex
                     Repeater {
                         model: form.setup.levelTitles
-                        TabButton {
+                        SegmentButton {
                             required property string modelData
                             text: modelData
-                            leftPadding: 4
-                            rightPadding: 4
                         }
                     }
                 }
@@ -163,11 +161,13 @@ Page {
         Button {
             id: startButton
             objectName: "startButton"
-            anchors.fill: parent
-            anchors.leftMargin: 20
-            anchors.rightMargin: 20
+            // As wide as the form's column on a wide window.
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
             anchors.topMargin: 12
             anchors.bottomMargin: 12
+            width: Math.min(TypeSize.readableWidth, parent.width - 40)
             text: form.setup.startLabel
             enabled: form.setup.startEnabled
             font.pixelSize: 17

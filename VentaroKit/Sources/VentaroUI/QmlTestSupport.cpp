@@ -88,7 +88,13 @@ void checkLayout(const QQuickItem* item, const QRectF& window, QStringList& prob
     if (!isShown(item)) return;
     const qsizetype before = problems.size();
     if (isChecked(item)) {
-        const QRectF rect = drawnRect(item);
+        QRectF rect = drawnRect(item);
+        // A text that clips its own lines draws only its box, and shows less than it says.
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (item->clip() && !inside(rect, box, Qt::Horizontal | Qt::Vertical)) {
+            problems.push_back(QStringLiteral("%1 is clipped").arg(describe(item)));
+            rect = box;
+        }
         // The window and every clipping ancestor bound it, except along the way a scroll area
         // moves; above a scroll area only that area's own place counts.
         Qt::Orientations checked = Qt::Horizontal | Qt::Vertical;
@@ -100,6 +106,10 @@ void checkLayout(const QQuickItem* item, const QRectF& window, QStringList& prob
         }
         if (checked && !inside(rect, window, checked))
             problems.push_back(QStringLiteral("%1 extends outside the window").arg(describe(item)));
+        // So does one that ends in an ellipsis or stops at its line limit, wherever it stands,
+        // unless it is an excerpt of a text shown in full elsewhere.
+        if (item->property("truncated").toBool() && !item->property("excerpt").toBool())
+            problems.push_back(QStringLiteral("%1 is elided").arg(describe(item)));
     }
     if (problems.size() > before) return;  // the parts of a control that does not fit say no more
     for (const QQuickItem* child : item->childItems()) checkLayout(child, window, problems);

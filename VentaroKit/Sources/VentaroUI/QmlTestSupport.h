@@ -30,8 +30,10 @@ std::vector<QQuickItem*> findItems(QQuickItem* root, const QString& prefix);
 QImage savePicture(QQuickWindow& window, const QString& folder, const QString& name);
 
 // Every visible text or control of the window that extends outside it, or past a parent that
-// clips it, or whose text runs past its own box; scroll areas may hold more than they show in the
-// direction they scroll. One line per problem, naming the item.
+// clips it, or whose text runs past its own box, or is elided or clipped by itself; scroll areas
+// may hold more than they show in the direction they scroll, and a text whose property "excerpt"
+// is true (a line-limited view of a text shown in full elsewhere) may be elided. One line per
+// problem, naming the item.
 QStringList layoutProblems(QQuickWindow& window);
 
 // Collects every warning the QML engine or a QML file reports while it lives.

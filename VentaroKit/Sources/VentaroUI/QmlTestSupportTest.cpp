@@ -12,8 +12,9 @@ namespace {
 
 using namespace fixtures;
 
-// The layout check finds what a user would see cut off, and leaves what scrolls alone.
-TEST(LayoutProblems, TextsAndControlsOutsideTheWindowOrCutByAParent) {
+// The layout check finds what a user would see cut off or elided, and leaves what scrolls or
+// shrinks to fit alone.
+TEST(LayoutProblems, TextsAndControlsOutsideTheWindowCutOrElided) {
     useAppStyle();
     QQmlEngine engine;
     QQmlComponent component(&engine);
@@ -26,6 +27,20 @@ TEST(LayoutProblems, TextsAndControlsOutsideTheWindowOrCutByAParent) {
             Label { objectName: "runsOut"; text: "A text too long for this window"; x: 100 }
             Label { objectName: "wraps"; text: "A text too long for this window"; width: 180; wrapMode: Text.Wrap }
             Label { objectName: "elides"; text: "A text too long for this window"; width: 100; elide: Text.ElideRight }
+            Label { objectName: "roomToElide"; text: "Short"; width: 100; elide: Text.ElideRight }
+            Label {
+                objectName: "excerpt"; text: "A text too long for this window"; width: 100
+                elide: Text.ElideRight; property bool excerpt: true
+            }
+            Label { objectName: "clips"; text: "A text too long for this window"; width: 100; clip: true }
+            Label {
+                objectName: "lineLimit"; text: "A text too long for this window"; width: 100
+                wrapMode: Text.Wrap; maximumLineCount: 1
+            }
+            Label {
+                objectName: "shrinks"; text: "A text too long"; width: 80
+                fontSizeMode: Text.HorizontalFit; minimumPixelSize: 4; font.pixelSize: 30; elide: Text.ElideRight
+            }
             Label { objectName: "hidden"; text: "A text too long for this window"; x: 150; visible: false }
             Item {
                 objectName: "box"; clip: true; y: 60; width: 100; height: 40
@@ -46,7 +61,10 @@ TEST(LayoutProblems, TextsAndControlsOutsideTheWindowOrCutByAParent) {
     QStringList problems = layoutProblems(*quickWindow);
     problems.sort();
     EXPECT_EQ(problems.join('\n').toStdString(),
+              "clips \"A text too long for this window\" is clipped\n"
               "cut \"Cut\" is cut by box\n"
+              "elides \"A text too long for this window\" is elided\n"
+              "lineLimit \"A text too long for this window\" is elided\n"
               "runsOut \"A text too long for this window\" extends outside the window\n"
               "wide \"Wider than the scroll area\" extends outside the window\n"
               "wide \"Wider than the scroll area\" is cut by scroll");

@@ -1,8 +1,12 @@
 #include "VentaroUI/TypeSize.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFontInfo>
 #include <QGuiApplication>
+
+#include "VentaroCore/NumberConversion.h"
 
 namespace ventaro {
 
@@ -23,10 +27,17 @@ double TypeSize::scale(const QFont& font) { return double(pixelSize(font)) / sta
 
 bool TypeSize::isAccessibilitySize(const QFont& font) { return scale(font) >= accessibilityScale; }
 
+int TypeSize::readableWidth(const QFont& font) {
+    // The scale is a ratio of two positive pixel sizes: always finite and small.
+    return checkedRound<int>(standardReadableWidth * std::max(1.0, scale(font))).value_or(standardReadableWidth);
+}
+
 int TypeSize::pixelSize() const { return pixelSize(QGuiApplication::font()); }
 
 double TypeSize::scale() const { return scale(QGuiApplication::font()); }
 
 bool TypeSize::isAccessibilitySize() const { return isAccessibilitySize(QGuiApplication::font()); }
+
+int TypeSize::readableWidth() const { return readableWidth(QGuiApplication::font()); }
 
 }  // namespace ventaro

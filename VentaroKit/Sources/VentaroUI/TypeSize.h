@@ -19,11 +19,15 @@ class TypeSize : public QObject {
     // The user's font against the style's standard body text.
     Q_PROPERTY(double scale READ scale NOTIFY changed)
     Q_PROPERTY(bool isAccessibilitySize READ isAccessibilitySize NOTIFY changed)
+    // The one column width every screen keeps on a wide window: longer lines are hard to read.
+    Q_PROPERTY(int readableWidth READ readableWidth NOTIFY changed)
 
 public:
     // The style's standard body text, and the factor from which a font counts as large text.
     static constexpr int standardPixelSize = 14;
     static constexpr double accessibilityScale = 1.35;
+    // At the standard size and below; it widens with a larger font, to keep as many words a line.
+    static constexpr int standardReadableWidth = 640;
 
     // Follows the application font.
     explicit TypeSize(QObject* parent = nullptr);
@@ -31,10 +35,12 @@ public:
     static int pixelSize(const QFont& font);
     static double scale(const QFont& font);
     static bool isAccessibilitySize(const QFont& font);
+    static int readableWidth(const QFont& font);
 
     int pixelSize() const;
     double scale() const;
     bool isAccessibilitySize() const;
+    int readableWidth() const;
 
 signals:
     void changed();

@@ -25,6 +25,17 @@ TEST(TypeSize, AFontFrom135PercentOfTheStandardSizeIsLargeText) {
     EXPECT_DOUBLE_EQ(TypeSize::scale(pixels(21)), 1.5);
 }
 
+TEST(TypeSize, TheReadableColumnWidensOnlyWithAFontLargerThanTheStandard) {
+    struct Case {
+        int pixels;
+        int width;
+    };
+    for (const Case& test : {Case{12, 640}, Case{14, 640}, Case{21, 960}, Case{22, 1006}}) {
+        SCOPED_TRACE(test.pixels);
+        EXPECT_EQ(TypeSize::readableWidth(pixels(test.pixels)), test.width);
+    }
+}
+
 TEST(TypeSize, AFontInPointsIsMeasuredInPixels) {
     QFont points;
     points.setPointSizeF(24);

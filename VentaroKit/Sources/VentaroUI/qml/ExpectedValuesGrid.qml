@@ -74,8 +74,11 @@ GridLayout {
             required property int index
             Layout.row: 1 + index
             Layout.column: 0
+            // The labels give way to the numbers on a narrow window.
+            Layout.fillWidth: true
             text: modelData.label
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
         }
     }
     Repeater {

@@ -43,6 +43,14 @@ ColumnLayout {
         text: "Connect automatically"
         checked: panelModel.autoConnect
         onToggled: panelModel.autoConnect = checked
+        // Wraps on a narrow window or at large text rather than losing its end.
+        contentItem: Label {
+            leftPadding: parent.indicator.width + parent.spacing
+            text: parent.text
+            font: parent.font
+            wrapMode: Text.Wrap
+            verticalAlignment: Text.AlignVCenter
+        }
     }
     Label {
         objectName: "oximeterHint"

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Ventaro.UI
 
 // One planned session: its icon, name and details on one line when they fit, else the details
-// under the name, and its Start or Again button.
+// under the name, each wrapping as it needs, and its Start or Again button.
 Item {
     id: item
 
@@ -70,7 +70,7 @@ Item {
             text: item.row.name
             textFormat: Text.PlainText
             font.weight: Font.Medium
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
         Label {
             Layout.fillWidth: true
@@ -79,7 +79,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 12
             color: Material.secondaryTextColor
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
     }
 
