@@ -18,6 +18,10 @@ set(sources
   DeepLinkRouting.h
   FileSharing.cpp
   FileSharing.h
+  FocusRingTarget.cpp
+  FocusRingTarget.h
+  FocusScrolling.cpp
+  FocusScrolling.h
   Haptics.cpp
   Haptics.h
   HistoryStore.cpp
@@ -75,6 +79,7 @@ set(tests
   HapticsTest.cpp
   IntentCommandTest.cpp
   KeepAwakeModifierTest.cpp
+  KeyboardTest.cpp
   LayoutTest.cpp
   LiveActivityBridgeTest.cpp
   PneumoraProcessTest.cpp
@@ -102,6 +107,7 @@ set(qml_files
   MoreScreen.qml
   RootTabView.qml
   ShareSheet.qml
+  Sheet.qml
   TabBarButton.qml
   TabStack.qml
   ValueRow.qml

@@ -129,10 +129,25 @@ bool waitUntil(const std::function<bool()>& done, int milliseconds) {
     return done();
 }
 
+namespace {
+
+// The item's children, and the content of the closed popups it declares: a closed popup's items
+// are out of the window's tree (an open one's are under the window's overlay).
+std::vector<QQuickItem*> childrenOf(QQuickItem* item) {
+    const QList<QQuickItem*> items = item->childItems();
+    std::vector<QQuickItem*> children(items.begin(), items.end());
+    for (QObject* child : item->children())
+        if (child->inherits("QQuickPopup") && !child->property("visible").toBool())
+            if (auto* content = child->property("contentItem").value<QQuickItem*>()) children.push_back(content);
+    return children;
+}
+
+}  // namespace
+
 QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
     if (root == nullptr) return nullptr;
     if (root->objectName() == objectName) return root;
-    for (QQuickItem* child : root->childItems())
+    for (QQuickItem* child : childrenOf(root))
         if (QQuickItem* found = findItem(child, objectName)) return found;
     return nullptr;
 }
@@ -141,7 +156,7 @@ std::vector<QQuickItem*> findItems(QQuickItem* root, const QString& prefix) {
     std::vector<QQuickItem*> found;
     if (root == nullptr) return found;
     if (root->objectName().startsWith(prefix)) found.push_back(root);
-    for (QQuickItem* child : root->childItems()) {
+    for (QQuickItem* child : childrenOf(root)) {
         const auto below = findItems(child, prefix);
         found.insert(found.end(), below.begin(), below.end());
     }
