@@ -131,32 +131,37 @@ bool waitUntil(const std::function<bool()>& done, int milliseconds) {
 
 namespace {
 
-// The item's children, and the content of the closed popups it declares: a closed popup's items
-// are out of the window's tree (an open one's are under the window's overlay).
-std::vector<QQuickItem*> childrenOf(QQuickItem* item) {
-    const QList<QQuickItem*> items = item->childItems();
-    std::vector<QQuickItem*> children(items.begin(), items.end());
-    for (QObject* child : item->children())
+QQuickItem* findInTree(QQuickItem* root, const QString& objectName) {
+    if (root->objectName() == objectName) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findInTree(child, objectName)) return found;
+    return nullptr;
+}
+
+// A closed popup's items are out of the window's tree (an open one's are under its overlay).
+QQuickItem* findInClosedPopups(QQuickItem* root, const QString& objectName) {
+    for (QObject* child : root->children())
         if (child->inherits("QQuickPopup") && !child->property("visible").toBool())
-            if (auto* content = child->property("contentItem").value<QQuickItem*>()) children.push_back(content);
-    return children;
+            if (QQuickItem* found = findItem(child->property("contentItem").value<QQuickItem*>(), objectName))
+                return found;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findInClosedPopups(child, objectName)) return found;
+    return nullptr;
 }
 
 }  // namespace
 
 QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
     if (root == nullptr) return nullptr;
-    if (root->objectName() == objectName) return root;
-    for (QQuickItem* child : childrenOf(root))
-        if (QQuickItem* found = findItem(child, objectName)) return found;
-    return nullptr;
+    if (QQuickItem* found = findInTree(root, objectName)) return found;
+    return findInClosedPopups(root, objectName);
 }
 
 std::vector<QQuickItem*> findItems(QQuickItem* root, const QString& prefix) {
     std::vector<QQuickItem*> found;
     if (root == nullptr) return found;
     if (root->objectName().startsWith(prefix)) found.push_back(root);
-    for (QQuickItem* child : childrenOf(root)) {
+    for (QQuickItem* child : root->childItems()) {
         const auto below = findItems(child, prefix);
         found.insert(found.end(), below.begin(), below.end());
     }
