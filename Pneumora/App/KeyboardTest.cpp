@@ -87,6 +87,11 @@ protected:
                                                                  : control->objectName());
         return missed;
     }
+    // Waits until the tab's stack has the depth and its transition has ended.
+    bool settledAt(QQuickItem* tab, int depth) {
+        QQuickItem* stack = findItem(tab, QStringLiteral("navigationStack"));
+        return waitUntil([&] { return tab->property("depth").toInt() == depth && !stack->property("busy").toBool(); });
+    }
     QQuickItem* layer() { return findItem(root, QStringLiteral("trainingLayer")); }
     QQuickItem* builderLayer() { return findItem(root, QStringLiteral("builderLayer")); }
     QQuickItem* ring() { return findItem(root, QStringLiteral("focusRing")); }
@@ -141,11 +146,11 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfEveryScreen) {
             const QString screen = row.toMap().value(QStringLiteral("screen")).toString();
             SCOPED_TRACE(screen.toStdString());
             click(findItem(more, QStringLiteral("moreRow_") + screen));
-            ASSERT_TRUE(waitUntil([&] { return more->property("depth").toInt() == 2; }));
+            ASSERT_TRUE(settledAt(more, 2));
             settle();
             EXPECT_THAT(missedByTab(more), IsEmpty());
             click(findItem(more, QStringLiteral("backButton")));
-            ASSERT_TRUE(waitUntil([&] { return more->property("depth").toInt() == 1; }));
+            ASSERT_TRUE(settledAt(more, 1));
         }
     }
     app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
@@ -319,12 +324,12 @@ TEST_F(KeyboardTest, EscapeGoesBackFromEveryPushedScreen) {
             QQuickItem* row = findItem(more, QStringLiteral("moreRow_") + screen);
             ASSERT_TRUE(tabTo(row));
             key(Qt::Key_Return);
-            ASSERT_TRUE(waitUntil([&] { return more->property("depth").toInt() == 2; }));
+            ASSERT_TRUE(settledAt(more, 2));
             settle();
             EXPECT_TRUE(inside(focused(), more));
             press(Qt::Key_Tab);
             key(Qt::Key_Escape);
-            ASSERT_TRUE(waitUntil([&] { return more->property("depth").toInt() == 1; }));
+            ASSERT_TRUE(settledAt(more, 1));
             EXPECT_EQ(focused(), row);
         }
     }
