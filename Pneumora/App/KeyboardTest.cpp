@@ -182,6 +182,18 @@ TEST_F(KeyboardTest, TheFocusRingShowsOnTheControlTabReachedUntilAClick) {
         EXPECT_GT(ring()->width(), control->width());
     }
     grab(QStringLiteral("keyboard-focus-ring"));
+    app->router().setTab(AppTab::training);
+    settle();
+    QQuickItem* row = findItem(stack(QStringLiteral("training")), QStringLiteral("exercise_3000004"));
+    ASSERT_TRUE(tabTo(row));
+    EXPECT_EQ(ring()->parentItem(), row);
+    grab(QStringLiteral("keyboard-focus-ring-row"));
+    window->resize(1280, 800);
+    settle();
+    grab(QStringLiteral("keyboard-focus-ring-row-desktop"), QSize(1280, 800));
+    window->resize(390, 844);
+    app->router().setTab(AppTab::today);
+    settle();
 
     QPoint inside = findItem(today, QStringLiteral("statistics"))->mapToScene(QPointF(4, 4)).toPoint();
     QMouseEvent click(QEvent::MouseButtonPress, inside, inside, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
