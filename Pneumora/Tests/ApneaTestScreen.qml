@@ -10,6 +10,8 @@ Pane {
 
     padding: 0
     focusPolicy: Qt.NoFocus
+    // Holds the keys of its sheet, so that Escape reaches it from any view.
+    focus: true
 
     Loader {
         id: content
