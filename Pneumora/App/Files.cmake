@@ -4,8 +4,6 @@
 set(sources
   AppOptions.cpp
   AppOptions.h
-  AppIntents.cpp
-  AppIntents.h
   AppRouter.cpp
   AppRouter.h
   AppSetup.h
@@ -18,16 +16,16 @@ set(sources
   DeepLinkRouting.h
   FileSharing.cpp
   FileSharing.h
+  FocusRingTarget.cpp
+  FocusRingTarget.h
+  FocusScrolling.cpp
+  FocusScrolling.h
   Haptics.cpp
   Haptics.h
   HistoryStore.cpp
   HistoryStore.h
   HistoryWrites.cpp
   HistoryWrites.h
-  IntentCommand.cpp
-  IntentCommand.h
-  IntentHistory.cpp
-  IntentHistory.h
   KeepAwakeModifier.cpp
   KeepAwakeModifier.h
   LinkLauncher.cpp
@@ -47,18 +45,10 @@ set(sources
   ScreenServices.h
   ScriptedDevices.cpp
   ScriptedDevices.h
-  ShortcutRunner.cpp
-  ShortcutRunner.h
-  ShortcutSearch.cpp
-  ShortcutSearch.h
   SingleInstance.cpp
   SingleInstance.h
-  SportCategoryEntity.cpp
-  SportCategoryEntity.h
   VentaroDesktopApp.cpp
   VentaroDesktopApp.h
-  VentaroShortcuts.cpp
-  VentaroShortcuts.h
   WidgetSync.cpp
   WidgetSync.h
   WindowActivation.cpp
@@ -67,7 +57,6 @@ set(sources
   WindowPlacement.h
 )
 set(tests
-  AppIntentsTest.cpp
   AppOptionsTest.cpp
   AppRouterTest.cpp
   AutoConnectTest.cpp
@@ -75,14 +64,12 @@ set(tests
   DeepLinkRoutingTest.cpp
   FileSharingTest.cpp
   HapticsTest.cpp
-  IntentCommandTest.cpp
   KeepAwakeModifierTest.cpp
+  KeyboardTest.cpp
   LayoutTest.cpp
   LiveActivityBridgeTest.cpp
   PneumoraProcessTest.cpp
   ScreensTest.cpp
-  ShortcutRunnerTest.cpp
-  ShortcutSearchTest.cpp
   SingleInstanceTest.cpp
   VentaroDesktopAppTest.cpp
   WidgetSyncTest.cpp
@@ -107,6 +94,7 @@ set(qml_files
   RootTabView.qml
   SegmentButton.qml
   ShareSheet.qml
+  Sheet.qml
   TabBarButton.qml
   TabStack.qml
   ValueRow.qml
