@@ -62,7 +62,7 @@ Page {
             }
 
             FormSection {
-                heading: "PULSE OXIMETER"
+                heading: "Pulse oximeter"
                 OximeterPanel {
                     Layout.fillWidth: true
                     oximeter: ScreenServices.oximeterDevice
@@ -70,7 +70,7 @@ Page {
             }
 
             FormSection {
-                heading: "LIVE PRESSURE"
+                heading: "Live pressure"
                 Label {
                     objectName: "pressureReadout"
                     Layout.fillWidth: true
@@ -137,7 +137,7 @@ Page {
             }
 
             FormSection {
-                heading: "DEVICE"
+                heading: "Device"
                 Repeater {
                     model: screen.device.identityRows
                     DeviceRow {
@@ -150,7 +150,7 @@ Page {
                     visible: screen.device.showsFormula
                     Layout.fillWidth: true
                     Label { text: "Pressure formula" }
-                    ComboBox {
+                    AppComboBox {
                         objectName: "formulaPicker"
                         Layout.fillWidth: true
                         model: screen.device.formulaTitles
@@ -201,7 +201,7 @@ Page {
             FormSection {
                 objectName: "probeSection"
                 visible: screen.device.hasProbe
-                heading: "UNKNOWN CHARACTERISTICS (READ ONLY)"
+                heading: "Unknown characteristics (read only)"
                 Repeater {
                     model: screen.device.probeRows
                     ProbeRow {
