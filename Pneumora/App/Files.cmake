@@ -78,6 +78,7 @@ set(tests
   LayoutTest.cpp
   LiveActivityBridgeTest.cpp
   PneumoraProcessTest.cpp
+  PopupsTest.cpp
   ScreensTest.cpp
   ShortcutRunnerTest.cpp
   ShortcutSearchTest.cpp
@@ -95,6 +96,7 @@ set(test_support
   ScreenTestSupport.h
 )
 set(qml_files
+  AppFileDialog.qml
   CapsuleBadge.qml
   FormSection.qml
   FormSwitch.qml

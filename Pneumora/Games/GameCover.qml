@@ -2,28 +2,17 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Pneumora
+import Ventaro.UI
 
 // A game presented over the whole window while its screen's model has a game; Escape ends a
 // running game and closes a finished one.
-Popup {
+SheetPopup {
     id: cover
 
     required property GameScreenModel game
     required property Component play
 
-    parent: Overlay.overlay
-    x: 0
-    y: 0
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    padding: 0
-    modal: true
-    closePolicy: Popup.NoAutoClose
     visible: game.presented
-    background: Rectangle { color: Material.backgroundColor }
-    // A cover shows and goes at once, with nothing of the screen under it shining through.
-    enter: null
-    exit: null
 
     contentItem: Loader {
         objectName: "gameCover"

@@ -42,35 +42,46 @@ Page {
             font.pixelSize: 22
             Accessible.name: "Export and import"
             onClicked: exportMenu.popup(exportButton, 0, exportButton.height)
-            Menu {
+            AppMenu {
                 id: exportMenu
                 objectName: "exportMenu"
-                MenuItem {
+                SymbolMenuItem {
                     objectName: "shareSessionsItem"
                     enabled: screen.sessions.count > 0
-                    text: SymbolFont.icon("tablecells") + "  Share all sessions as CSV"
-                    font.family: SymbolFont.family
+                    symbol: "tablecells"
+                    text: "Share all sessions as CSV"
                     onTriggered: screen.sessions.shareAllSessions()
                 }
                 MenuSeparator {}
-                MenuItem {
+                Label {
+                    objectName: "moveHistorySection"
+                    leftPadding: 16
+                    rightPadding: 16
+                    topPadding: 4
+                    bottomPadding: 4
+                    text: "Move history to another device"
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: Material.secondaryTextColor
+                }
+                SymbolMenuItem {
                     objectName: "syncItem"
-                    text: SymbolFont.icon("arrow.triangle.2.circlepath") + "  Sync with Mac"
-                    font.family: SymbolFont.family
+                    symbol: "arrow.triangle.2.circlepath"
+                    text: "Sync with Mac"
                     onTriggered: screen.syncing = true
                 }
-                MenuItem {
+                SymbolMenuItem {
                     objectName: "exportHistoryItem"
                     enabled: !screen.transfer.isExporting
-                    text: SymbolFont.icon("arrow.up.doc") + "  Export history file"
-                    font.family: SymbolFont.family
+                    symbol: "arrow.up.doc"
+                    text: "Export history file"
                     onTriggered: screen.transfer.exportHistory()
                 }
-                MenuItem {
+                SymbolMenuItem {
                     objectName: "importHistoryItem"
                     enabled: !screen.transfer.isImporting
-                    text: SymbolFont.icon("arrow.down.doc") + "  Import history file"
-                    font.family: SymbolFont.family
+                    symbol: "arrow.down.doc"
+                    text: "Import history file"
                     onTriggered: importDialog.open()
                 }
             }
@@ -112,18 +123,9 @@ Page {
         footer: Item { height: 16 }
     }
 
-    Popup {
+    SheetPopup {
         id: syncSheet
         objectName: "syncSheet"
-        parent: Overlay.overlay
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        padding: 0
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        // Shown at once: a picture taken right after opening shows the whole sheet.
-        enter: Transition {}
-        exit: Transition {}
         visible: screen.syncing
         onClosed: screen.syncing = false
         contentItem: Loader {
@@ -133,7 +135,7 @@ Page {
         }
     }
 
-    FileDialog {
+    AppFileDialog {
         id: importDialog
         objectName: "importDialog"
         title: "Import history file"
