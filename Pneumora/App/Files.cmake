@@ -88,5 +88,6 @@ set(qml_files
   ShareSheet.qml
   TabBarButton.qml
   TabStack.qml
+  ToolbarTextButton.qml
   ValueRow.qml
 )

@@ -28,7 +28,7 @@ Page {
 
     readonly property Component toolbarAction: RowLayout {
         spacing: 0
-        ToolButton {
+        ToolbarTextButton {
             objectName: "editButton"
             text: screen.editing ? "Done" : "Edit"
             font.capitalization: Font.MixedCase

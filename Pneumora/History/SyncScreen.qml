@@ -42,7 +42,7 @@ Page {
                 font.pixelSize: 18
                 font.bold: true
             }
-            ToolButton {
+            ToolbarTextButton {
                 objectName: "syncDoneButton"
                 text: "Done"
                 font.capitalization: Font.MixedCase
