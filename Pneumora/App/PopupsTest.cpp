@@ -4,8 +4,8 @@
 // saved under screens/ beside the other screen pictures. Any QML warning fails.
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
+#include <utility>
 #include <memory>
 
 #include <QQmlContext>
@@ -49,7 +49,8 @@ protected:
     // What the window draws now, with at least one popup open: saved as screens/popup-<name>.png.
     void look(const QString& name) {
         SCOPED_TRACE(name.toStdString());
-        waitUntil([] { return false; }, 300);  // the popups' opening animations
+        waitUntil([this] { return !openPopups(*window).empty(); }, 2000);
+        waitUntil([] { return false; }, 300);  // the rest of the popups' opening animations
         const QImage picture = savePicture(*window, QStringLiteral("screens"), QStringLiteral("popup-") + name);
         ASSERT_FALSE(picture.isNull());
         EXPECT_FALSE(openPopups(*window).empty());
@@ -92,15 +93,50 @@ protected:
             lookAt(boxes[i]->property("popup").value<QObject*>(), name + QStringLiteral("-list-") + QString::number(i));
     }
 
-    // The menu that a right click on the item opens; null when none opens.
-    QObject* rightClick(QQuickItem* item) {
+    // The menu that a right click on the named item opens; null when none opens.
+    QObject* rightClick(const QString& name) {
+        QQuickItem* item = scrollUntilMade(name);
         if (item == nullptr) return nullptr;
         showInFlickable(item);
+        // A list may have made its rows anew on the way.
+        item = findItem(root, name);
+        if (item == nullptr) return nullptr;
+        // Until the list stands still.
+        QPointF place = item->mapToScene(QPointF(0, 0));
+        waitUntil([&] {
+            settle();
+            const QPointF now = item->mapToScene(QPointF(0, 0));
+            return std::exchange(place, now) == now;
+        }, 3000);
         const QPointF local(item->width() / 2, item->height() / 2);
         const QPointF scene = item->mapToScene(local);
         QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, scene.toPoint());
+        // A menu fades in: it shows once it has drawn a first frame.
+        waitUntil([this] { return topPopup() != nullptr; }, 2000);
         settle();
         return topPopup();
+    }
+
+    // The named item, scrolling the lists shown down until one has made it: a list makes only
+    // the rows near what it shows.
+    QQuickItem* scrollUntilMade(const QString& name) {
+        std::vector<QQuickItem*> lists;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->inherits("QQuickListView")) lists.push_back(item);
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(root);
+        for (QQuickItem* list : lists)
+            for (int step = 0; findItem(root, name) == nullptr && step < 50; ++step) {
+                const double y = list->property("contentY").toDouble();
+                const double end = list->property("originY").toDouble() + list->property("contentHeight").toDouble() -
+                                   list->height();
+                if (y >= end) break;
+                list->setProperty("contentY", std::min(end, y + list->height() / 2));
+                settle();
+            }
+        return findItem(root, name);
     }
 
     // Scrolls the list or page that holds the item so that its top shows.
@@ -110,12 +146,13 @@ protected:
             auto* content = parent->property("contentItem").value<QQuickItem*>();
             // A list learns its full height only as it makes the rows on the way.
             for (int tries = 0; tries < 20; ++tries) {
+                const QRectF shown = parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height()));
+                const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                if (shown.contains(place)) break;
                 const double top = item->mapToItem(content, QPointF(0, 0)).y();
                 const double origin = parent->property("originY").toDouble();
                 const double end = origin + parent->property("contentHeight").toDouble() - parent->height();
-                const double wanted = std::clamp(top - 80, origin, std::max(origin, end));
-                if (std::abs(parent->property("contentY").toDouble() - wanted) < 1) break;
-                parent->setProperty("contentY", wanted);
+                parent->setProperty("contentY", std::clamp(top - 80, origin, std::max(origin, end)));
                 settle();
             }
         }
@@ -179,7 +216,7 @@ TEST_F(PopupsTest, ARightClickOnARowOpensOnlyItsMenu) {
         SCOPED_TRACE(row.name);
         app->router().setTab(row.tab);
         settle();
-        QObject* menu = rightClick(findItem(root, QString::fromLatin1(row.item)));
+        QObject* menu = rightClick(QString::fromLatin1(row.item));
         ASSERT_NE(menu, nullptr);
         EXPECT_FALSE(row.openedMore());
         close(menu);
@@ -197,7 +234,7 @@ TEST_F(PopupsTest, TheHistoryMenusAndDialogsDrawTheirOwnBackground) {
     EXPECT_TRUE(visible(section));
     close(topPopup());
 
-    QObject* menu = rightClick(findItem(root, QStringLiteral("sessionRow_0")));
+    QObject* menu = rightClick(QStringLiteral("sessionRow_0"));
     ASSERT_NE(menu, nullptr);
     look(QStringLiteral("history-session"));
     close(menu);
@@ -240,19 +277,18 @@ TEST_F(PopupsTest, TheSessionDetailMenusAndItsDeleteDialog) {
 }
 
 TEST_F(PopupsTest, TodaySportsAndTheCategoryPage) {
-    QObject* chipMenu = rightClick(findItem(root, QStringLiteral("chip_running")));
+    QObject* chipMenu = rightClick(QStringLiteral("chip_running"));
     ASSERT_NE(chipMenu, nullptr);
     look(QStringLiteral("today-chip"));
     close(chipMenu);
 
     app->router().setTab(AppTab::sports);
     settle();
-    QQuickItem* row = findItem(root, QStringLiteral("category_running"));
-    QObject* rowMenu = rightClick(row);
+    QObject* rowMenu = rightClick(QStringLiteral("category_running"));
     ASSERT_NE(rowMenu, nullptr);
     look(QStringLiteral("sports-row"));
     close(rowMenu);
-    lookAtSwipe(row, "SwipeDelegate.Left", QStringLiteral("sports-row"));
+    lookAtSwipe(findItem(root, QStringLiteral("category_running")), "SwipeDelegate.Left", QStringLiteral("sports-row"));
 
     app->router().open("freediving");
     settle();
@@ -262,12 +298,11 @@ TEST_F(PopupsTest, TodaySportsAndTheCategoryPage) {
 TEST_F(PopupsTest, YourExercisesAndTheBuilder) {
     app->router().setTab(AppTab::training);
     settle();
-    QQuickItem* row = findItem(root, QStringLiteral("yourExercise_0"));
-    QObject* menu = rightClick(row);
+    QObject* menu = rightClick(QStringLiteral("yourExercise_0"));
     ASSERT_NE(menu, nullptr);
     look(QStringLiteral("your-exercise"));
     close(menu);
-    lookAtSwipe(row, "SwipeDelegate.Right", QStringLiteral("your-exercise"));
+    lookAtSwipe(findItem(root, QStringLiteral("yourExercise_0")), "SwipeDelegate.Right", QStringLiteral("your-exercise"));
     lookAt(findItem(root, QStringLiteral("yourExercisesSection"))->property("deleteConfirmation").value<QObject*>(),
            QStringLiteral("your-exercise-delete"));
 

@@ -106,12 +106,13 @@ Flickable {
                             color: Material.secondaryTextColor
                         }
                         ToolButton {
+                            id: partActions
                             objectName: "partActions_" + index
                             text: SymbolFont.icon("ellipsis.circle")
                             font.family: SymbolFont.family
                             font.pixelSize: 24
                             Accessible.name: (modelData.title ?? "") + " actions"
-                            onClicked: partMenu.popup()
+                            onClicked: partMenu.popup(partActions, partActions.width - partMenu.width, partActions.height)
                             AppMenu {
                                 id: partMenu
                                 SymbolMenuItem {
