@@ -123,13 +123,14 @@ Page {
         footer: Item { height: 16 }
     }
 
-    SheetPopup {
+    Sheet {
         id: syncSheet
         objectName: "syncSheet"
-        visible: screen.syncing
-        onClosed: screen.syncing = false
-        contentItem: Loader {
+        shown: screen.syncing
+        Loader {
             objectName: "syncLoader"
+            anchors.fill: parent
+            focus: true
             active: screen.syncing
             sourceComponent: SyncScreen { onDone: screen.syncing = false }
         }

@@ -245,11 +245,14 @@ Page {
         }
     }
 
-    SheetPopup {
+    Sheet {
         id: testCover
         objectName: "apneaTestCover"
-        visible: freediving.test !== null
-        contentItem: Loader {
+        shown: freediving.test !== null
+        background: Rectangle { color: screen.palette.window }
+        Loader {
+            anchors.fill: parent
+            focus: true
             active: freediving.test !== null
             sourceComponent: ApneaTestScreen { test: freediving.test }
         }
