@@ -64,14 +64,25 @@ TEST_F(VexoGameControllerTest, SamplesStepTheGameOnceZeroed) {
     zero();
     EXPECT_EQ(controller.phase(), GamePhase::running);
     EXPECT_EQ(controller.game().steps(), 0);
-    send(ambient - effort, 3);
-    EXPECT_EQ(controller.game().steps(), 3);
+    send(ambient - effort, 3);  // 60 ms of samples: one step of 50 ms
+    EXPECT_EQ(controller.game().steps(), 1);
     EXPECT_LT(controller.game().playerY(), 200);  // breathing in lifts the ship
+}
+
+TEST_F(VexoGameControllerTest, TheGameFliesTwentyStepsASecondOfSampleTime) {
+    startAndZero(controller);
+    breathe(500);  // 10 s of readings, 50 a second
+    EXPECT_EQ(controller.game().steps(), 200);
+    EXPECT_EQ(controller.game().seconds(), 10);
+    EXPECT_EQ(controller.game().level(), 1);
+    send(ambient, 1000);  // 20 s more
+    EXPECT_EQ(controller.game().seconds(), 30);
+    EXPECT_EQ(controller.game().level(), 2);  // a level lasts 30 s
 }
 
 TEST_F(VexoGameControllerTest, GamesStartedInTheSameSecondPlayAlike) {
     startAndZero(controller);
-    breathe(30);  // the first rock or orb comes on step 30
+    breathe(75);  // the first rock or orb comes on step 30, 1.5 s in
     controller.stop();
     ASSERT_EQ(controller.game().steps(), 30);
     ASSERT_FALSE(controller.game().entities().empty());
@@ -79,13 +90,13 @@ TEST_F(VexoGameControllerTest, GamesStartedInTheSameSecondPlayAlike) {
 
     VexoGameController second(clock, *trainer, TrainingLevel::intermediate);
     startAndZero(second);
-    breathe(30);
+    breathe(75);
     EXPECT_EQ(second.game(), controller.game());
 
     wait(0.5);
     VexoGameController later(clock, *trainer, TrainingLevel::intermediate);
     startAndZero(later);
-    breathe(30);
+    breathe(75);
     EXPECT_NE(later.game().entities(), controller.game().entities());  // another second, another seed
 }
 
@@ -119,7 +130,7 @@ TEST_F(VexoGameControllerTest, StartingAgainPlaysAFreshGame) {
     EXPECT_EQ(controller.game().steps(), 0);
     EXPECT_EQ(controller.game().rng().state, 978307201u);
     send(ambient + 3, 10);  // a new zero
-    send(ambient + 3);
+    send(ambient + 3, 3);
     EXPECT_EQ(controller.game().steps(), 1);
     EXPECT_EQ(controller.game().playerY(), 200);  // no flow at the new zero
 }
@@ -130,7 +141,7 @@ TEST_F(VexoGameControllerTest, ALostTrainerLeavesTheGameWaiting) {
     dropTrainer();
     wait(5);
     EXPECT_EQ(controller.phase(), GamePhase::running);
-    EXPECT_EQ(controller.game().steps(), 5);
+    EXPECT_EQ(controller.game().steps(), 2);
     controller.stop();
     EXPECT_EQ(controller.phase(), GamePhase::finished);
 }
