@@ -13,19 +13,19 @@ QtBluetoothCentral::QtBluetoothCentral() { lookForAdapter(); }
 // An adapter plugged in after the start is found here too: the scan of an app without one calls
 // again. The search works through the adapter that exists when it is made.
 void QtBluetoothCentral::lookForAdapter() {
-    if (adapter_) QObject::disconnect(adapter_->get(), nullptr, &context_, nullptr);
-    if (agent_) QObject::disconnect(agent_->get(), nullptr, &context_, nullptr);
+    if (adapter_) QObject::disconnect(adapter_.get(), nullptr, &context_, nullptr);
+    if (agent_) QObject::disconnect(agent_.get(), nullptr, &context_, nullptr);
     adapter_ = std::make_unique<QBluetoothLocalDevice>();
     agent_ = std::make_unique<QBluetoothDeviceDiscoveryAgent>();
     const bool present = adapter_->isValid();
-    QObject::connect(adapter_->get(), &QBluetoothLocalDevice::hostModeStateChanged, &context_,
+    QObject::connect(adapter_.get(), &QBluetoothLocalDevice::hostModeStateChanged, &context_,
                      [this](QBluetoothLocalDevice::HostMode mode) { setState(centralState(true, mode)); });
-    QObject::connect(agent_->get(), &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, &context_,
+    QObject::connect(agent_.get(), &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, &context_,
                      [this](const QBluetoothDeviceInfo& device) { deviceSeen(device); });
     // Advertised services may come with a later update of a device already seen.
-    QObject::connect(agent_->get(), &QBluetoothDeviceDiscoveryAgent::deviceUpdated, &context_,
+    QObject::connect(agent_.get(), &QBluetoothDeviceDiscoveryAgent::deviceUpdated, &context_,
                      [this](const QBluetoothDeviceInfo& device) { deviceSeen(device); });
-    QObject::connect(agent_->get(), &QBluetoothDeviceDiscoveryAgent::errorOccurred, &context_,
+    QObject::connect(agent_.get(), &QBluetoothDeviceDiscoveryAgent::errorOccurred, &context_,
                      [this](QBluetoothDeviceDiscoveryAgent::Error error) {
                          if (error == QBluetoothDeviceDiscoveryAgent::MissingPermissionsError) {
                              setState(CentralState::unauthorized);
@@ -42,8 +42,8 @@ void QtBluetoothCentral::lookForAdapter() {
 }
 
 QtBluetoothCentral::~QtBluetoothCentral() {
-    QObject::disconnect(adapter_->get(), nullptr, &context_, nullptr);
-    QObject::disconnect(agent_->get(), nullptr, &context_, nullptr);
+    QObject::disconnect(adapter_.get(), nullptr, &context_, nullptr);
+    QObject::disconnect(agent_.get(), nullptr, &context_, nullptr);
     links_.clear();
     agent_->stop();
 }
