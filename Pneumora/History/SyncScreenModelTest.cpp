@@ -70,22 +70,6 @@ TEST(SyncPeerNameTest, LongOrMultiLineNamesAreCapped) {
     }
 }
 
-// A peer's name shows capped in the title and the question of the receiving side.
-TEST_F(SyncSessionModelPairTest, AVeryLongPeerNameIsShownCapped) {
-    auto [macEnd, phoneEnd] = InMemorySyncChannel::pair();
-    mac = std::make_unique<SyncSession>(std::move(macEnd), macStore.mainContext(), std::string(60'000, 'M'), true,
-                                        2468, clock);
-    phone = std::make_unique<SyncSession>(std::move(phoneEnd), phoneStore.mainContext(), "Phone", false, 1357, clock);
-    phoneModel.setSession(phone.get());
-    phone->start();
-    mac->start();
-    ASSERT_TRUE(waitUntil([&] { return phoneModel.phase() == Phase::approvalNeeded; }));
-    const QString shown = QString(63, u'M') + u'…';
-    EXPECT_EQ(phoneModel.title(), "Sync with " + shown);
-    EXPECT_EQ(phoneModel.question(), shown + " wants to sync its history with this device.");
-    phoneModel.decline();
-}
-
 TEST(SyncSessionModelTest, TheResultSaysWhatEachSideAdded) {
     EXPECT_EQ(SyncSessionModel::summary(0, 0), "Both devices already had the same history.");
     EXPECT_EQ(SyncSessionModel::summary(1, 0), "Added 1 record here and 0 records on the other device.");
@@ -115,6 +99,22 @@ protected:
     SyncSessionModel macModel;
     SyncSessionModel phoneModel;
 };
+
+// A peer's name shows capped in the title and the question of the receiving side.
+TEST_F(SyncSessionModelPairTest, AVeryLongPeerNameIsShownCapped) {
+    auto [macEnd, phoneEnd] = InMemorySyncChannel::pair();
+    mac = std::make_unique<SyncSession>(std::move(macEnd), macStore.mainContext(), std::string(60'000, 'M'), true,
+                                        2468, clock);
+    phone = std::make_unique<SyncSession>(std::move(phoneEnd), phoneStore.mainContext(), "Phone", false, 1357, clock);
+    phoneModel.setSession(phone.get());
+    phone->start();
+    mac->start();
+    ASSERT_TRUE(waitUntil([&] { return phoneModel.phase() == Phase::approvalNeeded; }));
+    const QString shown = QString(63, u'M') + u'…';
+    EXPECT_EQ(phoneModel.title(), "Sync with " + shown);
+    EXPECT_EQ(phoneModel.question(), shown + " wants to sync its history with this device.");
+    phoneModel.decline();
+}
 
 TEST_F(SyncSessionModelPairTest, BothSidesShowTheInitiatorsCodeThenWhatEachAdded) {
     connect();

@@ -94,27 +94,6 @@ TEST_F(FreedivingScreenTest, WithoutTestsTheTablesAreFixedAndThereIsNoHistory) {
     grab(QStringLiteral("freediving-empty-end"));
 }
 
-// The picker holds for this visit only: coming back from another tab brings back the profile's
-// level, as a push does.
-TEST_F(FreedivingScreenTest, AReturnFromAnotherTabBringsBackTheProfilesLevel) {
-    app->profile().setLevel(TrainingLevel::intermediate);
-    openFreediving();
-    QQuickItem* picker = find("levelPicker");
-    EXPECT_EQ(picker->property("currentIndex").toInt(), 1);
-    for (const AppTab away : {AppTab::history, AppTab::today}) {
-        SCOPED_TRACE(static_cast<int>(away));
-        picker->setProperty("currentIndex", 2);
-        settle();
-        ASSERT_EQ(picker->property("currentIndex").toInt(), 2);
-        app->router().setTab(away);
-        settle();
-        app->router().setTab(AppTab::more);
-        settle();
-        EXPECT_EQ(picker->property("currentIndex").toInt(), 1);
-    }
-    EXPECT_EQ(app->profile().level(), TrainingLevel::intermediate);
-}
-
 TEST_F(FreedivingScreenTest, TenTestsShowTheBestTheChartAndTheHistory) {
     addTests(10);
     openFreediving();

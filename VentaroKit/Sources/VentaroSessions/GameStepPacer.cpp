@@ -14,7 +14,8 @@ std::int64_t GameStepPacer::stepsFor(Seconds time) {
     if (!ms) return 0;
     playedMs_ += std::clamp<std::int64_t>(*ms - lastMs_, 0, maxGapMs);
     lastMs_ = *ms;
-    const std::int64_t owed = playedMs_ / stepMs - taken_;
+    // A step is owed from the first sample inside its 50 ms on, so the game answers the first one.
+    const std::int64_t owed = (playedMs_ + stepMs - 1) / stepMs - taken_;
     taken_ += owed;
     return owed;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // Paces a game of fixed steps, 20 to a second, by the times of the samples that drive it, so the
-// game runs at the same speed whatever rate the trainer sends at: each sample is owed the steps of
-// the sample time since the one before. A longer gap than maxGap means the readings had stopped,
+// game runs at the same speed whatever rate the trainer sends at: each sample is owed the steps
+// whose 50 ms of sample time it has reached. A longer gap than maxGap means the readings had stopped,
 // and the game waited meanwhile: such a gap counts as maxGap.
 
 #include <cstdint>

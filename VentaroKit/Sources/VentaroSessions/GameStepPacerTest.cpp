@@ -33,18 +33,19 @@ TEST(GameStepPacerTest, TwentyStepsASecondAtEveryRate) {
             most = std::max(most, owed);
             steps += owed;
             if (ms / c.periodMs == 10000 / c.periodMs) {
-                EXPECT_EQ(steps, ms / 50);  // about 10 s in
+                EXPECT_EQ(steps, (ms + 49) / 50);  // about 10 s in
             }
         }
-        EXPECT_EQ(steps, (30000 / c.periodMs * c.periodMs) / 50);  // 600 steps for 30 s
+        EXPECT_EQ(steps, 600);  // 30 s
         EXPECT_EQ(most, c.mostPerSample);
     }
 }
 
 TEST(GameStepPacerTest, AStepFallsDueOnTheSampleThatReachesIt) {
     GameStepPacer pacer;
-    // At 50 samples a second the steps fall on 60, 100, 160, 200 ms.
-    const std::vector<std::int64_t> owed{0, 0, 1, 0, 1, 0, 0, 1, 0, 1};
+    // At 50 samples a second the steps fall on 20, 60, 120, 160 ms: the first sample inside each
+    // 50 ms takes its step.
+    const std::vector<std::int64_t> owed{1, 0, 1, 0, 0, 1, 0, 1, 0, 0};
     for (std::size_t i = 0; i < owed.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(pacer.stepsFor(Seconds(0.02 * static_cast<double>(i + 1))), owed[i]);

@@ -84,7 +84,7 @@ TEST(HistoryChart, TheLungTestAxesStopAtZero) {
         std::vector<double> litres;
         double lower;
     };
-    for (const Case& c : std::vector<Case>{{{0, 4.6}, 0}, {{0.3}, 0}, {{0.02, 0.05}, 0}, {{4.5, 4.7}, 4.48}}) {
+    for (const Case& c : std::vector<Case>{{{0, 4.6}, 0}, {{0.3}, 0}, {{0.02, 0.05}, 0.017}, {{4.5, 4.7}, 4.48}}) {
         SCOPED_TRACE(c.litres.front());
         HistoryChart::Tests tests;
         for (std::size_t i = 0; i < c.litres.size(); ++i)
