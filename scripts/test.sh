@@ -131,14 +131,13 @@ start_discovery_daemons
 # passed. Both tries stay in the log.
 retry=(--repeat until-pass:2)
 
-# Precompiled headers parse GoogleTest's and Qt's headers once per test program instead of once per
-# test source, in both builds.
-cmake --preset asan -DVENTARO_PRECOMPILED_HEADERS=ON
+cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs" "${retry[@]}"
 
 # The test programs and the benchmarks, which are built here only: under the sanitizers they
-# would measure nothing and take the longest to build.
+# would measure nothing and take the longest to build. Precompiled headers parse GoogleTest's and
+# Qt's headers once per test program here; in the sanitizer build they cost more than they save.
 cmake --preset release -DVENTARO_PRECOMPILED_HEADERS=ON
 cmake --build --preset release-checks -j "$jobs"
 ctest --preset release -j "$jobs" "${retry[@]}"
