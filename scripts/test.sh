@@ -136,9 +136,8 @@ cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs" "${retry[@]}"
 
 # The test programs and the benchmarks, which are built here only: under the sanitizers they
-# would measure nothing and take the longest to build. Precompiled headers parse GoogleTest's and
-# Qt's headers once per test program here; in the sanitizer build they cost more than they save.
-cmake --preset release -DVENTARO_PRECOMPILED_HEADERS=ON
+# would measure nothing and take the longest to build.
+cmake --preset release
 cmake --build --preset release-checks -j "$jobs"
 ctest --preset release -j "$jobs" "${retry[@]}"
 
