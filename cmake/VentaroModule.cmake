@@ -18,17 +18,6 @@ function(ventaro_module)
       set(main GTest::gmock_main)
     endif()
     target_link_libraries(${M_NAME}Tests PRIVATE ${M_NAME} ${M_TEST_DEPS} ${main} GTest::gmock)
-    if(VENTARO_PRECOMPILED_HEADERS)
-      # GoogleTest's and Qt's headers are most of what a test source parses: once per program.
-      # Named by its include path, so the generated header that includes it holds no absolute path.
-      target_include_directories(${M_NAME}Tests PRIVATE ${PROJECT_SOURCE_DIR}/VentaroKit/TestMain)
-      target_precompile_headers(${M_NAME}Tests PRIVATE <PrecompiledTestHeaders.h>)
-      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        # With the standard library from the precompiled header, GCC 12 takes the copies of short
-        # strings it inlines for reads past their end, as it does for the warnings turned off for all.
-        target_compile_options(${M_NAME}Tests PRIVATE -Wno-stringop-overread)
-      endif()
-    endif()
     # Only the tests that read test data get its folder: an absolute path on every test's command
     # line would keep a clone in another folder from sharing the compiler cache.
     foreach(test ${M_TESTS})
