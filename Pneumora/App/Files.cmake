@@ -69,6 +69,7 @@ set(tests
   LayoutTest.cpp
   LiveActivityBridgeTest.cpp
   PneumoraProcessTest.cpp
+  PopupsTest.cpp
   ScreensTest.cpp
   SingleInstanceTest.cpp
   VentaroDesktopAppTest.cpp
@@ -85,6 +86,7 @@ set(test_support
   ScreenTestSupport.h
 )
 set(qml_files
+  AppFileDialog.qml
   ButtonText.qml
   CapsuleBadge.qml
   FormSection.qml
@@ -97,5 +99,6 @@ set(qml_files
   Sheet.qml
   TabBarButton.qml
   TabStack.qml
+  ToolbarTextButton.qml
   ValueRow.qml
 )

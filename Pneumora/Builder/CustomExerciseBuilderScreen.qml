@@ -44,7 +44,7 @@ Page {
         RowLayout {
             anchors.fill: parent
             spacing: 0
-            ToolButton {
+            ToolbarTextButton {
                 objectName: "cancelButton"
                 visible: stack.depth === 1
                 text: "Cancel"
@@ -69,7 +69,7 @@ Page {
                 font.pixelSize: Math.round(18 * TypeSize.scale)
                 font.bold: true
             }
-            ToolButton {
+            ToolbarTextButton {
                 objectName: "doneEditingButton"
                 visible: sheet.editingText
                 text: "Done"

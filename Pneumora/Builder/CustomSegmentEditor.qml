@@ -53,7 +53,7 @@ Flickable {
             RowLayout {
                 Layout.fillWidth: true
                 Label { Layout.fillWidth: true; text: "Type" }
-                ComboBox {
+                AppComboBox {
                     objectName: "ventilationPicker"
                     Layout.preferredWidth: 200
                     model: phase.ventilationTitles

@@ -70,7 +70,7 @@ Page {
             }
 
             FormSection {
-                heading: "PULSE OXIMETER"
+                heading: "Pulse oximeter"
                 OximeterPanel {
                     Layout.fillWidth: true
                     oximeter: ScreenServices.oximeterDevice
@@ -78,9 +78,10 @@ Page {
             }
 
             FormSection {
-                heading: "LIVE PRESSURE"
+                heading: "Live pressure"
                 Label {
                     objectName: "pressureReadout"
+                    font.family: DigitFont.family
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: screen.device.pressureText
@@ -145,7 +146,7 @@ Page {
             }
 
             FormSection {
-                heading: "DEVICE"
+                heading: "Device"
                 Repeater {
                     model: screen.device.identityRows
                     DeviceRow {
@@ -158,7 +159,7 @@ Page {
                     visible: screen.device.showsFormula
                     Layout.fillWidth: true
                     Label { text: "Pressure formula" }
-                    ComboBox {
+                    AppComboBox {
                         objectName: "formulaPicker"
                         Layout.fillWidth: true
                         model: screen.device.formulaTitles
@@ -211,7 +212,7 @@ Page {
             FormSection {
                 objectName: "probeSection"
                 visible: screen.device.hasProbe
-                heading: "UNKNOWN CHARACTERISTICS (READ ONLY)"
+                heading: "Unknown characteristics (read only)"
                 Repeater {
                     model: screen.device.probeRows
                     ProbeRow {
