@@ -1,6 +1,6 @@
 # The app's shell: start-up, the tabs and router, links and the single instance, the app services
-# (Live Activity bridge, widget refresh, haptics, keeping awake, CSV files and sharing them), auto-connect, the
-# scripted devices and the More menu.
+# (Live Activity bridge, widget refresh, haptics, keeping awake), auto-connect, the scripted devices and the
+# More menu.
 set(sources
   AppOptions.cpp
   AppOptions.h
@@ -12,12 +12,8 @@ set(sources
   AppTab.h
   AutoConnect.cpp
   AutoConnect.h
-  CSVFile.cpp
-  CSVFile.h
   DeepLinkRouting.cpp
   DeepLinkRouting.h
-  FileSharing.cpp
-  FileSharing.h
   Haptics.cpp
   Haptics.h
   HistoryStore.cpp
@@ -69,9 +65,7 @@ set(tests
   AppOptionsTest.cpp
   AppRouterTest.cpp
   AutoConnectTest.cpp
-  CSVFileTest.cpp
   DeepLinkRoutingTest.cpp
-  FileSharingTest.cpp
   HapticsTest.cpp
   IntentCommandTest.cpp
   KeepAwakeModifierTest.cpp
@@ -101,7 +95,6 @@ set(qml_files
   Main.qml
   MoreScreen.qml
   RootTabView.qml
-  ShareSheet.qml
   TabBarButton.qml
   TabStack.qml
   ValueRow.qml

@@ -9,6 +9,7 @@
 #include "Pneumora/App/ScreenServicesTestSupport.h"
 #include "Pneumora/History/HistoryTestSupport.h"
 #include "Pneumora/History/SessionDetailModel.h"
+#include "Pneumora/Sharing/SharingTestSupport.h"
 #include "VentaroCore/CalendarTestSupport.h"
 #include "VentaroCore/SessionCSV.h"
 #include "VentaroUI/QmlTestSupport.h"

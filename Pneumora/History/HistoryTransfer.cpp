@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QThreadPool>
 
-#include "Pneumora/App/CSVFile.h"
+#include "Pneumora/Sharing/CSVFile.h"
 #include "VentaroStorage/HistoryArchive.h"
 #include "VentaroStorage/SaveAnnouncement.h"
 #include "VentaroUI/RecordSummary.h"

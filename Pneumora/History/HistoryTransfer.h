@@ -16,7 +16,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-#include "Pneumora/App/FileSharing.h"
+#include "Pneumora/Sharing/FileSharing.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "VentaroPlatform/BackgroundQueue.h"
 

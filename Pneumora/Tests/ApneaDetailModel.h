@@ -12,7 +12,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "Pneumora/App/CSVFile.h"
+#include "Pneumora/Sharing/CSVFile.h"
 #include "VentaroCore/HeartRateInsights.h"
 #include "VentaroStorage/ApneaRecord.h"
 #include "VentaroStorage/ModelContext.h"

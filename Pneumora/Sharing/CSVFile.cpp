@@ -1,4 +1,4 @@
-#include "Pneumora/App/CSVFile.h"
+#include "Pneumora/Sharing/CSVFile.h"
 
 #include <stdexcept>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "Pneumora/App/FileSharing.h"
+#include "Pneumora/Sharing/FileSharing.h"
 
 #include <fstream>
 
@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "Pneumora/App/AppTestSupport.h"
+#include "Pneumora/Sharing/SharingTestSupport.h"
 #include "VentaroPlatform/FilePaths.h"
 #include "VentaroPlatform/PrivateFolder.h"
 #include "VentaroPlatform/RecordingFileOpener.h"

@@ -13,7 +13,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-#include "Pneumora/App/CSVFile.h"
+#include "Pneumora/Sharing/CSVFile.h"
 #include "VentaroPlatform/FileOpener.h"
 
 namespace ventaro {

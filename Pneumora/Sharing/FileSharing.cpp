@@ -1,4 +1,4 @@
-#include "Pneumora/App/FileSharing.h"
+#include "Pneumora/Sharing/FileSharing.h"
 
 #include <exception>
 
