@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 
+#include "VentaroPlatform/AtomicFile.h"
 #include "VentaroPlatform/FilePaths.h"
 
 namespace ventaro {
@@ -14,6 +16,28 @@ namespace ventaro {
 namespace {
 
 const QString exportFailure = QStringLiteral("Could not export: ");
+
+// The place the file dialog chose. Qt 6.4's dialog gives a typed name as a URL without the file:
+// scheme (a typed full path as "///…"); any absolute path on this computer is taken.
+std::optional<QString> localPath(const QUrl& target) {
+    if (target.isLocalFile()) return target.toLocalFile();
+    if (target.scheme().isEmpty() && target.host().isEmpty() && QDir::isAbsolutePath(target.path()))
+        return QDir::cleanPath(target.path());
+    return std::nullopt;
+}
+
+// Copies in pieces: a history file may be large.
+void copy(const std::filesystem::path& from, const QString& to) {
+    QFile source(qtPath(from));
+    if (!source.open(QIODevice::ReadOnly)) throw std::runtime_error(source.errorString().toStdString());
+    AtomicFile destination(filesystemPath(to));
+    while (!source.atEnd()) {
+        const QByteArray piece = source.read(1 << 20);
+        if (piece.isEmpty()) throw std::runtime_error(source.errorString().toStdString());
+        destination.write(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())));
+    }
+    destination.commit();
+}
 
 }  // namespace
 
@@ -45,7 +69,9 @@ QUrl FileSharing::proposedUrl() const {
 }
 
 QUrl FileSharing::proposedFolder() {
-    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // A new account may have no documents folder yet.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QUrl::fromLocalFile(QFileInfo(documents).isDir() ? documents : QDir::homePath());
 }
 
 QStringList FileSharing::nameFilters() const {
@@ -58,36 +84,41 @@ QStringList FileSharing::nameFilters() const {
 
 bool FileSharing::saveAs(const QUrl& target) {
     if (!file_) return false;
-    if (!target.isLocalFile()) {
+    const std::optional<QString> path = localPath(target);
+    if (!path) {
         setState(file_, exportFailure + QStringLiteral("\"%1\" is not a file on this computer.").arg(target.toString()));
         return false;
     }
-    QFile source(qtPath(*file_));
-    QSaveFile destination(target.toLocalFile());
-    bool copied = source.open(QIODevice::ReadOnly) && destination.open(QIODevice::WriteOnly);
-    // In pieces: a history file may be large.
-    while (copied && !source.atEnd()) {
-        const QByteArray piece = source.read(1 << 20);
-        copied = !piece.isEmpty() && destination.write(piece) == piece.size();
-    }
-    copied = copied && destination.commit();
-    if (!copied) {
-        const QString reason = source.error() != QFileDevice::NoError ? source.errorString() : destination.errorString();
-        setState(file_, exportFailure + QStringLiteral("Could not write \"%1\": %2").arg(target.toLocalFile(), reason));
+    try {
+        copy(*file_, *path);
+    } catch (const std::exception& error) {
+        setState(file_, exportFailure + QStringLiteral("Could not write \"%1\": %2").arg(*path, QString::fromUtf8(error.what())));
         return false;
     }
     setState(file_, {});
     return true;
 }
 
-bool FileSharing::openWithDefaultApplication() {
-    if (!file_) return false;
-    if (opener_.open(*file_)) {
-        setState(file_, {});
-        return true;
-    }
-    setState(file_, QStringLiteral("No application could open \"%1\".").arg(fileName()));
-    return false;
+void FileSharing::openWithDefaultApplication() {
+    if (!file_ || opening_) return;
+    opening_ = true;
+    setState(file_, {});
+    opener_.open(*file_, [guard = QPointer<FileSharing>(this), file = *file_](bool opened) {
+        FileSharing* sharing = guard;
+        if (sharing == nullptr) return;
+        sharing->opening_ = false;
+        // The answer counts only while its file is still on offer.
+        if (sharing->file_ != file) {
+            emit sharing->changed();
+            return;
+        }
+        if (!opened) {
+            sharing->setState(file, QStringLiteral("No application could open \"%1\".").arg(sharing->fileName()));
+            return;
+        }
+        sharing->setState(file, {});
+        emit sharing->opened();
+    });
 }
 
 void FileSharing::dismiss() {

@@ -10,6 +10,7 @@ set(sources
 set(tests
   CSVFileTest.cpp
   FileSharingTest.cpp
+  ShareSheetTest.cpp
 )
 set(test_support
   SharingTestSupport.cpp
