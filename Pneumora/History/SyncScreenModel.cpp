@@ -2,6 +2,8 @@
 
 #include <QSysInfo>
 
+#include "Pneumora/Builder/CustomExerciseIDs.h"
+
 namespace ventaro {
 
 SyncScreenModel::SyncScreenModel(QObject* parent) : QObject(parent), session_(new SyncSessionModel(this)) {}
@@ -15,8 +17,10 @@ void SyncScreenModel::setServices(ScreenServices* services) {
     if (services == nullptr || services_ != nullptr) return;
     services_ = services;
     start([services] {
-        return std::make_unique<HistorySyncService>(services->history().context(), deviceName().toStdString(),
-                                                    services->discovery(), services->clock());
+        auto service = std::make_unique<HistorySyncService>(services->history().context(), deviceName().toStdString(),
+                                                            services->discovery(), services->clock());
+        service->setHighestGivenExerciseID(CustomExerciseIDs::highestGiven(services->standardDefaults()));
+        return service;
     });
 }
 

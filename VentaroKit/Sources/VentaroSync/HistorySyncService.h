@@ -61,6 +61,8 @@ public:
     void sync(const Peer& peer);
     // Forgets the last session once it is over, so the screen shows the list again.
     void clearSession();
+    // For the sessions that start after: the highest id the exercise builder handed out here.
+    void setHighestGivenExerciseID(std::int64_t id) { highestGivenExerciseID_ = id; }
 
     // The devices seen, by name, without this device's own announcement.
     const std::vector<Peer>& peers() const { return peers_; }
@@ -88,6 +90,7 @@ private:
     SyncSession* session_ = nullptr;  // a child of this object
     std::optional<std::string> problem_;
     ModelContext& context_;
+    std::int64_t highestGivenExerciseID_ = 0;
     std::string deviceName_;
     ServiceDiscovery& discovery_;
     Clock& clock_;
