@@ -4,8 +4,6 @@
 set(sources
   AppOptions.cpp
   AppOptions.h
-  AppIntents.cpp
-  AppIntents.h
   AppRouter.cpp
   AppRouter.h
   AppSetup.h
@@ -20,10 +18,6 @@ set(sources
   HistoryStore.h
   HistoryWrites.cpp
   HistoryWrites.h
-  IntentCommand.cpp
-  IntentCommand.h
-  IntentHistory.cpp
-  IntentHistory.h
   KeepAwakeModifier.cpp
   KeepAwakeModifier.h
   LinkLauncher.cpp
@@ -43,38 +37,26 @@ set(sources
   ScreenServices.h
   ScriptedDevices.cpp
   ScriptedDevices.h
-  ShortcutRunner.cpp
-  ShortcutRunner.h
-  ShortcutSearch.cpp
-  ShortcutSearch.h
   SingleInstance.cpp
   SingleInstance.h
-  SportCategoryEntity.cpp
-  SportCategoryEntity.h
   VentaroDesktopApp.cpp
   VentaroDesktopApp.h
-  VentaroShortcuts.cpp
-  VentaroShortcuts.h
   WidgetSync.cpp
   WidgetSync.h
   WindowActivation.cpp
   WindowActivation.h
 )
 set(tests
-  AppIntentsTest.cpp
   AppOptionsTest.cpp
   AppRouterTest.cpp
   AutoConnectTest.cpp
   DeepLinkRoutingTest.cpp
   HapticsTest.cpp
-  IntentCommandTest.cpp
   KeepAwakeModifierTest.cpp
   LayoutTest.cpp
   LiveActivityBridgeTest.cpp
   PneumoraProcessTest.cpp
   ScreensTest.cpp
-  ShortcutRunnerTest.cpp
-  ShortcutSearchTest.cpp
   SingleInstanceTest.cpp
   VentaroDesktopAppTest.cpp
   WidgetSyncTest.cpp

@@ -19,11 +19,11 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "Pneumora/App/AppOptions.h"
-#include "Pneumora/App/IntentCommand.h"
+#include "Pneumora/Shortcuts/IntentCommand.h"
 #include "Pneumora/App/LinkLauncher.h"
 #include "Pneumora/App/PendingLink.h"
 #include "Pneumora/App/ScriptedDevices.h"
-#include "Pneumora/App/ShortcutRunner.h"
+#include "Pneumora/Shortcuts/ShortcutRunner.h"
 #include "Pneumora/App/SingleInstance.h"
 #include "Pneumora/App/VentaroDesktopApp.h"
 #include "Pneumora/App/WindowActivation.h"

@@ -1,4 +1,4 @@
-#include "Pneumora/App/SportCategoryEntity.h"
+#include "Pneumora/Shortcuts/SportCategoryEntity.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The search runner on a session bus of its own: a dbus-daemon this test starts and ends, and a
 // second connection that calls the runner as a desktop search does.
 
-#include "Pneumora/App/ShortcutRunner.h"
+#include "Pneumora/Shortcuts/ShortcutRunner.h"
 
 #include <QDBusMessage>
 #include <QDBusReply>

@@ -1,4 +1,4 @@
-#include "Pneumora/App/ShortcutSearch.h"
+#include "Pneumora/Shortcuts/ShortcutSearch.h"
 
 #include <algorithm>
 #include <map>

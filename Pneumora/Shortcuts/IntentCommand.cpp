@@ -1,8 +1,8 @@
-#include "Pneumora/App/IntentCommand.h"
+#include "Pneumora/Shortcuts/IntentCommand.h"
 
 #include <variant>
 
-#include "Pneumora/App/AppIntents.h"
+#include "Pneumora/Shortcuts/AppIntents.h"
 #include "VentaroStorage/DatabaseError.h"
 #include "VentaroStorage/VentaroStorage.h"
 

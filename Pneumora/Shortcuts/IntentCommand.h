@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Pneumora/App/IntentHistory.h"
+#include "Pneumora/Shortcuts/IntentHistory.h"
 #include "VentaroShared/VentaroLink.h"
 
 namespace ventaro {

@@ -1,4 +1,4 @@
-#include "Pneumora/App/AppIntents.h"
+#include "Pneumora/Shortcuts/AppIntents.h"
 
 #include <limits>
 #include <set>

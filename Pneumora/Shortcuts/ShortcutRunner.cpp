@@ -1,8 +1,8 @@
-#include "Pneumora/App/ShortcutRunner.h"
+#include "Pneumora/Shortcuts/ShortcutRunner.h"
 
 #include <QDBusMetaType>
 
-#include "Pneumora/App/AppIntents.h"
+#include "Pneumora/Shortcuts/AppIntents.h"
 #include "VentaroStorage/DatabaseError.h"
 
 namespace ventaro {

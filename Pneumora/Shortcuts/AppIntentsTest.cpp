@@ -1,4 +1,4 @@
-#include "Pneumora/App/AppIntents.h"
+#include "Pneumora/Shortcuts/AppIntents.h"
 
 #include <limits>
 
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/ScreenModelFixture.h"
-#include "Pneumora/App/VentaroShortcuts.h"
+#include "Pneumora/Shortcuts/VentaroShortcuts.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroCore/SportCatalog.h"
 #include "VentaroStorage/ApneaRecord.h"

@@ -1,4 +1,4 @@
-#include "Pneumora/App/IntentCommand.h"
+#include "Pneumora/Shortcuts/IntentCommand.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

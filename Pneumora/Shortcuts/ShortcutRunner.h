@@ -14,8 +14,8 @@
 #include <QString>
 #include <QVariantMap>
 
-#include "Pneumora/App/IntentHistory.h"
-#include "Pneumora/App/ShortcutSearch.h"
+#include "Pneumora/Shortcuts/IntentHistory.h"
+#include "Pneumora/Shortcuts/ShortcutSearch.h"
 #include "VentaroShared/VentaroLink.h"
 
 namespace ventaro {

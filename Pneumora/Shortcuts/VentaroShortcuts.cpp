@@ -1,4 +1,4 @@
-#include "Pneumora/App/VentaroShortcuts.h"
+#include "Pneumora/Shortcuts/VentaroShortcuts.h"
 
 namespace ventaro::VentaroShortcuts {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "Pneumora/App/IntentHistory.h"
-#include "Pneumora/App/SportCategoryEntity.h"
+#include "Pneumora/Shortcuts/IntentHistory.h"
+#include "Pneumora/Shortcuts/SportCategoryEntity.h"
 #include "VentaroShared/VentaroLink.h"
 
 namespace ventaro {

@@ -1,4 +1,4 @@
-#include "Pneumora/App/IntentHistory.h"
+#include "Pneumora/Shortcuts/IntentHistory.h"
 
 #include "VentaroStorage/ModelContext.h"
 

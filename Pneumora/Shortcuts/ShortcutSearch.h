@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Pneumora/App/VentaroShortcuts.h"
+#include "Pneumora/Shortcuts/VentaroShortcuts.h"
 
 namespace ventaro {
 

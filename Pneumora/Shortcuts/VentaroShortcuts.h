@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Pneumora/App/SportCategoryEntity.h"
+#include "Pneumora/Shortcuts/SportCategoryEntity.h"
 
 namespace ventaro {
 

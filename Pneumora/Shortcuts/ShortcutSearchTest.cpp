@@ -1,4 +1,4 @@
-#include "Pneumora/App/ShortcutSearch.h"
+#include "Pneumora/Shortcuts/ShortcutSearch.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
