@@ -12,6 +12,10 @@ set(sources
   AutoConnect.h
   DeepLinkRouting.cpp
   DeepLinkRouting.h
+  FocusRingTarget.cpp
+  FocusRingTarget.h
+  FocusScrolling.cpp
+  FocusScrolling.h
   Haptics.cpp
   Haptics.h
   HistoryStore.cpp
@@ -53,6 +57,7 @@ set(tests
   DeepLinkRoutingTest.cpp
   HapticsTest.cpp
   KeepAwakeModifierTest.cpp
+  KeyboardTest.cpp
   LayoutTest.cpp
   LiveActivityBridgeTest.cpp
   PneumoraProcessTest.cpp
@@ -77,6 +82,7 @@ set(qml_files
   Main.qml
   MoreScreen.qml
   RootTabView.qml
+  Sheet.qml
   TabBarButton.qml
   TabStack.qml
   ValueRow.qml

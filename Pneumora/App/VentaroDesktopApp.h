@@ -15,7 +15,7 @@
 #include "Pneumora/App/AppSetup.h"
 #include "Pneumora/App/AutoConnect.h"
 #include "Pneumora/App/DeepLinkRouting.h"
-#include "Pneumora/Sharing/FileSharing.h"
+#include "Pneumora/App/FocusScrolling.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/App/LiveActivityBridge.h"
 #include "Pneumora/App/ReturnKeyActivation.h"
@@ -24,6 +24,7 @@
 #include "Pneumora/Training/TrainingServices.h"
 #include "Pneumora/App/WidgetSync.h"
 #include "Pneumora/Builder/CustomExerciseBuilderHost.h"
+#include "Pneumora/Sharing/FileSharing.h"
 #include "VentaroBluetooth/OximeterDevice.h"
 #include "VentaroBluetooth/UserDefaultsCorrectionStore.h"
 #include "VentaroBluetooth/VentaroDevice.h"
@@ -82,6 +83,7 @@ private:
     CustomExerciseBuilderHost builders_;
     ScreenServices screenServices_;
     ReturnKeyActivation returnKeys_;
+    FocusScrolling focusScrolling_;
     bool appeared_ = false;
 };
 
