@@ -73,6 +73,7 @@ Page {
                 heading: "LIVE PRESSURE"
                 Label {
                     objectName: "pressureReadout"
+                    font.family: DigitFont.family
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: screen.device.pressureText

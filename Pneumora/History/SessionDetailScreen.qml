@@ -123,6 +123,7 @@ Page {
                 }
                 Label {
                     objectName: "heartRateSummary"
+                    font.family: DigitFont.family
                     visible: text.length > 0
                     Layout.fillWidth: true
                     text: screen.detail.heartRateSummary
@@ -131,6 +132,7 @@ Page {
                 }
                 Label {
                     objectName: "oxygenSummary"
+                    font.family: DigitFont.family
                     visible: text.length > 0
                     Layout.fillWidth: true
                     text: screen.detail.oxygenSummary

@@ -99,7 +99,8 @@ Page {
 
                 RowLayout {
                     objectName: "lookingRow"
-                    visible: sync.peers.length === 0
+                    // Not while the network cannot be searched: the problem above says why.
+                    visible: sync.peers.length === 0 && sync.isLooking
                     Layout.fillWidth: true
                     spacing: 12
                     BusyIndicator {
