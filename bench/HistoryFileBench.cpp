@@ -167,7 +167,7 @@ void exportHistoryFromStore(benchmark::State& state) {
 BENCHMARK(exportHistoryFromStore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 void exportTenYearsFromStore(benchmark::State& state) {
-    measureExport(state, [](ModelContext& context) { tenYears::history(false).importRecords(context); });
+    measureExport(state, [](ModelContext& context) { tenYears::history(false).importRecords(context, 0); });
 }
 BENCHMARK(exportTenYearsFromStore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 

@@ -23,7 +23,7 @@ void importTenYearsIntoHalf(benchmark::State& state) {
     const std::filesystem::path half = folder.file("half.store");
     {
         ModelContainer container = openStore(half);
-        tenYears::history(true).importRecords(container.mainContext());
+        tenYears::history(true).importRecords(container.mainContext(), 0);
     }
     const HistoryArchive archive = tenYears::history(false);
     const auto fileBytes = static_cast<std::int64_t>(archive.encoded().size());
@@ -35,7 +35,7 @@ void importTenYearsIntoHalf(benchmark::State& state) {
         ModelContainer container = openStore(store);
         state.ResumeTiming();
 
-        const auto summary = archive.importRecords(container.mainContext());
+        const auto summary = archive.importRecords(container.mainContext(), 0);
         if (summary.training.added != days / 2) state.SkipWithError("sessions missing");
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(archive.recordCount()));

@@ -60,7 +60,7 @@ void turnUntil(const std::function<bool()>& done) {
 
 void fill(const std::filesystem::path& store, bool everyOther) {
     ModelContainer container = openStore(store);
-    tenYears::history(everyOther).importRecords(container.mainContext());
+    tenYears::history(everyOther).importRecords(container.mainContext(), 0);
 }
 
 void importFileStall(benchmark::State& state) {

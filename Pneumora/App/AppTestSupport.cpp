@@ -3,12 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include <QCoreApplication>
-#include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "Pneumora/App/PendingLink.h"
-#include "VentaroPlatform/PrivateFolder.h"
 #include "VentaroStorage/VentaroStorage.h"
 
 Q_IMPORT_QML_PLUGIN(PneumoraPlugin)
@@ -55,22 +52,6 @@ std::string fileContents(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-ScopedSharingFolder::ScopedSharingFolder() {
-    QStandardPaths::setTestModeEnabled(true);
-    applicationName_ = QCoreApplication::applicationName();
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    QCoreApplication::setApplicationName(QStringLiteral("%1-%2-%3")
-                                             .arg(applicationName_, QString::fromUtf8(test->name()))
-                                             .arg(QCoreApplication::applicationPid()));
-}
-
-ScopedSharingFolder::~ScopedSharingFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(sharingFolder().parent_path(), ignored);
-    QCoreApplication::setApplicationName(applicationName_);
-    QStandardPaths::setTestModeEnabled(false);
 }
 
 }  // namespace ventaro::fixtures

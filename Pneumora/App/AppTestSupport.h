@@ -56,21 +56,4 @@ protected:
 // The bytes of a file; empty when it cannot be read.
 std::string fileContents(const std::filesystem::path& file);
 
-// While it exists, shared files go into a sharing folder of this test's own (ctest runs the
-// tests as parallel processes), which goes with it.
-class ScopedSharingFolder {
-public:
-    ScopedSharingFolder();
-    ~ScopedSharingFolder();
-    ScopedSharingFolder(const ScopedSharingFolder&) = delete;
-    ScopedSharingFolder& operator=(const ScopedSharingFolder&) = delete;
-
-private:
-    QString applicationName_;
-};
-
-class SharingFolderFixture : public ::testing::Test {
-    ScopedSharingFolder folder_;
-};
-
 }  // namespace ventaro::fixtures

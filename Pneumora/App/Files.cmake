@@ -1,6 +1,6 @@
 # The app's shell: start-up, the tabs and router, links and the single instance, the app services
-# (Live Activity bridge, widget refresh, haptics, keeping awake, CSV files and sharing them), auto-connect, the
-# scripted devices and the More menu.
+# (Live Activity bridge, widget refresh, haptics, keeping awake), auto-connect, the scripted devices and the
+# More menu.
 set(sources
   AppOptions.cpp
   AppOptions.h
@@ -10,12 +10,8 @@ set(sources
   AppTab.h
   AutoConnect.cpp
   AutoConnect.h
-  CSVFile.cpp
-  CSVFile.h
   DeepLinkRouting.cpp
   DeepLinkRouting.h
-  FileSharing.cpp
-  FileSharing.h
   FocusRingTarget.cpp
   FocusRingTarget.h
   FocusScrolling.cpp
@@ -60,9 +56,7 @@ set(tests
   AppOptionsTest.cpp
   AppRouterTest.cpp
   AutoConnectTest.cpp
-  CSVFileTest.cpp
   DeepLinkRoutingTest.cpp
-  FileSharingTest.cpp
   HapticsTest.cpp
   KeepAwakeModifierTest.cpp
   KeyboardTest.cpp
@@ -95,7 +89,6 @@ set(qml_files
   MoreScreen.qml
   RootTabView.qml
   SegmentButton.qml
-  ShareSheet.qml
   Sheet.qml
   TabBarButton.qml
   TabStack.qml

@@ -29,6 +29,20 @@ QString insert(ModelContext& context, const std::shared_ptr<Record>& record) {
     return {};
 }
 
+// Saves a change made to a stored record. Empty on success; on failure the record takes back its
+// saved values.
+template <class Record>
+QString saveChange(ModelContext& context, const std::shared_ptr<Record>& record) {
+    try {
+        context.save();
+    } catch (const std::exception& error) {
+        // Otherwise the next unrelated save would store the change behind the user's back.
+        context.revert(*record);
+        return failure("Could not save: ", error);
+    }
+    return {};
+}
+
 // Empty on success.
 template <class Record>
 QString remove(ModelContext& context, const std::shared_ptr<Record>& record) {

@@ -11,7 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "Pneumora/App/AppRouter.h"
-#include "Pneumora/App/FileSharing.h"
+#include "Pneumora/Sharing/FileSharing.h"
 #include "Pneumora/App/AutoConnect.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/App/LiveActivityBridge.h"

@@ -207,8 +207,7 @@ QString CustomExerciseBuilder::store() {
     ModelContext& history = services_.history;
     if (auto stored = record()) {
         stored->update(draft_.draft().build(exercise_->id), services_.clock.now());
-        history.save();
-        return {};
+        return HistoryWrites::saveChange(history, stored);
     }
     const std::optional<std::int64_t> id = CustomExerciseIDs::next(history, services_.standardDefaults);
     if (!id) throw std::runtime_error("every id for your own exercises is in use.");

@@ -117,8 +117,8 @@ signals:
     void dismissRequested();
 
 private:
-    // Stores the edited exercise, or a new one under the next id: the failure text of the new
-    // one's save, or a throw for anything else that fails.
+    // Stores the edited exercise, or a new one under the next id: the failure text of the save,
+    // which leaves the history and the context as they were, or a throw for anything else that fails.
     QString store();
 
     BuilderServices services_;

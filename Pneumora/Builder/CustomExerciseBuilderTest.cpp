@@ -249,6 +249,28 @@ TEST_F(CustomExerciseBuilderTest, TheLevelsStepNamesEachPhaseByPartAndPosition) 
     for (const QVariant& section : made->phaseSections()) headers.push_back(section.toMap().value("header").toString());
     EXPECT_THAT(headers, ElementsAre("Part 1, phase 1: INHALE SLOWLY", "Part 1, phase 2: EXHALE SLOWLY"));
 }
+TEST_F(CustomExerciseBuilderTest, AFailedEditLeavesTheStoredExerciseAsItWasForEveryLaterSave) {
+    addStored(first + 2);
+    auto made = builder(*store()[0]->exercise());
+    made->setName("Evening calm, longer");
+    test::execute(folder.path() / "history.store",
+                  "CREATE TRIGGER refuse BEFORE UPDATE ON \"CustomExerciseRecord\" "
+                  "BEGIN SELECT RAISE(ABORT, 'database is locked'); END");
+    clock.advance(60);
+    made->save();
+    EXPECT_TRUE(made->saveError().startsWith("Could not save: ")) << made->saveError().toStdString();
+    EXPECT_TRUE(made->saveError().contains("database is locked")) << made->saveError().toStdString();
+    EXPECT_FALSE(container.mainContext().hasChanges());
+    test::execute(folder.path() / "history.store", "DROP TRIGGER refuse");
+    made.reset();  // Cancel
+
+    saveNew("Box");  // an unrelated save afterwards
+    const auto stored = store();
+    ASSERT_THAT(stored, SizeIs(2));
+    EXPECT_EQ(stored[0]->exercise()->name, "Evening calm");
+    EXPECT_EQ(stored[0]->updated(), opened - 100);
+}
+
 
 // Escape closes a builder at once only while nothing would be lost.
 TEST_F(CustomExerciseBuilderTest, HasChangesOnceTheUserChangedSomethingSinceOpening) {

@@ -8,14 +8,18 @@
 
 namespace ventaro::CustomExerciseIDs {
 
+std::int64_t highestGiven(const Defaults& standardDefaults) {
+    // Missing or of another kind: it takes no part.
+    return standardDefaults.integer(highestKey).value_or(0);
+}
+
 std::optional<std::int64_t> next(ModelContext& history, const Defaults& standardDefaults) {
     std::vector<std::int64_t> ids;
     for (const auto& record : history.fetch<CustomExerciseRecord>()) ids.push_back(record->exerciseID());
     const auto sessions = history.fetch(FetchDescriptor<TrainingRecord>().where(
         &TrainingRecord::Values::exerciseID, Comparison::greaterOrEqual, CustomExercises::firstID));
     for (const auto& record : sessions) ids.push_back(record->exerciseID());
-    // Missing or of another kind: it takes no part.
-    ids.push_back(standardDefaults.integer(highestKey).value_or(0));
+    ids.push_back(highestGiven(standardDefaults));
     return CustomExercises::nextID(ids);
 }
 

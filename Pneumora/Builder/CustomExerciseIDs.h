@@ -16,6 +16,9 @@ namespace ventaro::CustomExerciseIDs {
 
 inline constexpr std::string_view highestKey = "ventaro.highestCustomExerciseID";
 
+// The highest id handed out; 0 when none is remembered or the entry holds another kind of value.
+std::int64_t highestGiven(const Defaults& standardDefaults);
+
 // Absent when the largest id in use is already the largest integer. Throws DatabaseError when the
 // history cannot be read.
 std::optional<std::int64_t> next(ModelContext& history, const Defaults& standardDefaults);

@@ -13,7 +13,7 @@ void HistoryScreenModel::setServices(ScreenServices* services) {
     if (services != nullptr) {
         lungTests_ = new LungTestListModel(services->history(), this);
         sessions_ = new SessionListModel(services->history(), &services->sharing(), this);
-        transfer_ = new HistoryTransfer(services->history(), &services->sharing(), this);
+        transfer_ = new HistoryTransfer(services->history(), &services->sharing(), services->standardDefaults(), this);
     }
     emit servicesChanged();
 }

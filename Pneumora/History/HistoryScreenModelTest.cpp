@@ -7,10 +7,17 @@
 
 #include "Pneumora/App/AppTestSupport.h"
 #include "Pneumora/App/ScreenServicesTestSupport.h"
+#include "Pneumora/Builder/CustomExerciseIDs.h"
 #include "Pneumora/History/HistoryTestSupport.h"
 #include "Pneumora/History/SessionDetailModel.h"
+#include "Pneumora/Sharing/SharingTestSupport.h"
 #include "VentaroCore/CalendarTestSupport.h"
+#include "VentaroCore/CustomExercises.h"
 #include "VentaroCore/SessionCSV.h"
+#include "VentaroPlatform/FullDiskTestSupport.h"
+#include "VentaroPlatform/PrivateFolder.h"
+#include "VentaroStorage/CustomExerciseRecord.h"
+#include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroUI/QmlTestSupport.h"
 
 namespace ventaro {
@@ -137,7 +144,8 @@ TEST_F(HistoryScreenModelTest, AnExportedHistoryImportsIntoAnotherDatabaseOnce) 
     test::TemporaryFolder otherFolder;
     ModelContainer other = test::openStore(otherFolder.path() / "history.store");
     HistoryStore otherHistory(other.mainContext(), clock);
-    HistoryTransfer transfer(otherHistory, &sharing);
+    InMemoryDefaults otherDefaults;
+    HistoryTransfer transfer(otherHistory, &sharing, otherDefaults);
     SessionListModel otherSessions(otherHistory, &sharing);
     transfer.importFile(QUrl::fromLocalFile(QString::fromStdString(exported.string())));
     ASSERT_TRUE(waitUntil([&] { return transfer.hasMessage(); }));
@@ -156,6 +164,45 @@ TEST_F(HistoryScreenModelTest, AnExportedHistoryImportsIntoAnotherDatabaseOnce) 
     EXPECT_EQ(transfer.messageTitle(), "History imported");
     EXPECT_THAT(transfer.messageText().toStdString(), StartsWith("Nothing new to add."));
     EXPECT_EQ(other.mainContext().fetch<TrainingRecord>().size(), 4U);
+}
+
+// The earlier export of the same minute stays, and nothing truncated is offered as done.
+TEST_F(HistoryScreenModelTest, AnExportOnAFullDiskOffersNothingAndKeepsTheEarlierFile) {
+    const fixtures::FullDisk disk(ventaro::sharingFolder());
+    if (!disk.isMounted()) GTEST_SKIP() << fixtures::FullDisk::notPermitted;
+    addThreeSessions();
+    screen.transfer()->exportHistory();
+    ASSERT_TRUE(waitUntil([this] { return !screen.transfer()->isExporting(); }));
+    ASSERT_TRUE(sharing.hasFile()) << sharing.error().toStdString();
+    const std::filesystem::path earlier = *sharing.file();
+    const std::string kept = fileContents(earlier);
+    sharing.dismiss();
+
+    disk.fill();
+    add(detailedSession(Date{sessionDate.secondsSinceReference + 10 * 86'400.0}));
+    screen.transfer()->exportHistory();
+    ASSERT_TRUE(waitUntil([this] { return !screen.transfer()->isExporting(); }));
+    EXPECT_FALSE(sharing.hasFile());
+    EXPECT_THAT(sharing.error().toStdString(), StartsWith("Could not export: Could not write \"Pneumora history "));
+    EXPECT_THAT(sharing.error().toStdString(), HasSubstr(": No space left on device"));
+    EXPECT_EQ(fileContents(earlier), kept);
+}
+
+// An exercise id this device handed out is never taken by an imported exercise, even after its
+// exercise and sessions are gone.
+TEST_F(HistoryScreenModelTest, AnImportedExerciseTakesNoIdTheBuilderHandedOut) {
+    defaults.set(CustomExerciseIDs::highestKey, std::int64_t{9'000'010});
+    HistoryArchive archive;
+    const std::string json = CustomExercises::encode(test::customExercise(9'000'005));
+    archive.customExercises = {{9'000'005, Bytes(json.begin(), json.end()), Date{30}, Date{40}}};
+    const std::filesystem::path chosen = folder.path() / "other.json";
+    std::ofstream(chosen, std::ios::binary) << archive.encoded();
+    screen.transfer()->importFile(QUrl::fromLocalFile(QString::fromStdString(chosen.string())));
+    ASSERT_TRUE(waitUntil([this] { return screen.transfer()->hasMessage(); }));
+    EXPECT_EQ(screen.transfer()->messageTitle(), "History imported");
+    const auto stored = context().fetch<CustomExerciseRecord>();
+    ASSERT_EQ(stored.size(), 1U);
+    EXPECT_EQ(stored[0]->exerciseID(), 9'000'011);
 }
 
 TEST_F(HistoryScreenModelTest, AFileThatIsNoHistoryLeavesTheDatabaseUnchanged) {

@@ -14,6 +14,7 @@
 #include "Pneumora/App/ScreenTestSupport.h"
 #include "Pneumora/App/ScreenServicesTestSupport.h"
 #include "Pneumora/History/HistoryTestSupport.h"
+#include "Pneumora/Sharing/SharingTestSupport.h"
 #include "VentaroStorage/LungTestRecord.h"
 
 namespace ventaro {

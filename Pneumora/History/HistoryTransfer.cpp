@@ -7,7 +7,8 @@
 #include <QFile>
 #include <QThreadPool>
 
-#include "Pneumora/App/CSVFile.h"
+#include "Pneumora/Builder/CustomExerciseIDs.h"
+#include "Pneumora/Sharing/CSVFile.h"
 #include "VentaroStorage/HistoryArchive.h"
 #include "VentaroStorage/SaveAnnouncement.h"
 #include "VentaroUI/RecordSummary.h"
@@ -20,8 +21,9 @@ QString text(const std::exception& error) { return QString::fromUtf8(error.what(
 
 }  // namespace
 
-HistoryTransfer::HistoryTransfer(HistoryStore& history, FileSharing* sharing, QObject* parent)
-    : QObject(parent), history_(history), sharing_(sharing) {}
+HistoryTransfer::HistoryTransfer(HistoryStore& history, FileSharing* sharing, const Defaults& standardDefaults,
+                                 QObject* parent)
+    : QObject(parent), history_(history), sharing_(sharing), standardDefaults_(standardDefaults) {}
 
 void HistoryTransfer::exportHistory() {
     if (exporting_) return;
@@ -73,7 +75,8 @@ struct ImportOutcome {
 };
 
 // Reads, decodes and merges on the calling thread, through the given context.
-ImportOutcome importHistory(const QString& path, const std::shared_ptr<ModelContext>& context) {
+ImportOutcome importHistory(const QString& path, const std::shared_ptr<ModelContext>& context,
+                            std::int64_t highestGivenID) {
     const QString failed = QStringLiteral("Import failed");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {failed, file.errorString()};
@@ -82,7 +85,7 @@ ImportOutcome importHistory(const QString& path, const std::shared_ptr<ModelCont
     try {
         const HistoryArchive archive =
             HistoryArchive::decode(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        const HistoryArchive::ImportSummary summary = archive.importRecords(*context);
+        const HistoryArchive::ImportSummary summary = archive.importRecords(*context, highestGivenID);
         if (summary.added() > 0) announceSaveOnMainThread(context);
         return {QStringLiteral("History imported"), QString::fromStdString(summary.message())};
     } catch (const std::exception& error) {
@@ -107,8 +110,9 @@ void HistoryTransfer::importFile(const QUrl& url) {
     importing_ = true;
     emit importingChanged();
     // A long history takes a while to decode and merge: the window stays live meanwhile.
-    work_.run([this, background, path = url.toLocalFile()]() -> BackgroundQueue::Continuation {
-        ImportOutcome outcome = importHistory(path, background);
+    work_.run([this, background, path = url.toLocalFile(),
+               highest = CustomExerciseIDs::highestGiven(standardDefaults_)]() -> BackgroundQueue::Continuation {
+        ImportOutcome outcome = importHistory(path, background, highest);
         return [this, outcome = std::move(outcome)] { finishImport(outcome.title, outcome.text); };
     });
 }

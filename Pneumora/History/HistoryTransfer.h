@@ -16,9 +16,10 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-#include "Pneumora/App/FileSharing.h"
+#include "Pneumora/Sharing/FileSharing.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "VentaroPlatform/BackgroundQueue.h"
+#include "VentaroPlatform/Defaults.h"
 
 namespace ventaro {
 
@@ -33,7 +34,10 @@ class HistoryTransfer : public QObject {
     Q_PROPERTY(QString messageText READ messageText NOTIFY messageChanged)
 
 public:
-    HistoryTransfer(HistoryStore& history, FileSharing* sharing, QObject* parent = nullptr);
+    // The standard defaults tell which exercise ids this device has handed out, which an import
+    // leaves alone.
+    HistoryTransfer(HistoryStore& history, FileSharing* sharing, const Defaults& standardDefaults,
+                    QObject* parent = nullptr);
 
     bool isExporting() const { return exporting_; }
     bool isImporting() const { return importing_; }
@@ -62,6 +66,7 @@ private:
 
     HistoryStore& history_;
     QPointer<FileSharing> sharing_;
+    const Defaults& standardDefaults_;
     bool exporting_ = false;
     bool importing_ = false;
     BackgroundQueue work_;

@@ -14,8 +14,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "Pneumora/App/CSVFile.h"
-#include "Pneumora/App/FileSharing.h"
+#include "Pneumora/Sharing/CSVFile.h"
+#include "Pneumora/Sharing/FileSharing.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "VentaroCore/Calendar.h"
 #include "VentaroCore/HeartRateInsights.h"

@@ -5,6 +5,7 @@
 
 #include "Pneumora/App/AppTestSupport.h"
 #include "Pneumora/History/HistoryTestSupport.h"
+#include "Pneumora/Sharing/SharingTestSupport.h"
 #include "VentaroCore/CalendarTestSupport.h"
 #include "VentaroPlatform/PrivateFolder.h"
 #include "VentaroPlatform/RecordingFileOpener.h"

@@ -13,6 +13,7 @@
 #include "Pneumora/App/ScreenTestSupport.h"
 #include "Pneumora/History/HistoryTestSupport.h"
 #include "Pneumora/History/SessionDetailModel.h"
+#include "Pneumora/Sharing/SharingTestSupport.h"
 #include "VentaroPlatform/RecordingFileOpener.h"
 #include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroUI/CSVExportName.h"

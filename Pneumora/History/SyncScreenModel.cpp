@@ -4,6 +4,7 @@
 
 #include <QSysInfo>
 
+#include "Pneumora/Builder/CustomExerciseIDs.h"
 #include "Pneumora/History/SyncPeerName.h"
 
 namespace ventaro {
@@ -19,8 +20,10 @@ void SyncScreenModel::setServices(ScreenServices* services) {
     if (services == nullptr || services_ != nullptr) return;
     services_ = services;
     start([services] {
-        return std::make_unique<HistorySyncService>(services->history().context(), deviceName().toStdString(),
-                                                    services->discovery(), services->clock());
+        auto service = std::make_unique<HistorySyncService>(services->history().context(), deviceName().toStdString(),
+                                                            services->discovery(), services->clock());
+        service->setHighestGivenExerciseID(CustomExerciseIDs::highestGiven(services->standardDefaults()));
+        return service;
     });
 }
 

@@ -13,6 +13,7 @@
 #include "Pneumora/App/AppTestSupport.h"
 #include "Pneumora/App/ScreenTestSupport.h"
 #include "Pneumora/App/ScreenServicesTestSupport.h"
+#include "Pneumora/Sharing/SharingTestSupport.h"
 #include "VentaroStorage/HistoryArchive.h"
 #include "VentaroSync/HistorySyncService.h"
 

@@ -4,19 +4,17 @@ import QtQuick.Layouts
 import Ventaro.UI
 
 // A day picker of three parts: day, month (by name in the user's language) and year. Each change
-// gives the whole date.
+// gives the whole date as numbers (month 1 to 12).
 RowLayout {
     id: field
 
-    required property date value
-    signal picked(date value)
-
-    readonly property int year: value.getFullYear()
-    readonly property int month: value.getMonth()
-    readonly property int day: value.getDate()
-
-    function daysIn(year, month) { return new Date(year, month + 1, 0).getDate() }
-    function pick(year, month, day) { field.picked(new Date(year, month, Math.min(day, daysIn(year, month)))) }
+    required property int day
+    required property int month
+    required property int year
+    required property int daysInMonth
+    required property int firstYear
+    required property int lastYear
+    signal picked(int year, int month, int day)
 
     spacing: 8
 
@@ -24,35 +22,34 @@ RowLayout {
         objectName: "birthDay"
         Accessible.name: "Day"
         Layout.preferredWidth: 72
-        model: field.daysIn(field.year, field.month)
+        model: field.daysInMonth
         displayText: field.day
         currentIndex: field.day - 1
         delegate: ItemDelegate { required property int index; text: index + 1; width: ListView.view.width }
-        onActivated: index => field.pick(field.year, field.month, index + 1)
+        onActivated: index => field.picked(field.year, field.month, index + 1)
     }
     AppComboBox {
         objectName: "birthMonth"
         Accessible.name: "Month"
         Layout.fillWidth: true
         model: 12
-        displayText: Qt.locale().standaloneMonthName(field.month)
-        currentIndex: field.month
+        displayText: Qt.locale().standaloneMonthName(field.month - 1)
+        currentIndex: field.month - 1
         delegate: ItemDelegate {
             required property int index
             text: Qt.locale().standaloneMonthName(index)
             width: ListView.view.width
         }
-        onActivated: index => field.pick(field.year, index, field.day)
+        onActivated: index => field.picked(field.year, index + 1, field.day)
     }
     AppComboBox {
         objectName: "birthYear"
         Accessible.name: "Year"
         Layout.preferredWidth: 100
-        readonly property int firstYear: 1900
-        model: Math.max(field.year, new Date().getFullYear()) - firstYear + 1
+        model: field.lastYear - field.firstYear + 1
         displayText: field.year
-        currentIndex: field.year - firstYear
-        delegate: ItemDelegate { required property int index; text: 1900 + index; width: ListView.view.width }
-        onActivated: index => field.pick(firstYear + index, field.month, field.day)
+        currentIndex: field.year - field.firstYear
+        delegate: ItemDelegate { required property int index; text: field.firstYear + index; width: ListView.view.width }
+        onActivated: index => field.picked(field.firstYear + index, field.month, field.day)
     }
 }

@@ -53,8 +53,13 @@ Page {
                     Label { text: "Birth date"; textFormat: Text.PlainText }
                     BirthDateField {
                         Layout.fillWidth: true
-                        value: profile.birthDate
-                        onPicked: value => profile.birthDate = value
+                        day: profile.birthDay
+                        month: profile.birthMonth
+                        year: profile.birthYear
+                        daysInMonth: profile.daysInBirthMonth
+                        firstYear: profile.firstBirthYear
+                        lastYear: profile.lastBirthYear
+                        onPicked: (year, month, day) => profile.pickBirthDate(year, month, day)
                     }
                 }
                 RowLayout {

@@ -1,5 +1,6 @@
 #include "Pneumora/Profile/ProfileScreenModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QDateTime>
@@ -84,6 +85,16 @@ void ProfileScreenModel::setBirthDate(const QDate& day) {
     const Date date = Date::fromUnix(static_cast<double>(noon.toSecsSinceEpoch()));
     if (services_->profile().profile().birthDate == date) return;
     services_->profile().editProfile([date](UserProfile& profile) { profile.birthDate = date; });
+}
+
+int ProfileScreenModel::lastBirthYear() const {
+    return services_ == nullptr ? QDate::currentDate().year() : localDay(services_->clock().now()).year();
+}
+
+void ProfileScreenModel::pickBirthDate(int year, int month, int day) {
+    const QDate first(year, month, 1);
+    if (!first.isValid()) return;
+    setBirthDate(first.addDays(std::clamp(day, 1, first.daysInMonth()) - 1));
 }
 
 QString ProfileScreenModel::heightText() const {

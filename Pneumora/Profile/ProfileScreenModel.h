@@ -24,7 +24,15 @@ class ProfileScreenModel : public QObject {
     Q_PROPERTY(ventaro::ScreenServices* services READ services WRITE setServices NOTIFY servicesChanged)
     Q_PROPERTY(QStringList sexOptions READ sexOptions CONSTANT)
     Q_PROPERTY(int sexIndex READ sexIndex WRITE setSexIndex NOTIFY profileChanged)
-    Q_PROPERTY(QDate birthDate READ birthDate WRITE setBirthDate NOTIFY profileChanged)
+    // The birth date shown, as numbers (month 1 to 12): a date handed to QML becomes UTC midnight,
+    // which reads as the day before west of UTC.
+    Q_PROPERTY(int birthDay READ birthDay NOTIFY profileChanged)
+    Q_PROPERTY(int birthMonth READ birthMonth NOTIFY profileChanged)
+    Q_PROPERTY(int birthYear READ birthYear NOTIFY profileChanged)
+    Q_PROPERTY(int daysInBirthMonth READ daysInBirthMonth NOTIFY profileChanged)
+    // The years offered: 1900 to this year.
+    Q_PROPERTY(int firstBirthYear READ firstBirthYear CONSTANT)
+    Q_PROPERTY(int lastBirthYear READ lastBirthYear NOTIFY servicesChanged)
     Q_PROPERTY(QString heightText READ heightText NOTIFY profileChanged)
     Q_PROPERTY(QStringList levelOptions READ levelOptions CONSTANT)
     Q_PROPERTY(int levelIndex READ levelIndex WRITE setLevelIndex NOTIFY levelChanged)
@@ -52,6 +60,14 @@ public:
     QDate birthDate() const;
     // Stores the day, at noon local time so that no time zone moves it to another day.
     void setBirthDate(const QDate& day);
+    int birthDay() const { return birthDate().day(); }
+    int birthMonth() const { return birthDate().month(); }
+    int birthYear() const { return birthDate().year(); }
+    int daysInBirthMonth() const { return birthDate().daysInMonth(); }
+    static int firstBirthYear() { return 1900; }
+    int lastBirthYear() const;
+    // A pick of the day picker: a day past the month's end is its last day.
+    Q_INVOKABLE void pickBirthDate(int year, int month, int day);
 
     // The height as a plain number in the user's locale; empty while none is stored.
     QString heightText() const;

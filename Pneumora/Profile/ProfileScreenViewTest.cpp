@@ -1,7 +1,9 @@
 // The Profile screen in the app's window, reached from More, without and with voice packs.
 
+#include <ctime>
 #include <fstream>
 
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -64,6 +66,72 @@ TEST_F(ProfileScreenWithPacks, ThePickerListsThePacks) {
     grab(QStringLiteral("profile-packs"));
 
 }
+
+
+// A date handed to QML becomes UTC midnight and reads a day early west of UTC: the field shows and
+// stores the day picked in every time zone.
+class BirthDateInTimeZone : public ProfileScreenView, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        previousZone_ = qgetenv("TZ");
+        qputenv("TZ", GetParam());
+        tzset();
+        ProfileScreenView::SetUp();
+    }
+    void TearDown() override {
+        ProfileScreenView::TearDown();
+        if (previousZone_.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", previousZone_);
+        tzset();
+    }
+    // The stored birth date as a day in the local time zone.
+    QDate storedDay() {
+        const auto stored = app->profile().profile().birthDate;
+        if (!stored) return {};
+        return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(stored->unixSeconds() * 1000)).date();
+    }
+    void pick(QQuickItem* combo, int index) {
+        QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
+        settle();
+    }
+
+private:
+    QByteArray previousZone_;
+};
+
+TEST_P(BirthDateInTimeZone, TheFieldShowsAndStoresTheDayPicked) {
+    const QDateTime noon(QDate(1990, 3, 15), QTime(12, 0));
+    app->profile().editProfile(
+        [&](UserProfile& profile) { profile.birthDate = Date::fromUnix(double(noon.toSecsSinceEpoch())); });
+    QQuickItem* screen = openProfile();
+    QQuickItem* day = findItem(screen, QStringLiteral("birthDay"));
+    QQuickItem* month = findItem(screen, QStringLiteral("birthMonth"));
+    QQuickItem* year = findItem(screen, QStringLiteral("birthYear"));
+    ASSERT_TRUE(day && month && year);
+    EXPECT_EQ(day->property("displayText").toString(), "15");
+    EXPECT_EQ(month->property("currentIndex").toInt(), 2);
+    EXPECT_EQ(year->property("displayText").toString(), "1990");
+
+    pick(day, 19);
+    EXPECT_EQ(storedDay(), QDate(1990, 3, 20));
+    EXPECT_EQ(day->property("displayText").toString(), "20");
+    pick(year, 2000 - 1900);
+    EXPECT_EQ(storedDay(), QDate(2000, 3, 20));
+    pick(month, 1);  // February 2000 has 29 days
+    EXPECT_EQ(storedDay(), QDate(2000, 2, 20));
+    EXPECT_EQ(day->property("count").toInt(), 29);
+    // The years run from 1900 to this year.
+    EXPECT_EQ(year->property("count").toInt(), QDateTime::fromSecsSinceEpoch(qint64(clock.now().unixSeconds())).date().year() - 1900 + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProfileScreenView, BirthDateInTimeZone,
+                         ::testing::Values("America/New_York", "Europe/Berlin", "Pacific/Auckland"),
+                         [](const auto& tested) {
+                             std::string name = tested.param;
+                             return name.substr(name.find('/') + 1);
+                         });
 
 }  // namespace
 }  // namespace ventaro

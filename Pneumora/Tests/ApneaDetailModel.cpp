@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include <QVariantMap>
 
@@ -31,8 +30,8 @@ std::string perfusion(double value) {
 }  // namespace
 
 ApneaDetailModel::ApneaDetailModel(std::shared_ptr<ApneaRecord> record, bool isBest, ModelContext& context,
-                                   QObject* parent)
-    : QObject(parent), record_(std::move(record)), isBest_(isBest), context_(context),
+                                   FileSharing* sharing, QObject* parent)
+    : QObject(parent), record_(std::move(record)), isBest_(isBest), context_(context), sharing_(sharing),
       heartRate_(record_->heartRate()), oxygen_(record_->oxygen()), perfusion_(record_->perfusion()),
       phases_(record_->phases()) {
     if (heartRate_) {
@@ -119,14 +118,10 @@ std::optional<CSVFile> ApneaDetailModel::vitalsCSV() const {
                    CSVExportName::fileName("Pneumora apnea test " + CSVExportName::stamp(record_->date()) + " vitals")};
 }
 
-void ApneaDetailModel::exportVitals() {
-    const auto file = vitalsCSV();
-    if (!file) return;
-    try {
-        setMessage(QStringLiteral("Saved as ") + QString::fromStdString(file->writeForSharing().string()));
-    } catch (const std::exception& error) {
-        setMessage(QStringLiteral("Could not export: ") + QString::fromUtf8(error.what()));
-    }
+void ApneaDetailModel::shareVitals() {
+    FileSharing* sharing = sharing_;
+    if (sharing == nullptr) return;
+    if (const auto file = vitalsCSV()) sharing->share(*file);
 }
 
 void ApneaDetailModel::deleteRecord() {

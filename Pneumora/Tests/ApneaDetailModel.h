@@ -2,17 +2,19 @@
 
 // One stored static apnea test as its detail screen shows it: the summary, the vitals timeline
 // with the SpO₂ lag switch, the heart-rate, SpO₂ and perfusion figures of the hold, the vitals CSV
-// and the deletion after a confirmation. Everything is read anew from the record. Main thread only.
+// offered through the share sheet, and the deletion after a confirmation. Everything is read anew from the record. Main thread only.
 
 #include <memory>
 #include <optional>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "Pneumora/App/CSVFile.h"
+#include "Pneumora/Sharing/CSVFile.h"
+#include "Pneumora/Sharing/FileSharing.h"
 #include "VentaroCore/HeartRateInsights.h"
 #include "VentaroStorage/ApneaRecord.h"
 #include "VentaroStorage/ModelContext.h"
@@ -35,12 +37,13 @@ class ApneaDetailModel : public QObject {
     // Maps with "title" and "rows" (maps with "label" and "value"): heart rate, SpO₂, perfusion.
     Q_PROPERTY(QVariantList sections READ sections CONSTANT)
     Q_PROPERTY(QString deleteMessage READ deleteMessage CONSTANT)
-    // After an export: where the file went, or "Could not export: …"; after a failed delete the reason.
+    // After a failed delete: the reason.
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
 
 public:
+    // The vitals CSV goes to sharing; without it there is nothing to share through.
     ApneaDetailModel(std::shared_ptr<ApneaRecord> record, bool isBest, ModelContext& context,
-                     QObject* parent = nullptr);
+                     FileSharing* sharing = nullptr, QObject* parent = nullptr);
 
     QVariantList summary() const;
     bool hasVitals() const { return heartRate_ || oxygen_; }
@@ -55,8 +58,8 @@ public:
 
     // The vitals table with its file name; only with vitals.
     std::optional<CSVFile> vitalsCSV() const;
-    // Writes the vitals table into the private sharing folder.
-    Q_INVOKABLE void exportVitals();
+    // Offers the vitals table in the share sheet, or why it could not be written.
+    Q_INVOKABLE void shareVitals();
     // Removes the test from the history and closes; on failure stays with the reason.
     Q_INVOKABLE void deleteRecord();
 
@@ -72,6 +75,7 @@ private:
     std::shared_ptr<ApneaRecord> record_;
     bool isBest_;
     ModelContext& context_;
+    QPointer<FileSharing> sharing_;
     std::optional<VitalTrace> heartRate_;
     std::optional<VitalTrace> oxygen_;
     std::optional<VitalTrace> perfusion_;

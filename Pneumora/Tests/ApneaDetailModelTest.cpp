@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Pneumora/App/AppTestSupport.h"
+#include "Pneumora/Sharing/SharingTestSupport.h"
+#include "VentaroPlatform/RecordingFileOpener.h"
 #include "VentaroStorage/ModelContainer.h"
 #include "VentaroStorage/VentaroStorage.h"
 #include "VentaroUI/CSVExportName.h"
@@ -83,6 +86,24 @@ TEST_F(ApneaDetailModelTest, AnSpO2TraceAloneGivesTheVitalsButNoFigures) {
     EXPECT_THAT(model.sections(), IsEmpty());
     ASSERT_TRUE(model.vitalsCSV());
     EXPECT_EQ(model.vitalsCSV()->name, "Pneumora apnea test " + CSVExportName::stamp(date) + " vitals.csv");
+}
+
+// The same share sheet as a session's tables: Save as… or Open with, not a path in the private folder.
+TEST_F(ApneaDetailModelTest, TheVitalsCSVGoesThroughTheShareSheet) {
+    fixtures::ScopedSharingFolder folder;
+    RecordingFileOpener opener;
+    FileSharing sharing(opener);
+    int offers = 0;
+    QObject::connect(&sharing, &FileSharing::offered, [&] { ++offers; });
+    auto record = store(60);
+    record->setOxygen(trace(-60, 120, [](double) { return 97.0; }));
+    ApneaDetailModel model(record, false, container.mainContext(), &sharing);
+    model.shareVitals();
+    EXPECT_EQ(offers, 1);
+    ASSERT_TRUE(sharing.hasFile()) << sharing.error().toStdString();
+    EXPECT_EQ(sharing.fileName().toStdString(), model.vitalsCSV()->name);
+    EXPECT_EQ(fixtures::fileContents(*sharing.file()), model.vitalsCSV()->text);
+    EXPECT_TRUE(model.message().isEmpty());
 }
 
 TEST_F(ApneaDetailModelTest, TheHeartRateFiguresOfTheHold) {

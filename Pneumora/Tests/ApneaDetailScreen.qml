@@ -47,7 +47,7 @@ Page {
                         text: "Share vitals CSV"
                         color: ColorRoles.color("accent")
                     }
-                    onClicked: screen.detail.exportVitals()
+                    onClicked: screen.detail.shareVitals()
                 }
                 ToolButton {
                     objectName: "moreButton"
@@ -74,7 +74,7 @@ Page {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: 13
-                color: text.startsWith("Could not") ? ColorRoles.color("red") : ColorRoles.color("secondary")
+                color: ColorRoles.color("red")
             }
 
             FormSection {

@@ -155,7 +155,7 @@ void FreedivingModel::openDetail(int row) {
     if (services == nullptr || !record) return;
     const bool isBest = best_ && records_[*best_] == record;
     if (detail_) detail_->deleteLater();
-    detail_ = new ApneaDetailModel(record, isBest, services->history().context(), this);
+    detail_ = new ApneaDetailModel(record, isBest, services->history().context(), &services->sharing(), this);
     emit detailChanged();
 }
 

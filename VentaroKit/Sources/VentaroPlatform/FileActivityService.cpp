@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 #include <QFile>
-#include <QSaveFile>
 #include <QUuid>
 
+#include "VentaroPlatform/AtomicFile.h"
 #include "VentaroPlatform/FilePaths.h"
 #include "VentaroPlatform/PrivateFolder.h"
 
@@ -23,13 +23,6 @@ constexpr std::string_view extension = ".json";
 bool isIdentifier(std::string_view id) {
     const QString text = QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
     return text == QUuid::fromString(text).toString(QUuid::WithoutBraces) && !QUuid::fromString(text).isNull();
-}
-
-bool writeAtomically(const std::filesystem::path& file, const std::string& text) {
-    QSaveFile target(qtPath(file));
-    return target.open(QIODevice::WriteOnly) &&
-           target.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-           target.commit();
 }
 
 std::optional<Json> readActivity(const std::filesystem::path& file) {
@@ -66,8 +59,12 @@ std::string FileActivityService::request(const Json& attributes, const Json& sta
     Json activity = Json::object();
     activity[attributesKey] = attributes;
     activity[stateKey] = state;
-    if (!writeAtomically(*fileOf(id), json::dump(activity)))
-        throw std::runtime_error(fmt::format("The activity could not be written to {}.", folder_.string()));
+    try {
+        writeAtomically(*fileOf(id), json::dump(activity));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(
+            fmt::format("The activity could not be written to {}: {}", folder_.string(), error.what()));
+    }
     return id;
 }
 
@@ -76,8 +73,13 @@ void FileActivityService::update(const std::string& id, const Json& state, Compl
     if (const auto file = fileOf(id)) {
         if (auto activity = readActivity(*file)) {
             (*activity)[stateKey] = state;
-            if (const auto text = json::encodeOrAbsent([&] { return json::dump(*activity); }))
-                writeAtomically(*file, *text);
+            if (const auto text = json::encodeOrAbsent([&] { return json::dump(*activity); })) {
+                try {
+                    writeAtomically(*file, *text);
+                } catch (const std::runtime_error&) {
+                    // No error path: the activity keeps its last state.
+                }
+            }
         }
     }
     done();

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "VentaroPlatform/FilePaths.h"
+#include "VentaroPlatform/FullDiskTestSupport.h"
 
 namespace ventaro {
 namespace {
@@ -83,6 +84,23 @@ TEST_F(FileActivityServiceTest, AMissingFolderHasNoActivitiesAndAnUnwritableOneR
     blocked.update("0b3c5d2e-1111-4222-8333-944455556666", Json::object(), done);
     blocked.end("0b3c5d2e-1111-4222-8333-944455556666", done);
     EXPECT_EQ(completions, 2);
+}
+
+TEST_F(FileActivityServiceTest, OnAFullDiskAnActivityKeepsItsLastStateAndARequestSaysWhy) {
+    const fixtures::FullDisk disk(folder());
+    if (!disk.isMounted()) GTEST_SKIP() << fixtures::FullDisk::notPermitted;
+    const std::string id = service.request(Json{{"title", "Circle"}}, Json{{"phase", "Zeroing"}});
+    disk.fill();
+    service.update(id, Json{{"phase", "Breathe in"}}, done);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(stored(id)["state"], (Json{{"phase", "Zeroing"}}));
+    try {
+        service.request(Json{{"title", "Box"}}, Json{});
+        FAIL() << "the request should fail";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("No space left on device"));
+    }
+    EXPECT_THAT(service.activities(), ElementsAre(id));
 }
 
 TEST_F(FileActivityServiceTest, ADamagedActivityIsStillListedAndEnded) {

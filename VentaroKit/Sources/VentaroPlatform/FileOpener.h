@@ -4,14 +4,18 @@
 // RecordingFileOpener records for tests.
 
 #include <filesystem>
+#include <functional>
 
 namespace ventaro {
 
 class FileOpener {
 public:
+    // Whether an application took the file.
+    using Done = std::function<void(bool opened)>;
+
     virtual ~FileOpener() = default;
-    // False when no application took the file. Never throws.
-    virtual bool open(const std::filesystem::path& file) = 0;
+    // Calls done once, on the main thread, possibly before returning. Never throws.
+    virtual void open(const std::filesystem::path& file, Done done) = 0;
 };
 
 }  // namespace ventaro

@@ -8,9 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "VentaroCore/Json.h"
+#include "VentaroPlatform/AtomicFile.h"
 #include "VentaroPlatform/FilePaths.h"
 
 namespace ventaro {
@@ -120,14 +120,11 @@ void JsonFileDefaults::write(const DefaultsValues& values) const {
     const QString path = qtPath(file_);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw std::runtime_error("Could not save the settings file: its folder could not be created.");
-    QSaveFile target(path);
-    const bool written =
-        target.open(QIODevice::WriteOnly) &&
-        target.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-        target.commit();
-    if (!written)
-        throw std::runtime_error(
-            fmt::format("Could not save the settings file: {}", target.errorString().toStdString()));
+    try {
+        writeAtomically(file_, text);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("Could not save the settings file: {}", error.what()));
+    }
 }
 
 }  // namespace ventaro

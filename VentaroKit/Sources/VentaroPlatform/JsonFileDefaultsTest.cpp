@@ -11,6 +11,7 @@
 
 #include "VentaroCore/Json.h"
 #include "VentaroPlatform/FilePaths.h"
+#include "VentaroPlatform/FullDiskTestSupport.h"
 
 namespace ventaro {
 namespace {
@@ -120,6 +121,24 @@ TEST_F(JsonFileDefaultsTest, AFailedWriteThrowsAndKeepsTheEarlierValue) {
     EXPECT_FALSE(defaults.trySet("key", std::int64_t{3}));
     EXPECT_FALSE(defaults.tryRemove("key"));
     EXPECT_EQ(defaults.integer("key"), 1);
+}
+
+TEST_F(JsonFileDefaultsTest, OnAFullDiskTheFileKeepsEverySettingAndTheWriteSaysWhy) {
+    const fixtures::FullDisk disk(file.parent_path());
+    if (!disk.isMounted()) GTEST_SKIP() << fixtures::FullDisk::notPermitted;
+    JsonFileDefaults defaults(file);
+    defaults.set("ventaro.level", std::string("expert"));
+    const QByteArray before = readFile();
+    disk.fill();
+    try {
+        defaults.set("ventaro.audio", std::string("{}"));
+        FAIL() << "the write should fail";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Could not save the settings file: No space left on device");
+    }
+    EXPECT_EQ(readFile(), before);
+    EXPECT_EQ(JsonFileDefaults(file).text("ventaro.level"), "expert");
+    EXPECT_EQ(defaults.text("ventaro.audio"), std::nullopt);
 }
 
 TEST_F(JsonFileDefaultsTest, TextThatIsNotUtf8IsRefused) {

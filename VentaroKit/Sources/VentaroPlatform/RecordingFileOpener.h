@@ -8,9 +8,9 @@ namespace ventaro {
 
 class RecordingFileOpener final : public FileOpener {
 public:
-    bool open(const std::filesystem::path& file) override {
+    void open(const std::filesystem::path& file, Done done) override {
         opened.push_back(file);
-        return opens;
+        done(opens);
     }
     std::vector<std::filesystem::path> opened;
     bool opens = true;  // false: no application takes the file

@@ -1,17 +1,21 @@
 #include "VentaroPlatform/StampFileWidgetCenter.h"
 
-#include <QSaveFile>
+#include <stdexcept>
+
 #include <QUuid>
 
-#include "VentaroPlatform/FilePaths.h"
+#include "VentaroPlatform/AtomicFile.h"
 
 namespace ventaro {
 
 void StampFileWidgetCenter::reloadAllTimelines() {
     // A fresh token, so two reloads within one clock tick still differ.
     const QByteArray token = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
-    QSaveFile stamp(qtPath(file_));
-    if (stamp.open(QIODevice::WriteOnly) && stamp.write(token) == token.size()) stamp.commit();
+    try {
+        writeAtomically(file_, std::string_view(token.constData(), static_cast<std::size_t>(token.size())));
+    } catch (const std::runtime_error&) {
+        // Dropped: the earlier stamp stays, and the widget reloads at the next change.
+    }
 }
 
 }  // namespace ventaro

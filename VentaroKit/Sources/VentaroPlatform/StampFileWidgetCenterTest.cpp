@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "VentaroPlatform/FilePaths.h"
+#include "VentaroPlatform/FullDiskTestSupport.h"
 
 namespace ventaro {
 namespace {
@@ -35,6 +36,19 @@ TEST(StampFileWidgetCenter, EveryReloadRewritesTheStampWithANewToken) {
 TEST(StampFileWidgetCenter, AStampThatCannotBeWrittenIsDropped) {
     StampFileWidgetCenter center("/nonexistent-folder/widgets.stamp");
     EXPECT_NO_THROW(center.reloadAllTimelines());
+}
+
+TEST(StampFileWidgetCenter, OnAFullDiskTheEarlierStampStays) {
+    QTemporaryDir folder;
+    const fixtures::FullDisk disk(filesystemPath(folder.path()) / "group");
+    if (!disk.isMounted()) GTEST_SKIP() << fixtures::FullDisk::notPermitted;
+    const auto file = disk.folder() / StampFileWidgetCenter::fileName;
+    StampFileWidgetCenter center(file);
+    center.reloadAllTimelines();
+    const std::string before = contents(file);
+    disk.fill();
+    EXPECT_NO_THROW(center.reloadAllTimelines());
+    EXPECT_EQ(contents(file), before);
 }
 
 }  // namespace

@@ -131,4 +131,11 @@ void ChangeTracker::rollback() {
     deleted_.clear();
 }
 
+void ChangeTracker::revert(ModelBase& model) {
+    if (!holds(model) || !model.changed_) return;
+    model.changed_ = false;
+    model.revertToSaved();
+    erase(changed_, model);
+}
+
 }  // namespace ventaro

@@ -41,6 +41,8 @@ public:
     // Forgets the pending changes: inserted records leave, deleted ones stay, changed ones take
     // back their saved values.
     void rollback();
+    // The same for one changed record.
+    void revert(ModelBase& model);
 
 private:
     bool holds(const ModelBase& model) const;

@@ -107,12 +107,14 @@ struct HistoryArchive {
     HistoryArchive missing(const HistoryManifest& peer) const;
 
     // Adds every record whose date key (a custom exercise's: its creation time) the store does
-    // not hold yet; custom exercises whose id is taken get a new one, which the imported training
-    // sessions then name. All of it is saved at once in a context of its own, so that a failure
+    // not hold yet. A custom exercise keeps its id unless this device has given it (to a stored
+    // exercise, to one that stored sessions name, or to any up to highestGivenID, the highest the
+    // builder handed out) or it is a built-in exercise's; then it gets a new one, which the
+    // imported training sessions then name. All of it is saved at once in a context of its own, so that a failure
     // leaves the history and `into`'s pending changes as they were. Throws DecodingError (a custom
     // exercise that is no exercise, a date of the file without a key), DatabaseError (reading or
     // saving, a stored date without a key, no id left) or EncodingError.
-    ImportSummary importRecords(ModelContext& into) const;
+    ImportSummary importRecords(ModelContext& into, std::int64_t highestGivenID) const;
 };
 
 }  // namespace ventaro

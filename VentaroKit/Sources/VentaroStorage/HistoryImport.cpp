@@ -71,8 +71,8 @@ struct CustomExercisePlan {
     Count count;
 };
 
-CustomExercisePlan planCustomExercises(ModelContext& context,
-                                       const std::vector<HistoryArchive::CustomExercise>& entries) {
+CustomExercisePlan planCustomExercises(ModelContext& context, const std::vector<HistoryArchive::CustomExercise>& entries,
+                                       std::int64_t highestGivenID) {
     const auto keys = fileKeys(entries, "customExercises", [](const auto& entry) { return entry.created; });
     using Values = CustomExerciseRecord::Values;
     const auto stored = context.fetch(
@@ -87,6 +87,14 @@ CustomExercisePlan planCustomExercises(ModelContext& context,
         createdIndex.emplace(*key, record->exerciseID());  // the first one fetched wins
         usedIDs.push_back(record->exerciseID());
     }
+    // Sessions keep naming an exercise deleted here: its id stays this device's.
+    using Training = TrainingRecord::Values;
+    for (const auto& session : context.fetch(FetchDescriptor<TrainingRecord>()
+                                                 .where(&Training::exerciseID, Comparison::greaterOrEqual,
+                                                        CustomExercises::firstID)
+                                                 .fetchOnly(&Training::exerciseID)))
+        usedIDs.push_back(session->exerciseID());
+    usedIDs.push_back(highestGivenID);
 
     CustomExercisePlan plan;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -99,8 +107,11 @@ CustomExercisePlan planCustomExercises(ModelContext& context,
         Bytes json = entry.json;
         Exercise exercise = CustomExercises::decode(textOf(json));
         // The record carries its JSON's id, which a hand-made file may give apart from the entry's:
-        // either being taken renumbers it, so that ids stay unique.
-        const auto used = [&](std::int64_t id) { return std::ranges::find(usedIDs, id) != usedIDs.end(); };
+        // either being taken renumbers it, so that ids stay unique. A built-in exercise's id is
+        // never a custom one's.
+        const auto used = [&](std::int64_t id) {
+            return id < CustomExercises::firstID || id <= highestGivenID || std::ranges::find(usedIDs, id) != usedIDs.end();
+        };
         if (used(entry.exerciseID) || used(exercise.id)) {
             const auto next = CustomExercises::nextID(usedIDs);
             if (!next)
@@ -134,12 +145,12 @@ void insertNew(ModelContext& context, const std::vector<typename Record::Values>
 
 }  // namespace
 
-HistoryArchive::ImportSummary HistoryArchive::importRecords(ModelContext& into) const {
+HistoryArchive::ImportSummary HistoryArchive::importRecords(ModelContext& into, std::int64_t highestGivenID) const {
     for (const CustomExercise& entry : customExercises) CustomExercises::decode(textOf(entry.json));
 
     const std::unique_ptr<ModelContext> context = into.freshContext();
     const auto newLungTests = newEntries<LungTestRecord>(*context, "a lung test", lungTests, "lungTests");
-    const CustomExercisePlan exercises = planCustomExercises(*context, customExercises);
+    const CustomExercisePlan exercises = planCustomExercises(*context, customExercises, highestGivenID);
     const auto newTraining = newEntries<TrainingRecord>(*context, "a training session", training, "training");
     const auto newApnea = newEntries<ApneaRecord>(*context, "an apnea test", apnea, "apnea");
     const auto newTire = newEntries<TIRERecord>(*context, "a TIRE test", tire, "tire");

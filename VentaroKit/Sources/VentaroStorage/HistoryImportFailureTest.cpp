@@ -65,7 +65,7 @@ protected:
     template <class Error>
     void importFails(const HistoryArchive& archive) {
         ModelContainer container = test::openStore(store());
-        EXPECT_THROW(archive.importRecords(container.mainContext()), Error);
+        EXPECT_THROW(archive.importRecords(container.mainContext(), 0), Error);
         EXPECT_FALSE(container.mainContext().hasChanges());
     }
 

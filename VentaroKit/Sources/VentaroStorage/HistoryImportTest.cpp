@@ -44,11 +44,14 @@ class HistoryImportTest : public ::testing::Test {
 protected:
     std::filesystem::path file() const { return folder.path() / "history.store"; }
 
-    Summary importArchive(const HistoryArchive& archive, const std::filesystem::path& store) {
+    Summary importArchive(const HistoryArchive& archive, const std::filesystem::path& store,
+                          std::int64_t highestGivenID = 0) {
         ModelContainer container = test::openStore(store);
-        return archive.importRecords(container.mainContext());
+        return archive.importRecords(container.mainContext(), highestGivenID);
     }
-    Summary importArchive(const HistoryArchive& archive) { return importArchive(archive, file()); }
+    Summary importArchive(const HistoryArchive& archive, std::int64_t highestGivenID = 0) {
+        return importArchive(archive, file(), highestGivenID);
+    }
 
     // Everything in the store, read through a new connection.
     HistoryArchive stored(const std::filesystem::path& store) {
@@ -196,6 +199,52 @@ TEST_F(HistoryImportTest, AnEntryWhoseJsonCarriesAnIdInUseIsRenumberedByThatId) 
     EXPECT_EQ(after.training.at(0).exerciseID, 9000004);
 }
 
+// What an exercise of the file with an id becomes here, with the ids this device has given: a
+// session of an exercise deleted here, the highest id the builder handed out.
+struct GivenIDCase {
+    const char* what;
+    std::int64_t sessionHere;  // 0: none
+    std::int64_t highestGiven;
+    std::int64_t fileID;
+    std::int64_t storedAs;
+};
+
+class ImportedExerciseID : public HistoryImportTest, public ::testing::WithParamInterface<GivenIDCase> {};
+
+TEST_P(ImportedExerciseID, NeverTakesAnIdThisDeviceHasGivenNorABuiltInOne) {
+    const GivenIDCase& given = GetParam();
+    if (given.sessionHere != 0) {
+        HistoryArchive local;
+        local.training = {test::trainingEntry(Date{5}, given.sessionHere)};
+        importArchive(local);
+    }
+    HistoryArchive archive;
+    archive.customExercises = {customEntry(given.fileID, Date{30})};
+    archive.training = {test::trainingEntry(Date{6}, given.fileID)};
+    importArchive(archive, given.highestGiven);
+
+    const HistoryArchive after = stored();
+    ASSERT_EQ(after.customExercises.size(), 1u);
+    const HistoryArchive::CustomExercise& imported = after.customExercises[0];
+    EXPECT_EQ(imported.exerciseID, given.storedAs);
+    const Exercise exercise = CustomExercises::decode(
+        std::string_view(reinterpret_cast<const char*>(imported.json.data()), imported.json.size()));
+    EXPECT_EQ(exercise.id, given.storedAs);
+    EXPECT_EQ(exercise.key, CustomExercises::key(given.storedAs));
+    // The file's session follows its exercise; the session here keeps naming its own.
+    for (const HistoryArchive::Training& session : after.training)
+        EXPECT_EQ(session.exerciseID, session.date == Date{6} ? given.storedAs : given.sessionHere);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HistoryImportTest, ImportedExerciseID,
+    ::testing::Values(GivenIDCase{"SessionOfAnExerciseDeletedHere", 9000005, 0, 9000005, 9000006},
+                      GivenIDCase{"BelowTheHighestGiven", 0, 9000010, 9000007, 9000011},
+                      GivenIDCase{"TheHighestGiven", 0, 9000010, 9000010, 9000011},
+                      GivenIDCase{"BuiltInExercise", 0, 0, 1000001, 9000000},
+                      GivenIDCase{"AboveEverythingGiven", 9000005, 9000010, 9000020, 9000020}),
+    [](const auto& tested) { return std::string(tested.param.what); });
+
 TEST_F(HistoryImportTest, ValuesAreStoredAsTheFileHasThem) {
     HistoryArchive archive;
     HistoryArchive::TIRE tire = test::tireEntry(Date{1}, 999);
@@ -223,7 +272,7 @@ TEST_F(HistoryImportTest, ASuccessfulImportIsAnnouncedAndLeavesTheCallersContext
     int saves = 0;
     const Subscription subscription = ModelContext::observeSaves([&](const ModelContext&) { ++saves; });
 
-    mixedArchive().importRecords(main);
+    mixedArchive().importRecords(main, 0);
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(main.hasChanges());
     EXPECT_FALSE(pending->id().has_value());
@@ -231,7 +280,7 @@ TEST_F(HistoryImportTest, ASuccessfulImportIsAnnouncedAndLeavesTheCallersContext
 
     HistoryArchive broken = mixedArchive();
     broken.customExercises[1].json = bytesOf("{}");
-    EXPECT_THROW(broken.importRecords(main), DecodingError);
+    EXPECT_THROW(broken.importRecords(main, 0), DecodingError);
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(main.hasChanges());
 }

@@ -94,6 +94,9 @@ public:
     // saves nothing and announces nothing.
     void save();
     void rollback() { tracker_->rollback(); }
+    // Takes back the unsaved changes of one record of this context: it has its saved values again
+    // and the next save leaves it alone.
+    void revert(ModelBase& record) { tracker_->revert(record); }
 
     // Called after every committed save of any context, with the context that saved.
     static Subscription observeSaves(std::function<void(const ModelContext&)> observer);

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "VentaroPlatform/FullDiskTestSupport.h"
 #include "VentaroStorage/ApneaRecord.h"
 #include "VentaroStorage/DatabaseError.h"
 #include "VentaroStorage/LungTestRecord.h"
@@ -200,6 +201,20 @@ TEST_F(ModelContextTest, ChangesToFetchedRecordsAreSavedOrRolledBack) {
     ASSERT_EQ(reread.size(), 1u);
     EXPECT_EQ(reread[0]->exerciseName(), "after");
     EXPECT_EQ(reread[0]->score(), std::nullopt);
+}
+
+TEST_F(ModelContextTest, RevertingOneRecordLeavesTheOtherChangesPending) {
+    save(std::vector{training(1, 1, "first"), training(2, 1, "second")});
+    auto records = context.fetch<TrainingRecord>(FetchDescriptor<TrainingRecord>().sortBy(&T::date));
+    records[0]->setExerciseName("taken back");
+    records[1]->setExerciseName("kept");
+    context.revert(*records[0]);
+    EXPECT_EQ(records[0]->exerciseName(), "first");
+    EXPECT_TRUE(context.hasChanges());
+    context.save();
+    std::vector<std::string> names;
+    for (const auto& record : stored<TrainingRecord>()) names.push_back(record->exerciseName());
+    EXPECT_THAT(names, ::testing::UnorderedElementsAre("first", "kept"));
 }
 
 TEST_F(ModelContextTest, RollbackDropsInsertsAndKeepsDeletedRecords) {
@@ -429,6 +444,32 @@ TEST_F(ModelContextTest, APartialRecordWhoseRowIsGoneFailsToLoadTheRest) {
     context.save();
     EXPECT_EQ(fetched[0]->date(), Date{7});
     EXPECT_THROW(fetched[0]->exerciseName(), DatabaseError);
+}
+
+// A save on a full disk says so, and the store keeps what it held.
+TEST(ModelContextOnAFullDisk, ASaveSaysSoAndTheStoreKeepsWhatItHeld) {
+    test::TemporaryFolder folder;
+    const fixtures::FullDisk disk(folder.path() / "disk");
+    if (!disk.isMounted()) GTEST_SKIP() << fixtures::FullDisk::notPermitted;
+    const auto file = disk.folder() / "history.store";
+    {
+        ModelContainer container = test::openStore(file);
+        ModelContext& context = container.mainContext();
+        context.insert(training(100));
+        context.save();
+        disk.fill();
+        context.insert(training(200, 1, std::string(200'000, 'x')));
+        try {
+            context.save();
+            FAIL() << "the save should fail";
+        } catch (const std::exception& error) {
+            EXPECT_STREQ(error.what(), "database or disk is full");
+        }
+        EXPECT_TRUE(context.hasChanges());
+    }
+    std::filesystem::remove(disk.folder() / "filler");  // room again, as after the user made some
+    ModelContainer reopened = test::openStore(file, true);
+    EXPECT_THAT(datesOf(reopened.mainContext().fetch<TrainingRecord>()), ElementsAre(100));
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ void HistorySyncService::incoming(QTcpSocket* socket) {
 
 void HistorySyncService::makeCurrent(std::unique_ptr<SyncChannel> channel, bool startsSync) {
     auto* session = new SyncSession(std::move(channel), context_, deviceName_, startsSync, pairingCode(), clock_, this);
+    session->setHighestGivenExerciseID(highestGivenExerciseID_);
     if (SyncSession* over = std::exchange(session_, session)) over->deleteLater();
     emit sessionChanged();
     session->start();

@@ -62,6 +62,8 @@ public:
     void sync(const Peer& peer);
     // Forgets the last session once it is over, so the screen shows the list again.
     void clearSession();
+    // For the sessions that start after: the highest id the exercise builder handed out here.
+    void setHighestGivenExerciseID(std::int64_t id) { highestGivenExerciseID_ = id; }
 
     // The devices seen, by name, without this device's own announcement.
     const std::vector<Peer>& peers() const { return peers_; }
@@ -94,6 +96,7 @@ private:
     std::optional<std::string> problem_;
     bool isLooking_ = false;
     ModelContext& context_;
+    std::int64_t highestGivenExerciseID_ = 0;
     std::string deviceName_;
     ServiceDiscovery& discovery_;
     Clock& clock_;

@@ -154,12 +154,13 @@ void SyncSession::handle(SyncMessage::Records records) {
         fail(notSavedPrefix + std::string(error.what()));
         return;
     }
-    work_.run([this, background, file = std::move(records.historyFile)]() -> BackgroundQueue::Continuation {
+    work_.run([this, background, file = std::move(records.historyFile),
+               highest = highestGivenExerciseID_]() -> BackgroundQueue::Continuation {
         std::int64_t added = 0;
         std::string error;
         try {
             const std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
-            added = HistoryArchive::decode(bytes).importRecords(*background).added();
+            added = HistoryArchive::decode(bytes).importRecords(*background, highest).added();
         } catch (const std::exception& failure) {
             error = failure.what();
         }

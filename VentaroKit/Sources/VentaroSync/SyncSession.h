@@ -78,6 +78,9 @@ public:
     void decline();
     // The user stops the session, telling the other device.
     void cancel();
+    // The highest id the exercise builder handed out on this device: the records received never
+    // take it or one below it (0, the start: none).
+    void setHighestGivenExerciseID(std::int64_t id) { highestGivenExerciseID_ = id; }
 
 signals:
     void stateChanged();
@@ -115,6 +118,7 @@ private:
     std::string deviceName_;
     bool startsSync_;
     std::int64_t code_;
+    std::int64_t highestGivenExerciseID_ = 0;
     bool sentRecords_ = false;
     std::optional<std::int64_t> addedHere_;
     std::optional<std::int64_t> addedThere_;

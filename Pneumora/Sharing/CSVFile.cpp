@@ -1,12 +1,11 @@
-#include "Pneumora/App/CSVFile.h"
+#include "Pneumora/Sharing/CSVFile.h"
 
 #include <stdexcept>
 #include <string_view>
 
 #include <fmt/format.h>
-#include <QSaveFile>
 
-#include "VentaroPlatform/FilePaths.h"
+#include "VentaroPlatform/AtomicFile.h"
 #include "VentaroPlatform/PrivateFolder.h"
 
 namespace ventaro {
@@ -18,14 +17,11 @@ std::filesystem::path CSVFile::write(const std::filesystem::path& folder) const 
     if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
         throw std::invalid_argument(fmt::format("\"{}\" cannot be used as a file name.", name));
     const std::filesystem::path file = folder / name;
-    QSaveFile target(qtPath(file));
-    const bool written =
-        target.open(QIODevice::WriteOnly) &&
-        target.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-        target.commit();
-    if (!written)
-        throw std::runtime_error(
-            fmt::format("Could not write \"{}\": {}", name, target.errorString().toStdString()));
+    try {
+        writeAtomically(file, text);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("Could not write \"{}\": {}", name, error.what()));
+    }
     return file;
 }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import QtQuick.Window
 import Pneumora
 import Ventaro.UI
 
@@ -22,6 +23,7 @@ ModalDialog {
     Connections {
         target: sheet.sharing
         function onOffered() { sheet.open() }
+        function onOpened() { sheet.close() }
     }
     onClosed: sheet.sharing.dismiss()
 
@@ -46,7 +48,10 @@ ModalDialog {
             Material.elevation: 0
             highlighted: true
             text: "Save as…"
-            onClicked: saveDialog.open()
+            onClicked: {
+                saveWindow.show()
+                saveDialog.open()
+            }
         }
         Button {
             font.capitalization: Font.MixedCase
@@ -54,8 +59,9 @@ ModalDialog {
             visible: sheet.sharing.hasFile
             Layout.fillWidth: true
             Material.elevation: 0
+            enabled: !sheet.sharing.isOpening
             text: "Open with the default application"
-            onClicked: if (sheet.sharing.openWithDefaultApplication()) sheet.close()
+            onClicked: sheet.sharing.openWithDefaultApplication()
         }
         Label {
             objectName: "shareError"
@@ -78,14 +84,35 @@ ModalDialog {
         }
     }
 
-    AppFileDialog {
-        id: saveDialog
-        objectName: "saveAsDialog"
-        fileMode: FileDialog.SaveFile
+    // The file dialog lays its list and buttons out for a desktop; in a phone-wide window its dates
+    // run over the names and its filter is cut. It gets a window of its own with room for them.
+    Window {
+        id: saveWindow
+        objectName: "saveAsWindow"
         title: "Save as"
-        nameFilters: sheet.sharing.nameFilters
-        currentFolder: sheet.sharing.proposedFolder
-        selectedFile: sheet.sharing.proposedUrl
-        onAccepted: if (sheet.sharing.saveAs(selectedFile)) sheet.close()
+        width: 640
+        height: 480
+        minimumWidth: 520
+        minimumHeight: 400
+        transientParent: sheet.parent ? sheet.parent.Window.window : null
+        modality: Qt.WindowModal
+        color: sheet.Material.dialogColor
+        onClosing: saveDialog.close()
+
+        AppFileDialog {
+            id: saveDialog
+            objectName: "saveAsDialog"
+            fileMode: FileDialog.SaveFile
+            title: "Save as"
+            acceptLabel: "Save"
+            nameFilters: sheet.sharing.nameFilters
+            currentFolder: sheet.sharing.proposedFolder
+            selectedFile: sheet.sharing.proposedUrl
+            onAccepted: {
+                saveWindow.close()
+                if (sheet.sharing.saveAs(selectedFile)) sheet.close()
+            }
+            onRejected: saveWindow.close()
+        }
     }
 }

@@ -1,4 +1,4 @@
-#include "Pneumora/App/CSVFile.h"
+#include "Pneumora/Sharing/CSVFile.h"
 
 #include <fstream>
 
@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 
 #include "Pneumora/App/AppTestSupport.h"
+#include "Pneumora/Sharing/SharingTestSupport.h"
 #include "VentaroPlatform/FilePaths.h"
+#include "VentaroPlatform/FullDiskTestSupport.h"
 #include "VentaroPlatform/PrivateFolder.h"
 
 namespace ventaro {
@@ -53,6 +55,21 @@ TEST_F(CSVFileTest, AFileThatCannotBeWrittenReportsWhy) {
     } catch (const std::runtime_error& error) {
         EXPECT_TRUE(std::string(error.what()).starts_with("Could not write \"a.csv\": ")) << error.what();
     }
+}
+
+TEST_F(CSVFileTest, OnAFullDiskTheEarlierFileStaysAndTheWriteSaysWhy) {
+    QTemporaryDir temporary;
+    const fixtures::FullDisk disk(filesystemPath(temporary.path()) / "disk");
+    if (!disk.isMounted()) GTEST_SKIP() << fixtures::FullDisk::notPermitted;
+    CSVFile{"good", "a.csv"}.write(disk.folder());
+    disk.fill();
+    try {
+        CSVFile{"newer", "a.csv"}.write(disk.folder());
+        FAIL() << "the write should fail";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Could not write \"a.csv\": No space left on device");
+    }
+    EXPECT_EQ(fileContents(disk.folder() / "a.csv"), "good");
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
-#include "Pneumora/App/FileSharing.h"
+#include "Pneumora/Sharing/FileSharing.h"
 
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "Pneumora/App/AppTestSupport.h"
+#include "Pneumora/Sharing/SharingTestSupport.h"
 #include "VentaroPlatform/FilePaths.h"
+#include "VentaroPlatform/FullDiskTestSupport.h"
 #include "VentaroPlatform/PrivateFolder.h"
 #include "VentaroPlatform/RecordingFileOpener.h"
 
@@ -68,15 +72,63 @@ TEST_F(FileSharingTest, AFailedWriteOffersNothingAndSaysWhy) {
 }
 
 TEST_F(FileSharingTest, OpensTheWrittenFileWithTheDefaultApplication) {
+    int opened = 0;
+    QObject::connect(&sharing, &FileSharing::opened, [&] { ++opened; });
     sharing.share(CSVFile{text, "a.csv"});
-    EXPECT_TRUE(sharing.openWithDefaultApplication());
+    sharing.openWithDefaultApplication();
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(sharing.isOpening());
     ASSERT_EQ(opener.opened.size(), 1U);
     EXPECT_EQ(opener.opened.front(), sharingFolder() / "a.csv");
     EXPECT_EQ(fileContents(opener.opened.front()), text);
+}
 
+TEST_F(FileSharingTest, WhenNoApplicationOpensTheFileItSaysSoAndKeepsItForSaveAs) {
+    int opened = 0;
+    QObject::connect(&sharing, &FileSharing::opened, [&] { ++opened; });
     opener.opens = false;
-    EXPECT_FALSE(sharing.openWithDefaultApplication());
+    sharing.share(CSVFile{text, "a.csv"});
+    sharing.openWithDefaultApplication();
+    EXPECT_EQ(opened, 0);
     EXPECT_EQ(sharing.error(), QStringLiteral("No application could open \"a.csv\"."));
+    EXPECT_TRUE(sharing.hasFile());
+    EXPECT_TRUE(sharing.saveAs(QUrl::fromLocalFile(chosen.filePath(QStringLiteral("a.csv")))));
+    EXPECT_TRUE(sharing.error().isEmpty());
+}
+
+// Qt 6.4's file dialog gives a typed name without the file: scheme and a typed full path as
+// "///…"; every local path is taken.
+TEST_F(FileSharingTest, SaveAsTakesEveryLocalPathTheDialogGives) {
+    const QString path = chosen.filePath(QStringLiteral("breaths.csv"));
+    const QUrl places[] = {QUrl::fromLocalFile(path), QUrl(path), QUrl(QStringLiteral("//") + path)};
+    sharing.share(CSVFile{text, "a.csv"});
+    for (const QUrl& place : places) {
+        QFile::remove(path);
+        EXPECT_TRUE(sharing.saveAs(place)) << place.toString().toStdString() << ": " << sharing.error().toStdString();
+        EXPECT_EQ(fileContents(filesystemPath(path)), text) << place.toString().toStdString();
+    }
+}
+
+// A new account has no documents folder yet.
+TEST_F(FileSharingTest, SaveAsProposesTheDocumentsFolderOrElseTheHomeFolder) {
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", chosen.path().toUtf8());
+    EXPECT_EQ(FileSharing::proposedFolder(), QUrl::fromLocalFile(chosen.path()));
+    ASSERT_TRUE(QDir(chosen.path()).mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(FileSharing::proposedFolder(), QUrl::fromLocalFile(chosen.filePath(QStringLiteral("Documents"))));
+    qputenv("HOME", home);
+}
+
+TEST_F(FileSharingTest, SaveAsOnAFullDiskKeepsTheFileThereAndSaysWhy) {
+    const fixtures::FullDisk disk(filesystemPath(chosen.filePath(QStringLiteral("disk"))));
+    if (!disk.isMounted()) GTEST_SKIP() << fixtures::FullDisk::notPermitted;
+    const fs::path kept = disk.folder() / "breaths.csv";
+    std::ofstream(kept) << "good";
+    disk.fill();
+    sharing.share(CSVFile{text, "a.csv"});
+    EXPECT_FALSE(sharing.saveAs(QUrl::fromLocalFile(qtPath(kept))));
+    EXPECT_TRUE(sharing.error().endsWith(QStringLiteral(": No space left on device"))) << sharing.error().toStdString();
+    EXPECT_EQ(fileContents(kept), "good");
 }
 
 TEST_F(FileSharingTest, OffersAFileWrittenElsewhereUnderItsKind) {

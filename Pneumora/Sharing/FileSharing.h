@@ -13,7 +13,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-#include "Pneumora/App/CSVFile.h"
+#include "Pneumora/Sharing/CSVFile.h"
 #include "VentaroPlatform/FileOpener.h"
 
 namespace ventaro {
@@ -24,13 +24,16 @@ class FileSharing : public QObject {
     QML_UNCREATABLE("The app shares its files through one object.")
     Q_PROPERTY(bool hasFile READ hasFile NOTIFY changed)
     Q_PROPERTY(QString fileName READ fileName NOTIFY changed)
-    // Where "Save as…" proposes to put the file: the user's documents folder and the file's name.
+    // Where "Save as…" proposes to put the file: the user's documents folder (the home folder when
+    // there is none) and the file's name.
     Q_PROPERTY(QUrl proposedUrl READ proposedUrl NOTIFY changed)
-    Q_PROPERTY(QUrl proposedFolder READ proposedFolder CONSTANT)
+    Q_PROPERTY(QUrl proposedFolder READ proposedFolder NOTIFY changed)
     // The file dialog's filter for the file's kind, e.g. "CSV files (*.csv)".
     Q_PROPERTY(QStringList nameFilters READ nameFilters NOTIFY changed)
     // "Could not export: …" and the like; empty while all went well.
     Q_PROPERTY(QString error READ error NOTIFY changed)
+    // The default application is being asked to open the file.
+    Q_PROPERTY(bool isOpening READ isOpening NOTIFY changed)
 
 public:
     explicit FileSharing(FileOpener& opener, QObject* parent = nullptr);
@@ -49,11 +52,14 @@ public:
     static QUrl proposedFolder();
     QStringList nameFilters() const;
     QString error() const { return error_; }
+    bool isOpening() const { return opening_; }
 
     // Writes the offered file's exact bytes to the chosen place, atomically, replacing a file
-    // there. False, with the reason in error, when that fails.
+    // there. The place is a file: URL or, as the file dialog gives a typed name, a bare absolute
+    // path. False, with the reason in error, when that fails; the earlier file there stays.
     Q_INVOKABLE bool saveAs(const QUrl& target);
-    Q_INVOKABLE bool openWithDefaultApplication();
+    // Asks the default application to open the file; opened() follows, or the reason in error.
+    Q_INVOKABLE void openWithDefaultApplication();
     // The user closed the offer.
     Q_INVOKABLE void dismiss();
 
@@ -61,6 +67,8 @@ signals:
     void changed();
     // Something new to show: a file on offer or a failure.
     void offered();
+    // An application took the file on offer.
+    void opened();
 
 private:
     void setState(std::optional<std::filesystem::path> file, QString error);
@@ -68,6 +76,7 @@ private:
     FileOpener& opener_;
     std::optional<std::filesystem::path> file_;
     QString error_;
+    bool opening_ = false;
 };
 
 }  // namespace ventaro

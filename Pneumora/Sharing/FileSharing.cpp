@@ -1,0 +1,134 @@
+#include "Pneumora/Sharing/FileSharing.h"
+
+#include <exception>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStandardPaths>
+
+#include "VentaroPlatform/AtomicFile.h"
+#include "VentaroPlatform/FilePaths.h"
+
+namespace ventaro {
+
+namespace {
+
+const QString exportFailure = QStringLiteral("Could not export: ");
+
+// The place the file dialog chose. Qt 6.4's dialog gives a typed name as a URL without the file:
+// scheme (a typed full path as "///…"); any absolute path on this computer is taken.
+std::optional<QString> localPath(const QUrl& target) {
+    if (target.isLocalFile()) return target.toLocalFile();
+    if (target.scheme().isEmpty() && target.host().isEmpty() && QDir::isAbsolutePath(target.path()))
+        return QDir::cleanPath(target.path());
+    return std::nullopt;
+}
+
+// Copies in pieces: a history file may be large.
+void copy(const std::filesystem::path& from, const QString& to) {
+    QFile source(qtPath(from));
+    if (!source.open(QIODevice::ReadOnly)) throw std::runtime_error(source.errorString().toStdString());
+    AtomicFile destination(filesystemPath(to));
+    while (!source.atEnd()) {
+        const QByteArray piece = source.read(1 << 20);
+        if (piece.isEmpty()) throw std::runtime_error(source.errorString().toStdString());
+        destination.write(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())));
+    }
+    destination.commit();
+}
+
+}  // namespace
+
+FileSharing::FileSharing(FileOpener& opener, QObject* parent) : QObject(parent), opener_(opener) {}
+
+void FileSharing::share(const CSVFile& file) {
+    try {
+        offer(file.writeForSharing());
+    } catch (const std::exception& error) {
+        failExport(QString::fromUtf8(error.what()));
+    }
+}
+
+void FileSharing::offer(std::filesystem::path file) {
+    setState(std::move(file), {});
+    emit offered();
+}
+
+void FileSharing::failExport(const QString& reason) {
+    setState(std::nullopt, exportFailure + reason);
+    emit offered();
+}
+
+QString FileSharing::fileName() const { return file_ ? qtPath(file_->filename()) : QString(); }
+
+QUrl FileSharing::proposedUrl() const {
+    if (!file_) return {};
+    return QUrl::fromLocalFile(QDir(proposedFolder().toLocalFile()).filePath(fileName()));
+}
+
+QUrl FileSharing::proposedFolder() {
+    // A new account may have no documents folder yet.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QUrl::fromLocalFile(QFileInfo(documents).isDir() ? documents : QDir::homePath());
+}
+
+QStringList FileSharing::nameFilters() const {
+    if (!file_) return {};
+    const QString extension = qtPath(file_->extension());
+    if (extension == QStringLiteral(".csv")) return {QStringLiteral("CSV files (*.csv)")};
+    if (extension == QStringLiteral(".json")) return {QStringLiteral("JSON files (*.json)")};
+    return {QStringLiteral("All files (*)")};
+}
+
+bool FileSharing::saveAs(const QUrl& target) {
+    if (!file_) return false;
+    const std::optional<QString> path = localPath(target);
+    if (!path) {
+        setState(file_, exportFailure + QStringLiteral("\"%1\" is not a file on this computer.").arg(target.toString()));
+        return false;
+    }
+    try {
+        copy(*file_, *path);
+    } catch (const std::exception& error) {
+        setState(file_, exportFailure + QStringLiteral("Could not write \"%1\": %2").arg(*path, QString::fromUtf8(error.what())));
+        return false;
+    }
+    setState(file_, {});
+    return true;
+}
+
+void FileSharing::openWithDefaultApplication() {
+    if (!file_ || opening_) return;
+    opening_ = true;
+    setState(file_, {});
+    opener_.open(*file_, [guard = QPointer<FileSharing>(this), file = *file_](bool opened) {
+        FileSharing* sharing = guard;
+        if (sharing == nullptr) return;
+        sharing->opening_ = false;
+        // The answer counts only while its file is still on offer.
+        if (sharing->file_ != file) {
+            emit sharing->changed();
+            return;
+        }
+        if (!opened) {
+            sharing->setState(file, QStringLiteral("No application could open \"%1\".").arg(sharing->fileName()));
+            return;
+        }
+        sharing->setState(file, {});
+        emit sharing->opened();
+    });
+}
+
+void FileSharing::dismiss() {
+    setState(std::nullopt, {});
+}
+
+void FileSharing::setState(std::optional<std::filesystem::path> file, QString error) {
+    file_ = std::move(file);
+    error_ = std::move(error);
+    emit changed();
+}
+
+}  // namespace ventaro
