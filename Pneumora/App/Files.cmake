@@ -16,6 +16,10 @@ set(sources
   DeepLinkRouting.h
   FileSharing.cpp
   FileSharing.h
+  FocusRingTarget.cpp
+  FocusRingTarget.h
+  FocusScrolling.cpp
+  FocusScrolling.h
   Haptics.cpp
   Haptics.h
   HistoryStore.cpp
@@ -59,6 +63,7 @@ set(tests
   FileSharingTest.cpp
   HapticsTest.cpp
   KeepAwakeModifierTest.cpp
+  KeyboardTest.cpp
   LayoutTest.cpp
   LiveActivityBridgeTest.cpp
   PneumoraProcessTest.cpp
@@ -84,6 +89,7 @@ set(qml_files
   MoreScreen.qml
   RootTabView.qml
   ShareSheet.qml
+  Sheet.qml
   TabBarButton.qml
   TabStack.qml
   ValueRow.qml

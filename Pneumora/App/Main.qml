@@ -39,4 +39,24 @@ ApplicationWindow {
         sharing: window.sharing
         builders: window.builders
     }
+
+    FocusRingTarget {
+        id: focusRing
+        window: window
+    }
+    // Worn by the focused control itself, so it moves, scrolls and clips with it.
+    Rectangle {
+        objectName: "focusRing"
+        parent: focusRing.target
+        visible: parent !== null
+        x: -3
+        y: -3
+        z: 1000
+        width: parent ? parent.width + 6 : 0
+        height: parent ? parent.height + 6 : 0
+        radius: focusRing.radius + 3
+        color: "transparent"
+        border.width: 2
+        border.color: Material.accent
+    }
 }

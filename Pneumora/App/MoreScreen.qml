@@ -25,6 +25,8 @@ Page {
                 model: section.modelData
                 ItemDelegate {
                     id: row
+                    // A list row of the style takes no keyboard focus; here Tab stops at it.
+                    focusPolicy: Qt.StrongFocus
                     required property var modelData
                     objectName: "moreRow_" + modelData.screen
                     Layout.fillWidth: true

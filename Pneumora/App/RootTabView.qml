@@ -3,9 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pneumora
 
-// The five tabs, each with its own navigation stack, the training flow over all of them while
-// the router holds a training request, and the exercise builder sheet over everything while it
-// is open.
+// The five tabs, each with its own navigation stack, the training flow sheet over all of them
+// while the router holds a training request, and the exercise builder sheet while it is open.
 Item {
     id: root
 
@@ -15,6 +14,11 @@ Item {
     required property HistoryStore history
     required property FileSharing sharing
     required property CustomExerciseBuilderHost builders
+
+    // Holds the keyboard when no control does, so that Escape still goes back.
+    focus: true
+    // Escape goes back one screen on the current tab.
+    Keys.onEscapePressed: event => event.accepted = tabStacks.itemAt(root.router.tabIndex).goBack()
 
     ColumnLayout {
         anchors.fill: parent
@@ -27,6 +31,7 @@ Item {
             currentIndex: root.router.tabIndex
 
             Repeater {
+                id: tabStacks
                 model: RootTabs.tabs
                 TabStack {
                     required property var modelData
@@ -90,21 +95,31 @@ Item {
     Component { id: historyScreen; HistoryScreen {} }
     Component { id: moreScreen; MoreScreen {} }
 
-    Loader {
-        objectName: "trainingLayer"
-        anchors.fill: parent
-        active: root.router.hasTraining && root.trainingFlows.flow !== null
-        sourceComponent: TrainingFlowScreen {
-            flow: root.trainingFlows.flow
-            builders: root.builders
+    Sheet {
+        shown: trainingLayer.active
+        Loader {
+            id: trainingLayer
+            objectName: "trainingLayer"
+            anchors.fill: parent
+            focus: true
+            active: root.router.hasTraining && root.trainingFlows.flow !== null
+            sourceComponent: TrainingFlowScreen {
+                flow: root.trainingFlows.flow
+                builders: root.builders
+            }
         }
     }
 
-    Loader {
-        objectName: "builderLayer"
-        anchors.fill: parent
-        active: root.builders.shown && root.builders.builder !== null
-        sourceComponent: CustomExerciseBuilderScreen { builder: root.builders.builder }
+    Sheet {
+        shown: builderLayer.active
+        Loader {
+            id: builderLayer
+            objectName: "builderLayer"
+            anchors.fill: parent
+            focus: true
+            active: root.builders.shown && root.builders.builder !== null
+            sourceComponent: CustomExerciseBuilderScreen { builder: root.builders.builder }
+        }
     }
 
     ShareSheet { sharing: root.sharing }

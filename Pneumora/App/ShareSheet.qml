@@ -17,6 +17,10 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 32 : 360, 420)
     modal: true
+    focus: true
+    // Takes the keys as it starts to open, not once its opening transition ends: keys pressed
+    // meanwhile would reach what lies behind it.
+    onVisibleChanged: if (visible) forceActiveFocus()
     padding: 16
     title: sheet.sharing.hasFile ? "Share" : "Export failed"
     background: Rectangle {

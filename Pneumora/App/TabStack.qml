@@ -5,13 +5,38 @@ import QtQuick.Layouts
 import Pneumora
 import Ventaro.UI
 
-// One tab's navigation stack under a bar with the current screen's title and a back button.
+// One tab's navigation stack under a bar with the current screen's title and a back button. A
+// pushed screen takes the keyboard focus; going back hands it to the control that pushed it.
 Page {
     id: tab
 
     required property Component screen
     required property string screenTitle
     readonly property alias depth: stack.depth
+    // The control that had the focus when each screen above the first was pushed.
+    property var openers: []
+    // The focus before the latest change: the stack focuses the screen it pushes before it tells.
+    property Item previousFocus: null
+    property Item lastFocus: null
+    readonly property Item focusNow: Window.activeFocusItem
+    onFocusNowChanged: {
+        previousFocus = lastFocus
+        lastFocus = focusNow
+    }
+
+    function holds(item) {
+        for (let up = item; up !== null; up = up.parent)
+            if (up === tab)
+                return true
+        return false
+    }
+    // Goes back one screen as the back button does; false when there is none to go back to.
+    function goBack() {
+        if (!backButton.visible)
+            return false
+        stack.pop()
+        return true
+    }
 
     header: ToolBar {
         // Flat: the raised look needs a shader the software renderer lacks.
@@ -51,5 +76,23 @@ Page {
         objectName: "navigationStack"
         anchors.fill: parent
         Component.onCompleted: push(tab.screen, { title: tab.screenTitle })
+        onCurrentItemChanged: {
+            if (tab.openers.length < depth - 1) {
+                const focused = Window.activeFocusItem
+                tab.openers.push(focused === currentItem ? tab.previousFocus : focused)
+                currentItem.forceActiveFocus(Qt.OtherFocusReason)
+                return
+            }
+            if (tab.openers.length <= Math.max(depth - 1, 0))
+                return
+            let opener = null
+            while (tab.openers.length > Math.max(depth - 1, 0))
+                opener = tab.openers.pop()
+            // The opener of a screen pushed from elsewhere (another tab, a link) is not ours to focus.
+            if (opener !== null && tab.holds(opener))
+                opener.forceActiveFocus(Qt.OtherFocusReason)
+            else if (currentItem !== null)
+                currentItem.forceActiveFocus(Qt.OtherFocusReason)
+        }
     }
 }

@@ -109,6 +109,7 @@ QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
     if (window == nullptr) return nullptr;
     window->installEventFilter(&returnKeys_);
+    focusScrolling_.follow(*window);
     QObject::connect(window, &QQuickWindow::frameSwapped, &router_, [this] { appear(); },
                      Qt::SingleShotConnection);
     return window;

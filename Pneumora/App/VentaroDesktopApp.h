@@ -16,6 +16,7 @@
 #include "Pneumora/App/AutoConnect.h"
 #include "Pneumora/App/DeepLinkRouting.h"
 #include "Pneumora/App/FileSharing.h"
+#include "Pneumora/App/FocusScrolling.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/App/LiveActivityBridge.h"
 #include "Pneumora/App/ReturnKeyActivation.h"
@@ -82,6 +83,7 @@ private:
     CustomExerciseBuilderHost builders_;
     ScreenServices screenServices_;
     ReturnKeyActivation returnKeys_;
+    FocusScrolling focusScrolling_;
     bool appeared_ = false;
 };
 

@@ -99,12 +99,14 @@ TEST_F(BuilderScreenTest, TheBuilderWalksItsFiveStepsAndTheSavedExerciseIsListed
     EXPECT_FALSE(findItem(layer, QStringLiteral("duplicateButton"))->isVisible());  // already the user's own
 }
 
-TEST_F(BuilderScreenTest, EscapeClosesTheBuilderWithoutSaving) {
+TEST_F(BuilderScreenTest, EscapeClosesTheBuilderWithoutSavingOnceTheUserAgreesToDiscard) {
     app->router().setTab(AppTab::training);
     settle();
     click(findItem(stack(QStringLiteral("training")), QStringLiteral("newExercise")));
     type(findItem(builderLayer(), QStringLiteral("nameField")), QStringLiteral("Box"));
     key(Qt::Key_Escape);
+    EXPECT_TRUE(builderLayer()->property("active").toBool());
+    click(findItem(root, QStringLiteral("discardButton")));
     EXPECT_FALSE(builderLayer()->property("active").toBool());
     EXPECT_TRUE(app->history().mainContext().fetch<CustomExerciseRecord>().empty());
 }

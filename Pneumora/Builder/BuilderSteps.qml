@@ -64,6 +64,9 @@ Flickable {
                     text: form.builder.description
                     wrapMode: TextEdit.Wrap
                     onTextChanged: if (activeFocus) form.builder.description = text
+                    // Tab moves on, as in every other field, rather than typing a tab.
+                    Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                 }
             }
             FormSection {

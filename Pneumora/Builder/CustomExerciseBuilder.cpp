@@ -44,6 +44,8 @@ CustomExerciseBuilder::CustomExerciseBuilder(BuilderServices services, std::opti
     const Mode opened = mode();
     draft_.setDraft(draftOf(exercise_, opened == Mode::duplicate));
     draft_.setLengthsText(QString::fromStdString(CustomExercises::minutesText(draft_.draft().durationsSec)));
+    openedDraft_ = draft_.draft();
+    openedLengthsText_ = draft_.lengthsText();
     connect(&draft_, &BuilderDraft::changed, this, &CustomExerciseBuilder::changed);
     // The mode follows the stored records.
     saves_ = ModelContext::observeSaves([this](const ModelContext&) { emit changed(); });
@@ -73,6 +75,10 @@ QString CustomExerciseBuilder::title() const {
         case Mode::duplicate: return QStringLiteral("Duplicate as your exercise");
     }
     return {};
+}
+
+bool CustomExerciseBuilder::hasChanges() const {
+    return draft_.draft() != openedDraft_ || draft_.lengthsText() != openedLengthsText_;
 }
 
 QString CustomExerciseBuilder::stepFooter() const {

@@ -58,6 +58,8 @@ class CustomExerciseBuilder : public QObject {
     Q_PROPERTY(QVariantList parts READ parts NOTIFY changed)
     // One map per phase of every part, with "id" and "header" ("Part 1, phase 2: EXHALE SLOWLY").
     Q_PROPERTY(QVariantList phaseSections READ phaseSections NOTIFY changed)
+    // Whether closing now would lose something the user did since the builder opened.
+    Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY changed)
 
 public:
     enum class Step { name, parts, levels, dials, review };
@@ -95,6 +97,7 @@ public:
     bool allowsEndless() const;
     QVariantList parts() const;
     QVariantList phaseSections() const;
+    bool hasChanges() const;
 
     // Moves by the offset on the next turn of the event loop; beyond the first or last step,
     // nothing happens.
@@ -121,6 +124,8 @@ private:
     BuilderServices services_;
     std::optional<Exercise> exercise_;
     BuilderDraft draft_;
+    CustomExerciseDraft openedDraft_;
+    QString openedLengthsText_;
     Step step_ = Step::name;
     QString saveError_;
     Subscription saves_;

@@ -6,8 +6,9 @@ import Pneumora
 import Ventaro.UI
 
 // The exercise builder sheet: the five steps in a form, the step buttons below it, and a phase's
-// own page on top when one is opened. It closes by "Cancel" (or Escape) or by a successful save,
-// never by a stray tap.
+// own page on top when one is opened. It closes by "Cancel" or by a successful save, never by a
+// stray tap; Escape goes back from a phase's page, and on the form closes the sheet only when
+// nothing would be lost, else asks first.
 Page {
     id: sheet
 
@@ -22,9 +23,19 @@ Page {
         builder.go(offset)
     }
 
+    function closeOrAsk() {
+        endEditing()
+        if (stack.depth > 1)
+            stack.pop()
+        else if (builder.hasChanges)
+            discardConfirmation.open()
+        else
+            builder.cancel()
+    }
+
     focus: true
     Component.onCompleted: forceActiveFocus()
-    Keys.onEscapePressed: stack.depth > 1 ? stack.pop() : builder.cancel()
+    Keys.onEscapePressed: closeOrAsk()
     background: Rectangle { color: Material.theme === Material.Dark ? "#000000" : "#f2f2f7" }
 
     header: ToolBar {
@@ -114,6 +125,37 @@ Page {
                     else
                         sheet.builder.go(1)
                 }
+            }
+        }
+    }
+
+    ModalDialog {
+        id: discardConfirmation
+        objectName: "discardConfirmation"
+        title: "Discard your changes?"
+        Label {
+            width: parent.width
+            text: "The exercise is not saved."
+            wrapMode: Text.Wrap
+            color: Material.secondaryTextColor
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "discardButton"
+                text: "Discard"
+                flat: true
+                Material.foreground: Material.color(Material.Red)
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                onClicked: {
+                    discardConfirmation.close()
+                    sheet.builder.cancel()
+                }
+            }
+            Button {
+                objectName: "keepEditingButton"
+                text: "Keep editing"
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             }
         }
     }

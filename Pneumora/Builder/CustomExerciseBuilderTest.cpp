@@ -1,5 +1,7 @@
 #include "Pneumora/Builder/CustomExerciseBuilder.h"
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -246,6 +248,39 @@ TEST_F(CustomExerciseBuilderTest, TheLevelsStepNamesEachPhaseByPartAndPosition) 
     std::vector<QString> headers;
     for (const QVariant& section : made->phaseSections()) headers.push_back(section.toMap().value("header").toString());
     EXPECT_THAT(headers, ElementsAre("Part 1, phase 1: INHALE SLOWLY", "Part 1, phase 2: EXHALE SLOWLY"));
+}
+
+// Escape closes a builder at once only while nothing would be lost.
+TEST_F(CustomExerciseBuilderTest, HasChangesOnceTheUserChangedSomethingSinceOpening) {
+    const std::vector<std::pair<std::string, std::function<void(CustomExerciseBuilder&)>>> cases = {
+        {"nothing", [](CustomExerciseBuilder&) {}},
+        {"walking the steps", [](CustomExerciseBuilder& made) {
+             made.go(1);
+             QCoreApplication::processEvents();
+         }},
+        {"a name", [](CustomExerciseBuilder& made) { made.setName("Box"); }},
+        {"a description", [](CustomExerciseBuilder& made) { made.setDescription("Slow"); }},
+        {"the display", [](CustomExerciseBuilder& made) { 
+             made.setDisplayIndex((made.displayIndex() + 1) % static_cast<int>(made.displayTitles().size()));
+         }},
+        {"a part added", [](CustomExerciseBuilder& made) { made.addPart(); }},
+        {"the lengths text", [](CustomExerciseBuilder& made) { made.draft()->setLengthsText("2, 5"); }},
+        {"a name typed and taken back", [](CustomExerciseBuilder& made) {
+             const QString name = made.name();
+             made.setName(name + "x");
+             made.setName(name);
+         }},
+    };
+    const std::vector<std::string> unchanged = {"nothing", "walking the steps", "a name typed and taken back"};
+    for (const std::optional<Exercise>& exercise : {std::optional<Exercise>(), std::optional(ExerciseCatalog::recoveryBreathing())}) {
+        for (const auto& [what, change] : cases) {
+            SCOPED_TRACE(what + (exercise ? " in a copy" : " in a new exercise"));
+            auto made = builder(exercise);
+            EXPECT_FALSE(made->hasChanges());
+            change(*made);
+            EXPECT_EQ(made->hasChanges(), std::find(unchanged.begin(), unchanged.end(), what) == unchanged.end());
+        }
+    }
 }
 
 TEST(CustomExerciseBuilderReadOnly, AFailedSaveShowsTheErrorAndASecondSaveStoresOneExercise) {

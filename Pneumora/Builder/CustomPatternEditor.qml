@@ -55,6 +55,8 @@ ColumnLayout {
         model: part.phases
         SwipeDelegate {
             id: row
+            // A list row of the style takes no keyboard focus; here Tab stops at it.
+            focusPolicy: Qt.StrongFocus
             required property var modelData
             objectName: "phaseRow_" + modelData.number
             Layout.fillWidth: true

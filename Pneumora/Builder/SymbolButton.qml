@@ -6,6 +6,8 @@ import QtQuick.Layouts
 // A flat button of a form: a symbol and a text in the accent colour.
 ItemDelegate {
     id: button
+    // A list row of the style takes no keyboard focus; here Tab stops at it.
+    focusPolicy: Qt.StrongFocus
 
     property string symbol
 

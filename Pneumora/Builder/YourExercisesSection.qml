@@ -41,6 +41,8 @@ ColumnLayout {
         model: exercises
         SwipeDelegate {
             id: row
+            // A list row of the style takes no keyboard focus; here Tab stops at it.
+            focusPolicy: Qt.StrongFocus
             required property int index
             required property string name
             required property string description

@@ -180,6 +180,8 @@ Page {
                     onClicked: screen.device.remeasureDrift()
                 }
                 ItemDelegate {
+                    // A list row of the style takes no keyboard focus; here Tab stops at it.
+                    focusPolicy: Qt.StrongFocus
                     objectName: "servicesLink"
                     visible: screen.device.servicesLinkText !== ""
                     Layout.fillWidth: true

@@ -5,35 +5,20 @@ import Pneumora
 
 // A game presented over the whole window while its screen's model has a game; Escape ends a
 // running game and closes a finished one.
-Popup {
+Sheet {
     id: cover
 
     required property GameScreenModel game
     required property Component play
 
-    parent: Overlay.overlay
-    x: 0
-    y: 0
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    padding: 0
-    modal: true
-    closePolicy: Popup.NoAutoClose
-    visible: game.presented
-    background: Rectangle { color: Material.backgroundColor }
-    // A cover shows and goes at once, with nothing of the screen under it shining through.
-    enter: null
-    exit: null
+    shown: game.presented
 
-    contentItem: Loader {
+    Loader {
         objectName: "gameCover"
+        anchors.fill: parent
+        focus: true
         active: cover.game.presented
         sourceComponent: cover.play
-    }
-
-    Shortcut {
-        sequence: "Escape"
-        enabled: cover.game.presented
-        onActivated: cover.game.phase === "finished" ? cover.game.done() : cover.game.stop()
+        Keys.onEscapePressed: cover.game.phase === "finished" ? cover.game.done() : cover.game.stop()
     }
 }

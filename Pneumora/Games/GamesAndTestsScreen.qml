@@ -16,6 +16,8 @@ Page {
         model: GameScreens.hubRows
         delegate: ItemDelegate {
             id: row
+            // A list row of the style takes no keyboard focus; here Tab stops at it.
+            focusPolicy: Qt.StrongFocus
             required property var modelData
             objectName: "gamesRow_" + modelData.id
             width: ListView.view.width

@@ -71,6 +71,8 @@ ColumnLayout {
             model: header.tests
             SwipeDelegate {
                 id: testRow
+                // A list row of the style takes no keyboard focus; here Tab stops at it.
+                focusPolicy: Qt.StrongFocus
                 required property int index
                 required property string date
                 required property string summary

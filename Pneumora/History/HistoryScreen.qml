@@ -112,22 +112,14 @@ Page {
         footer: Item { height: 16 }
     }
 
-    Popup {
+    Sheet {
         id: syncSheet
         objectName: "syncSheet"
-        parent: Overlay.overlay
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        padding: 0
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        // Shown at once: a picture taken right after opening shows the whole sheet.
-        enter: Transition {}
-        exit: Transition {}
-        visible: screen.syncing
-        onClosed: screen.syncing = false
-        contentItem: Loader {
+        shown: screen.syncing
+        Loader {
             objectName: "syncLoader"
+            anchors.fill: parent
+            focus: true
             active: screen.syncing
             sourceComponent: SyncScreen { onDone: screen.syncing = false }
         }

@@ -199,6 +199,10 @@ Page {
         anchors.centerIn: parent
         width: Math.min(parent.width - 32, 400)
         modal: true
+        focus: true
+        // Takes the keys as it starts to open, not once its opening transition ends: keys pressed
+        // meanwhile would reach what lies behind it.
+        onVisibleChanged: if (visible) forceActiveFocus()
         visible: screen.detail.confirmsDelete
         title: "Delete this session?"
         background: Rectangle {

@@ -9,6 +9,8 @@ import Ventaro.UI
 // summary. Opens its detail; deleted by a full swipe, its menu or, in edit mode, its button.
 SwipeDelegate {
     id: row
+    // A list row of the style takes no keyboard focus; here Tab stops at it.
+    focusPolicy: Qt.StrongFocus
 
     required property int index
     required property string name

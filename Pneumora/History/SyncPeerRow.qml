@@ -7,6 +7,8 @@ import Ventaro.UI
 // A device found nearby: its name and "Sync"; the whole row starts the sync.
 ItemDelegate {
     id: row
+    // A list row of the style takes no keyboard focus; here Tab stops at it.
+    focusPolicy: Qt.StrongFocus
 
     required property string name
 

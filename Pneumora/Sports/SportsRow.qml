@@ -8,6 +8,8 @@ import Ventaro.UI
 // edge, a right click or a press-and-hold offers the pin action as well.
 SwipeDelegate {
     id: row
+    // A list row of the style takes no keyboard focus; here Tab stops at it.
+    focusPolicy: Qt.StrongFocus
 
     required property string categoryID
     required property string name

@@ -158,6 +158,10 @@ Page {
         anchors.centerIn: parent
         width: Math.min(360, parent ? parent.width - 32 : 360)
         modal: true
+        focus: true
+        // Takes the keys as it starts to open, not once its opening transition ends: keys pressed
+        // meanwhile would reach what lies behind it.
+        onVisibleChanged: if (visible) forceActiveFocus()
         title: "Delete this apnea test?"
         background: Rectangle {
             radius: 12

@@ -8,6 +8,8 @@ import Ventaro.UI
 // pulse low. A swipe to the left, the context menu or the edit mode's button deletes it.
 SwipeDelegate {
     id: row
+    // A list row of the style takes no keyboard focus; here Tab stops at it.
+    focusPolicy: Qt.StrongFocus
 
     property bool editing: false
     signal opened()

@@ -10,6 +10,8 @@ Pane {
 
     padding: 0
     focusPolicy: Qt.NoFocus
+    // Holds the keys of its sheet, so that Escape reaches it from any view.
+    focus: true
 
     Loader {
         id: content
@@ -28,15 +30,11 @@ Pane {
     }
 
     // Escape does what the view's Cancel or Discard does; the hold has neither.
-    Shortcut {
-        sequence: "Escape"
-        enabled: screen.test.phase !== "hold"
-        onActivated: {
-            if (screen.test.phase === "breatheUp" || screen.test.phase === "finalBreath")
-                screen.test.cancelCountdown()
-            else
-                screen.test.close()
-        }
+    Keys.onEscapePressed: {
+        if (screen.test.phase === "breatheUp" || screen.test.phase === "finalBreath")
+            screen.test.cancelCountdown()
+        else if (screen.test.phase !== "hold")
+            screen.test.close()
     }
 
     Component { id: ready; ApneaReadyView { test: screen.test } }

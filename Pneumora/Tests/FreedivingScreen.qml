@@ -245,20 +245,14 @@ Page {
         }
     }
 
-    Popup {
+    Sheet {
         id: testCover
         objectName: "apneaTestCover"
-        parent: Overlay.overlay
-        x: 0
-        y: 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        padding: 0
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        visible: freediving.test !== null
+        shown: freediving.test !== null
         background: Rectangle { color: screen.palette.window }
-        contentItem: Loader {
+        Loader {
+            anchors.fill: parent
+            focus: true
             active: freediving.test !== null
             sourceComponent: ApneaTestScreen { test: freediving.test }
         }

@@ -134,6 +134,39 @@ TEST_F(FreedivingScreenTest, ARowOpensItsDetailWhichDeletesAfterTheConfirmation)
 }
 
 // The apnea test from its screen to a saved record shown in the detail, on a store file.
+// The test over the window holds the keys: Escape does what the ready view's Cancel and the
+// countdown's Cancel do, and nothing during the hold, which has neither.
+TEST_F(FreedivingScreenTest, EscapeCancelsTheApneaTestExceptDuringTheHold) {
+    connectOximeter();
+    openFreediving();
+    QObject* cover = findItem(root, QStringLiteral("moreStack"))->findChild<QObject*>(QStringLiteral("apneaTestCover"));
+    ASSERT_NE(cover, nullptr);
+    const auto open = [&] { return cover->property("visible").toBool(); };
+    click(find("startApneaTest"));
+    ASSERT_TRUE(waitUntil([&] { return find("apneaReadyTitle") != nullptr; }));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !open(); }));
+
+    click(find("startApneaTest"));
+    ASSERT_TRUE(waitUntil([&] { return find("apneaReadyTitle") != nullptr; }));
+    click(find("apneaStartButton"));
+    pulse(3, 72);
+    ASSERT_NE(find("countdownClock"), nullptr);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !open(); }));
+
+    click(find("startApneaTest"));
+    ASSERT_TRUE(waitUntil([&] { return find("apneaReadyTitle") != nullptr; }));
+    click(find("apneaStartButton"));
+    pulse(3, 72);
+    click(find("skipButton"));
+    pulse(5, 70);
+    ASSERT_NE(find("holdPanel"), nullptr);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(open());
+    EXPECT_NE(find("holdPanel"), nullptr);
+}
+
 TEST_F(FreedivingScreenTest, AnApneaTestIsSavedAndShownInTheDetail) {
     connectOximeter();
     openFreediving();

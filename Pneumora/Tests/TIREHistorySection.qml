@@ -44,6 +44,8 @@ FormSection {
         model: section.history
         SwipeDelegate {
             id: row
+            // A list row of the style takes no keyboard focus; here Tab stops at it.
+            focusPolicy: Qt.StrongFocus
             required property int index
             required property string date
             required property string values

@@ -219,7 +219,6 @@ Page {
                         color: lungTestButton.down ? Qt.rgba(border.color.r, border.color.g, border.color.b, 0.12) : "transparent"
                         border.width: 1
                         border.color: lungTestButton.Material.accent
-                        FocusRing { shown: lungTestButton.visualFocus }
                     }
                 }
             }

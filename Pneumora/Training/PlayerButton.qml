@@ -23,7 +23,6 @@ Button {
         radius: 12
         color: button.prominent && button.enabled ? Material.accent
                                 : Qt.rgba(button.tint.r, button.tint.g, button.tint.b, 0.14)
-        FocusRing { shown: button.visualFocus; cornerRadius: 12 }
     }
     contentItem: Item {
         // From the texts' own sizes, never from the width they get.

@@ -32,56 +32,63 @@ Page {
             onTextChanged: catalog.query = text
         }
 
-        ListView {
+        // Every row made at once, in reading order: Tab walks them from the search field on.
+        ScrollView {
+            id: scroll
             objectName: "catalogList"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            contentWidth: availableWidth
             clip: true
-            model: catalog.groups
-            ScrollBar.vertical: ScrollBar {}
 
-            delegate: ColumnLayout {
-                id: group
-                required property var modelData
-                width: ListView.view.width
+            ColumnLayout {
+                width: scroll.availableWidth
                 spacing: 0
 
-                Label {
-                    objectName: "groupTitle"
-                    Layout.fillWidth: true
-                    Layout.topMargin: 16
-                    Layout.leftMargin: 16
-                    text: group.modelData.title
-                    textFormat: Text.PlainText
-                    font.pixelSize: 13
-                    font.weight: Font.DemiBold
-                    color: Material.secondaryTextColor
-                }
                 Repeater {
-                    model: group.modelData.rows
-                    ItemDelegate {
+                    model: catalog.groups
+                    delegate: ColumnLayout {
+                        id: group
                         required property var modelData
-                        objectName: "exercise_" + modelData.id
                         Layout.fillWidth: true
-                        contentItem: TrainingExerciseRow { exercise: modelData }
-                        onClicked: catalog.start(modelData.id)
+                        spacing: 0
+
+                        Label {
+                            objectName: "groupTitle"
+                            Layout.fillWidth: true
+                            Layout.topMargin: 16
+                            Layout.leftMargin: 16
+                            text: group.modelData.title
+                            textFormat: Text.PlainText
+                            font.pixelSize: 13
+                            font.weight: Font.DemiBold
+                            color: Material.secondaryTextColor
+                        }
+                        Repeater {
+                            model: group.modelData.rows
+                            ItemDelegate {
+                                required property var modelData
+                                // A list row of the style takes no keyboard focus; here Tab stops at it.
+                                focusPolicy: Qt.StrongFocus
+                                objectName: "exercise_" + modelData.id
+                                Layout.fillWidth: true
+                                contentItem: TrainingExerciseRow { exercise: modelData }
+                                onClicked: catalog.start(modelData.id)
+                            }
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 16
+                            Layout.rightMargin: 16
+                            text: group.modelData.footer
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: 12
+                            color: Material.secondaryTextColor
+                        }
                     }
                 }
-                Label {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 16
-                    Layout.rightMargin: 16
-                    text: group.modelData.footer
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: 12
-                    color: Material.secondaryTextColor
-                }
-            }
 
-            footer: ColumnLayout {
-                width: ListView.view ? ListView.view.width : 0
-                spacing: 0
                 YourExercisesSection {
                     Layout.fillWidth: true
                     search: catalog.query

@@ -176,7 +176,6 @@ Page {
             background: Rectangle {
                 radius: 12
                 color: parent.enabled ? Material.accent : Material.buttonDisabledColor
-                FocusRing { shown: startButton.visualFocus; cornerRadius: 12 }
             }
             contentItem: Label {
                 text: parent.text

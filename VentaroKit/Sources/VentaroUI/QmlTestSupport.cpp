@@ -129,12 +129,32 @@ bool waitUntil(const std::function<bool()>& done, int milliseconds) {
     return done();
 }
 
-QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
-    if (root == nullptr) return nullptr;
+namespace {
+
+QQuickItem* findInTree(QQuickItem* root, const QString& objectName) {
     if (root->objectName() == objectName) return root;
     for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = findItem(child, objectName)) return found;
+        if (QQuickItem* found = findInTree(child, objectName)) return found;
     return nullptr;
+}
+
+// A closed popup's items are out of the window's tree (an open one's are under its overlay).
+QQuickItem* findInClosedPopups(QQuickItem* root, const QString& objectName) {
+    for (QObject* child : root->children())
+        if (child->inherits("QQuickPopup") && !child->property("visible").toBool())
+            if (QQuickItem* found = findItem(child->property("contentItem").value<QQuickItem*>(), objectName))
+                return found;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findInClosedPopups(child, objectName)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
+    if (root == nullptr) return nullptr;
+    if (QQuickItem* found = findInTree(root, objectName)) return found;
+    return findInClosedPopups(root, objectName);
 }
 
 std::vector<QQuickItem*> findItems(QQuickItem* root, const QString& prefix) {

@@ -20,7 +20,8 @@ void useAppStyle();
 // Runs the event loop until done() or the time is up; the last done().
 bool waitUntil(const std::function<bool()>& done, int milliseconds = 10000);
 
-// The first item in the visual tree under root with the name, or null.
+// The first item under root with the name, or null: in the visual tree, else in a closed popup that
+// an item of it declares (a sheet's items are found whether it shows or not).
 QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 // Every such item, in tree order.
 std::vector<QQuickItem*> findItems(QQuickItem* root, const QString& prefix);

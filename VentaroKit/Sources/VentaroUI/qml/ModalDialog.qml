@@ -16,6 +16,9 @@ Dialog {
     height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
     modal: true
     focus: true
+    // Takes the keys as it starts to open, not once its opening transition ends: keys pressed
+    // meanwhile would reach what lies behind it.
+    onVisibleChanged: if (visible) forceActiveFocus()
     closePolicy: Popup.CloseOnEscape
     Material.elevation: 0
     background: PopupBackground {}

@@ -1,0 +1,58 @@
+#include "Pneumora/App/FocusRingTarget.h"
+
+#include <algorithm>
+
+#include <QEvent>
+
+namespace ventaro {
+
+void FocusRingTarget::setWindow(QQuickWindow* window) {
+    if (window == window_) return;
+    if (window_) {
+        window_->removeEventFilter(this);
+        disconnect(window_, nullptr, this, nullptr);
+    }
+    window_ = window;
+    if (window_) {
+        window_->installEventFilter(this);
+        connect(window_, &QQuickWindow::activeFocusItemChanged, this, &FocusRingTarget::update);
+    }
+    emit windowChanged();
+    update();
+}
+
+double FocusRingTarget::radius() const {
+    constexpr double plain = 4;
+    if (!target_) return plain;
+    const auto* background = target_->property("background").value<QQuickItem*>();
+    if (background == nullptr) return plain;
+    const QVariant radius = background->property("radius");
+    if (!radius.isValid()) return plain;
+    return std::min(radius.toDouble(), std::min(target_->width(), target_->height()) / 2);
+}
+
+bool FocusRingTarget::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            keyboardInUse_ = true;
+            update();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+            keyboardInUse_ = false;
+            update();
+            break;
+        default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FocusRingTarget::update() {
+    QQuickItem* focused = window_ ? window_->activeFocusItem() : nullptr;
+    QQuickItem* target = keyboardInUse_ && focused != nullptr && focused->activeFocusOnTab() ? focused : nullptr;
+    if (target == target_) return;
+    target_ = target;
+    emit targetChanged();
+}
+
+}  // namespace ventaro
