@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the project needs, builds it with AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs every unit test, builds the tests in the release configuration the app ships in and
-# runs them again (optimiser faults show only there), then builds the fuzz targets with clang and
-# runs each one briefly.
+# and runs every unit test, builds the tests and the benchmarks in the release configuration the
+# app ships in and runs the tests again (optimiser faults show only there), then builds the fuzz
+# targets with clang and runs each one briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -135,9 +135,10 @@ cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs" "${retry[@]}"
 
-# Only the test programs: the benchmarks were already built by the sanitizer run.
+# The test programs and the benchmarks, which are built here only: under the sanitizers they
+# would measure nothing and take the longest to build.
 cmake --preset release
-cmake --build --preset release-tests -j "$jobs"
+cmake --build --preset release-checks -j "$jobs"
 ctest --preset release -j "$jobs" "${retry[@]}"
 
 # The app as a newcomer starts it: on the scripted devices, offscreen, saving a picture of its

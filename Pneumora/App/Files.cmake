@@ -67,6 +67,7 @@ set(tests
   LayoutTest.cpp
   LiveActivityBridgeTest.cpp
   PneumoraProcessTest.cpp
+  PopupsTest.cpp
   ScreensTest.cpp
   SingleInstanceTest.cpp
   VentaroDesktopAppTest.cpp
@@ -82,6 +83,7 @@ set(test_support
   ScreenTestSupport.h
 )
 set(qml_files
+  AppFileDialog.qml
   CapsuleBadge.qml
   FormSection.qml
   FormSwitch.qml
@@ -92,5 +94,6 @@ set(qml_files
   Sheet.qml
   TabBarButton.qml
   TabStack.qml
+  ToolbarTextButton.qml
   ValueRow.qml
 )

@@ -20,6 +20,7 @@
 #include "VentaroBluetooth/ScriptedTrainer.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroCore/NumberFormat.h"
+#include "VentaroStorage/HistoryArchive.h"
 #include "VentaroStorage/LungTestRecord.h"
 #include "VentaroStorage/TIRERecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
@@ -547,6 +548,52 @@ TEST_F(ScreensTest, TheTIRETestShowsItsIntroductionRunAndResult) {
     EXPECT_FALSE(findItem(more, QStringLiteral("saveButton"))->isEnabled());
     EXPECT_TRUE(findItem(more, QStringLiteral("incompleteNote"))->isVisible());
     grab(QStringLiteral("tire-ended-early"));
+}
+
+// The app started on a history that holds every kind of record: each tab and each screen of the
+// More list shows without a QML warning (the fixture fails on any).
+class FilledHistoryScreensTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        {
+            ModelContainer store = test::openStore(file);
+            HistoryArchive history;
+            const Date now = clock.now();
+            history.lungTests = {test::lungTestEntry(now - 3 * 86'400.0, 4.2), test::lungTestEntry(now - 86'400.0, 4.6)};
+            history.training = {test::trainingEntry(now - 2 * 86'400.0)};
+            history.apnea = {test::apneaEntry(now - 86'400.0, 95)};
+            history.tire = {test::tireEntry(now - 86'400.0, 300)};
+            test::fillStore(store, history);
+        }
+        openHistory = [file = file] { return test::openStore(file); };
+        ScreensTest::SetUp();
+    }
+    test::TemporaryFolder folder;
+    std::filesystem::path file = folder.path() / "history.store";
+};
+
+TEST_F(FilledHistoryScreensTest, EveryScreenShowsWithoutAWarning) {
+    settle();
+    EXPECT_NE(findItem(stack(QStringLiteral("today")), QStringLiteral("measured_0")), nullptr);
+    for (const QVariant& entry : RootTabs::tabs()) {
+        const QString name = entry.toMap().value(QStringLiteral("name")).toString();
+        SCOPED_TRACE(name.toStdString());
+        app->router().setTabName(name);
+        settle();
+        EXPECT_THAT(warnings.messages(), IsEmpty());
+    }
+    app->router().setTab(AppTab::more);
+    settle();
+    QQuickItem* more = stack(QStringLiteral("more"));
+    for (QQuickItem* row : findItems(more, QStringLiteral("moreRow_"))) {
+        const QString screen = row->objectName();
+        SCOPED_TRACE(screen.toStdString());
+        click(row);
+        EXPECT_EQ(more->property("depth").toInt(), 2);
+        EXPECT_THAT(warnings.messages(), IsEmpty());
+        click(findItem(more, QStringLiteral("backButton")));
+        EXPECT_TRUE(waitUntil([&] { return more->property("depth").toInt() == 1; }));
+    }
 }
 
 // The main road on a store file: a Training tab row, the setup form, zeroing and the player with a

@@ -44,12 +44,19 @@ ScriptedDevices::ScriptedDevices(Clock& clock, Defaults& standardDefaults)
     standardDefaults.tryRemove(AutoConnect::trainerNameKey);
 }
 
+ScriptedDevices::~ScriptedDevices() { QObject::disconnect(zeroings_); }
+
 double ScriptedDevices::pressure(double seconds) {
     return airHPa + swingHPa * std::sin(2 * std::numbers::pi * seconds / breathSeconds);
 }
 
-void ScriptedDevices::start(OximeterDevice& oximeter) {
+void ScriptedDevices::start(VentaroDevice& trainer, OximeterDevice& oximeter) {
     started_ = clock_.now();
+    breathStart_ = started_;
+    zeroings_ = QObject::connect(&trainer, &VentaroDevice::baselineReset, [this] {
+        stillUntil_ = clock_.now() + stillSeconds;
+        breathStart_ = stillUntil_;
+    });
     trainer_->setState(CentralState::poweredOn);
     oximeter_->setState(CentralState::poweredOn);
     oximeter.scan();
@@ -67,8 +74,9 @@ void ScriptedDevices::start(OximeterDevice& oximeter) {
 
 void ScriptedDevices::breathe() {
     // Delivered only while the trainer object listens; otherwise the value just waits.
-    trainer_->notify(trainerID, GATT::pressureMeasurementV1,
-                     ScriptedTrainer::firmware1Packet(pressure(clock_.now().secondsSinceReference - started_.secondsSinceReference)));
+    const Date now = clock_.now();
+    const double hPa = now < stillUntil_ ? airHPa : pressure(now - breathStart_);
+    trainer_->notify(trainerID, GATT::pressureMeasurementV1, ScriptedTrainer::firmware1Packet(hPa));
 }
 
 }  // namespace ventaro

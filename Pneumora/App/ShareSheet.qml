@@ -8,26 +8,16 @@ import Ventaro.UI
 
 // The file the app offers: save it where the user chooses or open it with the default
 // application, or why it could not be written. Opens whenever a screen shares something.
-Dialog {
+ModalDialog {
     id: sheet
 
     required property FileSharing sharing
 
     objectName: "shareSheet"
-    anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 32 : 360, 420)
-    modal: true
-    focus: true
-    // Takes the keys as it starts to open, not once its opening transition ends: keys pressed
-    // meanwhile would reach what lies behind it.
-    onVisibleChanged: if (visible) forceActiveFocus()
+    preferredWidth: 420
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 16
     title: sheet.sharing.hasFile ? "Share" : "Export failed"
-    background: Rectangle {
-        color: sheet.Material.dialogColor
-        border.color: ColorRoles.color("secondary", 0.4)
-        radius: 8
-    }
 
     Connections {
         target: sheet.sharing
@@ -88,7 +78,7 @@ Dialog {
         }
     }
 
-    FileDialog {
+    AppFileDialog {
         id: saveDialog
         objectName: "saveAsDialog"
         fileMode: FileDialog.SaveFile

@@ -11,6 +11,7 @@
 #include "Pneumora/App/Haptics.h"
 #include "Pneumora/App/PendingLink.h"
 #include "Pneumora/App/ScriptedDevices.h"
+#include "VentaroSessions/LungTestController.h"
 #include "VentaroStorage/DatabaseError.h"
 
 namespace ventaro {
@@ -103,7 +104,7 @@ TEST_F(VentaroDesktopAppTest, TheScriptedDevicesConnectByThemselvesAndBreatheSte
     appSetup.trainerCentral = devices.takeTrainerCentral();
     appSetup.oximeterCentral = devices.takeOximeterCentral();
     VentaroDesktopApp app(std::move(appSetup));
-    devices.start(app.oximeter());
+    devices.start(app.device(), app.oximeter());
     app.appear();
     clock.advance(1);
     ASSERT_TRUE(app.device().isStreaming());
@@ -119,6 +120,40 @@ TEST_F(VentaroDesktopAppTest, TheScriptedDevicesConnectByThemselvesAndBreatheSte
     const auto [lowest, highest] = std::minmax_element(pressures.begin(), pressures.end());
     EXPECT_NEAR(*lowest, ScriptedDevices::airHPa - ScriptedDevices::swingHPa, 0.1);
     EXPECT_NEAR(*highest, ScriptedDevices::airHPa + ScriptedDevices::swingHPa, 0.1);
+}
+
+// A user holds still while the app zeroes the trainer, so the scripted one does: each step of a lung
+// test started in the middle of a breath zeroes on the air's pressure and measures real values.
+TEST_F(VentaroDesktopAppTest, TheScriptedTrainerHoldsStillWhileALungTestZeroes) {
+    ScriptedDevices devices(clock, standardDefaults);
+    AppSetup appSetup = setup();
+    appSetup.trainerCentral = devices.takeTrainerCentral();
+    appSetup.oximeterCentral = devices.takeOximeterCentral();
+    VentaroDesktopApp app(std::move(appSetup));
+    devices.start(app.device(), app.oximeter());
+    app.appear();
+    clock.advance(1);
+    ASSERT_TRUE(app.device().isStreaming());
+
+    using Phase = LungTestController::Phase;
+    LungTestController test(clock, app.device());
+    for (const LungTestStep step :
+         {LungTestStep::breathOutStrength, LungTestStep::breathInStrength, LungTestStep::lungCapacity}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        clock.advance(ScriptedDevices::breathSeconds / 4);  // at the height of a breath
+        ASSERT_EQ(test.phase(), Phase::setDial(step));
+        test.startStep();
+        ASSERT_EQ(test.phase(), Phase::zeroing(step));
+        for (int i = 0; i < 600 && (test.phase() == Phase::zeroing(step) || test.phase() == Phase::running(step)); ++i)
+            clock.advance(0.1);
+        EXPECT_NE(test.phase(), Phase::running(step)) << "the step is stuck";
+        EXPECT_FALSE(test.zeroWasUnstable());
+    }
+    ASSERT_EQ(test.phase(), Phase::finished());
+    ASSERT_TRUE(test.result());
+    EXPECT_GT(test.result()->maxExpiratoryPressure, ScriptedDevices::swingHPa / 2);
+    EXPECT_GT(test.result()->maxInspiratoryPressure, ScriptedDevices::swingHPa / 2);
+    EXPECT_GT(test.result()->vitalCapacity, 0.1);
 }
 
 }  // namespace

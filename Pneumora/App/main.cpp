@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
         if (hasDisplay()) QMessageBox::critical(nullptr, QStringLiteral("Pneumora"), QString::fromUtf8(failure.what()));
         return 1;
     }
-    if (scripted) scripted->start(app->oximeter());
+    if (scripted) scripted->start(app->device(), app->oximeter());
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;

@@ -109,32 +109,33 @@ Flickable {
                             color: Material.secondaryTextColor
                         }
                         ToolButton {
+                            id: partActions
                             objectName: "partActions_" + index
                             text: SymbolFont.icon("ellipsis.circle")
                             font.family: SymbolFont.family
                             font.pixelSize: 24
                             Accessible.name: (modelData.title ?? "") + " actions"
-                            onClicked: partMenu.popup()
-                            Menu {
+                            onClicked: partMenu.popup(partActions, partActions.width - partMenu.width, partActions.height)
+                            AppMenu {
                                 id: partMenu
-                                MenuItem {
+                                SymbolMenuItem {
                                     objectName: "movePartUp"
                                     enabled: modelData.canMoveUp ?? false
-                                    text: SymbolFont.icon("arrow.up") + "  Move up"
-                                    font.family: SymbolFont.family
+                                    symbol: "arrow.up"
+                                    text: "Move up"
                                     onTriggered: form.builder.move(modelData.id, -1)
                                 }
-                                MenuItem {
+                                SymbolMenuItem {
                                     objectName: "movePartDown"
                                     enabled: modelData.canMoveDown ?? false
-                                    text: SymbolFont.icon("arrow.down") + "  Move down"
-                                    font.family: SymbolFont.family
+                                    symbol: "arrow.down"
+                                    text: "Move down"
                                     onTriggered: form.builder.move(modelData.id, 1)
                                 }
-                                MenuItem {
+                                SymbolMenuItem {
                                     objectName: "removePart"
-                                    text: SymbolFont.icon("trash") + "  Remove this part"
-                                    font.family: SymbolFont.family
+                                    symbol: "trash"
+                                    text: "Remove this part"
                                     Material.foreground: Material.Red
                                     onTriggered: form.builder.removePart(modelData.id)
                                 }

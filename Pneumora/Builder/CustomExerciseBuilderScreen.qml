@@ -44,7 +44,7 @@ Page {
         RowLayout {
             anchors.fill: parent
             spacing: 0
-            ToolButton {
+            ToolbarTextButton {
                 objectName: "cancelButton"
                 visible: stack.depth === 1
                 text: "Cancel"
@@ -68,7 +68,7 @@ Page {
                 font.pixelSize: 18
                 font.bold: true
             }
-            ToolButton {
+            ToolbarTextButton {
                 objectName: "doneEditingButton"
                 visible: sheet.editingText
                 text: "Done"

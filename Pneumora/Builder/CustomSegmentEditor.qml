@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pneumora
+import Ventaro.UI
 
 // The page of one phase: instruction, kind of breath, direction, how it ends, get-ready and
 // pressure target.
@@ -52,7 +53,7 @@ Flickable {
             RowLayout {
                 Layout.fillWidth: true
                 Label { Layout.fillWidth: true; text: "Type" }
-                ComboBox {
+                AppComboBox {
                     objectName: "ventilationPicker"
                     Layout.preferredWidth: 200
                     model: phase.ventilationTitles

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Ventaro.UI
 
 // A labelled picker of one dial's positions.
 RowLayout {
@@ -19,7 +20,7 @@ RowLayout {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
     }
-    ComboBox {
+    AppComboBox {
         objectName: row.objectName + "Box"
         Layout.preferredWidth: row.boxWidth
         model: row.options

@@ -8,13 +8,15 @@ import Ventaro.UI
 RowLayout {
     id: row
 
+    // The symbol's name, or its glyph where a model gives that.
     property string symbol
+    property string glyph: SymbolFont.icon(symbol)
     property string text
     property color color: Material.foreground
 
     spacing: 8
     Label {
-        text: SymbolFont.icon(row.symbol)
+        text: row.glyph
         textFormat: Text.PlainText
         font.family: SymbolFont.family
         font.pixelSize: 20

@@ -52,10 +52,7 @@ ColumnLayout {
             Layout.fillWidth: true
             onClicked: exercises.start(index)
             onPressAndHold: actions.popup()
-            TapHandler {
-                acceptedButtons: Qt.RightButton
-                onTapped: actions.popup()
-            }
+            ContextMenuArea { menu: actions }
             contentItem: ColumnLayout {
                 spacing: 4
                 Label {
@@ -113,17 +110,17 @@ ColumnLayout {
                     }
                 }
             }
-            Menu {
+            AppMenu {
                 id: actions
-                MenuItem {
+                SymbolMenuItem {
                     enabled: row.readable
-                    text: SymbolFont.icon("pencil") + "  Edit"
-                    font.family: SymbolFont.family
+                    symbol: "pencil"
+                    text: "Edit"
                     onTriggered: exercises.edit(row.index)
                 }
-                MenuItem {
-                    text: SymbolFont.icon("trash") + "  Delete"
-                    font.family: SymbolFont.family
+                SymbolMenuItem {
+                    symbol: "trash"
+                    text: "Delete"
                     Material.foreground: Material.Red
                     onTriggered: exercises.askDelete(row.index)
                 }

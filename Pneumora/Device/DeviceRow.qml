@@ -12,12 +12,16 @@ RowLayout {
 
     Layout.fillWidth: true
     spacing: 12
+    // Title and value on one baseline, also when a long value wraps.
     Label {
+        objectName: "title_" + row.title
+        Layout.alignment: Qt.AlignBaseline
         text: row.title
         textFormat: Text.PlainText
     }
     TextEdit {
         objectName: "value_" + row.title
+        Layout.alignment: Qt.AlignBaseline
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignRight
         text: row.value

@@ -62,7 +62,7 @@ Page {
             }
 
             FormSection {
-                heading: "PULSE OXIMETER"
+                heading: "Pulse oximeter"
                 OximeterPanel {
                     Layout.fillWidth: true
                     oximeter: ScreenServices.oximeterDevice
@@ -70,9 +70,10 @@ Page {
             }
 
             FormSection {
-                heading: "LIVE PRESSURE"
+                heading: "Live pressure"
                 Label {
                     objectName: "pressureReadout"
+                    font.family: DigitFont.family
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: screen.device.pressureText
@@ -137,7 +138,7 @@ Page {
             }
 
             FormSection {
-                heading: "DEVICE"
+                heading: "Device"
                 Repeater {
                     model: screen.device.identityRows
                     DeviceRow {
@@ -150,7 +151,7 @@ Page {
                     visible: screen.device.showsFormula
                     Layout.fillWidth: true
                     Label { text: "Pressure formula" }
-                    ComboBox {
+                    AppComboBox {
                         objectName: "formulaPicker"
                         Layout.fillWidth: true
                         model: screen.device.formulaTitles
@@ -203,7 +204,7 @@ Page {
             FormSection {
                 objectName: "probeSection"
                 visible: screen.device.hasProbe
-                heading: "UNKNOWN CHARACTERISTICS (READ ONLY)"
+                heading: "Unknown characteristics (read only)"
                 Repeater {
                     model: screen.device.probeRows
                     ProbeRow {

@@ -11,6 +11,7 @@
 #include "VentaroCore/DeviceConstants.h"
 #include "VentaroCore/PressureFormula.h"
 #include "VentaroCore/NumberFormat.h"
+#include "VentaroUI/BluetoothOffText.h"
 #include "VentaroUI/ChartAxis.h"
 
 namespace ventaro {
@@ -53,7 +54,7 @@ DeviceScreenModel::DeviceScreenModel(DeviceServices services, QObject* parent)
 
 void DeviceScreenModel::connectOrDisconnect() {
     const Kind kind = device().status().kind;
-    if (kind == Kind::idle || kind == Kind::failed) {
+    if (kind == Kind::idle || kind == Kind::failed || hasNoAdapter()) {
         services_.autoConnect.setPausedByUser(false);
         device().scan();
     } else if (kind != Kind::bluetoothOff) {
@@ -97,11 +98,7 @@ QString DeviceScreenModel::statusText() const {
     const VentaroDevice::Status& status = device().status();
     switch (status.kind) {
     case Kind::failed: return qs(status.message);
-    case Kind::bluetoothOff:
-        if (device().centralState() == CentralState::unsupported)
-            return QStringLiteral("No Bluetooth adapter found. Check that the computer has one and that its "
-                                  "Bluetooth service is running.");
-        return QStringLiteral("Bluetooth is off");
+    case Kind::bluetoothOff: return qs(bluetoothOffText(device().centralState()));
     case Kind::idle: return QStringLiteral("Not connected");
     case Kind::scanning: return QStringLiteral("Looking for your trainer…");
     case Kind::connecting: return QStringLiteral("Connecting…");
@@ -117,7 +114,8 @@ QString DeviceScreenModel::connectLabel() const {
     switch (device().status().kind) {
     case Kind::idle:
     case Kind::failed: return QStringLiteral("Connect");
-    case Kind::bluetoothOff: return {};
+    // Connect looks for an adapter again.
+    case Kind::bluetoothOff: return hasNoAdapter() ? QStringLiteral("Connect") : QString();
     default: return QStringLiteral("Disconnect");
     }
 }

@@ -98,6 +98,7 @@ signals:
 
 private:
     VentaroDevice& device() const { return services_.device; }
+    bool hasNoAdapter() const { return device().centralState() == CentralState::unsupported; }
 
     DeviceServices services_;
     PressureHistory history_;

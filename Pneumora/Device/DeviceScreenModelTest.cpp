@@ -45,7 +45,12 @@ TEST_F(DeviceScreenModelTest, WithoutAnAdapterTheStatusSaysSo) {
     central->setState(CentralState::unsupported);
     settle();
     EXPECT_THAT(model.statusText().toStdString(), ::testing::StartsWith("No Bluetooth adapter found."));
-    EXPECT_EQ(model.connectLabel(), "");
+    // Connect looks for an adapter again, so one plugged in later needs no restart.
+    EXPECT_EQ(model.connectLabel(), "Connect");
+    const auto before = central->requests().size();
+    model.connectOrDisconnect();
+    ASSERT_EQ(central->requests().size(), before + 1);
+    EXPECT_EQ(central->requestLog().back(), "scan");
     central->setState(CentralState::poweredOff);
     settle();
     EXPECT_EQ(model.statusText(), "Bluetooth is off");
@@ -56,6 +61,22 @@ TEST_F(DeviceScreenModelTest, WithoutAnAdapterTheStatusSaysSo) {
     EXPECT_EQ(model.pressureText(), "–");
     EXPECT_EQ(value(model.identityRows(), "Device"), "–");
     EXPECT_FALSE(model.showsActions());
+}
+
+// A scan that stops on an error says why and offers Connect again, rather than looking for ever.
+TEST_F(DeviceScreenModelTest, AFailedScanIsReportedAndConnectIsOfferedAgain) {
+    powerOn();
+    settle();
+    model.connectOrDisconnect();
+    settle();
+    ASSERT_EQ(model.statusText(), "Looking for your trainer…");
+    central->failScan(BluetoothError{"The search for devices stopped."});
+    settle();
+    EXPECT_EQ(model.statusText(), "The search for devices stopped.");
+    EXPECT_EQ(model.connectLabel(), "Connect");
+    model.connectOrDisconnect();
+    settle();
+    EXPECT_EQ(model.statusText(), "Looking for your trainer…");
 }
 
 TEST_F(DeviceScreenModelTest, ConnectScansAndTheTrainerStreamsWithItsRows) {

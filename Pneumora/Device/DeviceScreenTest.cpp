@@ -102,6 +102,19 @@ TEST_F(DeviceScreenTest, TheOximeterSectionConnectsTheAppsOximeterAndShowsItsVal
     EXPECT_EQ(text(item(QStringLiteral("oximeterButton"))), "Connect");
 }
 
+// The trainer section and the oximeter panel name one cause with one text.
+TEST_F(DeviceScreenTest, WithoutAnAdapterBothDevicesSayTheSame) {
+    trainerCentral->setState(CentralState::unsupported);
+    oximeterCentral->setState(CentralState::unsupported);
+    clock.runPosted();
+    openDevice();
+    const QString status = text(item(QStringLiteral("statusText")));
+    EXPECT_TRUE(status.startsWith("No Bluetooth adapter found.")) << status.toStdString();
+    EXPECT_EQ(text(item(QStringLiteral("oximeterStatus"))), status);
+    EXPECT_TRUE(visible(item(QStringLiteral("connectButton"))));
+    grab(QStringLiteral("device-no-adapter"));
+}
+
 TEST_F(DeviceScreenTest, WithBluetoothOffThereIsNoConnectButton) {
     trainerCentral->setState(CentralState::poweredOff);
     clock.runPosted();

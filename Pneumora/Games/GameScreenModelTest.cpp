@@ -145,7 +145,7 @@ TEST_F(VexoGameScreenTest, AnEqualScoreIsNoNewBestAndHapticsCanBeOff) {
     connectTrainer();
     ship.start();
     zero();
-    send(ambient, 5);
+    send(ambient, 12);  // 240 ms: five steps of 50 ms
     ship.stop();
     EXPECT_FALSE(ship.isNewBest());
     EXPECT_EQ(ship.best(), 5);
@@ -153,7 +153,7 @@ TEST_F(VexoGameScreenTest, AnEqualScoreIsNoNewBestAndHapticsCanBeOff) {
     Haptics::setEnabled(false);
     ship.playAgain();
     zero();
-    send(ambient, 6);
+    send(ambient, 13);  // 260 ms: six steps
     ship.stop();
     EXPECT_TRUE(ship.isNewBest());
     EXPECT_EQ(ship.best(), 6);

@@ -90,11 +90,11 @@ GamePlayFrame {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 canvas: play.tracking.canvas
-                onWidthChanged: play.game.canvasWidth = width
-                onHeightChanged: play.game.canvasHeight = height
+                onPlotWidthChanged: play.game.canvasWidth = plotWidth
+                onPlotHeightChanged: play.game.canvasHeight = plotHeight
                 Component.onCompleted: {
-                    play.game.canvasWidth = width
-                    play.game.canvasHeight = height
+                    play.game.canvasWidth = plotWidth
+                    play.game.canvasHeight = plotHeight
                 }
             }
         }

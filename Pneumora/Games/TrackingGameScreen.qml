@@ -57,7 +57,7 @@ Page {
             }
 
             FormSection {
-                heading: "SET THE DIALS ON YOUR TRAINER"
+                heading: "Set the dials on your trainer"
                 DialInstruction {
                     objectName: "dialInstruction"
                     Layout.alignment: Qt.AlignHCenter

@@ -80,6 +80,11 @@ GamePlayFrame {
                     canvas: play.ship.canvas
                     onWidthChanged: play.game.canvasWidth = width
                     Component.onCompleted: play.game.canvasWidth = width
+                    RoundedCorners {
+                        objectName: "shipCanvasCorners"
+                        anchors.fill: parent
+                        color: play.Material.backgroundColor
+                    }
                 }
             }
         }

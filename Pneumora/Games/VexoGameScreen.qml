@@ -49,7 +49,7 @@ Page {
             }
 
             FormSection {
-                heading: "LEVEL"
+                heading: "Level"
                 TabBar {
                     objectName: "levelPicker"
                     Layout.fillWidth: true

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Ventaro.UI
 
 // One breath of a saved session: its number, then direction, timing and volume, then peaks and work.
 RowLayout {
@@ -19,6 +20,7 @@ RowLayout {
         horizontalAlignment: Text.AlignRight
         text: row.breath.number
         textFormat: Text.PlainText
+        font.family: DigitFont.family
         font.bold: true
     }
     ColumnLayout {
@@ -31,12 +33,14 @@ RowLayout {
                 Layout.alignment: Qt.AlignTop
                 text: row.breath.direction
                 textFormat: Text.PlainText
+                font.family: DigitFont.family
                 font.bold: true
             }
             Label {
                 Layout.fillWidth: true
                 text: row.breath.line
                 textFormat: Text.PlainText
+                font.family: DigitFont.family
                 wrapMode: Text.Wrap
             }
         }
@@ -44,6 +48,7 @@ RowLayout {
             Layout.fillWidth: true
             text: row.breath.detail
             textFormat: Text.PlainText
+            font.family: DigitFont.family
             wrapMode: Text.Wrap
             font.pixelSize: 12
             color: Material.secondaryTextColor

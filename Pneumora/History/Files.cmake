@@ -14,6 +14,8 @@ set(sources
   SessionDetailText.h
   SessionListModel.cpp
   SessionListModel.h
+  SyncPeerName.cpp
+  SyncPeerName.h
   SyncScreenModel.cpp
   SyncScreenModel.h
   SyncSessionModel.cpp

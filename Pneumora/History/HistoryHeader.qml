@@ -107,11 +107,8 @@ ColumnLayout {
                 swipe.right: SwipeDeleteBackground { width: testRow.width; height: testRow.height }
                 swipe.onCompleted: header.tests.remove([testRow.index])
                 onPressAndHold: testMenu.popup()
-                TapHandler {
-                    acceptedButtons: Qt.RightButton
-                    onTapped: testMenu.popup()
-                }
-                Menu {
+                ContextMenuArea { menu: testMenu }
+                AppMenu {
                     id: testMenu
                     MenuItem {
                         text: "Delete"

@@ -28,7 +28,7 @@ Page {
 
     readonly property Component toolbarAction: RowLayout {
         spacing: 0
-        ToolButton {
+        ToolbarTextButton {
             objectName: "editButton"
             text: screen.editing ? "Done" : "Edit"
             font.capitalization: Font.MixedCase
@@ -42,35 +42,46 @@ Page {
             font.pixelSize: 22
             Accessible.name: "Export and import"
             onClicked: exportMenu.popup(exportButton, 0, exportButton.height)
-            Menu {
+            AppMenu {
                 id: exportMenu
                 objectName: "exportMenu"
-                MenuItem {
+                SymbolMenuItem {
                     objectName: "shareSessionsItem"
                     enabled: screen.sessions.count > 0
-                    text: SymbolFont.icon("tablecells") + "  Share all sessions as CSV"
-                    font.family: SymbolFont.family
+                    symbol: "tablecells"
+                    text: "Share all sessions as CSV"
                     onTriggered: screen.sessions.shareAllSessions()
                 }
                 MenuSeparator {}
-                MenuItem {
+                Label {
+                    objectName: "moveHistorySection"
+                    leftPadding: 16
+                    rightPadding: 16
+                    topPadding: 4
+                    bottomPadding: 4
+                    text: "Move history to another device"
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: Material.secondaryTextColor
+                }
+                SymbolMenuItem {
                     objectName: "syncItem"
-                    text: SymbolFont.icon("arrow.triangle.2.circlepath") + "  Sync with Mac"
-                    font.family: SymbolFont.family
+                    symbol: "arrow.triangle.2.circlepath"
+                    text: "Sync with Mac"
                     onTriggered: screen.syncing = true
                 }
-                MenuItem {
+                SymbolMenuItem {
                     objectName: "exportHistoryItem"
                     enabled: !screen.transfer.isExporting
-                    text: SymbolFont.icon("arrow.up.doc") + "  Export history file"
-                    font.family: SymbolFont.family
+                    symbol: "arrow.up.doc"
+                    text: "Export history file"
                     onTriggered: screen.transfer.exportHistory()
                 }
-                MenuItem {
+                SymbolMenuItem {
                     objectName: "importHistoryItem"
                     enabled: !screen.transfer.isImporting
-                    text: SymbolFont.icon("arrow.down.doc") + "  Import history file"
-                    font.family: SymbolFont.family
+                    symbol: "arrow.down.doc"
+                    text: "Import history file"
                     onTriggered: importDialog.open()
                 }
             }
@@ -125,7 +136,7 @@ Page {
         }
     }
 
-    FileDialog {
+    AppFileDialog {
         id: importDialog
         objectName: "importDialog"
         title: "Import history file"

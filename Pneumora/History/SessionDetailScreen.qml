@@ -26,17 +26,17 @@ Page {
             font.pixelSize: 22
             Accessible.name: "Share"
             onClicked: shareMenu.popup(shareButton, 0, shareButton.height)
-            Menu {
+            AppMenu {
                 id: shareMenu
                 objectName: "shareMenu"
                 Repeater {
                     model: screen.detail.shareItems
-                    MenuItem {
+                    SymbolMenuItem {
                         required property var modelData
                         objectName: "share_" + modelData.kind
                         enabled: modelData.enabled
-                        text: SymbolFont.icon(modelData.symbol) + "  " + modelData.title
-                        font.family: SymbolFont.family
+                        symbol: modelData.symbol
+                        text: modelData.title
                         onTriggered: screen.detail.share(modelData.kind)
                     }
                 }
@@ -50,12 +50,12 @@ Page {
             font.pixelSize: 22
             Accessible.name: "More"
             onClicked: moreMenu.popup(moreButton, 0, moreButton.height)
-            Menu {
+            AppMenu {
                 id: moreMenu
-                MenuItem {
+                SymbolMenuItem {
                     objectName: "deleteSessionItem"
-                    text: SymbolFont.icon("trash") + "  Delete session…"
-                    font.family: SymbolFont.family
+                    symbol: "trash"
+                    text: "Delete session…"
                     Material.foreground: Material.color(Material.Red)
                     onTriggered: screen.detail.askDelete()
                 }
@@ -123,6 +123,7 @@ Page {
                 }
                 Label {
                     objectName: "heartRateSummary"
+                    font.family: DigitFont.family
                     visible: text.length > 0
                     Layout.fillWidth: true
                     text: screen.detail.heartRateSummary
@@ -131,6 +132,7 @@ Page {
                 }
                 Label {
                     objectName: "oxygenSummary"
+                    font.family: DigitFont.family
                     visible: text.length > 0
                     Layout.fillWidth: true
                     text: screen.detail.oxygenSummary
@@ -193,23 +195,12 @@ Page {
         }
     }
 
-    Dialog {
+    ModalDialog {
         id: deleteDialog
         objectName: "deleteDialog"
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 32, 400)
-        modal: true
-        focus: true
-        // Takes the keys as it starts to open, not once its opening transition ends: keys pressed
-        // meanwhile would reach what lies behind it.
-        onVisibleChanged: if (visible) forceActiveFocus()
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         visible: screen.detail.confirmsDelete
         title: "Delete this session?"
-        background: Rectangle {
-            color: deleteDialog.Material.dialogColor
-            border.color: ColorRoles.color("secondary", 0.4)
-            radius: 8
-        }
         contentItem: Label {
             wrapMode: Text.Wrap
             text: "The session is removed from your history. This cannot be undone."

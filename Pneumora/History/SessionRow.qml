@@ -80,22 +80,19 @@ SwipeDelegate {
     swipe.right: SwipeDeleteBackground { width: row.width; height: row.height }
     swipe.onCompleted: row.sessions.remove([row.index])
     onPressAndHold: sessionMenu.popup()
-    TapHandler {
-        acceptedButtons: Qt.RightButton
-        onTapped: sessionMenu.popup()
-    }
-    Menu {
+    ContextMenuArea { menu: sessionMenu }
+    AppMenu {
         id: sessionMenu
         objectName: "sessionMenu"
         onAboutToShow: shareBreathsItem.available = row.sessions.hasBreaths(row.index)
-        MenuItem {
+        SymbolMenuItem {
             id: shareBreathsItem
             property bool available: false
             objectName: "shareBreathsItem"
             visible: available
             height: available ? implicitHeight : 0
-            text: SymbolFont.icon("square.and.arrow.up") + "  Share breaths CSV"
-            font.family: SymbolFont.family
+            symbol: "square.and.arrow.up"
+            text: "Share breaths CSV"
             onTriggered: row.sessions.shareBreaths(row.index)
         }
         MenuItem {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Ventaro.UI
 
 // The pairing code, between "Code" and the reminder to compare it, on one baseline and read out
 // as one element.
@@ -24,6 +25,7 @@ RowLayout {
     }
     Label {
         objectName: "codeText"
+        font.family: DigitFont.family
         Layout.alignment: Qt.AlignBaseline
         text: line.code
         textFormat: Text.PlainText

@@ -42,7 +42,7 @@ Page {
                 font.pixelSize: 18
                 font.bold: true
             }
-            ToolButton {
+            ToolbarTextButton {
                 objectName: "syncDoneButton"
                 text: "Done"
                 font.capitalization: Font.MixedCase
@@ -99,7 +99,8 @@ Page {
 
                 RowLayout {
                     objectName: "lookingRow"
-                    visible: sync.peers.length === 0
+                    // Not while the network cannot be searched: the problem above says why.
+                    visible: sync.peers.length === 0 && sync.isLooking
                     Layout.fillWidth: true
                     spacing: 12
                     BusyIndicator {

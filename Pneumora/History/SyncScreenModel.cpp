@@ -1,6 +1,10 @@
 #include "Pneumora/History/SyncScreenModel.h"
 
+#include <utility>
+
 #include <QSysInfo>
+
+#include "Pneumora/History/SyncPeerName.h"
 
 namespace ventaro {
 
@@ -25,6 +29,7 @@ void SyncScreenModel::start(const ServiceFactory& makeService) {
     service_ = makeService();
     connect(service_.get(), &HistorySyncService::peersChanged, this, &SyncScreenModel::changed);
     connect(service_.get(), &HistorySyncService::problemChanged, this, &SyncScreenModel::changed);
+    connect(service_.get(), &HistorySyncService::lookingChanged, this, &SyncScreenModel::changed);
     connect(service_.get(), &HistorySyncService::sessionChanged, this, &SyncScreenModel::followSession);
     service_->start();
     emit servicesChanged();
@@ -32,7 +37,7 @@ void SyncScreenModel::start(const ServiceFactory& makeService) {
 }
 
 void SyncScreenModel::followSession() {
-    session_->setSession(service_->session());
+    session_->setSession(service_->session(), std::exchange(chosenPeer_, {}));
     emit changed();
 }
 
@@ -44,7 +49,7 @@ QString SyncScreenModel::problem() const {
 QStringList SyncScreenModel::peers() const {
     QStringList names;
     if (service_)
-        for (const SyncPeer& peer : service_->peers()) names.append(QString::fromStdString(peer.name));
+        for (const SyncPeer& peer : service_->peers()) names.append(SyncPeerName::shown(peer.name));
     return names;
 }
 
@@ -57,7 +62,9 @@ void SyncScreenModel::sync(int row) {
     if (!service_ || row < 0 || std::size_t(row) >= service_->peers().size()) return;
     // A copy: the list may change while the sync starts.
     const SyncPeer peer = service_->peers()[std::size_t(row)];
+    chosenPeer_ = peer.name;  // the session it starts is shown with it
     service_->sync(peer);
+    chosenPeer_.clear();
 }
 
 void SyncScreenModel::clearSession() {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <QObject>
 #include <QPointer>
@@ -26,6 +27,7 @@ class SyncScreenModel : public QObject {
     Q_PROPERTY(ventaro::ScreenServices* services READ services WRITE setServices NOTIFY servicesChanged)
     Q_PROPERTY(bool isStarted READ isStarted NOTIFY servicesChanged)
     Q_PROPERTY(QString problem READ problem NOTIFY changed)
+    Q_PROPERTY(bool isLooking READ isLooking NOTIFY changed)
     Q_PROPERTY(QStringList peers READ peers NOTIFY changed)
     Q_PROPERTY(bool hasSession READ hasSession NOTIFY changed)
     Q_PROPERTY(ventaro::SyncSessionModel* session READ session CONSTANT)
@@ -45,6 +47,8 @@ public:
     bool isStarted() const { return service_ != nullptr; }
     // Empty while the network is fine.
     QString problem() const;
+    // Looking for other devices; false while the network cannot be searched.
+    bool isLooking() const { return service_ != nullptr && service_->isLooking(); }
     // The devices found, by name.
     QStringList peers() const;
     bool hasSession() const { return service_ != nullptr && service_->session() != nullptr; }
@@ -69,6 +73,7 @@ private:
     QPointer<ScreenServices> services_;
     std::unique_ptr<HistorySyncService> service_;
     SyncSessionModel* session_;
+    std::string chosenPeer_;  // while a sync the user picked starts
 };
 
 }  // namespace ventaro

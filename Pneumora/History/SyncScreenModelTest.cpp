@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QHostAddress>
 #include <gtest/gtest.h>
 
+#include "Pneumora/History/SyncPeerName.h"
 #include "VentaroPlatform/AvahiServiceDiscovery.h"
 #include "VentaroPlatform/AvahiTestSupport.h"
 #include "VentaroPlatform/InProcessServiceDiscovery.h"
@@ -45,6 +48,28 @@ protected:
     ModelContainer phoneStore = test::openStore(folder.path() / "phone.store");
 };
 
+// A name from the network or the other device stays on one line and within the length of an
+// announced name, cut between whole characters.
+TEST(SyncPeerNameTest, LongOrMultiLineNamesAreCapped) {
+    const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";  // one character
+    struct Case {
+        std::string name;
+        QString shown;
+    };
+    const std::vector<Case> cases{
+        {"Anna's phone", "Anna's phone"},
+        {"  Anna's\nphone\t ", "Anna's phone"},
+        {std::string(63, 'x'), QString(63, u'x')},
+        {std::string(64, 'x'), QString(63, u'x') + u'…'},
+        {std::string(60'000, 'x'), QString(63, u'x') + u'…'},
+        {std::string(62, 'x') + family + "y", QString(62, u'x') + QString::fromStdString(family) + u'…'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.substr(0, 20));
+        EXPECT_EQ(SyncPeerName::shown(c.name), c.shown);
+    }
+}
+
 TEST(SyncSessionModelTest, TheResultSaysWhatEachSideAdded) {
     EXPECT_EQ(SyncSessionModel::summary(0, 0), "Both devices already had the same history.");
     EXPECT_EQ(SyncSessionModel::summary(1, 0), "Added 1 record here and 0 records on the other device.");
@@ -74,6 +99,22 @@ protected:
     SyncSessionModel macModel;
     SyncSessionModel phoneModel;
 };
+
+// A peer's name shows capped in the title and the question of the receiving side.
+TEST_F(SyncSessionModelPairTest, AVeryLongPeerNameIsShownCapped) {
+    auto [macEnd, phoneEnd] = InMemorySyncChannel::pair();
+    mac = std::make_unique<SyncSession>(std::move(macEnd), macStore.mainContext(), std::string(60'000, 'M'), true,
+                                        2468, clock);
+    phone = std::make_unique<SyncSession>(std::move(phoneEnd), phoneStore.mainContext(), "Phone", false, 1357, clock);
+    phoneModel.setSession(phone.get());
+    phone->start();
+    mac->start();
+    ASSERT_TRUE(waitUntil([&] { return phoneModel.phase() == Phase::approvalNeeded; }));
+    const QString shown = QString(63, u'M') + u'…';
+    EXPECT_EQ(phoneModel.title(), "Sync with " + shown);
+    EXPECT_EQ(phoneModel.question(), shown + " wants to sync its history with this device.");
+    phoneModel.decline();
+}
 
 TEST_F(SyncSessionModelPairTest, BothSidesShowTheInitiatorsCodeThenWhatEachAdded) {
     connect();
@@ -146,6 +187,7 @@ protected:
         mac->sync(0);
         ASSERT_TRUE(mac->hasSession());
         EXPECT_EQ(mac->session()->phase(), Phase::waitingForApproval);
+        EXPECT_EQ(mac->session()->title(), "Sync with Pneumora sheet Phone");  // the device picked
         ASSERT_TRUE(waitUntil([&] { return phone->session()->phase() == Phase::approvalNeeded; }));
         EXPECT_EQ(phone->session()->title(), "Sync with Pneumora sheet Mac");
         EXPECT_EQ(phone->session()->code(), mac->session()->code());
@@ -192,12 +234,15 @@ TEST_F(SyncScreenModelTest, ANetworkProblemShowsAboveTheList) {
     InProcessServiceDiscovery network(clock);
     SyncScreenModel screen;
     open(screen, macStore, "Pneumora sheet Mac", network, clock);
+    EXPECT_TRUE(screen.isLooking());
     network.failBrowsers("no route");
     ASSERT_TRUE(waitUntil([&] { return !screen.problem().isEmpty(); }));
     EXPECT_EQ(screen.problem(), "The local network is not available: no route");
+    EXPECT_FALSE(screen.isLooking());  // the search has stopped: no endless "Looking"
     EXPECT_FALSE(screen.hasSession());
     network.readyBrowsers();
     EXPECT_TRUE(waitUntil([&] { return screen.problem().isEmpty(); }));
+    EXPECT_TRUE(screen.isLooking());
 }
 
 TEST_F(SyncScreenModelTest, ClosingTheSheetWhileTheOtherUserDecidesTellsTheOtherDevice) {

@@ -2,6 +2,8 @@
 
 #include <QMetaEnum>
 
+#include "Pneumora/History/SyncPeerName.h"
+
 namespace ventaro {
 
 namespace {
@@ -12,10 +14,11 @@ QString records(std::int64_t count) {
 
 }  // namespace
 
-void SyncSessionModel::setSession(SyncSession* session) {
+void SyncSessionModel::setSession(SyncSession* session, std::string chosenPeer) {
     if (session_ == session) return;
     if (SyncSession* old = session_) disconnect(old, nullptr, this, nullptr);
     session_ = session;
+    chosenPeer_ = session != nullptr ? std::move(chosenPeer) : std::string();
     if (session != nullptr) {
         connect(session, &SyncSession::stateChanged, this, &SyncSessionModel::changed);
         connect(session, &SyncSession::peerNameChanged, this, &SyncSessionModel::changed);
@@ -46,8 +49,10 @@ QString SyncSessionModel::phaseName() const {
 
 QString SyncSessionModel::title() const {
     const SyncSession* session = session_;
-    if (session == nullptr || !session->peerName()) return QStringLiteral("Sync");
-    return QStringLiteral("Sync with ") + QString::fromStdString(*session->peerName());
+    if (session == nullptr) return QStringLiteral("Sync");
+    const std::string& name = session->peerName() ? *session->peerName() : chosenPeer_;
+    if (name.empty()) return QStringLiteral("Sync");
+    return QStringLiteral("Sync with ") + SyncPeerName::shown(name);
 }
 
 QString SyncSessionModel::code() const {
@@ -62,7 +67,7 @@ QString SyncSessionModel::code() const {
 QString SyncSessionModel::question() const {
     const SyncSession* session = session_;
     if (session == nullptr || session->state().kind != SyncSessionState::Kind::approvalNeeded) return {};
-    return QString::fromStdString(session->state().peerName) +
+    return SyncPeerName::shown(session->state().peerName) +
            QStringLiteral(" wants to sync its history with this device.");
 }
 

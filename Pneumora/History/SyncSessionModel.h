@@ -6,6 +6,7 @@
 // only.
 
 #include <cstdint>
+#include <string>
 
 #include <QObject>
 #include <QPointer>
@@ -34,12 +35,13 @@ public:
 
     explicit SyncSessionModel(QObject* parent = nullptr) : QObject(parent) {}
 
-    // The session to show; null for none. It may go at any time.
-    void setSession(SyncSession* session);
+    // The session to show; null for none. It may go at any time. chosenPeer: the name of the
+    // device this user picked to start it, for the title until the session knows the name itself.
+    void setSession(SyncSession* session, std::string chosenPeer = {});
 
     Phase phase() const;
     QString phaseName() const;
-    // "Sync with " and the other device's name once it is known, else "Sync".
+    // "Sync with " and the other device's name once it is known (or was picked), else "Sync".
     QString title() const;
     // The pairing code in plain digits while the users compare it; empty otherwise.
     QString code() const;
@@ -60,6 +62,7 @@ signals:
 
 private:
     QPointer<SyncSession> session_;
+    std::string chosenPeer_;
 };
 
 }  // namespace ventaro

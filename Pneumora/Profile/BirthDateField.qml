@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Ventaro.UI
 
 // A day picker of three parts: day, month (by name in the user's language) and year. Each change
 // gives the whole date.
@@ -19,7 +20,7 @@ RowLayout {
 
     spacing: 8
 
-    ComboBox {
+    AppComboBox {
         objectName: "birthDay"
         Accessible.name: "Day"
         Layout.preferredWidth: 72
@@ -29,7 +30,7 @@ RowLayout {
         delegate: ItemDelegate { required property int index; text: index + 1; width: ListView.view.width }
         onActivated: index => field.pick(field.year, field.month, index + 1)
     }
-    ComboBox {
+    AppComboBox {
         objectName: "birthMonth"
         Accessible.name: "Month"
         Layout.fillWidth: true
@@ -43,7 +44,7 @@ RowLayout {
         }
         onActivated: index => field.pick(field.year, index, field.day)
     }
-    ComboBox {
+    AppComboBox {
         objectName: "birthYear"
         Accessible.name: "Year"
         Layout.preferredWidth: 100

@@ -38,7 +38,7 @@ Page {
                     Layout.fillWidth: true
                     spacing: 12
                     Label { Layout.fillWidth: true; Layout.preferredWidth: 0; text: "Sex"; textFormat: Text.PlainText; wrapMode: Text.Wrap }
-                    ComboBox {
+                    AppComboBox {
                         objectName: "sexPicker"
                         Accessible.name: "Sex"
                         Layout.preferredWidth: 170
@@ -81,7 +81,7 @@ Page {
                     Layout.fillWidth: true
                     spacing: 12
                     Label { Layout.fillWidth: true; Layout.preferredWidth: 0; text: "Default level"; textFormat: Text.PlainText; wrapMode: Text.Wrap }
-                    ComboBox {
+                    AppComboBox {
                         objectName: "levelPicker"
                         Accessible.name: "Default level"
                         Layout.preferredWidth: 170

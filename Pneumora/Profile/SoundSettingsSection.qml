@@ -29,7 +29,7 @@ FormSection {
         enabled: section.sound.voiceEnabled
         spacing: 12
         Label { text: "Voice"; textFormat: Text.PlainText }
-        ComboBox {
+        AppComboBox {
             objectName: "voicePicker"
             visible: section.sound.recordedVoices.length > 0
             Layout.fillWidth: true

@@ -128,7 +128,7 @@ Page {
                 Layout.fillWidth: true
                 Label { text: "Focus" }
                 Item { Layout.fillWidth: true }
-                ComboBox {
+                AppComboBox {
                     objectName: "focusMenu"
                     Layout.maximumWidth: 220
                     model: page.picker === "menu" ? page.focusNames : []

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Pneumora
 import Ventaro.UI
 
 // One program of the Sports list: symbol, name, focuses and pin button. A swipe from the leading
@@ -76,12 +77,15 @@ SwipeDelegate {
         width: parent.width
         height: parent.height
         color: ColorRoles.color("orange")
-        Label {
+        SymbolLabel {
+            objectName: "swipePinLabel"
             anchors.verticalCenter: parent.verticalCenter
-            x: 16
-            text: row.swipeIcon + "  " + row.pinLabel
-            textFormat: Text.PlainText
-            font.family: SymbolFont.family
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            glyph: row.swipeIcon
+            text: row.pinLabel
             color: "white"
         }
     }
@@ -92,16 +96,13 @@ SwipeDelegate {
 
     onClicked: row.open()
     onPressAndHold: menu.popup()
-    TapHandler {
-        acceptedButtons: Qt.RightButton
-        onTapped: menu.popup()
-    }
-    Menu {
+    ContextMenuArea { menu: menu }
+    AppMenu {
         id: menu
-        MenuItem {
+        SymbolMenuItem {
             objectName: "pinMenuItem"
-            text: row.swipeIcon + "  " + row.pinLabel
-            font.family: SymbolFont.family
+            glyph: row.swipeIcon
+            text: row.pinLabel
             onTriggered: row.togglePin()
         }
     }

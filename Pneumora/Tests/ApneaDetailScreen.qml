@@ -56,7 +56,7 @@ Page {
                     font.pixelSize: 22
                     Accessible.name: "More"
                     onClicked: moreMenu.popup()
-                    Menu {
+                    AppMenu {
                         id: moreMenu
                         MenuItem {
                             objectName: "deleteTestItem"
@@ -151,23 +151,12 @@ Page {
         }
     }
 
-    Dialog {
+    ModalDialog {
         id: confirmation
         objectName: "deleteConfirmation"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(360, parent ? parent.width - 32 : 360)
-        modal: true
-        focus: true
-        // Takes the keys as it starts to open, not once its opening transition ends: keys pressed
-        // meanwhile would reach what lies behind it.
-        onVisibleChanged: if (visible) forceActiveFocus()
+        preferredWidth: 360
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         title: "Delete this apnea test?"
-        background: Rectangle {
-            radius: 12
-            color: Material.dialogColor
-            border.color: ColorRoles.color("secondary", 0.3)
-        }
         Label {
             width: parent.width
             text: screen.detail.deleteMessage

@@ -87,12 +87,9 @@ SwipeDelegate {
     }
     swipe.onCompleted: row.deleted()
 
-    TapHandler {
-        acceptedButtons: Qt.RightButton
-        onTapped: menu.popup()
-    }
+    ContextMenuArea { menu: menu }
     onPressAndHold: menu.popup()
-    Menu {
+    AppMenu {
         id: menu
         MenuItem {
             text: "Delete"

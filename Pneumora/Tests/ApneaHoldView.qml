@@ -33,7 +33,8 @@ Item {
         height: parent.height / 2
         focusPolicy: Qt.NoFocus
         Accessible.name: view.test.contractionAccessibleName
-        Accessible.description: view.test.contractionHint
+        // The value once marked and the hint before: never both.
+        Accessible.description: view.test.contractionAccessibleValue + view.test.contractionHint
         background: Rectangle { color: ColorRoles.color("orange", view.test.contractionMarked ? 0.08 : 0.22) }
         onClicked: view.test.markContraction()
 
@@ -98,7 +99,7 @@ Item {
         }
     }
 
-    // Draws only: a click on it reaches the half beneath.
+    // Draws only: a click on it reaches the half beneath. Screen readers hear it as one element.
     Rectangle {
         objectName: "holdPanel"
         anchors.centerIn: parent
@@ -119,6 +120,7 @@ Item {
             Label {
                 Layout.alignment: Qt.AlignHCenter
                 text: "Hold"
+                Accessible.ignored: true
                 font.pixelSize: 34
                 font.bold: true
             }
@@ -128,10 +130,12 @@ Item {
                 text: view.test.holdText
                 label: "Hold time"
                 spokenValue: view.test.holdSpoken
+                Accessible.ignored: true
             }
             LiveVitalsLine {
                 Layout.alignment: Qt.AlignHCenter
                 line: view.test.vitals
+                Accessible.ignored: true
             }
             Label {
                 objectName: "pastBest"
@@ -141,6 +145,7 @@ Item {
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
                 color: ColorRoles.color("green")
+                Accessible.ignored: true
             }
         }
     }

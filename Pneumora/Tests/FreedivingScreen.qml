@@ -18,7 +18,10 @@ Page {
         services: ScreenServices
     }
 
+    // Every appearance brings back the profile's level: a push, a return from a screen above and a
+    // return from another tab.
     StackView.onActivated: freediving.appear()
+    onVisibleChanged: if (visible && StackView.status === StackView.Active) freediving.appear()
 
     function openDetail(row) {
         freediving.openDetail(row)

@@ -1,6 +1,12 @@
 // The freediving screen, the apnea test over the window and the record detail in the app's
 // window, with pictures under screens/ for review. Any QML warning fails.
 
+#include <functional>
+#include <vector>
+
+#include <QQmlContext>
+#include <QQmlProperty>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +19,11 @@ namespace ventaro {
 namespace {
 
 using namespace fixtures;
+
+// What the item tells screen readers.
+QVariant accessible(QQuickItem* item, const char* property) {
+    return QQmlProperty(item, QStringLiteral("Accessible.") + QLatin1String(property), qmlContext(item)).read();
+}
 
 class FreedivingScreenTest : public ScreenFixture {
 protected:
@@ -134,6 +145,46 @@ TEST_F(FreedivingScreenTest, ARowOpensItsDetailWhichDeletesAfterTheConfirmation)
 }
 
 // The apnea test from its screen to a saved record shown in the detail, on a store file.
+// A screen reader hears the upper half's hint before the mark and its value after, and the hold
+// panel as one element: none of its parts speaks on its own.
+TEST_F(FreedivingScreenTest, TheHoldReadsAsTwoTargetsAndOnePanel) {
+    connectOximeter();
+    openFreediving();
+    click(find("startApneaTest"));
+    ASSERT_TRUE(waitUntil([&] { return find("apneaStartButton") != nullptr; }));
+    click(find("apneaStartButton"));
+    pulse(2, 72);
+    click(find("skipButton"));
+    pulse(5, 70);
+    ASSERT_NE(find("holdPanel"), nullptr);
+    QQuickItem* upper = find("contractionHalf");
+    EXPECT_EQ(accessible(upper, "name").toString(), "Mark first contraction");
+    EXPECT_EQ(accessible(upper, "description").toString(),
+              "Double-tap at your first contraction. This is the upper half of the screen.");
+    pulse(65, 64);
+    key(Qt::Key_C);
+    EXPECT_EQ(accessible(upper, "name").toString(), "First contraction marked");
+    EXPECT_EQ(accessible(upper, "description").toString(), "at 1 minute, 5 seconds");
+
+    QQuickItem* panel = find("holdPanel");
+    EXPECT_EQ(accessible(panel, "name").toString(), "Hold time");
+    EXPECT_EQ(accessible(panel, "description").toString(), "1 minute, 5 seconds");
+    std::vector<QQuickItem*> parts;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->inherits("QQuickText")) parts.push_back(child);
+            walk(child);
+        }
+    };
+    walk(panel);
+    ASSERT_GE(parts.size(), 3u);
+    for (QQuickItem* part : parts) {
+        SCOPED_TRACE(text(part).toStdString());
+        EXPECT_TRUE(accessible(part, "ignored").toBool());
+    }
+    key(Qt::Key_Space);
+}
+
 // The test over the window holds the keys: Escape does what the ready view's Cancel and the
 // countdown's Cancel do, and nothing during the hold, which has neither.
 TEST_F(FreedivingScreenTest, EscapeCancelsTheApneaTestExceptDuringTheHold) {

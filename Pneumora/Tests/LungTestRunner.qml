@@ -109,6 +109,7 @@ ColumnLayout {
         }
         Label {
             objectName: "timeLeft"
+            font.family: DigitFont.family
             visible: text.length > 0
             Layout.alignment: Qt.AlignHCenter
             text: view.runner.timeLeft
@@ -124,6 +125,7 @@ ColumnLayout {
         }
         Label {
             objectName: "liveValue"
+            font.family: DigitFont.family
             Layout.alignment: Qt.AlignHCenter
             text: view.runner.liveValue
             textFormat: Text.PlainText

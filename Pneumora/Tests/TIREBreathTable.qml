@@ -35,6 +35,7 @@ GridLayout {
             required property var modelData
             required property int index
             objectName: "breathCell_" + index + "_number"
+            font.family: DigitFont.family
             Layout.row: 1 + index
             Layout.column: 0
             Layout.alignment: Qt.AlignRight
@@ -49,6 +50,7 @@ GridLayout {
             required property var modelData
             required property int index
             objectName: "breathCell_" + index + "_smip"
+            font.family: DigitFont.family
             Layout.row: 1 + index
             Layout.column: 1
             Layout.alignment: Qt.AlignRight
@@ -63,6 +65,7 @@ GridLayout {
             required property var modelData
             required property int index
             objectName: "breathCell_" + index + "_peak"
+            font.family: DigitFont.family
             Layout.row: 1 + index
             Layout.column: 2
             Layout.alignment: Qt.AlignRight
@@ -77,6 +80,7 @@ GridLayout {
             required property var modelData
             required property int index
             objectName: "breathCell_" + index + "_time"
+            font.family: DigitFont.family
             Layout.row: 1 + index
             Layout.column: 3
             Layout.alignment: Qt.AlignRight

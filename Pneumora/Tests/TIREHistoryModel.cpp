@@ -1,6 +1,7 @@
 #include "Pneumora/Tests/TIREHistoryModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Pneumora/App/HistoryWrites.h"
 #include "Pneumora/Tests/TIRETestText.h"
@@ -82,11 +83,14 @@ ChartDomain TIREHistoryModel::yDomain() const {
 QVariantList TIREHistoryModel::xLabels() const {
     if (records_.empty()) return {};
     const ChartDomain domain = xDomain();
-    // Ticks on whole days from the first test.
+    // Ticks on whole days from the first test: a range shorter than a day gets the first day's
+    // label alone rather than fractions of it that all read the same date.
     const double first = records_.front()->date().secondsSinceReference;
     std::vector<double> ticks;
-    for (const double offset : ChartAxis::ticks({0, (domain.upper - first) / day}, 3))
-        if (offset >= 0) ticks.push_back(first + offset * day);
+    for (const double offset : ChartAxis::ticks({0, (domain.upper - first) / day}, 3)) {
+        const double days = std::round(offset);
+        if (days >= 0 && std::abs(offset - days) < 1e-9) ticks.push_back(first + days * day);
+    }
     if (ticks.empty()) ticks.push_back(first);
     return ChartAxis::labels(ticks, [](double seconds) { return qs(DateText::format(Date{seconds}, u"MMMd")); });
 }

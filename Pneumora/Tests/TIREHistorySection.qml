@@ -85,11 +85,8 @@ FormSection {
             // A full swipe deletes at once.
             swipe.onCompleted: section.history.remove(index)
             onPressAndHold: menu.popup()
-            TapHandler {
-                acceptedButtons: Qt.RightButton
-                onTapped: menu.popup()
-            }
-            Menu {
+            ContextMenuArea { menu: menu }
+            AppMenu {
                 id: menu
                 MenuItem {
                     objectName: "deleteItem"

@@ -64,6 +64,7 @@ ScrollView {
                     required property var modelData
                     required property int index
                     objectName: "tireSummaryValue_" + index
+                    font.family: DigitFont.family
                     Layout.row: index
                     Layout.column: 1
                     text: modelData.value

@@ -45,6 +45,7 @@ ScrollView {
         }
         Label {
             objectName: "tireLiveValues"
+            font.family: DigitFont.family
             visible: view.model.showsLiveValues
             Layout.fillWidth: true
             text: view.model.liveValues
@@ -57,6 +58,7 @@ ScrollView {
         }
         Label {
             objectName: "tireRestLeft"
+            font.family: DigitFont.family
             visible: view.model.showsRest
             Layout.alignment: Qt.AlignHCenter
             text: view.model.restLeft

@@ -2,6 +2,9 @@
 // with their rests and haptics, a skipped rest, a test ended early, the save of a full test only,
 // a failing save, and the history with its deletes.
 
+#include <set>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -265,6 +268,27 @@ TEST_F(TIRETestScreenTest, TheHistoryListsTheNewestFirstAndDeletesAtOnce) {
     tests.remove(0);
     EXPECT_EQ(tests.count(), 0);
     EXPECT_THAT(stored(), IsEmpty());
+}
+
+// Date labels stand on whole days from the first test, so no two of them read the same date.
+TEST_F(TIRETestScreenTest, TheChartsDateLabelsAreDistinctDays) {
+    struct Case {
+        std::vector<double> daysAgo;
+        int fewest;
+        int most;
+    };
+    for (const Case& c : std::vector<Case>{{{1}, 1, 1}, {{1.5, 1}, 1, 2}, {{3, 2, 1}, 2, 3}, {{20, 1}, 2, 5}}) {
+        SCOPED_TRACE(c.daysAgo.size());
+        for (const auto& record : context().fetch<TIRERecord>()) context().remove(record);
+        context().save();
+        for (const double ago : c.daysAgo) addRecord(100, ago);
+        const QVariantList labels = model.history()->xLabels();
+        std::set<QString> texts;
+        for (const QVariant& label : labels) texts.insert(label.toMap().value(QStringLiteral("text")).toString());
+        EXPECT_EQ(texts.size(), static_cast<std::size_t>(labels.size()));
+        EXPECT_GE(labels.size(), c.fewest);
+        EXPECT_LE(labels.size(), c.most);
+    }
 }
 
 TEST(TIRETestText, InstructionsFollowTheRests) {

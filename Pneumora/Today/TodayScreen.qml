@@ -85,16 +85,13 @@ Page {
                     }
                     onClicked: today.openCategory(modelData.id)
                     onPressAndHold: chipMenu.popup()
-                    TapHandler {
-                        acceptedButtons: Qt.RightButton
-                        onTapped: chipMenu.popup()
-                    }
-                    Menu {
+                    ContextMenuArea { menu: chipMenu }
+                    AppMenu {
                         id: chipMenu
-                        MenuItem {
+                        SymbolMenuItem {
                             objectName: "unpin"
-                            text: SymbolFont.icon("pin.slash") + "  Unpin"
-                            font.family: SymbolFont.family
+                            symbol: "pin.slash"
+                            text: "Unpin"
                             onTriggered: today.unpin(chip.modelData.id)
                         }
                     }

@@ -72,7 +72,9 @@ void TodayScreenModel::rebuild() {
 }
 
 void TodayScreenModel::readHistory() {
-    delete std::exchange(lungTest_, nullptr);
+    // The grid on screen keeps the old table until historyRead hands it the new one (or removes
+    // the grid): deleted at once, it would leave the grid a null table.
+    if (lungTest_ != nullptr) std::exchange(lungTest_, nullptr)->deleteLater();
     lungTestDate_.clear();
     tiles_.clear();
     const ProfileStore* profile = profile_.data();

@@ -26,7 +26,7 @@ Page {
         RowLayout {
             anchors.fill: parent
             spacing: 0
-            ToolButton {
+            ToolbarTextButton {
                 id: closeButton
                 objectName: "closeTrainingButton"
                 visible: !screen.flow.hasController || screen.finished

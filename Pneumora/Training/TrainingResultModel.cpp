@@ -70,7 +70,13 @@ void TrainingResultModel::setResult(std::optional<TrainingResult> result) {
 void TrainingResultModel::rebuildComparison() {
     delete std::exchange(comparison_, nullptr);
     if (result_ && context_) comparison_ = SessionComparisonModel::training(*context_, *result_, this);
+    showSavedInComparison();
     emit comparisonChanged();
+}
+
+void TrainingResultModel::showSavedInComparison() {
+    if (!comparison_ || !result_) return;
+    comparison_->setEmptyText(QString::fromStdString(SessionComparison::firstTrainingText(result_->level, isSaved())));
 }
 
 double TrainingResultModel::oxygenShift() const {
@@ -159,6 +165,7 @@ void TrainingResultModel::undoSave() {
 void TrainingResultModel::setSaved(std::shared_ptr<TrainingRecord> record, QString error) {
     savedRecord_ = std::move(record);
     saveError_ = std::move(error);
+    showSavedInComparison();
     emit savedChanged();
 }
 

@@ -110,6 +110,8 @@ private:
     void autoSave();
     void setSaved(std::shared_ptr<TrainingRecord> record, QString error);
     void rebuildComparison();
+    // The comparison's text without an earlier record follows whether this result is saved.
+    void showSavedInComparison();
     double oxygenShift() const;
 
     QPointer<HistoryStore> history_;

@@ -174,6 +174,23 @@ TEST_F(TrainingResultSave, UndoThenSaveAgainLeavesOneRecordDatedAtTheSecondSave)
     EXPECT_EQ(records[0]->date(), finished + 32);
 }
 
+// Without an earlier session the comparison calls this one the first saved only while it is saved.
+TEST_F(TrainingResultSave, TheComparisonNamesTheFirstSavedSessionOnlyWhileItIsSaved) {
+    const QString saved = "This is your first saved intermediate session of this exercise, so there is nothing to compare yet.";
+    const QString unsaved = "There is no saved intermediate session of this exercise to compare with yet.";
+    model.setResult(scoredResult());
+    ASSERT_NE(model.comparison(), nullptr);
+    EXPECT_FALSE(model.comparison()->hasPrevious());
+    EXPECT_EQ(model.comparison()->emptyText(), saved);
+    model.undoSave();
+    EXPECT_EQ(model.comparison()->emptyText(), unsaved);
+    model.setResult(std::nullopt);
+    model.setResult(scoredResult());  // shown again, still undone
+    EXPECT_EQ(model.comparison()->emptyText(), unsaved);
+    model.save();
+    EXPECT_EQ(model.comparison()->emptyText(), saved);
+}
+
 TEST_F(TrainingResultSave, ARestartedSessionSavesItsOwnRecord) {
     model.setResult(scoredResult());
     TrainingResult again = scoredResult();

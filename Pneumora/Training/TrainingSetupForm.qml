@@ -87,7 +87,7 @@ Page {
                     visible: form.setup.choosesLength
                     Layout.fillWidth: true
                     Label { Layout.fillWidth: true; text: "Length" }
-                    ComboBox {
+                    AppComboBox {
                         objectName: "lengthPicker"
                         model: form.setup.lengthTitles
                         currentIndex: form.setup.lengthIndex

@@ -2,8 +2,10 @@
 
 #include <QVariantMap>
 
+#include "VentaroCore/CustomExercises.h"
 #include "VentaroCore/FreedivingTables.h"
 #include "VentaroStorage/ApneaRecord.h"
+#include "VentaroStorage/CustomExerciseRecord.h"
 #include "VentaroStorage/DatabaseError.h"
 #include "VentaroStorage/LungTestRecord.h"
 #include "VentaroUI/DialInstruction.h"
@@ -50,6 +52,7 @@ void TrainingSetupModel::refresh() {
                                         .limit(1));
         personalBest_.reset();
         if (!holds.empty()) personalBest_ = holds.front()->duration();
+        refreshOwnExercise();
     } catch (const DatabaseError&) {
         // An unreadable history leaves the form as it was: the session still runs without it.
     }
@@ -57,6 +60,17 @@ void TrainingSetupModel::refresh() {
     exercise_ = FreedivingTables::personalized(baseExercise_, personalBest_);
     if (exercise_.id != previousID) durationSec_ = exercise_.defaultDurationSec;
     emit changed();
+}
+
+// A user's exercise edited while the form is open shows as saved; a deleted one stays as it was.
+void TrainingSetupModel::refreshOwnExercise() {
+    if (!CustomExercises::isCustom(baseExercise_.id)) return;
+    const auto records = services_.history.fetch(
+        FetchDescriptor<CustomExerciseRecord>()
+            .where(&CustomExerciseRecord::Values::exerciseID, Comparison::equal, baseExercise_.id)
+            .limit(1));
+    if (records.empty()) return;
+    if (std::optional<Exercise> saved = records.front()->exercise()) baseExercise_ = std::move(*saved);
 }
 
 void TrainingSetupModel::setLevel(TrainingLevel level) {

@@ -94,8 +94,10 @@ signals:
     void changed();
 
 private:
-    // Reads the stored tests again and rebuilds the exercise from the best hold.
+    // Reads the stored tests (and the user's exercise) again and rebuilds the exercise from the
+    // best hold.
     void refresh();
+    void refreshOwnExercise();
 
     TrainingServices& services_;
     Exercise baseExercise_;

@@ -6,6 +6,7 @@
 #include "Pneumora/Training/TrainingTestSupport.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroCore/FreedivingTables.h"
+#include "VentaroStorage/CustomExerciseRecord.h"
 
 namespace ventaro {
 namespace {
@@ -50,6 +51,35 @@ protected:
         "uses "
         "fixed holds.";
 };
+
+// The user's exercise is edited while its form is open: the form shows the saved edit; a deleted
+// exercise leaves the form as it was.
+TEST_F(TrainingSetupModelTest, AnEditOfTheUsersExerciseShowsInAnOpenForm) {
+    Exercise own = inOutExercise();
+    own.id = 9'000'004;
+    own.key = "custom_9000004";
+    own.name = "Evening calm";
+    auto record = std::make_shared<CustomExerciseRecord>(own, Date::fromUnix(1780000000));
+    history.mainContext().insert(record);
+    history.mainContext().save();
+    auto model = form(own);
+    EXPECT_EQ(model->title(), "Evening calm");
+
+    Exercise edited = own;
+    edited.name = "Night calm";
+    edited.patterns[0].segments[0].text = "IN SLOWLY";
+    record->update(edited, Date::fromUnix(1780000100));
+    history.mainContext().save();
+    EXPECT_EQ(model->title(), "Night calm");
+    EXPECT_EQ(model->exercise().patterns.at(0).segments.at(0).text, "IN SLOWLY");
+
+    history.mainContext().remove(record);
+    history.mainContext().save();
+    EXPECT_EQ(model->title(), "Night calm");
+
+    auto builtIn = form(ExerciseCatalog::co2Table());  // built-in ones are never looked up
+    EXPECT_EQ(builtIn->exercise(), ExerciseCatalog::co2Table());
+}
 
 TEST_F(TrainingSetupModelTest, ACO2TableWithoutAHoldKeepsItsFixedHoldsAndGetsNoPersonalBest) {
     connectTrainer();

@@ -22,6 +22,7 @@ public:
 
     BluetoothCentral& central() { return *central_; }
     bool isPoweredOn() const { return central_->state() == CentralState::poweredOn; }
+    CentralState centralState() const { return central_->state(); }
 
     const std::optional<QUuid>& peripheral() const { return peripheral_; }
     bool isKept(const QUuid& peripheral) const { return peripheral_ == peripheral; }

@@ -110,6 +110,10 @@ void OximeterDevice::centralWillRestore(const std::vector<BluetoothPeripheral>& 
     if (!peripherals.empty()) link_.holdRestored(peripherals.front());
 }
 
+void OximeterDevice::scanFailed(const BluetoothError& error) {
+    if (status_.kind == Status::Kind::scanning) setStatus(Status::failed(error.description));
+}
+
 void OximeterDevice::peripheralDiscovered(const BluetoothPeripheral& peripheral, const Advertisement&) {
     if (status_.kind == Status::Kind::scanning) connectTo(peripheral);
 }

@@ -67,6 +67,8 @@ public:
     void forget();
 
     const Status& status() const { return status_; }
+    // unsupported: there is no Bluetooth adapter at all.
+    CentralState centralState() const { return link_.centralState(); }
     bool isConnected() const { return status_.kind == Status::Kind::connected; }
     bool hasPulse() const { return isConnected() && reading_ && reading_->hasPulse(); }
     const std::optional<std::string>& deviceName() const { return deviceName_; }
@@ -102,6 +104,7 @@ private:
     void centralWillRestore(const std::vector<BluetoothPeripheral>& peripherals) override;
     void peripheralDiscovered(const BluetoothPeripheral& peripheral,
                               const Advertisement& advertisement) override;
+    void scanFailed(const BluetoothError& error) override;
     void peripheralConnected(const QUuid& peripheral) override;
     void peripheralFailedToConnect(const QUuid& peripheral,
                                    const std::optional<BluetoothError>& error) override;

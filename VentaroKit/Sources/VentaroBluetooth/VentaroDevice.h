@@ -116,8 +116,12 @@ public:
     double driftTimeout() const { return calibration_.driftTimeout(); }
     void setDriftTimeout(double seconds) { calibration_.setDriftTimeout(seconds); }
 
-    // Re-zeroes the legacy calculation from the next sample; only with a drift factor.
-    void resetBaseline() { calibration_.resetBaseline(); }
+    // A session begins to zero: re-zeroes the legacy calculation from the next sample (only with a
+    // drift factor) and tells baselineReset.
+    void resetBaseline() {
+        calibration_.resetBaseline();
+        emit baselineReset();
+    }
     // Chooses the formula for firmware-2 trainers, for this and later runs.
     void setFormula(PressureFormula formula) { calibration_.setFormula(formula); }
     // Forgets this trainer's drift factor and measures it again (firmware-2 trainers only).
@@ -127,6 +131,7 @@ public:
     void stopProbe() { stream_.stopProbe(); }
 
 signals:
+    void baselineReset();
     void statusChanged();
     void deviceNameChanged();
     void deviceIDChanged();

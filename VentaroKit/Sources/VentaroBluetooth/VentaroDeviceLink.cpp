@@ -14,6 +14,11 @@ VentaroDeviceLink::VentaroDeviceLink(std::unique_ptr<BluetoothCentral> central, 
 // Operations
 
 void VentaroDeviceLink::scan() {
+    // Without an adapter the central looks for one again: one plugged in after the start is found.
+    if (link_.centralState() == CentralState::unsupported) {
+        link_.central().scan({});
+        return;
+    }
     if (!link_.isPoweredOn() || status_.isBusy()) return;
     setStatus(Status::Kind::scanning);
     link_.central().scan({});
@@ -93,6 +98,13 @@ void VentaroDeviceLink::peripheralDiscovered(const BluetoothPeripheral& peripher
     reconnectTarget_.reset();
     link_.central().stopScan();
     connectTo(peripheral.identifier, name);
+}
+
+// The status would otherwise say it looks for the trainer for ever; a failure offers Connect again.
+void VentaroDeviceLink::scanFailed(const BluetoothError& error) {
+    if (status_.kind != Status::Kind::scanning) return;
+    reconnectTarget_.reset();
+    setStatus(Status::failed(error.description));
 }
 
 void VentaroDeviceLink::peripheralConnected(const QUuid& peripheral) {

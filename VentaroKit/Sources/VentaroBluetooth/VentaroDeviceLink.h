@@ -82,6 +82,7 @@ private:
     void centralWillRestore(const std::vector<BluetoothPeripheral>& peripherals) override;
     void peripheralDiscovered(const BluetoothPeripheral& peripheral,
                               const Advertisement& advertisement) override;
+    void scanFailed(const BluetoothError& error) override;
     void peripheralConnected(const QUuid& peripheral) override;
     void peripheralFailedToConnect(const QUuid& peripheral,
                                    const std::optional<BluetoothError>& error) override;

@@ -36,6 +36,9 @@ public:
     virtual void centralWillRestore(const std::vector<BluetoothPeripheral>& peripherals) = 0;
     virtual void peripheralDiscovered(const BluetoothPeripheral& peripheral,
                                       const Advertisement& advertisement) = 0;
+    // The running scan stopped on an error that leaves the state as it was (Bluetooth off and a
+    // missing permission change the state instead).
+    virtual void scanFailed(const BluetoothError& error) = 0;
     virtual void peripheralConnected(const QUuid& peripheral) = 0;
     virtual void peripheralFailedToConnect(const QUuid& peripheral,
                                            const std::optional<BluetoothError>& error) = 0;

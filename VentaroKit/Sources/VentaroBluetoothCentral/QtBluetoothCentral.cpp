@@ -8,30 +8,44 @@
 
 namespace ventaro {
 
-QtBluetoothCentral::QtBluetoothCentral() {
-    const bool present = adapter_.isValid();
-    QObject::connect(&adapter_, &QBluetoothLocalDevice::hostModeStateChanged, &context_,
+QtBluetoothCentral::QtBluetoothCentral() { lookForAdapter(); }
+
+// An adapter plugged in after the start is found here too: the scan of an app without one calls
+// again. The search works through the adapter that exists when it is made.
+void QtBluetoothCentral::lookForAdapter() {
+    if (adapter_) QObject::disconnect(adapter_.get(), nullptr, &context_, nullptr);
+    if (agent_) QObject::disconnect(agent_.get(), nullptr, &context_, nullptr);
+    adapter_ = std::make_unique<QBluetoothLocalDevice>();
+    agent_ = std::make_unique<QBluetoothDeviceDiscoveryAgent>();
+    const bool present = adapter_->isValid();
+    QObject::connect(adapter_.get(), &QBluetoothLocalDevice::hostModeStateChanged, &context_,
                      [this](QBluetoothLocalDevice::HostMode mode) { setState(centralState(true, mode)); });
-    QObject::connect(&agent_, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, &context_,
+    QObject::connect(agent_.get(), &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, &context_,
                      [this](const QBluetoothDeviceInfo& device) { deviceSeen(device); });
     // Advertised services may come with a later update of a device already seen.
-    QObject::connect(&agent_, &QBluetoothDeviceDiscoveryAgent::deviceUpdated, &context_,
+    QObject::connect(agent_.get(), &QBluetoothDeviceDiscoveryAgent::deviceUpdated, &context_,
                      [this](const QBluetoothDeviceInfo& device) { deviceSeen(device); });
-    QObject::connect(&agent_, &QBluetoothDeviceDiscoveryAgent::errorOccurred, &context_,
+    QObject::connect(agent_.get(), &QBluetoothDeviceDiscoveryAgent::errorOccurred, &context_,
                      [this](QBluetoothDeviceDiscoveryAgent::Error error) {
-                         if (error == QBluetoothDeviceDiscoveryAgent::MissingPermissionsError)
+                         if (error == QBluetoothDeviceDiscoveryAgent::MissingPermissionsError) {
                              setState(CentralState::unauthorized);
-                         else if (error == QBluetoothDeviceDiscoveryAgent::PoweredOffError)
+                         } else if (error == QBluetoothDeviceDiscoveryAgent::PoweredOffError) {
                              setState(CentralState::poweredOff);
+                         } else {
+                             agent_->stop();
+                             report([message = agent_->errorString().toStdString()](BluetoothCentralDelegate& d) {
+                                 d.scanFailed(BluetoothError{message});
+                             });
+                         }
                      });
-    setState(centralState(present, present ? adapter_.hostMode() : QBluetoothLocalDevice::HostPoweredOff));
+    setState(centralState(present, present ? adapter_->hostMode() : QBluetoothLocalDevice::HostPoweredOff));
 }
 
 QtBluetoothCentral::~QtBluetoothCentral() {
-    QObject::disconnect(&adapter_, nullptr, &context_, nullptr);
-    QObject::disconnect(&agent_, nullptr, &context_, nullptr);
+    QObject::disconnect(adapter_.get(), nullptr, &context_, nullptr);
+    QObject::disconnect(agent_.get(), nullptr, &context_, nullptr);
     links_.clear();
-    agent_.stop();
+    agent_->stop();
 }
 
 void QtBluetoothCentral::setDelegate(BluetoothCentralDelegate* delegate) {
@@ -51,7 +65,7 @@ void QtBluetoothCentral::setState(CentralState state) {
     if (state == state_) return;
     state_ = state;
     if (state != CentralState::poweredOn) {
-        agent_.stop();
+        agent_->stop();
         links_.clear();
     }
     report([state](BluetoothCentralDelegate& d) { d.centralStateChanged(state); });
@@ -60,16 +74,20 @@ void QtBluetoothCentral::setState(CentralState state) {
 // Scanning
 
 void QtBluetoothCentral::scan(const std::vector<BluetoothUUID>& services) {
+    if (state_ == CentralState::unsupported) {
+        lookForAdapter();  // one found reports its state; the app scans once it is on
+        return;
+    }
     if (state_ != CentralState::poweredOn) return;
-    agent_.stop();
+    agent_->stop();
     scanFilter_ = services;
     reportedThisScan_.clear();
-    agent_.setLowEnergyDiscoveryTimeout(0);  // until stopped
-    agent_.start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
+    agent_->setLowEnergyDiscoveryTimeout(0);  // until stopped
+    agent_->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
 }
 
 void QtBluetoothCentral::stopScan() {
-    agent_.stop();
+    agent_->stop();
 }
 
 bool QtBluetoothCentral::isWanted(const QBluetoothDeviceInfo& device) const {
@@ -82,11 +100,18 @@ bool QtBluetoothCentral::isWanted(const QBluetoothDeviceInfo& device) const {
 }
 
 void QtBluetoothCentral::deviceSeen(const QBluetoothDeviceInfo& device) {
-    if (!agent_.isActive() || !isWanted(device)) return;
+    if (!agent_->isActive() || !isWanted(device)) return;
     const QUuid identifier = peripheralIdentifier(device);
     known_[identifier] = device;
-    // One report per peripheral and scan, as a central does without duplicates.
-    if (!reportedThisScan_.insert(identifier).second) return;
+    // One report per peripheral and scan, as a central does without duplicates; and one more when
+    // its name first shows, since a first advertisement often comes without it and the app picks
+    // its trainer by name.
+    const bool named = !device.name().isEmpty();
+    const auto [seen, isNew] = reportedThisScan_.try_emplace(identifier, named);
+    if (!isNew) {
+        if (seen->second || !named) return;
+        seen->second = true;
+    }
     Advertisement advertisement;
     if (!device.name().isEmpty()) advertisement.localName = device.name().toStdString();
     for (const QBluetoothUuid& uuid : device.serviceUuids())
@@ -110,9 +135,9 @@ std::optional<BluetoothPeripheral> QtBluetoothCentral::knownPeripheral(const QUu
         return snapshot(identifier, found->second);
     // After a restart the adapter may still know the device: paired, or linked by another app.
     const auto address = peripheralAddress(identifier);
-    if (!address || !adapter_.isValid()) return std::nullopt;
-    const bool paired = adapter_.pairingStatus(*address) != QBluetoothLocalDevice::Unpaired;
-    if (!paired && !adapter_.connectedDevices().contains(*address)) return std::nullopt;
+    if (!address || !adapter_->isValid()) return std::nullopt;
+    const bool paired = adapter_->pairingStatus(*address) != QBluetoothLocalDevice::Unpaired;
+    if (!paired && !adapter_->connectedDevices().contains(*address)) return std::nullopt;
     QBluetoothDeviceInfo device(*address, QString(), 0);
     device.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
     known_[identifier] = device;

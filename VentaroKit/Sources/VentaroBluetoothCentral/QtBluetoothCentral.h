@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include <QBluetoothDeviceDiscoveryAgent>
@@ -27,7 +26,8 @@ class QtBluetoothCentral final : public BluetoothCentral {
 public:
     static constexpr const char* unknownPeripheralMessage = "The peripheral is not known.";
 
-    // Reports the adapter's state (unsupported when there is none) once the event loop runs.
+    // Reports the adapter's state (unsupported when there is none) once the event loop runs. Without
+    // an adapter, a scan looks for one again.
     QtBluetoothCentral();
     QtBluetoothCentral(const QtBluetoothCentral&) = delete;
     QtBluetoothCentral& operator=(const QtBluetoothCentral&) = delete;
@@ -52,6 +52,7 @@ private:
 
     // Queues a report for the delegate that is set when it is delivered.
     void report(Delivery delivery);
+    void lookForAdapter();
     // Leaving the powered-on state ends every link and the scan without reports, as on a phone.
     void setState(CentralState state);
     void deviceSeen(const QBluetoothDeviceInfo& device);
@@ -63,11 +64,11 @@ private:
 
     QObject context_;  // receiver of queued reports: they die with the central
     BluetoothCentralDelegate* delegate_ = nullptr;
-    QBluetoothLocalDevice adapter_;
-    QBluetoothDeviceDiscoveryAgent agent_;
+    std::unique_ptr<QBluetoothLocalDevice> adapter_;
+    std::unique_ptr<QBluetoothDeviceDiscoveryAgent> agent_;
     CentralState state_ = CentralState::unknown;
     std::vector<BluetoothUUID> scanFilter_;
-    std::set<QUuid> reportedThisScan_;
+    std::map<QUuid, bool> reportedThisScan_;  // whether the report had a name
     std::map<QUuid, QBluetoothDeviceInfo> known_;  // seen by a scan or connected before
     std::map<QUuid, std::unique_ptr<QtPeripheralLink>> links_;
 };

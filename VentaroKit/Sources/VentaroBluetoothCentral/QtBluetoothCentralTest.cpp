@@ -19,6 +19,7 @@ public:
     MOCK_METHOD(void, centralStateChanged, (CentralState), (override));
     MOCK_METHOD(void, centralWillRestore, (const std::vector<BluetoothPeripheral>&), (override));
     MOCK_METHOD(void, peripheralDiscovered, (const BluetoothPeripheral&, const Advertisement&), (override));
+    MOCK_METHOD(void, scanFailed, (const BluetoothError&), (override));
     MOCK_METHOD(void, peripheralConnected, (const QUuid&), (override));
     MOCK_METHOD(void, peripheralFailedToConnect, (const QUuid&, const std::optional<BluetoothError>&),
                 (override));

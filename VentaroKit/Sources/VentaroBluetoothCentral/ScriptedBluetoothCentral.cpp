@@ -59,6 +59,15 @@ void ScriptedBluetoothCentral::scan(const std::vector<BluetoothUUID>& services) 
     }
 }
 
+void ScriptedBluetoothCentral::failScan(BluetoothError error) {
+    if (!scanning_) return;
+    scanning_ = false;
+    ++scanGeneration_;
+    post([this, error = std::move(error)] {
+        if (delegate_) delegate_->scanFailed(error);
+    });
+}
+
 void ScriptedBluetoothCentral::stopScan() {
     record(Kind::stopScan).outcome = Outcome::done;
     scanning_ = false;

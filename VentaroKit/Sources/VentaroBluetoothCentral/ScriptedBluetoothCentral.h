@@ -60,6 +60,8 @@ public:
     // queued stack reports them: each still arrives when the scan has stopped in between. Returns
     // how many were queued.
     int advertiseBurst(const std::vector<QUuid>& peripherals);
+    // The running scan stops on the error, reported as a stack reports it: later.
+    void failScan(BluetoothError error);
     // Coming into range completes automatic connects waiting for it and shows it to a scan.
     void setInRange(const QUuid& peripheral, bool inRange);
     // Changes what later reads of the characteristic return.

@@ -84,6 +84,7 @@ public:
         events.push_back("discovered " + label(peripheral.identifier) + " " +
                          advertisement.localName.value_or("-"));
     }
+    void scanFailed(const BluetoothError& error) override { events.push_back("scan failed " + error.description); }
     void peripheralConnected(const QUuid& peripheral) override {
         events.push_back("connected " + label(peripheral));
     }

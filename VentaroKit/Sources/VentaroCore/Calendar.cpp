@@ -1,10 +1,9 @@
 #include "VentaroCore/Calendar.h"
 
 #include <cmath>
-#include <exception>
 #include <memory>
+#include <string>
 
-#include <date/tz.h>
 #include <unicode/basictz.h>
 #include <unicode/timezone.h>
 
@@ -73,11 +72,16 @@ std::optional<Calendar> Calendar::named(std::string_view zoneName) {
     return Calendar(std::make_shared<const Zone>(Zone{std::string(zoneName), std::move(zone)}));
 }
 
+// As ICU and Qt find it, so that the whole app keeps one zone: TZ when set, else the system's.
+// Read afresh on every call, not from ICU's cached default.
 Calendar Calendar::current() {
-    try {
-        if (auto calendar = named(date::current_zone()->name())) return *calendar;
-    } catch (const std::exception&) {  // no zone named by the system
+    const std::unique_ptr<icu::TimeZone> host(icu::TimeZone::detectHostTimeZone());
+    std::string name;
+    if (host) {
+        icu::UnicodeString id;
+        host->getID(id).toUTF8String(name);
     }
+    if (auto calendar = named(name)) return *calendar;
     return *named("UTC");
 }
 

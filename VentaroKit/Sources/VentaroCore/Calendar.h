@@ -18,7 +18,7 @@ class Calendar {
 public:
     // A zone by its database name, such as "Europe/Berlin"; absent when the database lacks it.
     static std::optional<Calendar> named(std::string_view zoneName);
-    // The system's zone, or UTC when the system names none.
+    // The zone of TZ when it names one, else the system's zone, else UTC.
     static Calendar current();
 
     std::string_view zoneName() const;

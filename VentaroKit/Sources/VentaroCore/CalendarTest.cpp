@@ -1,6 +1,11 @@
 #include "VentaroCore/Calendar.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +23,26 @@ TEST(Calendar, ZonesComeFromTheDatabase) {
     EXPECT_EQ(Calendar::named("Mars/Olympus"), std::nullopt);
     EXPECT_EQ(Calendar::named(""), std::nullopt);
     EXPECT_FALSE(Calendar::current().zoneName().empty());
+}
+
+// The zone every other part of the app (Qt, ICU) takes: TZ when it names one, read at each call.
+TEST(Calendar, TheCurrentZoneFollowsTZ) {
+    const char* before = std::getenv("TZ");
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    struct Case {
+        const char* tz;
+        std::string_view zone;
+    };
+    for (const Case& c : {Case{"America/New_York", "America/New_York"}, Case{":Europe/Berlin", "Europe/Berlin"},
+                          Case{"Asia/Tokyo", "Asia/Tokyo"}, Case{"UTC", "UTC"}}) {
+        SCOPED_TRACE(c.tz);
+        ::setenv("TZ", c.tz, 1);
+        ::tzset();
+        EXPECT_EQ(Calendar::current().zoneName(), c.zone);
+    }
+    if (saved) ::setenv("TZ", saved->c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
 }
 
 TEST(Calendar, DaysFollowTheZonesWallClock) {

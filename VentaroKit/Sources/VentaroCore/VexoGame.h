@@ -3,7 +3,7 @@
 // The breath-steered ship game: the ship keeps its x while the field scrolls from right to left;
 // breathing in lifts it, breathing out lowers it, and without flow it drifts back to the middle.
 // Rocks cost health and knock the ship back, orbs restore health; the game speeds up and spawns
-// more often level by level and is over when health reaches zero. One step per trainer sample.
+// more often level by level and is over when health reaches zero. It takes 20 steps a second.
 // All randomness comes from the game's own seeded generator, so a game is fully determined by its
 // seed and its samples.
 //

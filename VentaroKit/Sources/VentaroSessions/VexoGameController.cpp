@@ -38,6 +38,7 @@ VexoGame VexoGameController::newGame() const {
 
 void VexoGameController::start() {
     game_ = newGame();
+    pacer_.restart();
     emit gameChanged();
     setPhase(GamePhase::zeroing);
     feed_.start(weakCallback(this, [](VexoGameController& self) { self.setPhase(GamePhase::running); }),
@@ -46,7 +47,9 @@ void VexoGameController::start() {
 
 void VexoGameController::take(const BreathSample& sample) {
     if (phase_ != GamePhase::running) return;
-    game_.step(sample.flow, sample.power);
+    const std::int64_t steps = pacer_.stepsFor(Seconds(sample.time));
+    if (steps == 0) return;
+    for (std::int64_t i = 0; i < steps && !game_.isOver(); ++i) game_.step(sample.flow, sample.power);
     emit gameChanged();
     if (game_.isOver()) {
         device_.setOnReading({});

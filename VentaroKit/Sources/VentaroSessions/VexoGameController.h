@@ -1,7 +1,8 @@
 #pragma once
 
-// Runs the breath-steered ship game on the trainer: zeroes it, then every sample's flow and power
-// steps the game, and the controller finishes by itself when the game is over. A game's seed is
+// Runs the breath-steered ship game on the trainer: zeroes it, then the samples' flow and power
+// step the game 20 times a second of sample time, whatever the trainer's rate, and the controller
+// finishes by itself when the game is over. A game's seed is
 // the second it started in. There is no timer and no watch on the trainer: only readings move the
 // game, and when they stop it waits in its phase. A finished controller keeps its game.
 //
@@ -18,6 +19,7 @@
 #include "VentaroCore/VexoGame.h"
 #include "VentaroPlatform/Clock.h"
 #include "VentaroSessions/GamePhase.h"
+#include "VentaroSessions/GameStepPacer.h"
 #include "VentaroSessions/SampleFeed.h"
 
 namespace ventaro {
@@ -58,6 +60,7 @@ private:
     VentaroDevice& device_;
     GamePhase phase_ = GamePhase::idle;
     VexoGame game_;
+    GameStepPacer pacer_;
     SampleFeed feed_;
 };
 

@@ -64,29 +64,39 @@ TEST_F(VexoGameControllerTest, SamplesStepTheGameOnceZeroed) {
     zero();
     EXPECT_EQ(controller.phase(), GamePhase::running);
     EXPECT_EQ(controller.game().steps(), 0);
-    send(ambient - effort, 3);
-    EXPECT_EQ(controller.game().steps(), 3);
+    send(ambient - effort, 3);  // 60 ms of samples: the first sample and the one past 50 ms step it
+    EXPECT_EQ(controller.game().steps(), 2);
     EXPECT_LT(controller.game().playerY(), 200);  // breathing in lifts the ship
+}
+
+TEST_F(VexoGameControllerTest, TheGameFliesTwentyStepsASecondOfSampleTime) {
+    startAndZero(controller);
+    breathe(500);  // 10 s of readings, 50 a second
+    EXPECT_EQ(controller.game().steps(), 200);
+    EXPECT_EQ(controller.game().seconds(), 10);
+    EXPECT_EQ(controller.game().level(), 1);
+    send(ambient, 1000);  // 20 s more
+    EXPECT_EQ(controller.game().seconds(), 30);
+    EXPECT_EQ(controller.game().level(), 2);  // a level lasts 30 s
 }
 
 TEST_F(VexoGameControllerTest, GamesStartedInTheSameSecondPlayAlike) {
     startAndZero(controller);
-    breathe(30);  // the first rock or orb comes on step 30
+    breathe(35);  // 0.7 s: the second game still starts within the first one's second
     controller.stop();
-    ASSERT_EQ(controller.game().steps(), 30);
-    ASSERT_FALSE(controller.game().entities().empty());
+    ASSERT_EQ(controller.game().steps(), 14);
     ASSERT_LT(clock.now().secondsSinceReference, 1);
 
     VexoGameController second(clock, *trainer, TrainingLevel::intermediate);
     startAndZero(second);
-    breathe(30);
+    breathe(35);
     EXPECT_EQ(second.game(), controller.game());
 
     wait(0.5);
     VexoGameController later(clock, *trainer, TrainingLevel::intermediate);
     startAndZero(later);
-    breathe(30);
-    EXPECT_NE(later.game().entities(), controller.game().entities());  // another second, another seed
+    breathe(35);
+    EXPECT_NE(later.game().rng(), controller.game().rng());  // another second, another seed
 }
 
 TEST_F(VexoGameControllerTest, TheGameFinishesWhenHealthRunsOut) {
@@ -130,7 +140,7 @@ TEST_F(VexoGameControllerTest, ALostTrainerLeavesTheGameWaiting) {
     dropTrainer();
     wait(5);
     EXPECT_EQ(controller.phase(), GamePhase::running);
-    EXPECT_EQ(controller.game().steps(), 5);
+    EXPECT_EQ(controller.game().steps(), 2);
     controller.stop();
     EXPECT_EQ(controller.phase(), GamePhase::finished);
 }

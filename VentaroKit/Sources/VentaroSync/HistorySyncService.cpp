@@ -48,11 +48,17 @@ void HistorySyncService::start() {
         listener_ = std::move(listener);
     }
 
+    setLooking(true);
     browser_ = discovery_.browse(
         serviceType, {weakCallback(this, &HistorySyncService::update),
-                      weakCallback(this, [](HistorySyncService& service) { service.setProblem(std::nullopt); }),
+                      weakCallback(this,
+                                   [](HistorySyncService& service) {
+                                       service.setProblem(std::nullopt);
+                                       service.setLooking(true);
+                                   }),
                       weakCallback(this, [](HistorySyncService& service, const std::string& error) {
                           service.setProblem(describe(error));
+                          service.setLooking(false);
                       })});
 }
 
@@ -61,6 +67,7 @@ void HistorySyncService::stop() {
     registration_.reset();
     listener_.reset();
     browser_.reset();
+    setLooking(false);
     peers_.clear();
     emit peersChanged();
 }
@@ -117,6 +124,10 @@ void HistorySyncService::filterPeers() {
 
 void HistorySyncService::setProblem(std::optional<std::string> problem) {
     assignIfChanged(problem_, std::move(problem), this, &HistorySyncService::problemChanged);
+}
+
+void HistorySyncService::setLooking(bool looking) {
+    assignIfChanged(isLooking_, looking, this, &HistorySyncService::lookingChanged);
 }
 
 std::string HistorySyncService::describe(const std::string& error) {

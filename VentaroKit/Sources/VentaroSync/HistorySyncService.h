@@ -39,6 +39,7 @@ class HistorySyncService final : public QObject {
     Q_PROPERTY(std::vector<ventaro::SyncPeer> peers READ peers NOTIFY peersChanged)
     Q_PROPERTY(ventaro::SyncSession* session READ session NOTIFY sessionChanged)
     Q_PROPERTY(std::optional<std::string> problem READ problem NOTIFY problemChanged)
+    Q_PROPERTY(bool isLooking READ isLooking NOTIFY lookingChanged)
 
 public:
     using Peer = SyncPeer;
@@ -67,11 +68,14 @@ public:
     // The current or last session; owned by the service.
     SyncSession* session() const { return session_; }
     const std::optional<std::string>& problem() const { return problem_; }
+    // Started and able to look for other devices: false while the network cannot be searched.
+    bool isLooking() const { return isLooking_; }
 
 signals:
     void peersChanged();
     void sessionChanged();
     void problemChanged();
+    void lookingChanged();
 
 private:
     void incoming(QTcpSocket* socket);
@@ -79,6 +83,7 @@ private:
     void filterPeers();
     void registered(const std::string& name);
     void setProblem(std::optional<std::string> problem);
+    void setLooking(bool looking);
     void makeCurrent(std::unique_ptr<SyncChannel> channel, bool startsSync);
     bool isBusy() const { return session_ != nullptr && !session_->isOver(); }
     static std::string describe(const std::string& error);
@@ -87,6 +92,7 @@ private:
     std::vector<Peer> peers_;
     SyncSession* session_ = nullptr;  // a child of this object
     std::optional<std::string> problem_;
+    bool isLooking_ = false;
     ModelContext& context_;
     std::string deviceName_;
     ServiceDiscovery& discovery_;

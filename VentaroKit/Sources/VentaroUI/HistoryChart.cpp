@@ -25,6 +25,13 @@ QString number(double value, int decimals) {
     return QString::fromStdString(numberFormat::fixed(value == 0 ? 0 : value, decimals));
 }
 
+bool anyBelowZero(const QVariantList& series) {
+    for (const QVariant& each : series)
+        for (const QPointF& point : each.toMap().value(QStringLiteral("points")).value<QList<QPointF>>())
+            if (point.y() < 0) return true;
+    return false;
+}
+
 // Lung tests over their dates: day and short month on the x axis.
 HistoryChart overDates(QVariantList series, const QString& yTitle, int yDecimals) {
     HistoryChart chart;
@@ -35,6 +42,8 @@ HistoryChart overDates(QVariantList series, const QString& yTitle, int yDecimals
     if (chart.xDomain.upper - chart.xDomain.lower < day)
         chart.xDomain = {chart.xDomain.lower - day, chart.xDomain.upper + day};
     chart.yDomain = HistoryChart::domainOf(chart.series, true);
+    // Strengths and capacities are magnitudes: the room below the lowest one stops at zero.
+    if (chart.yDomain.lower < 0 && !anyBelowZero(chart.series)) chart.yDomain.lower = 0;
     chart.xLabels = ChartAxis::labels(chart.xDomain, 3, [](double seconds) {
         return QString::fromStdString(DateText::format(Date{seconds}, u"MMMd"));
     });

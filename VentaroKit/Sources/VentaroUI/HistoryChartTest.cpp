@@ -1,6 +1,7 @@
 #include "VentaroUI/HistoryChart.h"
 
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,28 @@ TEST(HistoryChart, LungTestsGiveTwoStrengthSeriesAndOneCapacitySeries) {
     EXPECT_TRUE(points(HistoryChart::capacity({})).isEmpty());
     EXPECT_EQ(HistoryChart::capacity({}).yTitle, QStringLiteral("L"));
     EXPECT_EQ(HistoryChart::capacity({tests.front()}).xDomain, (ChartDomain{1000 - 86'400, 1000 + 86'400}));
+}
+
+// Capacities and strengths are magnitudes: an axis with room below the lowest one stops at zero,
+// and one above zero keeps its room.
+TEST(HistoryChart, TheLungTestAxesStopAtZero) {
+    struct Case {
+        std::vector<double> litres;
+        double lower;
+    };
+    for (const Case& c : std::vector<Case>{{{0, 4.6}, 0}, {{0.3}, 0}, {{0.02, 0.05}, 0.017}, {{4.5, 4.7}, 4.48}}) {
+        SCOPED_TRACE(c.litres.front());
+        HistoryChart::Tests tests;
+        for (std::size_t i = 0; i < c.litres.size(); ++i)
+            tests.push_back(std::make_shared<LungTestRecord>(Date{1000.0 + 86'400.0 * static_cast<double>(i)},
+                                                             c.litres[i], c.litres[i] * 20, c.litres[i] * 30, 5, 6, 30));
+        for (const HistoryChart& chart : {HistoryChart::capacity(tests), HistoryChart::strength(tests)}) {
+            SCOPED_TRACE(chart.yTitle.toStdString());
+            EXPECT_GE(chart.yDomain.lower, 0);
+            for (const QVariant& label : chart.yLabels) EXPECT_GE(label.toMap().value(QStringLiteral("value")).toDouble(), 0);
+        }
+        EXPECT_NEAR(HistoryChart::capacity(tests).yDomain.lower, c.lower, 1e-9);
+    }
 }
 
 }  // namespace

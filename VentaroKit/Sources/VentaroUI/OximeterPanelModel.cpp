@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include "VentaroCore/NumberFormat.h"
+#include "VentaroUI/BluetoothOffText.h"
 #include "VentaroUI/ChartAxis.h"
 
 namespace ventaro {
@@ -58,11 +59,11 @@ void OximeterPanelModel::setOximeter(QObject* oximeter) {
 }
 
 std::string OximeterPanelModel::statusText(const OximeterDeviceStatus& status,
-                                           const std::optional<std::string>& deviceName) {
+                                           const std::optional<std::string>& deviceName, CentralState centralState) {
     using Kind = OximeterDeviceStatus::Kind;
     switch (status.kind) {
     case Kind::failed: return status.message;
-    case Kind::bluetoothOff: return "Bluetooth is off";
+    case Kind::bluetoothOff: return bluetoothOffText(centralState);
     case Kind::idle: return "Not connected";
     case Kind::scanning: return "Looking for an oximeter. Switch it on with a finger in it…";
     case Kind::connecting: return "Connecting…";
@@ -79,7 +80,7 @@ std::string OximeterPanelModel::valueText(std::optional<double> value, int decim
 
 QString OximeterPanelModel::statusText() const {
     const OximeterDevice* device = oximeter_.data();
-    return device ? qs(statusText(device->status(), device->deviceName())) : QString();
+    return device ? qs(statusText(device->status(), device->deviceName(), device->centralState())) : QString();
 }
 
 QString OximeterPanelModel::buttonText() const {

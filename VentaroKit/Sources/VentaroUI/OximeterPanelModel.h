@@ -68,7 +68,8 @@ public:
     // "Connect" scans, "Disconnect" gives the oximeter up.
     Q_INVOKABLE void pressButton();
 
-    static std::string statusText(const OximeterDeviceStatus& status, const std::optional<std::string>& deviceName);
+    static std::string statusText(const OximeterDeviceStatus& status, const std::optional<std::string>& deviceName,
+                                  CentralState centralState = CentralState::poweredOff);
     // The current value with the decimals, "–" when there is none (or it is not a finite number).
     static std::string valueText(std::optional<double> value, int decimals);
 

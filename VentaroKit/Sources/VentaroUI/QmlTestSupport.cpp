@@ -13,8 +13,12 @@ QtMessageHandler previous = nullptr;
 
 void collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const QLatin1String category(context.category ? context.category : "");
+    // The engine names the file of most warnings; some (binding loops of an object made in C++
+    // or by a component without a location) come only as "QML Type: …".
     const bool fromQml = category == QLatin1String("qml") || category == QLatin1String("js") ||
-                         message.contains(QLatin1String(".qml")) || message.contains(QLatin1String("qrc:/"));
+                         category.startsWith(QLatin1String("qt.qml")) || message.contains(QLatin1String(".qml")) ||
+                         message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String("QML ")) ||
+                         message.contains(QLatin1String("Binding loop detected"));
     if (type != QtDebugMsg && type != QtInfoMsg && fromQml) collected.push_back(message);
     if (previous) previous(type, context, message);
 }

@@ -51,7 +51,8 @@ std::string trainingTitle(TrainingLevel level) {
     return "Compared with your last " + levelWord(level) + " session";
 }
 
-std::string firstTrainingText(TrainingLevel level) {
+std::string firstTrainingText(TrainingLevel level, bool saved) {
+    if (!saved) return "There is no saved " + levelWord(level) + " session of this exercise to compare with yet.";
     return "This is your first saved " + levelWord(level) +
         " session of this exercise, so there is nothing to compare yet.";
 }

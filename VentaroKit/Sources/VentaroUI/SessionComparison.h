@@ -36,7 +36,8 @@ FetchDescriptor<TrainingRecord> earlierTraining(const TrainingResult& result);
 FetchDescriptor<LungTestRecord> earlierLungTest(Date before);
 
 std::string trainingTitle(TrainingLevel level);
-std::string firstTrainingText(TrainingLevel level);
+// Without an earlier record; a result that is not (or no longer) saved is not called the first saved.
+std::string firstTrainingText(TrainingLevel level, bool saved = true);
 inline constexpr std::string_view lungTestTitle = "Compared with your last test";
 
 // Score (or else time on pattern), strongest breath-in, average power, then time.

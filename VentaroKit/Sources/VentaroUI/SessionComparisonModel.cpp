@@ -53,6 +53,12 @@ void SessionComparisonModel::refresh() {
     emit changed();
 }
 
+void SessionComparisonModel::setEmptyText(QString text) {
+    if (text == emptyText_) return;
+    emptyText_ = std::move(text);
+    emit changed();
+}
+
 ComparisonTable SessionComparisonModel::table() const {
     std::vector<DeltaRow> rows;
     rows.reserve(rows_.size());

@@ -24,7 +24,7 @@ class SessionComparisonModel : public QObject {
     Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY changed)
     Q_PROPERTY(QString title READ title CONSTANT)
     // Shown in place of the box without an earlier record; empty: show nothing.
-    Q_PROPERTY(QString emptyText READ emptyText CONSTANT)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
     // The earlier record's date and the rows, for ComparisonGrid.
     Q_PROPERTY(ventaro::ComparisonTable table READ table NOTIFY changed)
 
@@ -43,6 +43,7 @@ public:
 
     // Runs the query again.
     void refresh();
+    void setEmptyText(QString text);
 
 signals:
     void changed();

@@ -10,6 +10,7 @@ Row {
 
     visible: line.visible
     spacing: 14
+    // One element that reads its values out: its parts, glyphs among them, stay silent.
     Accessible.role: Accessible.StaticText
     Accessible.name: line.accessibleName
     Accessible.description: line.spokenValue
@@ -18,6 +19,7 @@ Row {
         visible: root.line.heartRate.length > 0
         spacing: 4
         Label {
+            Accessible.ignored: true
             text: root.line.heartGlyph
             textFormat: Text.PlainText
             font.family: SymbolFont.family
@@ -25,6 +27,7 @@ Row {
             color: ColorRoles.color("pink")
         }
         Label {
+            Accessible.ignored: true
             objectName: "liveHeartRate"
             text: root.line.heartRate
             textFormat: Text.PlainText
@@ -33,6 +36,7 @@ Row {
         }
     }
     Label {
+        Accessible.ignored: true
         visible: text.length > 0
         text: root.line.lowest
         textFormat: Text.PlainText
@@ -43,6 +47,7 @@ Row {
         visible: root.line.oxygen.length > 0
         spacing: 4
         Label {
+            Accessible.ignored: true
             text: root.line.oxygenGlyph
             textFormat: Text.PlainText
             font.family: SymbolFont.family
@@ -50,6 +55,7 @@ Row {
             color: ColorRoles.color("blue")
         }
         Label {
+            Accessible.ignored: true
             objectName: "liveOxygen"
             text: root.line.oxygen
             textFormat: Text.PlainText

@@ -14,6 +14,11 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(preferredWidth, parent ? parent.width - 32 : preferredWidth)
     height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
+    // The sum of the parts, without the style's detour through the header's and footer's implicit
+    // sizes, which makes a binding loop with a wrapping text inside.
+    implicitHeight: (header && header.visible ? header.implicitHeight + spacing : 0)
+                    + (footer && footer.visible ? footer.implicitHeight + spacing : 0)
+                    + contentHeight + topPadding + bottomPadding
     modal: true
     focus: true
     // Takes the keys as it starts to open, not once its opening transition ends: keys pressed
