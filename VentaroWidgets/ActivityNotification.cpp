@@ -18,8 +18,22 @@ constexpr uint dismissedByUser = 2;
 
 ActivityNotification::ActivityNotification(QDBusConnection bus, QObject* parent)
     : QObject(parent), bus_(std::move(bus)) {
+    bus_.connect(service, path, interface, QStringLiteral("ActivationToken"), this,
+                 SLOT(onActivationToken(uint, QString)));
     bus_.connect(service, path, interface, QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(uint, QString)));
     bus_.connect(service, path, interface, QStringLiteral("NotificationClosed"), this, SLOT(onClosed(uint, uint)));
+    if (!bus_.isConnected()) return;
+    // Whether the body must be escaped is known before the first notification goes out.
+    pending_ = true;
+    const QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities"));
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
+        finished->deleteLater();
+        const QDBusPendingReply<QStringList> reply = *finished;
+        markup_ = reply.isValid() && reply.value().contains(QStringLiteral("body-markup"));
+        pending_ = false;
+        sendQueued();
+    });
 }
 
 void ActivityNotification::show(const QString& summary, const QString& body) {
@@ -48,7 +62,8 @@ void ActivityNotification::send(const Content& content) {
     if (!bus_.isConnected()) return;
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     // The default action makes the whole notification clickable; "resident" keeps it after a click.
-    call << QStringLiteral("Pneumora") << uint(id_) << QStringLiteral("pneumora") << content.summary << content.body
+    const QString body = markup_ ? content.body.toHtmlEscaped() : content.body;
+    call << QStringLiteral("Pneumora") << uint(id_) << QStringLiteral("pneumora") << content.summary << body
          << QStringList{QStringLiteral("default"), QStringLiteral("Open")}
          << QVariantMap{{QStringLiteral("resident"), true}, {QStringLiteral("category"), QStringLiteral("x-pneumora.session")}}
          << 0;
@@ -60,15 +75,19 @@ void ActivityNotification::send(const Content& content) {
         const QDBusPendingReply<uint> reply = *finished;
         pending_ = false;
         if (reply.isValid()) id_ = reply.value();
-        if (closeQueued_) {
-            closeQueued_ = false;
-            sendClose();
-        } else if (queued_) {
-            const Content next = *queued_;
-            queued_.reset();
-            if (next != shown_) send(next);
-        }
+        sendQueued();
     });
+}
+
+void ActivityNotification::sendQueued() {
+    if (closeQueued_) {
+        closeQueued_ = false;
+        sendClose();
+    } else if (queued_) {
+        const Content next = *queued_;
+        queued_.reset();
+        if (next != shown_) send(next);
+    }
 }
 
 void ActivityNotification::sendClose() {
@@ -79,8 +98,13 @@ void ActivityNotification::sendClose() {
     id_ = 0;
 }
 
+void ActivityNotification::onActivationToken(uint id, const QString& token) {
+    if (id != 0 && id == id_) token_ = token.toUtf8();
+}
+
 void ActivityNotification::onActionInvoked(uint id, const QString& action) {
-    if (id != 0 && id == id_ && action == QLatin1String("default")) emit activated();
+    const QByteArray token = std::exchange(token_, {});
+    if (id != 0 && id == id_ && action == QLatin1String("default")) emit activated(token);
 }
 
 void ActivityNotification::onClosed(uint id, uint reason) {

@@ -1,9 +1,28 @@
 #include "VentaroWidgets/ActivityWatcher.h"
 
 #include "VentaroCore/Json.h"
+#include "VentaroCore/UnicodeText.h"
 #include "VentaroPlatform/FilePaths.h"
 
 namespace ventaro {
+namespace {
+
+// The texts are shown in small windows and a notification; a name imported from elsewhere can be
+// of any length, and laying out a long one on every redraw would keep the widget busy.
+constexpr std::size_t longestText = 100;  // user-perceived characters
+
+void cap(std::string& text) {
+    if (text.size() > longestText) text = unicodeText::graphemePrefix(text, longestText);
+}
+
+SessionActivityModel::Activity capped(SessionActivityModel::Activity activity) {
+    cap(activity.attributes.title);
+    cap(activity.state.phase);
+    if (activity.state.round) cap(*activity.state.round);
+    return activity;
+}
+
+}  // namespace
 
 ActivityWatcher::ActivityWatcher(std::filesystem::path folder, QObject* parent)
     : QObject(parent), folder_(std::move(folder)), files_(folder_) {
@@ -43,7 +62,7 @@ std::optional<SessionActivityModel::Activity> ActivityWatcher::read() const {
                 SessionActivityAttributes::fromJson(json::requireMember(*stored, "attributes")),
                 SessionActivityAttributes::ContentState::fromJson(json::requireMember(*stored, "state"))};
         });
-        if (activity) return activity;
+        if (activity) return capped(*activity);
     }
     return std::nullopt;
 }

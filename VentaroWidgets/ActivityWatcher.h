@@ -1,7 +1,8 @@
 #pragma once
 
 // Follows the app's Live Activity files: the running activity (the first by name when a crashed
-// run left others) and a signal whenever it starts, changes or ends. Reads only.
+// run left others) and a signal whenever it starts, changes or ends. Reads only; its texts are
+// cut to a length the presentations can show.
 
 #include <filesystem>
 #include <optional>

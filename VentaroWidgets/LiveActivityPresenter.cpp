@@ -7,14 +7,16 @@ LiveActivityPresenter::LiveActivityPresenter(Clock& clock, ActivityWatcher& watc
     : QObject(parent), watcher_(watcher), notification_(notification), model_(clock) {
     connect(&watcher_, &ActivityWatcher::changed, this, [this] { model_.setActivity(watcher_.current()); });
     connect(&model_, &SessionActivityModel::changed, this, &LiveActivityPresenter::notify);
-    connect(&model_, &SessionActivityModel::countdownChanged, this, &LiveActivityPresenter::notify);
-    connect(&notification_, &ActivityNotification::activated, &model_, &SessionActivityModel::open);
+    connect(&model_, &SessionActivityModel::linkActivated, this,
+            [this](const QString& link) { emit linkActivated(link, {}); });
+    connect(&notification_, &ActivityNotification::activated, this,
+            [this](const QByteArray& token) { emit linkActivated(SessionActivityModel::link(), token); });
     model_.setActivity(watcher_.current());
 }
 
 QString LiveActivityPresenter::notificationBody(const SessionActivityModel& model) {
-    const QString countdown = model.countdown();
-    return countdown.isEmpty() ? model.phaseLine() : model.phaseLine() + QStringLiteral(" · ") + countdown + QStringLiteral(" left");
+    const QString round = model.round();
+    return round.isEmpty() ? model.phaseLine() : model.phaseLine() + QStringLiteral(" · ") + round;
 }
 
 void LiveActivityPresenter::notify() {

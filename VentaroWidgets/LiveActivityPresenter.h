@@ -21,8 +21,13 @@ public:
 
     SessionActivityModel& model() { return model_; }
 
-    // The notification's text: the phase line, and the time left while it counts down.
+    // The notification's text: the phase line and the round. It leaves the countdown to the
+    // window: a notification replaced every second shows as a new popup on many desktops.
     static QString notificationBody(const SessionActivityModel& model);
+
+signals:
+    // A click on the window or the notification; the token is the notification service's, if any.
+    void linkActivated(const QString& link, const QByteArray& token);
 
 private:
     void notify();

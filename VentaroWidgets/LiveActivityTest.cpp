@@ -1,6 +1,9 @@
 #include <fstream>
 
+#include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include "VentaroUI/QmlTestSupport.h"
 #include "VentaroWidgets/ActivityNotification.h"
 #include "VentaroWidgets/ActivityWatcher.h"
+#include "VentaroWidgets/ClickTime.h"
 #include "VentaroWidgets/LiveActivityPresenter.h"
 #include "VentaroWidgets/StampWatcher.h"
 #include "VentaroWidgets/TodayTimeline.h"
@@ -114,18 +118,125 @@ TEST_F(ActivityNotificationTest, TheNotificationIsReplacedInPlaceAndClosedWithTh
     ASSERT_TRUE(waitUntil([&] { return !recorder.shown.empty(); }));
     EXPECT_EQ(recorder.shown[0].replaces, 0u);
     EXPECT_EQ(recorder.shown[0].summary, "Static apnea test");
-    EXPECT_EQ(recorder.shown[0].body, "Hold · 1:30 left");
+    EXPECT_EQ(recorder.shown[0].body, "Hold");
 
-    clock.advance(1);
+    clock.advance(1);  // the countdown moves on in the window only
+    app.update(id, stateJson("Breathe-up", Date{1200}), done);
     ASSERT_TRUE(waitUntil([&] { return recorder.shown.size() >= 2; }));
     EXPECT_EQ(recorder.shown[1].replaces, 1u);
-    EXPECT_EQ(recorder.shown[1].body, "Hold · 1:29 left");
+    EXPECT_EQ(recorder.shown[1].body, "Breathe-up");
 
     app.end(id, done);
     ASSERT_TRUE(waitUntil([&] { return !recorder.closed.empty(); }));
     EXPECT_EQ(recorder.closed, std::vector<uint>{1u});
     EXPECT_FALSE(presenter.model().active());
     QDBusConnection::disconnectFromBus(QStringLiteral("widget"));
+}
+
+TEST_F(ActivityNotificationTest, OverAMinuteOfASessionTheNotificationChangesOnlyWithWhatItSays) {
+    ActivityWatcher watcher(folder());
+    ActivityNotification notification(QDBusConnection::connectToBus(bus.address(), QStringLiteral("widget")));
+    LiveActivityPresenter presenter(clock, watcher, notification);
+
+    // Five-second breaths, a round every ten seconds, a pause from 30 s to 40 s; the app sends
+    // each phase with its end, and sends again while paused.
+    const auto stateAt = [](int second) {
+        const bool paused = second >= 30 && second < 40;
+        return SessionActivityAttributes::ContentState{
+            second / 5 % 2 == 0 ? "Breathe in" : "Breathe out", paused ? std::nullopt : std::optional(Date{1000.0 + second + 5}),
+            "Round " + std::to_string(second / 10 + 1) + " of 6", paused};
+    };
+    const std::string id = app.request(SessionActivityAttributes{"Resonance"}.toJson(), stateAt(0).toJson());
+    ASSERT_TRUE(waitUntil([&] { return watcher.current().has_value(); }));
+    std::vector<QString> expected{"Breathe in · Round 1 of 6"};
+    for (int second = 1; second < 60; ++second) {
+        clock.advance(1);
+        if (second % 5 != 0) continue;
+        const auto state = stateAt(second);
+        app.update(id, state.toJson(), done);
+        ASSERT_TRUE(waitUntil([&] { return watcher.current() && watcher.current()->state == state; }));
+        const QString body = QString::fromStdString((state.isPaused ? "Paused" : state.phase) + " · " + *state.round);
+        if (body != expected.back()) expected.push_back(body);
+        ASSERT_TRUE(waitUntil([&] { return recorder.shown.size() >= expected.size(); }));
+    }
+    app.end(id, done);
+    ASSERT_TRUE(waitUntil([&] { return !recorder.closed.empty(); }));  // after every Notify before it
+
+    std::vector<QString> bodies;
+    for (const auto& shown : recorder.shown) bodies.push_back(shown.body);
+    EXPECT_EQ(bodies, expected);
+    EXPECT_EQ(recorder.shown.size(), 11u);
+    QDBusConnection::disconnectFromBus(QStringLiteral("widget"));
+}
+
+TEST_F(ActivityNotificationTest, TheBodyIsEscapedForAServiceThatReadsMarkup) {
+    const std::pair<QStringList, QString> services[] = {
+        {{"body", "body-markup"}, "Hold &lt;b&gt;&amp; relax&lt;/b&gt;"},
+        {{"body"}, "Hold <b>& relax</b>"},
+    };
+    for (const auto& [capabilities, body] : services) {
+        recorder.shown.clear();
+        recorder.capabilities = capabilities;
+        ActivityNotification notification(QDBusConnection::connectToBus(bus.address(), QStringLiteral("widget")));
+        notification.show(QStringLiteral("Tom & <Jerry>"), QStringLiteral("Hold <b>& relax</b>"));
+        ASSERT_TRUE(waitUntil([&] { return !recorder.shown.empty(); }));
+        EXPECT_EQ(recorder.shown[0].body, body);
+        EXPECT_EQ(recorder.shown[0].summary, "Tom & <Jerry>");  // plain text by the protocol
+        QDBusConnection::disconnectFromBus(QStringLiteral("widget"));
+    }
+}
+
+TEST_F(ActivityFiles, TheWatcherCutsLongTextsToWhatCanBeShown) {
+    const std::string title = std::string(5000, 'x');
+    app.request(SessionActivityAttributes{title}.toJson(),
+                SessionActivityAttributes::ContentState{"Hold " + title, std::nullopt, "Round " + title, false}.toJson());
+    ActivityWatcher watcher(folder());
+    ASSERT_TRUE(watcher.current());
+    EXPECT_EQ(watcher.current()->attributes.title, std::string(100, 'x'));
+    EXPECT_EQ(watcher.current()->state.phase, "Hold " + std::string(95, 'x'));
+    EXPECT_EQ(watcher.current()->state.round, "Round " + std::string(94, 'x'));
+}
+
+TEST_F(ActivityNotificationTest, AClickOnTheNotificationOpensTheSessionWithTheServicesToken) {
+    ActivityWatcher watcher(folder());
+    ActivityNotification notification(QDBusConnection::connectToBus(bus.address(), QStringLiteral("widget")));
+    LiveActivityPresenter presenter(clock, watcher, notification);
+    std::vector<std::pair<QString, QByteArray>> opened;
+    QObject::connect(&presenter, &LiveActivityPresenter::linkActivated,
+                     [&](const QString& link, const QByteArray& token) { opened.emplace_back(link, token); });
+    const std::string id = app.request(SessionActivityAttributes{"Circle"}.toJson(), stateJson("Hold"));
+    ASSERT_TRUE(waitUntil([&] { return !recorder.shown.empty(); }));
+
+    const auto signal = [&](const char* name, const QVariantList& arguments) {
+        QDBusMessage message = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                          QStringLiteral("org.freedesktop.Notifications"), QString::fromLatin1(name));
+        message.setArguments(arguments);
+        ASSERT_TRUE(service.send(message));
+    };
+    signal("ActivationToken", {1u, QStringLiteral("kwin-7_TIME42")});
+    signal("ActionInvoked", {1u, QStringLiteral("default")});
+    signal("ActionInvoked", {1u, QStringLiteral("default")});  // a click without a token
+    signal("ActionInvoked", {9u, QStringLiteral("default")});  // another program's notification
+    ASSERT_TRUE(waitUntil([&] { return opened.size() >= 2; }));
+    presenter.model().open();  // a click on the window
+    EXPECT_EQ(opened, (std::vector<std::pair<QString, QByteArray>>{
+                          {"pneumora://session", "kwin-7_TIME42"}, {"pneumora://session", ""}, {"pneumora://session", ""}}));
+    app.end(id, done);
+    QDBusConnection::disconnectFromBus(QStringLiteral("widget"));
+}
+
+TEST(ClickTime, KeepsTheTimeOfTheLastClick) {
+    ClickTime clicks;
+    QCoreApplication::instance()->installEventFilter(&clicks);
+    QObject target;
+    for (const auto& [type, timestamp] : {std::pair{QEvent::MouseButtonPress, 7000ul}, std::pair{QEvent::MouseButtonRelease, 7040ul}}) {
+        QMouseEvent event(type, QPointF(1, 1), QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        event.setTimestamp(timestamp);
+        QCoreApplication::sendEvent(&target, &event);
+    }
+    EXPECT_EQ(clicks.time(), 7040u);
+    EXPECT_TRUE(clicks.launchToken().isEmpty());  // not on X11 here
+    QCoreApplication::instance()->removeEventFilter(&clicks);
 }
 
 TEST(TodayTimeline, ReloadsWhenTheAppRewritesItsStampAndAfterMidnight) {

@@ -15,9 +15,10 @@ void SessionActivityModel::setActivity(std::optional<Activity> activity) {
     const bool counts = activity_ && PhaseCountdown::text(activity_->state, clock_.now()).has_value();
     if (counts && !ticks_.isActive()) ticks_ = clock_.scheduleRepeating(1, [this] { tick(); });
     if (!counts) ticks_.cancel();
-    const bool countdownMoved = updateCountdown();
+    updateCountdown();
     emit changed();
-    if (countdownMoved) emit countdownChanged();
+    // The compact trailing text follows the phase line too, when there is no countdown.
+    emit countdownChanged();
 }
 
 void SessionActivityModel::tick() {

@@ -1,5 +1,6 @@
 #include "VentaroWidgets/TodayWidgetModel.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QVariantMap>
@@ -10,6 +11,8 @@
 
 namespace ventaro {
 namespace {
+
+constexpr std::size_t mediumRows = 3;  // the rows the medium layout lists
 
 QString text(const std::string& value) {
     return QString::fromStdString(value);
@@ -100,7 +103,7 @@ QString TodayWidgetModel::emptyText() const {
 
 QVariantList TodayWidgetModel::rows() const {
     QVariantList result;
-    for (std::size_t i = 0; i < entry_.sessions.size() && i < 3; ++i) {
+    for (std::size_t i = 0; i < entry_.sessions.size() && i < mediumRows; ++i) {
         const WidgetSession& session = entry_.sessions[i];
         result.append(QVariantMap{
             {QStringLiteral("name"), text(session.name)},
@@ -115,8 +118,8 @@ QVariantList TodayWidgetModel::rows() const {
 }
 
 QString TodayWidgetModel::moreText() const {
-    if (entry_.sessions.size() <= 3) return {};
-    return QString::number(entry_.sessions.size() - 3) + QStringLiteral(" more");
+    if (entry_.sessions.size() <= mediumRows) return {};
+    return QString::number(entry_.sessions.size() - mediumRows) + QStringLiteral(" more");
 }
 
 QString TodayWidgetModel::rectangularTitle() const {
@@ -147,6 +150,23 @@ QString TodayWidgetModel::todayLink() {
 
 QString TodayWidgetModel::flameIcon() {
     return glyph("flame.fill");
+}
+
+QString TodayWidgetModel::displayName() {
+    return QStringLiteral("Today");
+}
+
+QString TodayWidgetModel::description() {
+    return QStringLiteral("Today's sessions from your pinned sports, and your streak.");
+}
+
+void TodayWidgetModel::tap(int row) {
+    if (layout() != QLatin1String("medium")) {
+        emit linkActivated(nextLink());
+        return;
+    }
+    const bool onRow = row >= 0 && static_cast<std::size_t>(row) < std::min(entry_.sessions.size(), mediumRows);
+    emit linkActivated(onRow ? text(entry_.sessions[static_cast<std::size_t>(row)].link) : todayLink());
 }
 
 }  // namespace ventaro

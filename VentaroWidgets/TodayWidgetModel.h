@@ -39,6 +39,8 @@ class TodayWidgetModel : public QObject {
     Q_PROPERTY(QString nextLink READ nextLink NOTIFY changed)
     Q_PROPERTY(QString todayLink READ todayLink CONSTANT)
     Q_PROPERTY(QString flameIcon READ flameIcon CONSTANT)
+    Q_PROPERTY(QString displayName READ displayName CONSTANT)
+    Q_PROPERTY(QString description READ description CONSTANT)
 
 public:
     explicit TodayWidgetModel(QObject* parent = nullptr);
@@ -71,9 +73,13 @@ public:
     QString nextLink() const;
     static QString todayLink();
     static QString flameIcon();
+    // The widget's name and description, as a widget gallery lists it.
+    static QString displayName();
+    static QString description();
 
-    // A tap on the widget or one of its rows.
-    Q_INVOKABLE void open(const QString& link) { emit linkActivated(link); }
+    // A tap on the widget: on the medium layout, on the session row of that index (from 0) or
+    // elsewhere (-1). Opens exactly one link: the row's session, else the layout's own link.
+    Q_INVOKABLE void tap(int row);
 
 signals:
     void changed();

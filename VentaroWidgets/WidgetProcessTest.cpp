@@ -4,16 +4,21 @@
 
 #include <QDBusConnection>
 #include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "VentaroPlatform/AppGroupContainer.h"
 #include "VentaroPlatform/FileActivityService.h"
 #include "VentaroShared/AppGroup.h"
+#include "VentaroShared/LinkSocket.h"
 #include "VentaroShared/SessionActivityAttributes.h"
 #include "VentaroUI/QmlTestSupport.h"
+#include "VentaroWidgets/AppLauncher.h"
 #include "VentaroWidgets/WidgetTestSupport.h"
 
 namespace ventaro {
@@ -93,6 +98,56 @@ TEST_F(WidgetProcessTest, GrabDrawsEveryFamilyAndEveryPresentation) {
     for (const char* name : {"today-small", "today-medium", "today-rectangular", "today-circular", "today-inline",
                              "activity-lockscreen", "activity-expanded", "activity-compact", "activity-minimal"})
         EXPECT_TRUE(QFileInfo(QDir(pictures).filePath(QLatin1String(name) + QStringLiteral(".png"))).size() > 0) << name;
+}
+
+TEST(AppLauncher, FindsTheAppInstalledBesideItAndInTheBuildTree) {
+    QTemporaryDir root;
+    const QDir top(root.path());
+    const auto makeProgram = [&](const QString& path) {
+        ASSERT_TRUE(top.mkpath(QFileInfo(top.filePath(path)).path()));
+        QFile file(top.filePath(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    makeProgram(QStringLiteral("bin/pneumora"));
+    makeProgram(QStringLiteral("build/Pneumora/pneumora"));
+    ASSERT_TRUE(top.mkpath(QStringLiteral("build/VentaroWidgets")));
+    ASSERT_TRUE(top.mkpath(QStringLiteral("elsewhere")));
+    EXPECT_EQ(AppLauncher::program(top.filePath(QStringLiteral("bin"))), QFileInfo(top.filePath(QStringLiteral("bin/pneumora"))).canonicalFilePath());
+    EXPECT_EQ(AppLauncher::program(top.filePath(QStringLiteral("build/VentaroWidgets"))),
+              QFileInfo(top.filePath(QStringLiteral("build/Pneumora/pneumora"))).canonicalFilePath());
+    EXPECT_EQ(AppLauncher::program(top.filePath(QStringLiteral("elsewhere"))), QStandardPaths::findExecutable(QStringLiteral("pneumora")));
+}
+
+// A click of a widget shown for a run on the scripted devices: the app of the build tree, started
+// with the widget's environment, hands the link to the scripted app's socket.
+TEST(AppLauncher, AScriptedWidgetHandsItsLinkToTheScriptedApp) {
+    QTemporaryDir home;
+    QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Should the app start instead of handing over, it cannot open a history here and ends.
+    QFile blocker(home.filePath(QStringLiteral(".qttest")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const std::pair<const char*, QString> variables[] = {
+        {"PNEUMORA_SCRIPTED_DEVICES", QStringLiteral("1")}, {"XDG_RUNTIME_DIR", home.path()},
+        {"HOME", home.path()}, {"QT_QPA_PLATFORM", QStringLiteral("offscreen")}};
+    std::vector<std::pair<const char*, QByteArray>> saved;
+    for (const auto& [name, value] : variables) {
+        saved.emplace_back(name, qgetenv(name));
+        qputenv(name, QFile::encodeName(value));
+    }
+    QLocalServer scriptedApp;
+    ASSERT_TRUE(scriptedApp.listen(LinkSocket::path(true)));
+    QByteArray received;
+    QObject::connect(&scriptedApp, &QLocalServer::newConnection, [&] {
+        QLocalSocket* socket = scriptedApp.nextPendingConnection();
+        QObject::connect(socket, &QLocalSocket::readyRead, [&received, socket] { received += socket->readAll(); });
+    });
+
+    AppLauncher::open(QStringLiteral("pneumora://today"), {});
+    EXPECT_TRUE(waitUntil([&] { return received.endsWith("pneumora://today"); }, 60000)) << received.toStdString();
+    EXPECT_FALSE(QFile::exists(LinkSocket::path(false)));
+    for (const auto& [name, value] : saved) value.isNull() ? qunsetenv(name) : qputenv(name, value);
 }
 
 TEST_F(WidgetProcessTest, AnUnknownFamilyIsRefusedWithTheUsage) {

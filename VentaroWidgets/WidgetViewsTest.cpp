@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -27,6 +29,42 @@ using namespace fixtures;
 using ::testing::IsEmpty;
 
 QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
+
+// Five sessions with names that fit every layout: the medium one lists three and "2 more".
+TodayEntry fiveSessions() {
+    TodayEntry entry{.date = {}, .streak = 4, .sessions = {}, .hasPinned = true};
+    const char* names[] = {"CO₂ Table", "Resonance", "O₂ Table", "Box breathing", "Coherent"};
+    for (int i = 0; i < 5; ++i)
+        entry.sessions.push_back({i, names[i], "Freediving · 10 min · Beginner", "water.waves", i == 0,
+                                  "pneumora://start?category=freediving&exercise=300000" + std::to_string(i)});
+    return entry;
+}
+
+// Every shown text that is cut short with an ellipsis.
+QStringList truncatedTexts(QQuickItem* item) {
+    QStringList found;
+    if (!item->isVisible()) return found;
+    if (item->inherits("QQuickText") && item->property("truncated").toBool())
+        found.push_back(item->objectName() + QStringLiteral(" \"") + item->property("text").toString() + QStringLiteral("\""));
+    for (QQuickItem* child : item->childItems()) found += truncatedTexts(child);
+    return found;
+}
+
+// A press and release of the left button at a point of the window, as a click delivers them: a
+// moment apart, and later than any event before them.
+void click(QQuickWindow& window, QPointF point) {
+    static ulong time = 1'000'000;
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, point, point, window.mapToGlobal(point), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        event.setTimestamp(time += 50);
+        QGuiApplication::sendEvent(&window, &event);
+    }
+}
+
+QPointF centre(QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
 
 TodayEntry threeSessions() {
     TodayEntry entry{.date = {}, .streak = 12, .sessions = {}, .hasPinned = true};
@@ -95,6 +133,64 @@ TEST_F(WidgetViewsTest, TheMediumWidgetListsRowsThatOpenTheirSessions) {
     EXPECT_EQ(text(findItem(shown->contentItem(), QStringLiteral("more"))), "1 more");
 }
 
+TEST_F(WidgetViewsTest, NothingIsCutInAnyFamily) {
+    for (const auto& family : {"small", "medium", "rectangular", "circular", "inline"}) {
+        QQuickWindow* shown = today(fiveSessions(), family);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FALSE(savePicture(*shown, QStringLiteral("widgets"), QStringLiteral("today-%1-five").arg(QLatin1String(family))).isNull());
+        EXPECT_THAT(layoutProblems(*shown), IsEmpty()) << family;
+        EXPECT_THAT(truncatedTexts(shown->contentItem()), IsEmpty()) << family;
+    }
+    EXPECT_EQ(text(findItem(window->contentItem(), QStringLiteral("inline"))), "4 · Resonance");
+    today(fiveSessions(), "medium");
+    EXPECT_EQ(text(findItem(window->contentItem(), QStringLiteral("more"))), "2 more");
+}
+
+TEST_F(WidgetViewsTest, ATapOpensOneLinkOnly) {
+    const TodayEntry entry = fiveSessions();
+    struct Case {
+        const char* family;
+        int row;  // the session row clicked, or -1 for the widget's title
+        std::string link;
+    };
+    const Case cases[] = {
+        {"medium", 1, entry.sessions[1].link},
+        {"medium", 0, entry.sessions[0].link},  // done, and still its own session
+        {"medium", -1, "pneumora://today"},
+        {"small", -1, entry.sessions[1].link},  // the next session
+        {"circular", -1, entry.sessions[1].link},
+    };
+    for (const Case& tap : cases) {
+        QQuickWindow* shown = today(entry, tap.family);
+        ASSERT_NE(shown, nullptr);
+        QStringList opened;
+        QObject::connect(model.get(), &TodayWidgetModel::linkActivated, [&](const QString& link) { opened.push_back(link); });
+        const auto rows = findItems(shown->contentItem(), QStringLiteral("sessionRow"));
+        click(*shown, tap.row >= 0 ? centre(rows.at(static_cast<std::size_t>(tap.row))) : QPointF(24, 24));
+        EXPECT_THAT(opened, ::testing::ElementsAre(QString::fromStdString(tap.link))) << tap.family << " " << tap.row;
+    }
+}
+
+TEST_F(WidgetViewsTest, TheWindowIsTitledAndDescribedAndClosingItEndsTheProgram) {
+    QQuickWindow* shown = today(fiveSessions(), "small");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->title(), "Today");
+    EXPECT_FALSE(shown->flags() & Qt::FramelessWindowHint);  // the window manager offers to close it
+
+    auto* tooltip = shown->findChild<QQuickWindow*>(QStringLiteral("tooltip"));
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(tooltip->property("text").toString(), "Today's sessions from your pinned sports, and your streak.");
+    QMouseEvent hover(QEvent::MouseMove, QPointF(60, 60), QPointF(60, 60), shown->mapToGlobal(QPointF(60, 60)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QGuiApplication::sendEvent(shown, &hover);
+    EXPECT_TRUE(waitUntil([tooltip] { return tooltip->isVisible(); }));
+
+    bool quit = false;
+    QObject::connect(&engine, &QQmlEngine::quit, [&] { quit = true; });
+    shown->close();
+    EXPECT_TRUE(waitUntil([&] { return quit; }));
+}
+
 TEST_F(WidgetViewsTest, AnEmptyDaySaysSo) {
     QQuickWindow* shown = today({.date = {}, .streak = 0, .sessions = {}, .hasPinned = false}, "small");
     ASSERT_NE(shown, nullptr);
@@ -123,6 +219,33 @@ TEST_F(WidgetViewsTest, TheActivityWindowShowsWhileASessionRuns) {
 
     activity.setActivity(std::nullopt);
     EXPECT_TRUE(waitUntil([shown] { return !shown->isVisible(); }));
+    window.reset();  // before the activity it draws
+}
+
+TEST_F(WidgetViewsTest, NothingIsCutInAnyPresentation) {
+    ManualClock clock(Date{1000});
+    SessionActivityModel activity(clock);
+    QQuickWindow* shown = load(QStringLiteral("ActivityWindow"), {{"activity", QVariant::fromValue(&activity)}});
+    ASSERT_NE(shown, nullptr);
+    struct Case {
+        const char* name;
+        SessionActivityModel::Activity content;
+        const char* compact;
+    };
+    const Case cases[] = {
+        {"hour", test::activity("Static apnea test", "Hold", Date{1000 + 3700}, false, "Round 12 of 12"), "61:40"},
+        {"hours", test::activity("Static apnea test", "Hold", Date{1000 + 36'000}), "600:00"},
+        {"paused", test::activity("Static apnea test", "Hold", Date{1090}, true, "Round 2 of 8"), "Paused"},
+        {"open", test::activity("Lung test", "Zeroing"), "Zeroing"},
+    };
+    for (const Case& presentation : cases) {
+        activity.setActivity(presentation.content);
+        ASSERT_TRUE(waitUntil([shown] { return shown->isExposed(); }));
+        EXPECT_FALSE(savePicture(*shown, QStringLiteral("widgets"), QStringLiteral("activity-%1").arg(QLatin1String(presentation.name))).isNull());
+        EXPECT_EQ(text(findItem(shown->contentItem(), QStringLiteral("trailing"))), presentation.compact);
+        EXPECT_THAT(layoutProblems(*shown), IsEmpty()) << presentation.name;
+        EXPECT_THAT(truncatedTexts(shown->contentItem()), IsEmpty()) << presentation.name;
+    }
     window.reset();  // before the activity it draws
 }
 

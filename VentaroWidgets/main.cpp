@@ -22,6 +22,7 @@
 #include "VentaroWidgets/ActivityNotification.h"
 #include "VentaroWidgets/ActivityWatcher.h"
 #include "VentaroWidgets/AppLauncher.h"
+#include "VentaroWidgets/ClickTime.h"
 #include "VentaroWidgets/LiveActivityPresenter.h"
 #include "VentaroWidgets/StampWatcher.h"
 #include "VentaroWidgets/TodayProvider.h"
@@ -68,6 +69,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariable("PNEUMORA_SCRIPTED_DEVICES") == QLatin1String("1")) QStandardPaths::setTestModeEnabled(true);
 
     QtClock clock;
+    ClickTime clicks;
+    application.installEventFilter(&clicks);
+    // A click names its launch; a notification service may give a token of its own instead.
+    const auto open = [&clicks](const QString& link, const QByteArray& token = {}) {
+        AppLauncher::open(link, token.isEmpty() ? clicks.launchToken() : token);
+    };
     const std::filesystem::path folder = sharedFolder();
     QQmlApplicationEngine engine;
 
@@ -84,7 +91,7 @@ int main(int argc, char** argv) {
         StampWatcher stamp(folder / StampFileWidgetCenter::fileName);
         TodayTimeline timeline(clock, entryNow, reloadMoment, stamp);
         timeline.model().setFamily(QString::fromStdString(options.family));
-        QObject::connect(&timeline.model(), &TodayWidgetModel::linkActivated, &AppLauncher::open);
+        QObject::connect(&timeline.model(), &TodayWidgetModel::linkActivated, [&open](const QString& link) { open(link); });
         engine.setInitialProperties({{QStringLiteral("widget"), QVariant::fromValue(&timeline.model())}});
         engine.load(WidgetPictures::viewUrl(QStringLiteral("TodayWidgetWindow")));
         if (engine.rootObjects().isEmpty()) return 1;
@@ -95,7 +102,7 @@ int main(int argc, char** argv) {
     ActivityWatcher activities(folder / FileActivityService::folderName);
     ActivityNotification notification(QDBusConnection::sessionBus());
     LiveActivityPresenter presenter(clock, activities, notification);
-    QObject::connect(&presenter.model(), &SessionActivityModel::linkActivated, &AppLauncher::open);
+    QObject::connect(&presenter, &LiveActivityPresenter::linkActivated, open);
     engine.setInitialProperties({{QStringLiteral("activity"), QVariant::fromValue(&presenter.model())}});
     engine.load(WidgetPictures::viewUrl(QStringLiteral("ActivityWindow")));
     if (engine.rootObjects().isEmpty()) return 1;

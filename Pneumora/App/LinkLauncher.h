@@ -1,13 +1,17 @@
 #pragma once
 
 // Opens the app on a link from outside the app's process: the running app takes it over its
-// single-instance socket, else a new app process starts with it.
+// single-instance socket, else a new app process starts with it. A scripted run's link goes to
+// the scripted app, which a new process (of the same environment) is too.
+
+#include <QByteArray>
 
 #include "VentaroShared/VentaroLink.h"
 
 namespace ventaro::LinkLauncher {
 
-// False when no app took the link and none could be started.
-bool open(const VentaroLink& link);
+// The token lets the app raise its window (see LaunchToken). False when no app took the link
+// and none could be started.
+bool open(const VentaroLink& link, bool scripted, const QByteArray& token);
 
 }  // namespace ventaro::LinkLauncher

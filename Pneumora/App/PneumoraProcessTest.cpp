@@ -1,5 +1,6 @@
 // Runs the pneumora program itself, offscreen, in folders of its own.
 
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -143,6 +144,35 @@ TEST_F(PneumoraProcessTest, AnOpeningIntentHandsItsLinkToTheRunningApp) {
     EXPECT_TRUE(waitUntil([&] { return !received.isEmpty(); }));
     EXPECT_EQ(received, "pneumora://category?id=rowing");
     EXPECT_EQ(output, "");
+}
+
+TEST_F(PneumoraProcessTest, AnIntentForANewUserCreatesNoHistory) {
+    environment.insert("QT_QPA_PLATFORM", "minimal");
+    for (const char* intent : {"streak", "static-best"}) {
+        EXPECT_EQ(run({"intent", intent}), 0) << intent;
+        EXPECT_EQ(errors, "") << intent;
+    }
+    QDirIterator files(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) EXPECT_FALSE(files.next().contains("store")) << files.filePath().toStdString();
+}
+
+TEST_F(PneumoraProcessTest, ARunOnTheScriptedDevicesHandsItsLinksToTheScriptedApp) {
+    environment.insert("QT_QPA_PLATFORM", "minimal");
+    environment.insert("PNEUMORA_SCRIPTED_DEVICES", "1");
+    SingleInstance userApp;
+    SingleInstance scriptedApp;
+    ASSERT_TRUE(userApp.listen(home.filePath("pneumora-links")));
+    ASSERT_TRUE(scriptedApp.listen(home.filePath("pneumora-scripted-links")));
+    QByteArrayList toUser;
+    QByteArrayList toScripted;
+    QObject::connect(&userApp, &SingleInstance::linkReceived, [&](const QByteArray& text) { toUser.push_back(text); });
+    QObject::connect(&scriptedApp, &SingleInstance::linkReceived, [&](const QByteArray& text) { toScripted.push_back(text); });
+
+    EXPECT_EQ(runServed({"intent", "open-sport", "Rowing"}), 0) << errors.toStdString();
+    EXPECT_EQ(runServed({"pneumora://today"}), 0) << errors.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return toScripted.size() == 2; }));
+    EXPECT_EQ(toScripted, (QByteArrayList{"pneumora://category?id=rowing", "pneumora://today"}));
+    EXPECT_TRUE(toUser.isEmpty());
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include <QLocalSocket>
-#include <QStandardPaths>
 
 #include "VentaroShared/VentaroLink.h"
 
@@ -24,11 +23,6 @@ bool isPlainToken(const QByteArray& token) {
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::accept);
-}
-
-QString SingleInstance::socketPath() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/pneumora-links");
 }
 
 QByteArray SingleInstance::activationToken() {

@@ -21,8 +21,6 @@ class SingleInstance : public QObject {
 public:
     explicit SingleInstance(QObject* parent = nullptr);
 
-    // The socket of this user's first instance, in the user's private runtime folder.
-    static QString socketPath();
     // Passes the activation token and the link to the first instance; true when one is listening
     // (this process should then exit). A link over the length cap is not sent.
     static bool handOver(const QString& socketPath, std::string_view link,

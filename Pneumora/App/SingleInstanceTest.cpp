@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "Pneumora/App/WindowActivation.h"
+#include "VentaroShared/LinkSocket.h"
 #include "VentaroShared/VentaroLink.h"
 #include "VentaroUI/QmlTestSupport.h"
 
@@ -122,10 +123,24 @@ TEST_F(SingleInstanceTest, ASocketLeftByACrashedRunIsReplaced) {
     EXPECT_THAT(received, ElementsAre("pneumora://session"));
 }
 
+TEST(WindowActivation, TheLaunchTimeComesFromTheStartupID) {
+    const std::pair<const char*, std::uint32_t> ids[] = {
+        {"kwin-1234-5-plasmashell_TIME98765432", 98765432u},
+        {"pneumora-widgets-77-3_TIME0", 0u},
+        {"launcher-token-1", 0u},            // a Wayland token carries no time
+        {"x_TIME12ab", 0u},
+        {"x_TIME99999999999", 0u},           // past what an X server time holds
+        {"a_TIME1_TIME2", 2u},
+    };
+    for (const auto& [id, time] : ids) EXPECT_EQ(WindowActivation::launchTime(id), time) << id;
+}
+
 TEST(SingleInstance, TheSocketLivesInTheUsersPrivateRuntimeFolder) {
-    const QString path = SingleInstance::socketPath();
-    EXPECT_TRUE(path.endsWith(QStringLiteral("/pneumora-links")));
-    EXPECT_FALSE(path.startsWith(QStringLiteral("/tmp/pneumora")));
+    for (const auto& [scripted, name] : {std::pair{false, "/pneumora-links"}, std::pair{true, "/pneumora-scripted-links"}}) {
+        const QString path = LinkSocket::path(scripted);
+        EXPECT_TRUE(path.endsWith(QLatin1String(name))) << path.toStdString();
+        EXPECT_FALSE(path.startsWith(QStringLiteral("/tmp/pneumora")));
+    }
 }
 
 }  // namespace

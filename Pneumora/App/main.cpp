@@ -19,14 +19,14 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "Pneumora/App/AppOptions.h"
-#include "Pneumora/Shortcuts/IntentCommand.h"
 #include "Pneumora/App/LinkLauncher.h"
 #include "Pneumora/App/PendingLink.h"
 #include "Pneumora/App/ScriptedDevices.h"
-#include "Pneumora/Shortcuts/ShortcutRunner.h"
 #include "Pneumora/App/SingleInstance.h"
 #include "Pneumora/App/VentaroDesktopApp.h"
 #include "Pneumora/App/WindowActivation.h"
+#include "Pneumora/Shortcuts/IntentCommand.h"
+#include "Pneumora/Shortcuts/ShortcutRunner.h"
 #include "VentaroAudio/QtAudioServices.h"
 #include "VentaroCore/Calendar.h"
 #include "VentaroBluetoothCentral/QtBluetoothCentral.h"
@@ -42,7 +42,9 @@
 #include "VentaroPlatform/SilentHaptics.h"
 #include "VentaroPlatform/StampFileWidgetCenter.h"
 #include "VentaroShared/AppGroup.h"
+#include "VentaroShared/LinkSocket.h"
 #include "VentaroShared/VentaroLink.h"
+#include "VentaroStorage/StoreLocation.h"
 #include "VentaroStorage/VentaroStorage.h"
 
 Q_IMPORT_QML_PLUGIN(PneumoraPlugin)
@@ -79,28 +81,38 @@ std::optional<std::string> appGroup() {
     return AppGroup::isAvailable() ? std::optional(AppGroup::id()) : std::nullopt;
 }
 
-// "pneumora intent …": the shortcuts, without a window. The history database is opened as the app
-// opens it, by each intent for its one call.
-int runIntent(int argc, char** argv, const std::vector<std::string>& arguments) {
+// "pneumora intent …": the shortcuts, without a window, on the data of the scripted devices when
+// asked. Each intent reads the history and the shared settings for its one call.
+int runIntent(int argc, char** argv, const std::vector<std::string>& arguments, bool scripted) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pneumora"));
+    if (scripted) QStandardPaths::setTestModeEnabled(true);
     QtClock clock;
-    const std::unique_ptr<Defaults> sharedDefaults = AppGroup::defaults();
+    const bool runner = arguments.size() == 1 && arguments.front() == IntentCommand::runnerCommand;
+    // A search waits for nobody: its answers give up soon on a history another process holds.
+    const auto historyWait = runner ? ShortcutRunner::historyWait : defaultLockWait;
     const IntentContext context{
         .clock = clock,
         .calendar = Calendar::current(),
-        .openHistory = [group = appGroup()] { return VentaroStorage::container(false, group, false); },
-        .sharedDefaults = *sharedDefaults,
+        .openHistory = [group = appGroup(), historyWait] {
+            return IntentHistory::read(storeLocation::storeFile(group), historyWait);
+        },
+        .sharedDefaults = [] { return AppGroup::defaults(); },
     };
-    if (arguments.size() == 1 && arguments.front() == IntentCommand::runnerCommand) {
-        ShortcutRunner runner(context, [](const VentaroLink& link) { LinkLauncher::open(link); });
-        if (!runner.publish(QDBusConnection::sessionBus())) {
+    if (runner) {
+        ShortcutRunner shortcuts(context, [scripted](const VentaroLink& link, const QByteArray& token) {
+            LinkLauncher::open(link, scripted, token);
+        });
+        if (!shortcuts.publish(QDBusConnection::sessionBus())) {
             std::fprintf(stderr, "Could not offer the shortcuts on the session bus.\n");
             return 1;
         }
         return QCoreApplication::exec();
     }
-    const IntentCommandResult result = IntentCommand::run(arguments, context, &LinkLauncher::open);
+    // A command typed in a terminal passes on the token its launcher gave it, if any.
+    const IntentCommandResult result = IntentCommand::run(arguments, context, [scripted](const VentaroLink& link) {
+        return LinkLauncher::open(link, scripted, SingleInstance::activationToken());
+    });
     std::fputs(result.output.c_str(), stdout);
     std::fputs(result.error.c_str(), stderr);
     return result.exitCode;
@@ -109,7 +121,9 @@ int runIntent(int argc, char** argv, const std::vector<std::string>& arguments) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string_view(argv[1]) == "intent") return runIntent(argc, argv, {argv + 2, argv + argc});
+    const bool scriptedFromEnvironment = qEnvironmentVariable("PNEUMORA_SCRIPTED_DEVICES") == QLatin1String("1");
+    if (argc > 1 && std::string_view(argv[1]) == "intent")
+        return runIntent(argc, argv, {argv + 2, argv + argc}, scriptedFromEnvironment);
 
     // Widgets only for the message box of a failed start.
     QApplication application(argc, argv);
@@ -117,7 +131,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("pneumora"));
 
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    const auto parsed = AppOptions::parse(arguments, qEnvironmentVariable("PNEUMORA_SCRIPTED_DEVICES") == "1");
+    const auto parsed = AppOptions::parse(arguments, scriptedFromEnvironment);
     if (!parsed.options) {
         std::fprintf(stderr, "%s\n%s\n", parsed.error.c_str(), AppOptions::usage().c_str());
         return 2;
@@ -125,11 +139,12 @@ int main(int argc, char** argv) {
     const AppOptions& options = *parsed.options;
 
     // A run on the scripted devices keeps its settings and history apart from the user's, and
-    // leaves the user's links to the user's own instance.
+    // takes links on a socket apart from the user's own instance. A run that only takes a picture
+    // neither hands over nor takes links.
     if (options.scriptedDevices) QStandardPaths::setTestModeEnabled(true);
     SingleInstance instance;
-    if (!options.scriptedDevices) {
-        const QString socket = SingleInstance::socketPath();
+    if (!options.grabFile) {
+        const QString socket = LinkSocket::path(options.scriptedDevices);
         if (SingleInstance::handOver(socket, options.link.value_or(std::string()))) return 0;
         instance.listen(socket);
     }

@@ -17,7 +17,8 @@ namespace ventaro {
 
 IntentResult StartTodaySessionIntent::perform(const IntentContext& context) {
     // The settings as saved now, not as a running app holds them.
-    const ProfileStore profile(context.sharedDefaults);
+    const std::unique_ptr<Defaults> settings = context.sharedDefaults();
+    const ProfileStore profile(*settings);
     const auto sessions = TodayPlan::sessions(profile.pinnedCategories(), profile.focusByCategory(),
                                               context.clock.now(), context.calendar);
     std::set<std::int64_t> done;
@@ -50,8 +51,9 @@ GetStaticPersonalBestIntent::Answer GetStaticPersonalBestIntent::perform(const I
         .where(&ApneaRecord::Values::duration, Comparison::greater, -infinity)
         .sortBy(&ApneaRecord::Values::duration, SortOrder::reverse)
         .limit(1);
-    ModelContainer container = context.openHistory();
-    const auto records = container.mainContext().fetch(longest);
+    std::optional<ModelContainer> container = context.openHistory();
+    if (!container) return {{}, std::string(noTest)};
+    const auto records = container->mainContext().fetch(longest);
     if (records.empty()) return {{}, std::string(noTest)};
     const std::string text = FreedivingTables::format(records.front()->duration());
     return {text, "Your static personal best is " + text + "."};
@@ -60,9 +62,10 @@ GetStaticPersonalBestIntent::Answer GetStaticPersonalBestIntent::perform(const I
 GetCurrentStreakIntent::Answer GetCurrentStreakIntent::perform(const IntentContext& context) {
     FetchDescriptor<TrainingRecord> all;
     all.fetchOnly(&TrainingRecord::Values::date);
-    ModelContainer container = context.openHistory();
+    std::optional<ModelContainer> container = context.openHistory();
     std::vector<Date> dates;
-    for (const auto& record : container.mainContext().fetch(all)) dates.push_back(record->date());
+    if (container)
+        for (const auto& record : container->mainContext().fetch(all)) dates.push_back(record->date());
     const std::int64_t days = Streak::current(dates, context.clock.now(), context.calendar);
     return {days, "Your streak is " + std::to_string(days) + " day" + (days == 1 ? "" : "s") + "."};
 }

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Pneumora/App/ScreenModelFixture.h"
+#include "Pneumora/Shortcuts/IntentFixture.h"
 #include "Pneumora/Shortcuts/VentaroShortcuts.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroCore/SportCatalog.h"
@@ -25,11 +25,10 @@ const Date now = fixtures::wednesdayMorning;
 const Date startOfToday = wallClock(2024, 3, 6, 0, 0, 1);
 
 // The intents on the fixture's store file, which they open themselves, in Berlin.
-class AppIntents : public fixtures::ScreenModelFixture {
+class AppIntents : public fixtures::IntentFixture {
 protected:
-    IntentContext intents{clock, berlin, [this] { return test::openStore(folder.path() / "history.store"); },
-                          defaults};
-    IntentContext broken{clock, berlin, []() -> ModelContainer { throw DatabaseError("disk on fire"); }, defaults};
+    IntentContext broken{clock, berlin, []() -> ModelContainer { throw DatabaseError("disk on fire"); },
+                         intents.sharedDefaults};
 
     void hold(double seconds) {
         context.insert(std::make_shared<ApneaRecord>(now - day, seconds, 60));

@@ -22,3 +22,6 @@ set(tests
   ShortcutRunnerTest.cpp
   ShortcutSearchTest.cpp
 )
+set(test_support
+  IntentFixture.h
+)

@@ -41,8 +41,10 @@ IntentCommandResult run(const std::vector<std::string>& arguments, const IntentC
     if (arguments.empty()) return usageError("Missing intent.");
     const std::string& command = arguments.front();
     const bool single = arguments.size() == 1;
+    const bool takesNoArgument = command == "start-today" || command == "static-best" || command == "streak";
+    if (takesNoArgument && !single) return usageError("Unexpected argument: " + arguments[1]);
     try {
-        if (command == "start-today" && single) {
+        if (command == "start-today") {
             const IntentResult result = StartTodaySessionIntent::perform(context);
             return opened(result.link, result.dialog, open);
         }
@@ -56,9 +58,8 @@ IntentCommandResult run(const std::vector<std::string>& arguments, const IntentC
             if (const auto* message = std::get_if<std::string>(&sport)) return {1, {}, *message + "\n"};
             return opened(OpenCategoryIntent{std::get<SportCategoryEntity>(sport)}.perform().link, {}, open);
         }
-        if (command == "static-best" && single)
-            return {0, GetStaticPersonalBestIntent::perform(context).dialog + "\n", {}};
-        if (command == "streak" && single) return {0, GetCurrentStreakIntent::perform(context).dialog + "\n", {}};
+        if (command == "static-best") return {0, GetStaticPersonalBestIntent::perform(context).dialog + "\n", {}};
+        if (command == "streak") return {0, GetCurrentStreakIntent::perform(context).dialog + "\n", {}};
     } catch (const DatabaseError& error) {
         return {1, {}, VentaroStorage::openFailureMessage(error) + "\n"};
     }

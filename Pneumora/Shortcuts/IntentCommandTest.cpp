@@ -3,17 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Pneumora/App/ScreenModelFixture.h"
+#include "Pneumora/Shortcuts/IntentFixture.h"
 #include "VentaroStorage/DatabaseError.h"
 
 namespace ventaro {
 namespace {
 
-using testing::berlin;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class IntentCommandTest : public fixtures::ScreenModelFixture {
+class IntentCommandTest : public fixtures::IntentFixture {
 protected:
     IntentCommandResult run(const std::vector<std::string>& arguments) {
         return IntentCommand::run(arguments, intents, [this](const VentaroLink& link) {
@@ -22,8 +21,6 @@ protected:
         });
     }
 
-    IntentContext intents{clock, berlin, [this] { return test::openStore(folder.path() / "history.store"); },
-                          defaults};
     std::vector<std::string> opened;
     bool appOpens = true;
 };
@@ -34,6 +31,10 @@ TEST_F(IntentCommandTest, TheAnsweringIntentsPrintTheirSentence) {
     EXPECT_EQ(streak.output, "Your streak is 0 days.\n");
     EXPECT_EQ(run({"static-best"}).output, "There is no static apnea test yet. Take one in Freediving.\n");
     EXPECT_THAT(opened, IsEmpty());
+
+    intents.openHistory = [] { return std::optional<ModelContainer>(); };  // a user without a history yet
+    EXPECT_EQ(run({"streak"}).output, "Your streak is 0 days.\n");
+    EXPECT_EQ(run({"static-best"}).output, "There is no static apnea test yet. Take one in Freediving.\n");
 
     intents.openHistory = []() -> ModelContainer { throw DatabaseError("no disk"); };
     const auto failed = run({"streak"});
@@ -65,10 +66,18 @@ TEST_F(IntentCommandTest, UnknownSportsAndCommandsAreRefused) {
     EXPECT_EQ(chess.error, "No sport matches “chess”.\n");
     EXPECT_EQ(run({"open-sport", "sports"}).error,
               "“sports” matches several sports: Combat Sports, Endurance Sports, Racket Sports, Strength Sports.\n");
-    for (const auto& arguments : std::vector<std::vector<std::string>>{{}, {"dance"}, {"streak", "now"}, {"open-sport"}}) {
+    const std::pair<std::vector<std::string>, std::string> refusals[] = {
+        {{}, "Missing intent."},
+        {{"dance"}, "Unexpected intent: dance"},
+        {{"streak", "now"}, "Unexpected argument: now"},
+        {{"start-today", "please"}, "Unexpected argument: please"},
+        {{"static-best", "static-best"}, "Unexpected argument: static-best"},
+        {{"open-sport"}, "Missing sport."},
+    };
+    for (const auto& [arguments, message] : refusals) {
         const auto refused = run(arguments);
         EXPECT_EQ(refused.exitCode, 2);
-        EXPECT_THAT(refused.error, ::testing::HasSubstr(IntentCommand::usage()));
+        EXPECT_EQ(refused.error, message + "\n" + IntentCommand::usage() + "\n");
     }
     EXPECT_THAT(opened, IsEmpty());
 }

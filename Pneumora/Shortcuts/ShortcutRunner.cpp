@@ -58,11 +58,16 @@ RemoteActions ShortcutRunner::Actions() { return {}; }
 
 RemoteMatches ShortcutRunner::Match(const QString& query) {
     RemoteMatches matches;
+    // After one answer the history could not give, the next would wait for it as long.
+    bool historyFailed = false;
     for (const ShortcutHit& hit : ShortcutSearch::search(query.toStdString())) {
+        const bool readsHistory =
+            hit.phrase.intent == IntentKind::staticPersonalBest || hit.phrase.intent == IntentKind::currentStreak;
+        if (readsHistory && historyFailed) continue;
         try {
             matches.append(remote(hit));
         } catch (const DatabaseError&) {
-            // An answer the history cannot give is not offered.
+            historyFailed = true;  // an answer the history cannot give is not offered
         }
     }
     return matches;
@@ -90,12 +95,17 @@ RemoteMatch ShortcutRunner::remote(const ShortcutHit& hit) {
 
 void ShortcutRunner::Run(const QString& matchId, const QString&) {
     const std::string id = matchId.toStdString();
+    const QByteArray token = std::exchange(token_, {});
     if (id == "start-today") {
-        if (const auto link = StartTodaySessionIntent::perform(context_).link) open_(*link);
+        if (const auto link = StartTodaySessionIntent::perform(context_).link) open_(*link, token);
     } else if (id.starts_with(sportPrefix)) {
         const auto found = SportCategoryQuery::entities(std::vector{id.substr(sportPrefix.size())});
-        if (!found.empty()) open_(*OpenCategoryIntent{found.front()}.perform().link);
+        if (!found.empty()) open_(*OpenCategoryIntent{found.front()}.perform().link, token);
     }
+}
+
+void ShortcutRunner::SetActivationToken(const QString& token) {
+    token_ = token.toUtf8();
 }
 
 }  // namespace ventaro

@@ -3,10 +3,14 @@
 // The shortcuts on a desktop's search: a runner on the session bus that speaks the
 // org.kde.krunner1 interface (KRunner and the launchers that follow it). Match offers the phrases
 // a search text points at; the two answering intents answer right in their match. Run opens the
-// app on a start-today or sport match. Main thread only.
+// app on a start-today or sport match, planned from the settings as they are then. Main thread
+// only: every query waits for the one before, so an answer that needs the history gives up soon
+// when another process holds it (historyWait) and is left out.
 
+#include <chrono>
 #include <functional>
 
+#include <QByteArray>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QList>
@@ -56,8 +60,11 @@ public:
     static constexpr const char* serviceName = "app.pneumora.Runner";
     static constexpr const char* objectPath = "/runner";
     static constexpr const char* iconName = "pneumora";
+    // How long an answer waits for the history when another process holds its lock.
+    static constexpr std::chrono::milliseconds historyWait{250};
 
-    using OpenLink = std::function<void(const VentaroLink&)>;
+    // Opens the app on the link, with the token that lets it raise its window (empty without one).
+    using OpenLink = std::function<void(const VentaroLink&, const QByteArray& token)>;
 
     ShortcutRunner(IntentContext context, OpenLink open, QObject* parent = nullptr);
 
@@ -68,12 +75,15 @@ public slots:
     RemoteActions Actions();
     RemoteMatches Match(const QString& query);
     void Run(const QString& matchId, const QString& actionId);
+    // The desktop's token for the Run that follows.
+    void SetActivationToken(const QString& token);
 
 private:
     RemoteMatch remote(const ShortcutHit& hit);
 
     IntentContext context_;
     OpenLink open_;
+    QByteArray token_;
 };
 
 }  // namespace ventaro

@@ -3,6 +3,8 @@
 
 #include "Pneumora/Shortcuts/ShortcutRunner.h"
 
+#include <sqlite3.h>
+
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QProcess>
@@ -11,19 +13,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Pneumora/App/ScreenModelFixture.h"
+#include "Pneumora/Shortcuts/IntentFixture.h"
+#include "VentaroPlatform/JsonFileDefaults.h"
 #include "VentaroStorage/ApneaRecord.h"
+#include "VentaroStorage/DatabaseError.h"
+#include "VentaroStorage/ProfileStore.h"
 
 namespace ventaro {
 namespace {
 
-using testing::berlin;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 constexpr int busStartMs = 10000;
 
-class ShortcutRunnerTest : public fixtures::ScreenModelFixture {
+class ShortcutRunnerTest : public fixtures::IntentFixture {
 protected:
     void SetUp() override {
         const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
@@ -61,10 +65,13 @@ protected:
         return qdbus_cast<RemoteMatches>(reply.arguments().front());
     }
 
-    IntentContext intents{clock, berlin, [this] { return test::openStore(folder.path() / "history.store"); },
-                          defaults};
     std::vector<std::string> opened;
-    ShortcutRunner runner{intents, [this](const VentaroLink& link) { opened.push_back(link.url().value_or(std::string())); }};
+    ShortcutRunner::OpenLink record = [this](const VentaroLink& link, const QByteArray& token) {
+        opened.push_back(link.url().value_or(std::string()));
+        tokens.push_back(token);
+    };
+    std::vector<QByteArray> tokens;
+    ShortcutRunner runner{intents, record};
     QProcess bus;
     std::unique_ptr<QDBusConnection> serverBus;
     std::unique_ptr<QDBusConnection> clientBus;
@@ -96,11 +103,67 @@ TEST_F(ShortcutRunnerTest, MatchOffersPhrasesAndAnswersInPlace) {
     EXPECT_EQ(actions.signature(), "a(sss)");
 }
 
+TEST_F(ShortcutRunnerTest, AnswersCarryOnWhileAnotherProcessHoldsTheHistorysWriteLock) {
+    train(clock.now() - 60);
+    const auto store = folder.path() / "history.store";
+    sqlite3* writer = nullptr;  // another process in the middle of a save
+    ASSERT_EQ(sqlite3_open(store.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE; DELETE FROM \"TrainingRecord\"", nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(writer);
+    IntentContext reading = intents;
+    reading.openHistory = [store] { return IntentHistory::read(store, ShortcutRunner::historyWait); };
+    ShortcutRunner held(reading, record);
+    const RemoteMatches matches = held.Match("Pneumora streak");
+    ASSERT_EQ(matches.size(), 1);
+    EXPECT_EQ(matches[0].text, "Your streak is 1 day.");  // what is saved, not the save under way
+    EXPECT_EQ(held.Match("my static personal best")[0].text, "There is no static apnea test yet. Take one in Freediving.");
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+}
+
+TEST_F(ShortcutRunnerTest, AHistoryThatCannotBeReadLeavesItsAnswersOutAndIsAskedOncePerQuery) {
+    int reads = 0;
+    IntentContext failing = intents;
+    failing.openHistory = [&reads]() -> std::optional<ModelContainer> {
+        ++reads;
+        throw DatabaseError("database is locked");
+    };
+    ShortcutRunner locked(failing, record);
+    EXPECT_THAT(locked.Match("Get my Pneumora"), IsEmpty());  // the best and the streak
+    EXPECT_EQ(reads, 1);
+    const RemoteMatches offers = locked.Match("Pneumora");
+    EXPECT_EQ(reads, 2);
+    ASSERT_FALSE(offers.isEmpty());
+    for (const RemoteMatch& offer : offers) EXPECT_TRUE(offer.id == "start-today" || offer.id.startsWith("open-sport:")) << offer.id.toStdString();
+}
+
+TEST_F(ShortcutRunnerTest, StartTodayPlansFromTheSettingsSavedAtTheRun) {
+    const auto settings = folder.path() / "shared.json";
+    IntentContext saved = intents;
+    saved.sharedDefaults = [settings] { return std::make_unique<JsonFileDefaults>(settings); };
+    ShortcutRunner running(saved, record);
+    JsonFileDefaults app(settings);
+    ProfileStore(app).setPinnedCategories({});
+    running.Run("start-today", {});
+    ProfileStore(app).setPinnedCategories({"golf"});
+    running.Run("start-today", {});
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], "pneumora://today");
+    EXPECT_THAT(opened[1], ::testing::StartsWith("pneumora://start?category=golf&exercise="));
+}
+
 TEST_F(ShortcutRunnerTest, RunOpensTheAppOnlyForTheOpeningIntents) {
     profile.setPinnedCategories({});
     for (const char* id : {"open-sport:golf", "start-today", "streak", "static-best", "open-sport:chess", "rm -rf"})
         EXPECT_EQ(call("Run", {QString::fromUtf8(id), QString()}).type(), QDBusMessage::ReplyMessage) << id;
     EXPECT_THAT(opened, ElementsAre("pneumora://category?id=golf", "pneumora://today"));
+}
+
+TEST_F(ShortcutRunnerTest, TheDesktopsTokenGoesWithTheRunThatFollowsIt) {
+    EXPECT_EQ(call("SetActivationToken", {QStringLiteral("kwin-1_TIME5")}).type(), QDBusMessage::ReplyMessage);
+    call("Run", {QStringLiteral("open-sport:golf"), QString()});
+    call("Run", {QStringLiteral("open-sport:golf"), QString()});
+    EXPECT_THAT(tokens, ElementsAre("kwin-1_TIME5", ""));
 }
 
 }  // namespace

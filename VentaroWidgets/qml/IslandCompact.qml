@@ -33,6 +33,9 @@ Rectangle {
         color: island.activity.phaseColor
         font.pixelSize: island.activity.compactShowsCountdown ? WidgetStyle.body : WidgetStyle.caption
         font.weight: Font.DemiBold
+        // A countdown of an hour or more ("61:00") shrinks into the frame rather than being cut.
+        fontSizeMode: island.activity.compactShowsCountdown ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: WidgetStyle.caption2
         elide: Text.ElideRight
         textFormat: Text.PlainText
     }

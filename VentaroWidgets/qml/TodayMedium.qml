@@ -10,6 +10,12 @@ ColumnLayout {
 
     spacing: 8
 
+    // The index of the session row at a point of this layout, or -1.
+    function rowAt(x, y) {
+        const row = childAt(x, y)
+        return row && row.objectName === "sessionRow" ? row.index : -1
+    }
+
     RowLayout {
         Layout.fillWidth: true
         Text {
@@ -43,8 +49,8 @@ ColumnLayout {
         model: layout.widget.rows
         delegate: TodaySessionRow {
             required property var modelData
+            required property int index
             session: modelData
-            widget: layout.widget
             Layout.fillWidth: true
         }
     }

@@ -2,12 +2,12 @@ import QtQuick
 import Ventaro.Widgets
 import QtQuick.Layouts
 
-// One session of the medium widget: icon, name and detail, and play or again; a tap opens it.
+// One session of the medium widget: icon, name and detail, and play or again. The widget opens
+// the session of the row that is tapped.
 RowLayout {
     id: row
 
     required property var session
-    required property TodayWidgetModel widget
 
     objectName: "sessionRow"
     spacing: 10
@@ -45,6 +45,4 @@ RowLayout {
         color: WidgetStyle.secondary
         font.pixelSize: WidgetStyle.caption
     }
-
-    TapHandler { onTapped: row.widget.open(row.session.link) }
 }

@@ -11,6 +11,7 @@ Rectangle {
     // The accessories lie on the lock screen's wallpaper on a phone; on a desktop they need a ground.
     color: WidgetStyle.background
     radius: widget.layout === "inline" ? height / 2 : widget.layout === "circular" ? width / 2 : 20
+    implicitHeight: content.item ? content.item.implicitHeight + 2 * content.anchors.margins : 0
 
     Loader {
         id: content
@@ -27,9 +28,14 @@ Rectangle {
         }
     }
 
-    // The medium widget opens the Today tab outside its rows; the others open the next session.
+    // One handler for the whole widget, so that a tap opens one link: the medium layout's row
+    // under the tap, or the widget's own link.
     TapHandler {
-        onTapped: view.widget.open(view.widget.layout === "medium" ? view.widget.todayLink : view.widget.nextLink)
+        onTapped: (eventPoint) => {
+            const rows = content.item
+            const point = view.mapToItem(rows, eventPoint.position)
+            view.widget.tap(rows.rowAt ? rows.rowAt(point.x, point.y) : -1)
+        }
     }
 
     Component { id: small; TodaySmall { widget: view.widget } }

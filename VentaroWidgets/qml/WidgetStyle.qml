@@ -7,6 +7,7 @@ QtObject {
     readonly property color secondary: "#8a8a8a"
     readonly property color background: "#f2f2f7"
     readonly property string symbolFamily: "Material Icons"
+    readonly property int caption2: 11
     readonly property int caption: 12
     readonly property int subheadline: 15
     readonly property int callout: 16

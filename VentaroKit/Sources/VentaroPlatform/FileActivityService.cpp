@@ -25,10 +25,15 @@ bool isIdentifier(std::string_view id) {
     return text == QUuid::fromString(text).toString(QUuid::WithoutBraces) && !QUuid::fromString(text).isNull();
 }
 
+// Far more than any activity the app writes; a larger file is not an activity, and reading it
+// whole would let whoever wrote it hold the reader's memory.
+constexpr qint64 largestActivity = 64 * 1024;
+
 std::optional<Json> readActivity(const std::filesystem::path& file) {
     QFile source(qtPath(file));
     if (!source.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray text = source.readAll();
+    const QByteArray text = source.read(largestActivity + 1);
+    if (text.size() > largestActivity) return std::nullopt;
     return json::decodeOrAbsent([&] {
         Json activity = json::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
         json::requireObject(activity, "activity");

@@ -29,7 +29,7 @@ public:
     void end(const std::string& id, Completion done) override;
 
     // The activity's stored form, {"attributes": …, "state": …}, for the widget that shows it;
-    // absent when it has ended or its file cannot be read.
+    // absent when it has ended, its file cannot be read or is larger than any activity.
     std::optional<Json> read(const std::string& id) const;
 
 private:

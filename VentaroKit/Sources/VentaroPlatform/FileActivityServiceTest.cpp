@@ -114,5 +114,14 @@ TEST_F(FileActivityServiceTest, ADamagedActivityIsStillListedAndEnded) {
     EXPECT_THAT(service.activities(), IsEmpty());
 }
 
+TEST_F(FileActivityServiceTest, AFileLargerThanAnyActivityIsNotRead) {
+    const std::string id = service.request(Json{{"title", "Circle"}}, Json::object());
+    for (const auto& [titleLength, read] : {std::pair{std::size_t{60'000}, true}, std::pair{std::size_t{20'000'000}, false}}) {
+        std::ofstream(folder() / (id + ".json")) << Json{{"attributes", {{"title", std::string(titleLength, 'x')}}}, {"state", Json::object()}}.dump();
+        EXPECT_EQ(service.read(id).has_value(), read) << titleLength;
+    }
+    EXPECT_THAT(service.activities(), ElementsAre(id));
+}
+
 }  // namespace
 }  // namespace ventaro

@@ -15,15 +15,15 @@ namespace {
 std::shared_ptr<SqliteConnection> open(const ModelConfiguration& configuration) {
     using Mode = SqliteConnection::Mode;
     if (configuration.isStoredInMemoryOnly)
-        return std::make_shared<SqliteConnection>(configuration.url, Mode::inMemory);
+        return std::make_shared<SqliteConnection>(configuration.url, Mode::inMemory, configuration.lockWait);
     if (!configuration.allowsSave)
-        return std::make_shared<SqliteConnection>(configuration.url, Mode::readOnly);
+        return std::make_shared<SqliteConnection>(configuration.url, Mode::readOnly, configuration.lockWait);
 
     const auto folder = configuration.url.parent_path();
     std::error_code error;
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
     if (error) throw DatabaseError(fmt::format("{} ({})", error.message(), folder.string()));
-    auto connection = std::make_shared<SqliteConnection>(configuration.url, Mode::readWrite);
+    auto connection = std::make_shared<SqliteConnection>(configuration.url, Mode::readWrite, configuration.lockWait);
     // Takes effect only when the file is new. A session trace (tens of kilobytes) then spans a
     // few pages instead of a long chain of small ones, which makes saving and reading history
     // several times faster.

@@ -10,11 +10,6 @@
 namespace ventaro {
 
 namespace {
-// How long a write waits for another connection's write to finish before it fails.
-constexpr int busyTimeoutMs = 5000;
-}  // namespace
-
-namespace {
 // Each in-memory database has a name of its own, so that another connection can reach it.
 std::string memoryName() {
     static std::atomic<std::uint64_t> next{0};
@@ -35,11 +30,11 @@ int openFlags(SqliteConnection::Mode mode) {
 }
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& path, Mode mode)
-    : SqliteConnection(mode == Mode::inMemory ? memoryName() : path.string(), openFlags(mode), mode) {}
+SqliteConnection::SqliteConnection(const std::filesystem::path& path, Mode mode, std::chrono::milliseconds lockWait)
+    : SqliteConnection(mode == Mode::inMemory ? memoryName() : path.string(), openFlags(mode), mode, lockWait) {}
 
-SqliteConnection::SqliteConnection(const std::string& name, int flags, Mode mode)
-    : mode_(mode), name_(name), flags_(flags) {
+SqliteConnection::SqliteConnection(const std::string& name, int flags, Mode mode, std::chrono::milliseconds lockWait)
+    : mode_(mode), name_(name), flags_(flags), lockWait_(lockWait) {
     const int result = sqlite3_open_v2(name.c_str(), &database_, flags, nullptr);
     if (result != SQLITE_OK) {
         std::string message = database_ != nullptr ? sqlite3_errmsg(database_) : sqlite3_errstr(result);
@@ -54,11 +49,11 @@ SqliteConnection::SqliteConnection(const std::string& name, int flags, Mode mode
         throw DatabaseError(fmt::format("the file cannot be written ({})", name));
     }
     sqlite3_extended_result_codes(database_, 1);
-    sqlite3_busy_timeout(database_, busyTimeoutMs);
+    sqlite3_busy_timeout(database_, static_cast<int>(lockWait_.count()));
 }
 
 std::shared_ptr<SqliteConnection> SqliteConnection::another() const {
-    return std::shared_ptr<SqliteConnection>(new SqliteConnection(name_, flags_, mode_));
+    return std::shared_ptr<SqliteConnection>(new SqliteConnection(name_, flags_, mode_, lockWait_));
 }
 
 SqliteConnection::~SqliteConnection() {

@@ -4,6 +4,7 @@
 // in-memory database of this process. Statements that run again and again are prepared once and
 // kept. A connection is used by one thread at a time; another() opens one more for another thread.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "VentaroStorage/ModelConfiguration.h"
 #include "VentaroStorage/SqliteStatement.h"
 
 struct sqlite3;
@@ -22,9 +24,10 @@ class SqliteConnection {
 public:
     enum class Mode { readWrite, readOnly, inMemory };
 
-    // Throws DatabaseError with SQLite's description when the database cannot be opened, or
-    // cannot be written in read-write mode.
-    SqliteConnection(const std::filesystem::path& path, Mode mode);
+    // A statement waits up to lockWait for another connection's lock before it fails. Throws
+    // DatabaseError with SQLite's description when the database cannot be opened, or cannot be
+    // written in read-write mode.
+    SqliteConnection(const std::filesystem::path& path, Mode mode, std::chrono::milliseconds lockWait = defaultLockWait);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -60,12 +63,13 @@ public:
     std::int64_t lastInsertRowID() const;
 
 private:
-    SqliteConnection(const std::string& name, int flags, Mode mode);
+    SqliteConnection(const std::string& name, int flags, Mode mode, std::chrono::milliseconds lockWait);
 
     sqlite3* database_ = nullptr;
     Mode mode_;
     std::string name_;  // what sqlite3_open_v2 was given
     int flags_ = 0;
+    std::chrono::milliseconds lockWait_;
     std::unordered_map<std::string, std::unique_ptr<SqliteStatement>> statements_;
 };
 
