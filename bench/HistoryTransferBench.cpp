@@ -20,6 +20,7 @@
 
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/History/HistoryTransfer.h"
+#include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/InProcessServiceDiscovery.h"
 #include "VentaroPlatform/QtClock.h"
 #include "VentaroStorage/ModelContext.h"
@@ -74,6 +75,7 @@ void importFileStall(benchmark::State& state) {
         std::ofstream(file, std::ios::binary) << bytes;
     }
     QtClock clock;
+    const InMemoryDefaults standardDefaults;
     double stall = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -82,7 +84,7 @@ void importFileStall(benchmark::State& state) {
         std::filesystem::copy_file(folder.file("half.store"), store);
         ModelContainer container = openStore(store);
         HistoryStore history(container.mainContext(), clock);
-        HistoryTransfer transfer(history, nullptr);
+        HistoryTransfer transfer(history, nullptr, standardDefaults);
         state.ResumeTiming();
 
         transfer.importFile(QUrl::fromLocalFile(QString::fromStdString(file.string())));
