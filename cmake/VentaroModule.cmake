@@ -3,6 +3,16 @@
 #
 #   ventaro_module(NAME <target> SOURCES ... [TESTS ...] [TEST_SUPPORT ...]
 #                  [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [TEST_DEPS ...] [TEST_MAIN <target>])
+# Test sources compile in batches: most of a test file's time goes into the same GoogleTest, Qt and
+# project headers, and a batch parses them once. Batches stay small, so changing one test rebuilds
+# only a few. Files of a batch share one translation unit, so a test file whose helpers would meet
+# another's keeps them in a namespace named after the file rather than an anonymous one.
+function(ventaro_batch_test_sources target)
+  if(VENTARO_BATCH_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
 function(ventaro_module)
   cmake_parse_arguments(M "" "NAME;TEST_MAIN"
                         "SOURCES;TESTS;TEST_SUPPORT;PUBLIC_DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
@@ -12,6 +22,7 @@ function(ventaro_module)
 
   if(VENTARO_TESTS AND M_TESTS)
     add_executable(${M_NAME}Tests ${M_TESTS} ${M_TEST_SUPPORT})
+    ventaro_batch_test_sources(${M_NAME}Tests)
     if(M_TEST_MAIN)
       set(main ${M_TEST_MAIN})
     else()

@@ -5,7 +5,7 @@
 #include <QVariantMap>
 
 namespace ventaro {
-namespace {
+namespace custom_dials_editor_model_test {
 
 constexpr int all = CustomDialsEditorModel::allLevels;
 constexpr int intermediate = static_cast<int>(TrainingLevel::intermediate);

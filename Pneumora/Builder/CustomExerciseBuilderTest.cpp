@@ -17,7 +17,7 @@
 #include "VentaroStorage/StorageTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace custom_exercise_builder_test {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

@@ -9,7 +9,7 @@
 #include "Pneumora/Builder/CustomSegmentEditorModel.h"
 
 namespace ventaro {
-namespace {
+namespace custom_pattern_editor_model_test {
 
 using ::testing::ElementsAre;
 

@@ -9,7 +9,7 @@
 #include <QVariantMap>
 
 namespace ventaro {
-namespace {
+namespace custom_per_level_field_model_test {
 
 enum class Quantity { length, target };
 constexpr int all = CustomPerLevelFieldModel::allLevels;

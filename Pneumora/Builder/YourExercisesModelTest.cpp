@@ -8,7 +8,7 @@
 #include "VentaroStorage/StorageTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace your_exercises_model_test {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

@@ -1,5 +1,7 @@
 #include "Pneumora/Tests/ApneaTestModel.h"
 
+#include <optional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -44,6 +46,11 @@ protected:
         std::vector<Kind> kinds;
         for (const auto& call : activityService.calls) kinds.push_back(call.kind);
         return kinds;
+    }
+    // None when the test asked for no activity at all.
+    std::optional<Kind> lastActivityCall() const {
+        if (activityService.calls.empty()) return std::nullopt;
+        return activityService.calls.back().kind;
     }
     State lastActivityState() const { return State::fromJson(activityService.calls.back().state); }
     std::vector<std::shared_ptr<ApneaRecord>> stored() { return context().freshContext()->fetch<ApneaRecord>(); }
@@ -121,7 +128,7 @@ TEST_F(ApneaTestModelTest, TheFirstContractionIsMarkedOnceAndTheStopShowsTheResu
     EXPECT_EQ(model.timeline(), nullptr);  // no oximeter, no vitals block
     EXPECT_EQ(haptics.played.back(), Haptic::mediumImpact);
     releaseActivities();
-    EXPECT_EQ(activityCalls().back(), Kind::end);
+    EXPECT_EQ(lastActivityCall(), Kind::end);
 }
 
 TEST_F(ApneaTestModelTest, CancellingACountdownEndsTheTestAndCloses) {
@@ -131,7 +138,7 @@ TEST_F(ApneaTestModelTest, CancellingACountdownEndsTheTestAndCloses) {
     EXPECT_EQ(model.phase(), "ready");
     EXPECT_EQ(dismissed, 1);
     releaseActivities();
-    EXPECT_EQ(activityCalls().back(), Kind::end);
+    EXPECT_EQ(lastActivityCall(), Kind::end);
     model.disappear();
     EXPECT_EQ(idleTimer.calls.back(), false);
 }

@@ -15,7 +15,7 @@
 #include "VentaroStorage/LungTestRecord.h"
 
 namespace ventaro {
-namespace {
+namespace lung_test_screen_model_test {
 
 using namespace fixtures;
 using ::testing::ElementsAre;

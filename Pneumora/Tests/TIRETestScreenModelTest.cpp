@@ -14,7 +14,7 @@
 #include "Pneumora/Tests/TIRETestText.h"
 
 namespace ventaro {
-namespace {
+namespace tire_test_screen_model_test {
 
 using namespace fixtures;
 using ::testing::ElementsAre;

@@ -9,7 +9,7 @@
 #include "VentaroStorage/StorageTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace training_result_model_test {
 
 using Figure = TrainingResultSummary::Figure;
 using ::testing::ElementsAre;

@@ -18,7 +18,7 @@
 #include "VentaroStorage/StorageTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace training_result_view_test {
 
 using namespace fixtures;
 using ::testing::IsEmpty;

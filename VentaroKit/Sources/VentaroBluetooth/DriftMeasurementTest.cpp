@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace ventaro {
-namespace {
+namespace drift_measurement_test {
 
 using Progress = DriftMeasurement::Progress;
 const std::vector<std::uint16_t> calibration = {40000, 40000, 0, 20000, 30000, 1000};

@@ -29,7 +29,7 @@ void PrintTo(const OximeterDeviceStatus& status, std::ostream* out) {
     if (status.kind == OximeterDeviceStatus::Kind::failed) *out << " \"" << status.message << "\"";
 }
 
-namespace {
+namespace oximeter_device_test {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

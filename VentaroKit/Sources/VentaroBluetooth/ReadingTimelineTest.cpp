@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace ventaro {
-namespace {
+namespace reading_timeline_test {
 
 // A date of these years: its doubles resolve about a tenth of a microsecond.
 const Date start{700000000.0};

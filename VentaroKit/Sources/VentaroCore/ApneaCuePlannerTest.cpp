@@ -8,7 +8,7 @@
 #include "VentaroCore/SessionCueTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace apnea_cue_planner_test {
 
 using Cues = std::vector<SessionCue>;
 using Phase = ApneaCuePlanner::Phase;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace ventaro {
-namespace {
+namespace base64_test {
 
 std::vector<std::uint8_t> bytesOf(std::string_view text) {
     return {text.begin(), text.end()};

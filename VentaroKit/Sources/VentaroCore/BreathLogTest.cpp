@@ -8,7 +8,7 @@
 #include "VentaroCore/Units.h"
 
 namespace ventaro {
-namespace {
+namespace breath_log_test {
 
 using Dir = BreathEntry::Direction;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace ventaro {
-namespace {
+namespace breath_peaks_test {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 namespace ventaro {
-namespace {
+namespace breath_work_tracker_test {
 
 using Direction = BreathTracker::Direction;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();

@@ -12,7 +12,7 @@
 #include "VentaroCore/CalendarTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace calendar_test {
 
 using testing::berlin;
 using testing::newYork;

@@ -9,7 +9,7 @@
 #include "VentaroCore/ExerciseTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace custom_exercise_draft_test {
 
 using Draft = CustomExerciseDraft;
 using End = Draft::SegmentEnd;

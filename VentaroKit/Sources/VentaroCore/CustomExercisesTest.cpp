@@ -9,7 +9,7 @@
 #include "VentaroCore/ExerciseTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace custom_exercises_test {
 
 using ::testing::ElementsAre;
 using testing::bareExercise;

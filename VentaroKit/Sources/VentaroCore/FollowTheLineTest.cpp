@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace ventaro {
-namespace {
+namespace follow_the_line_test {
 
 using Knot = FollowTheLine::Knot;
 using Knots = std::vector<Knot>;

@@ -8,7 +8,7 @@
 #include "VentaroCore/ExerciseCatalog.h"
 
 namespace ventaro {
-namespace {
+namespace freediving_tables_test {
 
 using FreedivingTables::Holds;
 constexpr TrainingLevel beginner = TrainingLevel::beginner;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace ventaro {
-namespace {
+namespace lung_model_test {
 
 using Sex = UserProfile::Sex;
 

@@ -9,7 +9,7 @@
 #include "VentaroCore/SampleScriptTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace lung_state_test {
 
 using ::testing::DoubleNear;
 using ::testing::ElementsAre;

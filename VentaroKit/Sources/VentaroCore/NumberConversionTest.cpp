@@ -9,7 +9,7 @@
 #include "VentaroCore/NumberFormat.h"
 
 namespace ventaro {
-namespace {
+namespace number_conversion_test {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace ventaro {
-namespace {
+namespace session_phase_test {
 
 using V = Exercise::Ventilation;
 using D = Exercise::Direction;

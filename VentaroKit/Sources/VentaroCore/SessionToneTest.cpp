@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace ventaro {
-namespace {
+namespace session_tone_test {
 
 using Note = SessionTone::Note;
 

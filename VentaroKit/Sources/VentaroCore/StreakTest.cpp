@@ -8,7 +8,7 @@
 #include "VentaroCore/CalendarTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace streak_test {
 
 using testing::berlin;
 using testing::newYork;

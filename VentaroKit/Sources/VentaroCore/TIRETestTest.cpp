@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace ventaro {
-namespace {
+namespace tire_test_test {
 
 constexpr double c = 1.01974428892;  // hPa → cmH₂O
 constexpr double step = 0.125;       // s; exact in binary, so sample times add up exactly

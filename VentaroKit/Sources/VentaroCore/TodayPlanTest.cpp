@@ -7,7 +7,7 @@
 #include "VentaroCore/CalendarTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace today_plan_test {
 
 using testing::berlin;
 using testing::newYork;

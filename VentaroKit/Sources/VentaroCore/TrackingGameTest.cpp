@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace ventaro {
-namespace {
+namespace tracking_game_test {
 
 // The target for a phase of completed swings, as the game draws it.
 double targetAt(double swings, double amplitude, double inspiratory, double expiratory) {

@@ -10,7 +10,7 @@
 #include "VentaroCore/SessionCueTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace training_cue_planner_test {
 
 using Cues = std::vector<SessionCue>;
 using Snapshot = TrainingCuePlanner::Snapshot;

@@ -11,7 +11,7 @@
 #include "VentaroSessions/CueDriverTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace apnea_cue_driver_test {
 
 using namespace fixtures;
 using ::testing::ElementsAre;

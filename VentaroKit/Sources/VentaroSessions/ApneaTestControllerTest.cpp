@@ -6,7 +6,7 @@
 #include "VentaroSessions/TrainingControllerTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace apnea_test_controller_test {
 
 using namespace fixtures;
 using Phase = ApneaTestController::Phase;

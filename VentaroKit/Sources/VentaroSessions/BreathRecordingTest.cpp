@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace ventaro {
-namespace {
+namespace breath_recording_test {
 
 using namespace std::chrono_literals;
 

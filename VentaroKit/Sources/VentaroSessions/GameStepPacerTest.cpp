@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace ventaro {
-namespace {
+namespace game_step_pacer_test {
 
 // The steps owed over `count` samples `periodMs` apart, the first one period after time 0.
 std::int64_t stepsOver(GameStepPacer& pacer, int periodMs, int count, int startMs = 0) {

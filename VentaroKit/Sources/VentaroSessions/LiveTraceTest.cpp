@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace ventaro {
-namespace {
+namespace live_trace_test {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

@@ -9,7 +9,7 @@
 #include "VentaroSessions/TrainingControllerTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace lung_test_controller_test {
 
 using namespace fixtures;
 using Phase = LungTestController::Phase;

@@ -12,7 +12,7 @@
 #include "VentaroSessions/TrainingControllerTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace sample_feed_test {
 
 using namespace fixtures;
 

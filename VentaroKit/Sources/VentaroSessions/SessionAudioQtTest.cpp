@@ -13,7 +13,7 @@
 #include "VentaroSessions/SessionAudio.h"
 
 namespace ventaro {
-namespace {
+namespace session_audio_qt_test {
 
 TEST(SessionAudioQt, PlaysAShortSessionsCues) {
     if (!audioServerReachable()) GTEST_SKIP() << "no audio server reachable; the test script starts one";

@@ -10,7 +10,7 @@
 #include "VentaroSessions/TrainingControllerTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace training_controller_test {
 
 using namespace fixtures;
 using Phase = TrainingController::Phase;

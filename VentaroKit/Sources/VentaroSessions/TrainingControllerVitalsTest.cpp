@@ -7,7 +7,7 @@
 #include "VentaroSessions/TrainingControllerTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace training_controller_vitals_test {
 
 using namespace fixtures;
 using Phase = TrainingController::Phase;

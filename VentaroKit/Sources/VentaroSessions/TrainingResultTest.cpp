@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace ventaro {
-namespace {
+namespace training_result_test {
 
 TEST(TrainingResultTest, QualityByCompliance) {
     struct Case {

@@ -5,7 +5,7 @@
 #include "VentaroSessions/TrainingControllerTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace vexo_game_controller_test {
 
 using namespace fixtures;
 

@@ -11,7 +11,7 @@
 #include "VentaroStorage/StorageTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace custom_exercise_record_test {
 
 Bytes bytesOf(const std::string& text) {
     return Bytes(text.begin(), text.end());

@@ -11,7 +11,7 @@
 #include "VentaroStorage/HistoryArchive.h"
 
 namespace ventaro {
-namespace {
+namespace history_archive_decoding_test {
 
 using ::testing::HasSubstr;
 

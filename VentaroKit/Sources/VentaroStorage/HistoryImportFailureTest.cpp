@@ -17,7 +17,7 @@
 #include "VentaroStorage/StorageTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace history_import_failure_test {
 
 Bytes bytesOf(std::string_view text) {
     return Bytes(text.begin(), text.end());

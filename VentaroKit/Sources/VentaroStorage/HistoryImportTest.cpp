@@ -15,7 +15,7 @@
 #include "VentaroStorage/StorageTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace history_import_test {
 
 using ::testing::HasSubstr;
 using Summary = HistoryArchive::ImportSummary;

@@ -20,7 +20,7 @@
 #include "VentaroStorage/VentaroStorage.h"
 
 namespace ventaro {
-namespace {
+namespace model_context_test {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;

@@ -7,7 +7,7 @@
 #include <sys/mman.h>
 
 namespace ventaro {
-namespace {
+namespace sync_frames_test {
 
 Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
 

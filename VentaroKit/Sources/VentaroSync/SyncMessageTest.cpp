@@ -5,7 +5,7 @@
 #include <string>
 
 namespace ventaro {
-namespace {
+namespace sync_message_test {
 
 Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
 std::string textOf(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 
+#include "VentaroUI/QmlTestSupport.h"
 #include "VentaroUI/SymbolFont.h"
 
 namespace ventaro::fixtures {
@@ -16,20 +17,8 @@ namespace {
 constexpr double step = 4;      // between the points looked at, in window pixels
 constexpr int tolerance = 3;    // per channel, for rounding in the renderer
 
-bool isShown(const QQuickItem* item) {
-    return item->isVisible() && item->opacity() > 0 && item->width() > 0 && item->height() > 0;
-}
-
 bool isText(const QQuickItem* item) {
     return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
-}
-
-QString describe(const QQuickItem* item) {
-    QString name = item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
-                                                : item->objectName();
-    const QString text = item->property("text").toString();
-    if (!text.isEmpty()) name += QStringLiteral(" \"%1\"").arg(text.left(40));
-    return name;
 }
 
 // Every shown item under root, root included; hidden or transparent branches are left out.

@@ -25,22 +25,10 @@ void collect(QtMsgType type, const QMessageLogContext& context, const QString& m
 
 constexpr double slack = 1;  // rounding of positions and text metrics
 
-bool isShown(const QQuickItem* item) {
-    return item->isVisible() && item->opacity() > 0 && item->width() > 0 && item->height() > 0;
-}
-
 bool isChecked(const QQuickItem* item) {
     if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
         return !item->property("text").toString().isEmpty();
     return item->inherits("QQuickControl");
-}
-
-QString describe(const QQuickItem* item) {
-    QString name = item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
-                                                : item->objectName();
-    const QString text = item->property("text").toString();
-    if (!text.isEmpty()) name += QStringLiteral(" \"%1\"").arg(text.left(40));
-    return name;
 }
 
 // Where a text draws: its box, widened to the lines it lays out when they do not fit in it.
@@ -120,6 +108,18 @@ void checkLayout(const QQuickItem* item, const QRectF& window, QStringList& prob
 }
 
 }  // namespace
+
+bool isShown(const QQuickItem* item) {
+    return item->isVisible() && item->opacity() > 0 && item->width() > 0 && item->height() > 0;
+}
+
+QString describe(const QQuickItem* item) {
+    QString name = item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
+                                                : item->objectName();
+    const QString text = item->property("text").toString();
+    if (!text.isEmpty()) name += QStringLiteral(" \"%1\"").arg(text.left(40));
+    return name;
+}
 
 QStringList layoutProblems(QQuickWindow& window) {
     QStringList problems;

@@ -26,6 +26,11 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 // Every such item, in tree order.
 std::vector<QQuickItem*> findItems(QQuickItem* root, const QString& prefix);
 
+// Whether the item is drawn at all: visible, not transparent, and not of zero size.
+bool isShown(const QQuickItem* item);
+// The item's object name, else its class, with the start of its text; for failure messages.
+QString describe(const QQuickItem* item);
+
 // Once the window has had a moment to settle, saves its picture as <folder>/<name>.png in the
 // working folder for review; the picture, null when it could not be taken or saved.
 QImage savePicture(QQuickWindow& window, const QString& folder, const QString& name);
