@@ -596,6 +596,20 @@ TEST_F(FilledHistoryScreensTest, EveryScreenShowsWithoutAWarning) {
     }
 }
 
+// A save elsewhere (a session, an import, a sync) while the Today tab shows the latest lung test:
+// the grid takes the new test without reading the table it replaces.
+TEST_F(FilledHistoryScreensTest, TodaysLatestLungTestFollowsASaveWithoutAWarning) {
+    settle();
+    QQuickItem* today = stack(QStringLiteral("today"));
+    EXPECT_EQ(text(findItem(today, QStringLiteral("measured_0"))), "4.60 L");
+    ModelContext& context = app->history().mainContext();
+    context.insert(std::make_shared<LungTestRecord>(clock.now() - 60, 4.8, 104, 152, 0, 0, 0));
+    context.save();
+    settle();
+    EXPECT_EQ(text(findItem(today, QStringLiteral("measured_0"))), "4.80 L");
+    EXPECT_THAT(warnings.messages(), IsEmpty());
+}
+
 // The main road on a store file: a Training tab row, the setup form, zeroing and the player with a
 // breathing trainer and a worn oximeter, the result saved, read back from the file, and counted on
 // the Today tab.
