@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickWindow>
@@ -240,6 +241,41 @@ TEST_F(ScreensTest, TheRestartDialogAsksOverItsOwnBackgroundAndEscapeCancelsIt) 
     EXPECT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
     EXPECT_EQ(text(findItem(layer, QStringLiteral("sessionTime"))), time);  // the session goes on
 }
+
+// The dialog's height follows its wrapping text without a binding loop at any text size a user
+// may pick (the fixture fails on the warning).
+class LargerTextDialogTest : public ScreenFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        QFont larger = standardFont;
+        larger.setPixelSize(GetParam());
+        QGuiApplication::setFont(larger);
+        ScreenFixture::SetUp();
+    }
+    void TearDown() override {
+        ScreenFixture::TearDown();
+        QGuiApplication::setFont(standardFont);
+    }
+
+    const QFont standardFont = QGuiApplication::font();
+};
+
+TEST_P(LargerTextDialogTest, TheRestartDialogOpensWithoutABindingLoop) {
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    clock.advance(25);  // a restart asks once the session has run a while
+    settle();
+    click(findItem(layer, QStringLiteral("restartButton")));
+    QObject* dialog = layer->findChild<QObject*>(QStringLiteral("restartDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }));
+    EXPECT_THAT(warnings.messages(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelSizes, LargerTextDialogTest, ::testing::Range(14, 32, 2),
+                         [](const ::testing::TestParamInfo<int>& info) { return "px" + std::to_string(info.param); });
 
 // A desktop user's keys: Return presses the focused button, Escape closes the flow as its Close
 // does, and does nothing while a session runs (it has no Close then).
