@@ -107,6 +107,30 @@ TEST_F(SyncScreenTest, TheSheetLooksForDevicesAndListsThoseItFinds) {
     EXPECT_EQ(item("syncModel"), nullptr);
 }
 
+// Without the discovery daemon nothing can be found: the sheet says what is missing and does not
+// go on looking.
+TEST_F(SyncScreenTest, WithoutAvahiTheSheetSaysWhatIsMissingAndStopsLooking) {
+    show({390, 844});
+    const QString notRunning = QStringLiteral(
+        "Avahi, the service that finds other devices on the network, is not running on this computer. Start it, then "
+        "try again.");
+    discovery.failBrowsers(notRunning.toStdString());
+    settle();
+    EXPECT_EQ(text(findItem(item("problemText"), QStringLiteral("statusText"))),
+              "The local network is not available: " + notRunning);
+    EXPECT_FALSE(visible(item("lookingRow")));
+    EXPECT_FALSE(visible(item("nearbySection")));  // nothing to list
+    grab(QStringLiteral("sync-without-avahi-390"));
+    resize({1280, 800});
+    grab(QStringLiteral("sync-without-avahi-1280"));
+
+    discovery.readyBrowsers();  // the daemon answers again
+    settle();
+    EXPECT_FALSE(visible(item("problemSection")));
+    EXPECT_TRUE(visible(item("nearbySection")));
+    EXPECT_TRUE(visible(item("lookingRow")));
+}
+
 TEST_F(SyncScreenTest, AnotherComputerAsksWithItsCodeAndTheSyncEndsWithWhatWasAdded) {
     show({390, 844});
     test::TemporaryFolder otherFolder;
