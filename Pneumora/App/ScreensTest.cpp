@@ -16,6 +16,7 @@
 #include "Pneumora/App/PendingLink.h"
 #include "Pneumora/App/RootTabs.h"
 #include "Pneumora/App/ScreenTestSupport.h"
+#include "Pneumora/App/WindowPlacement.h"
 #include "VentaroBluetooth/GATT.h"
 #include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
@@ -79,6 +80,12 @@ TEST_F(ScreensTest, ButtonsShowTheirTextsAsWritten) {
     app->router().setTraining(TrainingStart::make(ExerciseCatalog::co2Table(), std::nullopt));
     settle();
     checkAll();
+}
+
+// The window system keeps the window from becoming narrower or lower than the screens are laid out
+// for.
+TEST_F(ScreensTest, TheWindowAsksForNoLessThanTheSmallestLayout) {
+    EXPECT_EQ(window->minimumSize(), WindowPlacement::minimumSize);
 }
 
 TEST_F(ScreensTest, TheTabBarSelectsTheRoutersTab) {
