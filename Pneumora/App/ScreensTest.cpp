@@ -282,7 +282,7 @@ TEST_P(LargerTextDialogTest, TheRestartDialogOpensWithoutABindingLoop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PixelSizes, LargerTextDialogTest, ::testing::Range(14, 32, 2),
-                         [](const ::testing::TestParamInfo<int>& info) { return "px" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& size) { return "px" + std::to_string(size.param); });
 
 // A desktop user's keys: Return presses the focused button, Escape closes the flow as its Close
 // does, and does nothing while a session runs (it has no Close then).
