@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/AppTestSupport.h"
+#include "Pneumora/App/DigitsTestSupport.h"
 #include "Pneumora/App/ScreenTestSupport.h"
 #include "Pneumora/App/ScreenServicesTestSupport.h"
 #include "Pneumora/Sharing/SharingTestSupport.h"
@@ -162,6 +163,22 @@ TEST_F(SyncScreenTest, AnotherComputerAsksWithItsCodeAndTheSyncEndsWithWhatWasAd
     QMetaObject::invokeMethod(item("listButton"), "clicked");
     settle();
     EXPECT_TRUE(visible(item("nearbySection")));
+}
+
+// In a user's font whose digits differ in width, the pairing code keeps one width per digit.
+TEST_F(SyncScreenTest, TheCodeKeepsOneWidthInAnyFont) {
+    const ProportionalDigitsFont font(QStringLiteral(VENTARO_TEST_DATA "/ProportionalDigits.ttf"));
+    ASSERT_TRUE(font.isInUse());
+    show({390, 844});
+    test::TemporaryFolder otherFolder;
+    ModelContainer otherStore = test::openStore(otherFolder.path() / "history.store");
+    HistorySyncService other(otherStore.mainContext(), "Kitchen iPad", discovery, clock, QHostAddress::LocalHost);
+    other.start();
+    ASSERT_TRUE(runUntil([&] { return !other.peers().empty(); }));
+    other.sync(other.peers().front());
+    ASSERT_TRUE(runUntil([&] { return visible(item("approvalRows")); }));
+    ASSERT_EQ(text(item("codeText")), QString::number(other.session()->state().code));
+    EXPECT_TRUE(hasEqualDigits(item("codeText")));
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "Pneumora/App/DigitsTestSupport.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+#include "VentaroUI/DigitFont.h"
+
+namespace ventaro::fixtures {
+
+ProportionalDigitsFont::ProportionalDigitsFont(const QString& file)
+    : previous_(QGuiApplication::font()), id_(QFontDatabase::addApplicationFont(file)) {
+    if (id_ < 0) return;
+    const QStringList families = QFontDatabase::applicationFontFamilies(id_);
+    if (families.isEmpty()) return;
+    QFont font = previous_;
+    font.setFamilies({families.front()});
+    QGuiApplication::setFont(font);
+    inUse_ = !DigitFont::hasEqualDigits(QGuiApplication::font());
+}
+
+ProportionalDigitsFont::~ProportionalDigitsFont() {
+    QGuiApplication::setFont(previous_);
+    if (id_ >= 0) QFontDatabase::removeApplicationFont(id_);
+}
+
+bool hasEqualDigits(QQuickItem* item) {
+    return item != nullptr && DigitFont::hasEqualDigits(item->property("font").value<QFont>());
+}
+
+}  // namespace ventaro::fixtures
