@@ -23,7 +23,6 @@ public:
 
 private:
     QFont previous_;
-    int id_ = -1;
     bool inUse_ = false;
 };
 
