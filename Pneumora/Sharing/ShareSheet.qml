@@ -61,6 +61,7 @@ ModalDialog {
             Material.elevation: 0
             enabled: !sheet.sharing.isOpening
             text: "Open with the default application"
+            contentItem: ButtonText { button: parent }
             onClicked: sheet.sharing.openWithDefaultApplication()
         }
         Label {
