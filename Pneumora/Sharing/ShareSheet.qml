@@ -18,6 +18,8 @@ ModalDialog {
     preferredWidth: 420
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 16
+    // The Close button below brings its own margin.
+    bottomPadding: 0
     title: sheet.sharing.hasFile ? "Share" : "Export failed"
 
     Connections {
