@@ -251,6 +251,41 @@ TEST_F(ScreensTest, TheRestartDialogAsksOverItsOwnBackgroundAndEscapeCancelsIt) 
     EXPECT_EQ(text(findItem(layer, QStringLiteral("sessionTime"))), time);  // the session goes on
 }
 
+// The dialog's height follows its wrapping text without a binding loop at any text size a user
+// may pick (the fixture fails on the warning).
+class LargerTextDialogTest : public ScreenFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        QFont larger = standardFont;
+        larger.setPixelSize(GetParam());
+        QGuiApplication::setFont(larger);
+        ScreenFixture::SetUp();
+    }
+    void TearDown() override {
+        ScreenFixture::TearDown();
+        QGuiApplication::setFont(standardFont);
+    }
+
+    const QFont standardFont = QGuiApplication::font();
+};
+
+TEST_P(LargerTextDialogTest, TheRestartDialogOpensWithoutABindingLoop) {
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    clock.advance(25);  // a restart asks once the session has run a while
+    settle();
+    click(findItem(layer, QStringLiteral("restartButton")));
+    QObject* dialog = layer->findChild<QObject*>(QStringLiteral("restartDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }));
+    EXPECT_THAT(warnings.messages(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelSizes, LargerTextDialogTest, ::testing::Range(14, 32, 2),
+                         [](const ::testing::TestParamInfo<int>& size) { return "px" + std::to_string(size.param); });
+
 // A desktop user's keys: Return presses the focused button, Escape closes the flow as its Close
 // does, and does nothing while a session runs (it has no Close then).
 TEST_F(ScreensTest, ReturnPressesTheFocusedButtonAndEscapeClosesTheFlow) {
@@ -604,6 +639,20 @@ TEST_F(FilledHistoryScreensTest, EveryScreenShowsWithoutAWarning) {
         click(findItem(more, QStringLiteral("backButton")));
         EXPECT_TRUE(waitUntil([&] { return more->property("depth").toInt() == 1; }));
     }
+}
+
+// A save elsewhere (a session, an import, a sync) while the Today tab shows the latest lung test:
+// the grid takes the new test without reading the table it replaces.
+TEST_F(FilledHistoryScreensTest, TodaysLatestLungTestFollowsASaveWithoutAWarning) {
+    settle();
+    QQuickItem* today = stack(QStringLiteral("today"));
+    EXPECT_EQ(text(findItem(today, QStringLiteral("measured_0"))), "4.60 L");
+    ModelContext& context = app->history().mainContext();
+    context.insert(std::make_shared<LungTestRecord>(clock.now() - 60, 4.8, 104, 152, 0, 0, 0));
+    context.save();
+    settle();
+    EXPECT_EQ(text(findItem(today, QStringLiteral("measured_0"))), "4.80 L");
+    EXPECT_THAT(warnings.messages(), IsEmpty());
 }
 
 // At a large font, past the standard size but short of the accessibility size, each dialog shows
