@@ -20,8 +20,10 @@
 #include "VentaroBluetooth/GATT.h"
 #include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
+#include "VentaroCore/CustomExerciseDraft.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroCore/NumberFormat.h"
+#include "VentaroStorage/CustomExerciseRecord.h"
 #include "VentaroStorage/HistoryArchive.h"
 #include "VentaroStorage/LungTestRecord.h"
 #include "VentaroStorage/TIRERecord.h"
@@ -651,6 +653,93 @@ TEST_F(FilledHistoryScreensTest, TodaysLatestLungTestFollowsASaveWithoutAWarning
     settle();
     EXPECT_EQ(text(findItem(today, QStringLiteral("measured_0"))), "4.80 L");
     EXPECT_THAT(warnings.messages(), IsEmpty());
+}
+
+// At a large font, past the standard size but short of the accessibility size, each dialog shows
+// whole and without a QML warning (the fixture fails on any) while the window's width and height
+// change under it.
+class LargeTextDialogsTest : public FilledHistoryScreensTest {
+protected:
+    void SetUp() override {
+        QFont large = standardFont;
+        large.setPixelSize(18);
+        QGuiApplication::setFont(large);
+        FilledHistoryScreensTest::SetUp();
+    }
+    void TearDown() override {
+        FilledHistoryScreensTest::TearDown();
+        QGuiApplication::setFont(standardFont);
+    }
+
+    const QFont standardFont = QGuiApplication::font();
+};
+
+TEST_F(LargeTextDialogsTest, EachDialogFitsEveryWindowWithoutAWarning) {
+    CustomExerciseDraft draft;
+    draft.name = "Evening box breathing";  // a title that wraps on a phone
+    app->history().mainContext().insert(std::make_shared<CustomExerciseRecord>(draft.build(9'000'000), clock.now() - 600));
+    app->history().mainContext().save();
+    struct Dialog {
+        const char* name;
+        std::function<QObject*()> open;
+    };
+    const Dialog dialogs[] = {
+        {"the restart dialog",
+         [this] {
+             app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+             settle();
+             QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+             click(findItem(layer, QStringLiteral("startButton")));
+             clock.advance(25);
+             click(findItem(layer, QStringLiteral("restartButton")));
+             return layer->findChild<QObject*>(QStringLiteral("restartDialog"));
+         }},
+        {"the share sheet",
+         [this] {
+             app->router().setTab(AppTab::history);
+             settle();
+             QMetaObject::invokeMethod(findItem(root, QStringLiteral("historyScreen"))->property("sessions").value<QObject*>(),
+                                       "shareAllSessions");
+             return window->findChild<QObject*>(QStringLiteral("shareSheet"));
+         }},
+        {"a session's delete dialog",
+         [this] {
+             app->router().setTab(AppTab::history);
+             settle();
+             click(findItem(root, QStringLiteral("sessionRow_0")));
+             click(findItem(root, QStringLiteral("moreMenuButton")));
+             QMetaObject::invokeMethod(findItem(root, QStringLiteral("deleteSessionItem")), "triggered");
+             settle();
+             return stack(QStringLiteral("history"))->findChild<QObject*>(QStringLiteral("deleteDialog"));
+         }},
+        {"an own exercise's delete dialog",
+         [this] {
+             app->router().setTab(AppTab::training);
+             settle();
+             QQuickItem* training = stack(QStringLiteral("training"));
+             QMetaObject::invokeMethod(training->findChild<QObject*>(QStringLiteral("yourExercises")), "askDelete",
+                                       Q_ARG(int, 0));
+             return findItem(training, QStringLiteral("yourExercisesSection"))->property("deleteConfirmation").value<QObject*>();
+         }},
+    };
+    for (const Dialog& dialog : dialogs) {
+        SCOPED_TRACE(dialog.name);
+        QObject* shown = dialog.open();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return shown->property("opened").toBool(); }));
+        for (const QSize size : {QSize(360, 440), QSize(1280, 800), QSize(360, 640), QSize(390, 844)}) {
+            SCOPED_TRACE(size.width());
+            window->resize(size);
+            settle();
+            const QStringList problems = layoutProblems(*window);
+            EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+        }
+        EXPECT_THAT(warnings.messages(), IsEmpty());
+        QMetaObject::invokeMethod(shown, "close");
+        EXPECT_TRUE(waitUntil([&] { return !shown->property("visible").toBool(); }));
+        app->router().setTraining(std::nullopt);
+        settle();
+    }
 }
 
 // The main road on a store file: a Training tab row, the setup form, zeroing and the player with a
