@@ -57,6 +57,7 @@ set(tests
   AppRouterTest.cpp
   AutoConnectTest.cpp
   DeepLinkRoutingTest.cpp
+  EqualDigitsTest.cpp
   HapticsTest.cpp
   KeepAwakeModifierTest.cpp
   KeyboardTest.cpp
@@ -73,6 +74,8 @@ set(tests
 set(test_support
   AppTestSupport.cpp
   AppTestSupport.h
+  DigitsTestSupport.cpp
+  DigitsTestSupport.h
   ScreenModelFixture.h
   ScreenServicesTestSupport.cpp
   ScreenServicesTestSupport.h

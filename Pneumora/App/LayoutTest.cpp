@@ -156,7 +156,8 @@ TEST_P(LayoutTest, TheProgramPagesFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest,
-                         ::testing::Values(WindowLayout{{360, 640}, false}, WindowLayout{{360, 640}, true},
+                         ::testing::Values(WindowLayout{{360, 440}, false}, WindowLayout{{360, 440}, true},
+                                           WindowLayout{{360, 640}, false}, WindowLayout{{360, 640}, true},
                                            WindowLayout{{390, 844}, false}, WindowLayout{{390, 844}, true},
                                            WindowLayout{{800, 600}, false}, WindowLayout{{800, 600}, true},
                                            WindowLayout{{1280, 800}, false}, WindowLayout{{1280, 800}, true}),

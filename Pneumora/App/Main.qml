@@ -18,7 +18,7 @@ ApplicationWindow {
     required property FileSharing sharing
     required property CustomExerciseBuilderHost builders
 
-    // Its place and size come from the composition root, which knows the screen.
+    // Its place, size and smallest size come from the composition root, which knows the screen.
     visible: true
     title: Qt.application.displayName
     Material.theme: Material.System

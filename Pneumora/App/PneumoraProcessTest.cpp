@@ -104,6 +104,15 @@ TEST_F(PneumoraProcessTest, TheWindowOpensInsideALaptopScreenAtEveryTextScale) {
     }
 }
 
+// Scaled text leaves a phone-sized screen fewer logical pixels than the narrowest layout: the
+// window keeps that layout's size and lets the screen cut it instead.
+TEST_F(PneumoraProcessTest, OnASmallScreenWithScaledTextTheWindowKeepsItsSmallestSize) {
+    useScreen({360, 640}, 144);
+    const QString picture = home.filePath("window.png");
+    ASSERT_EQ(run({"--scripted-devices", "--grab", picture}), 0) << errors.toStdString();
+    EXPECT_EQ(QImage(picture).size(), QSize(540, 660));  // 360 x 440 logical pixels
+}
+
 TEST_F(PneumoraProcessTest, ADatabaseThatCannotOpenStopsTheAppWithoutAWindow) {
     // The data folder is a file, so no store can be made in it.
     QFile blocker(home.filePath("data"));

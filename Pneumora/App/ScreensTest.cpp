@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickWindow>
@@ -15,11 +16,14 @@
 #include "Pneumora/App/PendingLink.h"
 #include "Pneumora/App/RootTabs.h"
 #include "Pneumora/App/ScreenTestSupport.h"
+#include "Pneumora/App/WindowPlacement.h"
 #include "VentaroBluetooth/GATT.h"
 #include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
+#include "VentaroCore/CustomExerciseDraft.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroCore/NumberFormat.h"
+#include "VentaroStorage/CustomExerciseRecord.h"
 #include "VentaroStorage/HistoryArchive.h"
 #include "VentaroStorage/LungTestRecord.h"
 #include "VentaroStorage/TIRERecord.h"
@@ -78,6 +82,12 @@ TEST_F(ScreensTest, ButtonsShowTheirTextsAsWritten) {
     app->router().setTraining(TrainingStart::make(ExerciseCatalog::co2Table(), std::nullopt));
     settle();
     checkAll();
+}
+
+// The window system keeps the window from becoming narrower or lower than the screens are laid out
+// for.
+TEST_F(ScreensTest, TheWindowAsksForNoLessThanTheSmallestLayout) {
+    EXPECT_EQ(window->minimumSize(), WindowPlacement::minimumSize);
 }
 
 TEST_F(ScreensTest, TheTabBarSelectsTheRoutersTab) {
@@ -240,6 +250,41 @@ TEST_F(ScreensTest, TheRestartDialogAsksOverItsOwnBackgroundAndEscapeCancelsIt) 
     EXPECT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
     EXPECT_EQ(text(findItem(layer, QStringLiteral("sessionTime"))), time);  // the session goes on
 }
+
+// The dialog's height follows its wrapping text without a binding loop at any text size a user
+// may pick (the fixture fails on the warning).
+class LargerTextDialogTest : public ScreenFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        QFont larger = standardFont;
+        larger.setPixelSize(GetParam());
+        QGuiApplication::setFont(larger);
+        ScreenFixture::SetUp();
+    }
+    void TearDown() override {
+        ScreenFixture::TearDown();
+        QGuiApplication::setFont(standardFont);
+    }
+
+    const QFont standardFont = QGuiApplication::font();
+};
+
+TEST_P(LargerTextDialogTest, TheRestartDialogOpensWithoutABindingLoop) {
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    clock.advance(25);  // a restart asks once the session has run a while
+    settle();
+    click(findItem(layer, QStringLiteral("restartButton")));
+    QObject* dialog = layer->findChild<QObject*>(QStringLiteral("restartDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }));
+    EXPECT_THAT(warnings.messages(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelSizes, LargerTextDialogTest, ::testing::Range(14, 32, 2),
+                         [](const ::testing::TestParamInfo<int>& size) { return "px" + std::to_string(size.param); });
 
 // A desktop user's keys: Return presses the focused button, Escape closes the flow as its Close
 // does, and does nothing while a session runs (it has no Close then).
@@ -593,6 +638,107 @@ TEST_F(FilledHistoryScreensTest, EveryScreenShowsWithoutAWarning) {
         EXPECT_THAT(warnings.messages(), IsEmpty());
         click(findItem(more, QStringLiteral("backButton")));
         EXPECT_TRUE(waitUntil([&] { return more->property("depth").toInt() == 1; }));
+    }
+}
+
+// A save elsewhere (a session, an import, a sync) while the Today tab shows the latest lung test:
+// the grid takes the new test without reading the table it replaces.
+TEST_F(FilledHistoryScreensTest, TodaysLatestLungTestFollowsASaveWithoutAWarning) {
+    settle();
+    QQuickItem* today = stack(QStringLiteral("today"));
+    EXPECT_EQ(text(findItem(today, QStringLiteral("measured_0"))), "4.60 L");
+    ModelContext& context = app->history().mainContext();
+    context.insert(std::make_shared<LungTestRecord>(clock.now() - 60, 4.8, 104, 152, 0, 0, 0));
+    context.save();
+    settle();
+    EXPECT_EQ(text(findItem(today, QStringLiteral("measured_0"))), "4.80 L");
+    EXPECT_THAT(warnings.messages(), IsEmpty());
+}
+
+// At a large font, past the standard size but short of the accessibility size, each dialog shows
+// whole and without a QML warning (the fixture fails on any) while the window's width and height
+// change under it.
+class LargeTextDialogsTest : public FilledHistoryScreensTest {
+protected:
+    void SetUp() override {
+        QFont large = standardFont;
+        large.setPixelSize(18);
+        QGuiApplication::setFont(large);
+        FilledHistoryScreensTest::SetUp();
+    }
+    void TearDown() override {
+        FilledHistoryScreensTest::TearDown();
+        QGuiApplication::setFont(standardFont);
+    }
+
+    const QFont standardFont = QGuiApplication::font();
+};
+
+TEST_F(LargeTextDialogsTest, EachDialogFitsEveryWindowWithoutAWarning) {
+    CustomExerciseDraft draft;
+    draft.name = "Evening box breathing";  // a title that wraps on a phone
+    app->history().mainContext().insert(std::make_shared<CustomExerciseRecord>(draft.build(9'000'000), clock.now() - 600));
+    app->history().mainContext().save();
+    struct Dialog {
+        const char* name;
+        std::function<QObject*()> open;
+    };
+    const Dialog dialogs[] = {
+        {"the restart dialog",
+         [this] {
+             app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+             settle();
+             QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+             click(findItem(layer, QStringLiteral("startButton")));
+             clock.advance(25);
+             click(findItem(layer, QStringLiteral("restartButton")));
+             return layer->findChild<QObject*>(QStringLiteral("restartDialog"));
+         }},
+        {"the share sheet",
+         [this] {
+             app->router().setTab(AppTab::history);
+             settle();
+             QMetaObject::invokeMethod(findItem(root, QStringLiteral("historyScreen"))->property("sessions").value<QObject*>(),
+                                       "shareAllSessions");
+             return window->findChild<QObject*>(QStringLiteral("shareSheet"));
+         }},
+        {"a session's delete dialog",
+         [this] {
+             app->router().setTab(AppTab::history);
+             settle();
+             click(findItem(root, QStringLiteral("sessionRow_0")));
+             click(findItem(root, QStringLiteral("moreMenuButton")));
+             QMetaObject::invokeMethod(findItem(root, QStringLiteral("deleteSessionItem")), "triggered");
+             settle();
+             return stack(QStringLiteral("history"))->findChild<QObject*>(QStringLiteral("deleteDialog"));
+         }},
+        {"an own exercise's delete dialog",
+         [this] {
+             app->router().setTab(AppTab::training);
+             settle();
+             QQuickItem* training = stack(QStringLiteral("training"));
+             QMetaObject::invokeMethod(training->findChild<QObject*>(QStringLiteral("yourExercises")), "askDelete",
+                                       Q_ARG(int, 0));
+             return findItem(training, QStringLiteral("yourExercisesSection"))->property("deleteConfirmation").value<QObject*>();
+         }},
+    };
+    for (const Dialog& dialog : dialogs) {
+        SCOPED_TRACE(dialog.name);
+        QObject* shown = dialog.open();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return shown->property("opened").toBool(); }));
+        for (const QSize size : {QSize(360, 440), QSize(1280, 800), QSize(360, 640), QSize(390, 844)}) {
+            SCOPED_TRACE(size.width());
+            window->resize(size);
+            settle();
+            const QStringList problems = layoutProblems(*window);
+            EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+        }
+        EXPECT_THAT(warnings.messages(), IsEmpty());
+        QMetaObject::invokeMethod(shown, "close");
+        EXPECT_TRUE(waitUntil([&] { return !shown->property("visible").toBool(); }));
+        app->router().setTraining(std::nullopt);
+        settle();
     }
 }
 

@@ -114,6 +114,8 @@ QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {
     properties.insert(QStringLiteral("y"), geometry.y());
     properties.insert(QStringLiteral("width"), geometry.width());
     properties.insert(QStringLiteral("height"), geometry.height());
+    properties.insert(QStringLiteral("minimumWidth"), WindowPlacement::minimumSize.width());
+    properties.insert(QStringLiteral("minimumHeight"), WindowPlacement::minimumSize.height());
     engine.setInitialProperties(properties);
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Pneumora/Main.qml")));
     const QList<QObject*> roots = engine.rootObjects();

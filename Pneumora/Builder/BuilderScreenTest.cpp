@@ -139,7 +139,7 @@ TEST_F(BuilderScreenTest, DeletingAnOwnExerciseAsksFirst) {
                        .value<QObject*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->property("visible").toBool());
-    EXPECT_EQ(text(dialog->property("header").value<QQuickItem*>()), "Delete Box breathing?");
+    EXPECT_EQ(dialog->property("title").toString(), "Delete Box breathing?");
     grab(QStringLiteral("training-delete-confirmation"));
     key(Qt::Key_Escape);  // cancels
     EXPECT_EQ(app->history().mainContext().fetch<CustomExerciseRecord>().size(), 1u);

@@ -150,16 +150,7 @@ ColumnLayout {
         id: confirmation
         visible: exercises.confirmingDelete
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        // The title names the user's exercise: plain text.
-        header: Label {
-            padding: 24
-            bottomPadding: 0
-            text: exercises.deleteTitle
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font.pixelSize: 18
-            font.weight: Font.DemiBold
-        }
+        title: exercises.deleteTitle
         Label {
             width: parent.width
             text: "Saved sessions stay in your history."

@@ -15,6 +15,7 @@ RowLayout {
     Accessible.name: row.breath.direction + " " + row.breath.line + ". " + row.breath.detail
 
     Label {
+        objectName: "breathNumber"
         Layout.alignment: Qt.AlignTop
         Layout.minimumWidth: 28
         horizontalAlignment: Text.AlignRight
@@ -37,6 +38,7 @@ RowLayout {
                 font.bold: true
             }
             Label {
+                objectName: "breathLine"
                 Layout.fillWidth: true
                 text: row.breath.line
                 textFormat: Text.PlainText
@@ -45,6 +47,7 @@ RowLayout {
             }
         }
         Label {
+            objectName: "breathDetail"
             Layout.fillWidth: true
             text: row.breath.detail
             textFormat: Text.PlainText

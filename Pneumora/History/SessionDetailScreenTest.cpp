@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/AppTestSupport.h"
+#include "Pneumora/App/DigitsTestSupport.h"
 #include "Pneumora/App/ScreenTestSupport.h"
 #include "Pneumora/History/HistoryTestSupport.h"
 #include "Pneumora/History/SessionDetailModel.h"
@@ -114,6 +115,20 @@ TEST_F(SessionDetailScreenTest, ASessionWithVitalsHoldsAndBreaths) {
     grab(QStringLiteral("session-detail-share"));
     QMetaObject::invokeMethod(findItem(view.contentItem(), QStringLiteral("openWithButton")), "clicked");
     EXPECT_EQ(opener.opened.size(), 1U);
+}
+
+// In a user's font whose digits differ in width, the heart-rate line and the breath rows still
+// stand in even columns.
+TEST_F(SessionDetailScreenTest, TheHeartRateLineAndTheBreathRowsKeepOneWidthInAnyFont) {
+    const ProportionalDigitsFont font(QStringLiteral(VENTARO_TEST_DATA "/ProportionalDigits.ttf"));
+    ASSERT_TRUE(font.isInUse());
+    show(detailedSession());
+    for (const char* name : {"heartRateSummary", "breathNumber", "breathLine", "breathDetail"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* label = findItem(root, QString::fromLatin1(name));
+        ASSERT_FALSE(text(label).isEmpty());
+        EXPECT_TRUE(hasEqualDigits(label));
+    }
 }
 
 TEST_F(SessionDetailScreenTest, ASessionOnTheTimerAloneAtPhoneWidth) {

@@ -93,7 +93,8 @@ Page {
 
             FormSection {
                 objectName: "nearbySection"
-                visible: !sync.hasSession
+                // Without a search and without devices it would be an empty card: the problem says why.
+                visible: !sync.hasSession && (sync.isLooking || sync.peers.length > 0)
                 heading: "Nearby devices"
                 footer: "Open Sync History in Pneumora on your other device too. Both devices must be on the same Wi-Fi network. Each device gets the sessions and tests it does not have yet. Nothing is deleted, and settings stay on each device."
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/AppTestSupport.h"
+#include "Pneumora/App/DigitsTestSupport.h"
 #include "Pneumora/App/ScreenTestSupport.h"
 #include "Pneumora/App/ScreenServicesTestSupport.h"
 #include "Pneumora/Sharing/SharingTestSupport.h"
@@ -107,6 +108,30 @@ TEST_F(SyncScreenTest, TheSheetLooksForDevicesAndListsThoseItFinds) {
     EXPECT_EQ(item("syncModel"), nullptr);
 }
 
+// Without the discovery daemon nothing can be found: the sheet says what is missing and does not
+// go on looking.
+TEST_F(SyncScreenTest, WithoutAvahiTheSheetSaysWhatIsMissingAndStopsLooking) {
+    show({390, 844});
+    const QString notRunning = QStringLiteral(
+        "Avahi, the service that finds other devices on the network, is not running on this computer. Start it, then "
+        "try again.");
+    discovery.failBrowsers(notRunning.toStdString());
+    settle();
+    EXPECT_EQ(text(findItem(item("problemText"), QStringLiteral("statusText"))),
+              "The local network is not available: " + notRunning);
+    EXPECT_FALSE(visible(item("lookingRow")));
+    EXPECT_FALSE(visible(item("nearbySection")));  // nothing to list
+    grab(QStringLiteral("sync-without-avahi-390"));
+    resize({1280, 800});
+    grab(QStringLiteral("sync-without-avahi-1280"));
+
+    discovery.readyBrowsers();  // the daemon answers again
+    settle();
+    EXPECT_FALSE(visible(item("problemSection")));
+    EXPECT_TRUE(visible(item("nearbySection")));
+    EXPECT_TRUE(visible(item("lookingRow")));
+}
+
 TEST_F(SyncScreenTest, AnotherComputerAsksWithItsCodeAndTheSyncEndsWithWhatWasAdded) {
     show({390, 844});
     test::TemporaryFolder otherFolder;
@@ -138,6 +163,22 @@ TEST_F(SyncScreenTest, AnotherComputerAsksWithItsCodeAndTheSyncEndsWithWhatWasAd
     QMetaObject::invokeMethod(item("listButton"), "clicked");
     settle();
     EXPECT_TRUE(visible(item("nearbySection")));
+}
+
+// In a user's font whose digits differ in width, the pairing code keeps one width per digit.
+TEST_F(SyncScreenTest, TheCodeKeepsOneWidthInAnyFont) {
+    const ProportionalDigitsFont font(QStringLiteral(VENTARO_TEST_DATA "/ProportionalDigits.ttf"));
+    ASSERT_TRUE(font.isInUse());
+    show({390, 844});
+    test::TemporaryFolder otherFolder;
+    ModelContainer otherStore = test::openStore(otherFolder.path() / "history.store");
+    HistorySyncService other(otherStore.mainContext(), "Kitchen iPad", discovery, clock, QHostAddress::LocalHost);
+    other.start();
+    ASSERT_TRUE(runUntil([&] { return !other.peers().empty(); }));
+    other.sync(other.peers().front());
+    ASSERT_TRUE(runUntil([&] { return visible(item("approvalRows")); }));
+    ASSERT_EQ(text(item("codeText")), QString::number(other.session()->state().code));
+    EXPECT_TRUE(hasEqualDigits(item("codeText")));
 }
 
 }  // namespace

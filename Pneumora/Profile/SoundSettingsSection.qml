@@ -139,16 +139,7 @@ FormSection {
             id: removeDialog
             objectName: "removeVoiceDialog"
             onClosed: destroy()
-            // The title names the user's pack: plain text.
-            header: Label {
-                padding: 24
-                bottomPadding: 0
-                text: "Remove the voice “" + section.sound.selectedVoice + "”?"
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.pixelSize: 18
-                font.weight: Font.DemiBold
-            }
+            title: "Remove the voice “" + section.sound.selectedVoice + "”?"
             Label {
                 width: removeDialog.availableWidth
                 text: "Its recordings are deleted from this computer."

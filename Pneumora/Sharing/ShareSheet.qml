@@ -18,6 +18,8 @@ ModalDialog {
     preferredWidth: 420
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 16
+    // The Close button below brings its own margin.
+    bottomPadding: 0
     title: sheet.sharing.hasFile ? "Share" : "Export failed"
 
     Connections {
@@ -61,6 +63,7 @@ ModalDialog {
             Material.elevation: 0
             enabled: !sheet.sharing.isOpening
             text: "Open with the default application"
+            contentItem: ButtonText { button: parent }
             onClicked: sheet.sharing.openWithDefaultApplication()
         }
         Label {

@@ -6,6 +6,7 @@
 
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -39,6 +40,9 @@ protected:
         settle();
         click(findItem(more(), QStringLiteral("moreRow_FreedivingScreen")));
         ASSERT_NE(find("personalBestSection"), nullptr);
+        // The stack lets no press through while it moves.
+        QQuickItem* navigation = findItem(more(), QStringLiteral("navigationStack"));
+        ASSERT_TRUE(waitUntil([&] { return !navigation->property("busy").toBool(); }));
     }
     void scrollTo(const char* scroll, double share) {
         QQuickItem* view = find(scroll);
@@ -92,6 +96,37 @@ TEST_F(FreedivingScreenTest, WithoutTestsTheTablesAreFixedAndThereIsNoHistory) {
     grab(QStringLiteral("freediving-empty"));
     scrollTo("freedivingScroll", 1);
     grab(QStringLiteral("freediving-empty-end"));
+}
+
+// The picker holds for this visit only: coming back from another tab brings back the profile's
+// level, as a push does.
+TEST_F(FreedivingScreenTest, AReturnFromAnotherTabBringsBackTheProfilesLevel) {
+    app->profile().setLevel(TrainingLevel::intermediate);
+    openFreediving();
+    QQuickItem* picker = findItem(find("tablesSection"), QStringLiteral("levelPicker"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->property("currentIndex").toInt(), 1);
+    QQuickItem* expert = nullptr;
+    QMetaObject::invokeMethod(picker, "itemAt", Q_RETURN_ARG(QQuickItem*, expert), Q_ARG(int, 2));
+    ASSERT_NE(expert, nullptr);
+    const std::string intermediateHolds = text(find("tableSummary")).toStdString();
+    for (const AppTab away : {AppTab::history, AppTab::today}) {
+        SCOPED_TRACE(static_cast<int>(away));
+        // A press as the user's, so the picker changes its index itself.
+        const QPointF centre = expert->mapToScene(QPointF(expert->width() / 2, expert->height() / 2));
+        ASSERT_LT(centre.y(), window->height());
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        settle();
+        ASSERT_EQ(picker->property("currentIndex").toInt(), 2);
+        ASSERT_NE(text(find("tableSummary")).toStdString(), intermediateHolds);
+        app->router().setTab(away);
+        settle();
+        app->router().setTab(AppTab::more);
+        settle();
+        EXPECT_EQ(picker->property("currentIndex").toInt(), 1);
+        EXPECT_EQ(text(find("tableSummary")).toStdString(), intermediateHolds);
+    }
+    EXPECT_EQ(app->profile().level(), TrainingLevel::intermediate);
 }
 
 TEST_F(FreedivingScreenTest, TenTestsShowTheBestTheChartAndTheHistory) {

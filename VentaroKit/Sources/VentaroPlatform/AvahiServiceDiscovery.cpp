@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 
+#include "VentaroPlatform/AvahiErrorText.h"
 #include "VentaroPlatform/AvahiQtPoll.h"
 
 namespace ventaro {
@@ -34,7 +35,7 @@ struct AvahiConnection {
     ~AvahiConnection() {
         if (client != nullptr) avahi_client_free(client);
     }
-    std::string lastError() const { return avahi_strerror(avahi_client_errno(client)); }
+    std::string lastError() const { return avahiErrorText(avahi_client_errno(client)); }
 };
 
 // Reports of an operation reach its handlers on a later turn of the event loop, outside the
@@ -73,11 +74,11 @@ AvahiConnection::AvahiConnection() {
         [](AvahiClient* failing, AvahiClientState state, void* userdata) {
             if (state != AVAHI_CLIENT_FAILURE) return;
             auto* self = static_cast<AvahiConnection*>(userdata);
-            self->error = avahi_strerror(avahi_client_errno(failing));
+            self->error = avahiErrorText(avahi_client_errno(failing));
             for (AvahiOperation* operation : std::vector(self->operations)) operation->clientFailed(*self->error);
         },
         this, &code);
-    if (client == nullptr) error = avahi_strerror(code);
+    if (client == nullptr) error = avahiErrorText(code);
 }
 
 namespace {
@@ -125,7 +126,7 @@ private:
                                                        nullptr, port_, nullptr)) == AVAHI_ERR_COLLISION)
             rename();
         if (result >= 0) result = avahi_entry_group_commit(group);
-        if (result < 0) failed(avahi_strerror(result));
+        if (result < 0) failed(avahiErrorText(result));
     }
 
     void changed(AvahiEntryGroup* group, AvahiEntryGroupState state) {
@@ -142,7 +143,7 @@ private:
             announce(group);
             break;
         case AVAHI_ENTRY_GROUP_FAILURE:
-            failed(avahi_strerror(avahi_client_errno(avahi_entry_group_get_client(group))));
+            failed(avahiErrorText(avahi_client_errno(avahi_entry_group_get_client(group))));
             break;
         default:
             break;
@@ -218,7 +219,7 @@ private:
             });
             break;
         case AVAHI_BROWSER_FAILURE:
-            self->failed(avahi_strerror(avahi_client_errno(avahi_service_browser_get_client(browser))));
+            self->failed(avahiErrorText(avahi_client_errno(avahi_service_browser_get_client(browser))));
             break;
         case AVAHI_BROWSER_CACHE_EXHAUSTED:
             break;
@@ -275,7 +276,7 @@ private:
                       std::uint16_t port, AvahiStringList*, AvahiLookupResultFlags, void* userdata) {
         auto* self = static_cast<Resolution*>(userdata);
         if (event != AVAHI_RESOLVER_FOUND || address == nullptr) {
-            self->answer(std::nullopt, avahi_strerror(avahi_client_errno(avahi_service_resolver_get_client(resolver))));
+            self->answer(std::nullopt, avahiErrorText(avahi_client_errno(avahi_service_resolver_get_client(resolver))));
             return;
         }
         std::array<char, AVAHI_ADDRESS_STR_MAX> text{};
@@ -317,17 +318,23 @@ std::unique_ptr<ServiceDiscovery::Operation> AvahiServiceDiscovery::registerServ
                                                                                     const std::string& type,
                                                                                     std::uint16_t port,
                                                                                     RegistrationHandlers handlers) {
-    return std::make_unique<Registration>(client_, name, type, port, std::move(handlers));
+    return std::make_unique<Registration>(connection(), name, type, port, std::move(handlers));
 }
 
 std::unique_ptr<ServiceDiscovery::Operation> AvahiServiceDiscovery::browse(const std::string& type,
                                                                            BrowseHandlers handlers) {
-    return std::make_unique<Browser>(client_, type, std::move(handlers));
+    return std::make_unique<Browser>(connection(), type, std::move(handlers));
 }
 
 std::unique_ptr<ServiceDiscovery::Operation> AvahiServiceDiscovery::resolve(const Endpoint& endpoint,
                                                                             ResolveHandler handler) {
-    return std::make_unique<Resolution>(client_, endpoint, std::move(handler));
+    return std::make_unique<Resolution>(connection(), endpoint, std::move(handler));
+}
+
+const std::shared_ptr<AvahiConnection>& AvahiServiceDiscovery::connection() {
+    // The daemon may have been started since: the failed connection stays with its operations.
+    if (client_->error) client_ = std::make_shared<AvahiConnection>();
+    return client_;
 }
 
 }  // namespace ventaro

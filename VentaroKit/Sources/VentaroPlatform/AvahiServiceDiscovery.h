@@ -3,7 +3,8 @@
 // Service discovery through the Avahi daemon (over the system bus), driven from the Qt event loop
 // of the thread that creates it. Its resolver gives numeric addresses, so peers are reached
 // without a host-name lookup of their own. A daemon that is missing or goes away is reported to
-// every operation as its failure; nothing reconnects.
+// every operation as its failure, in words a user understands; the next operation started after
+// that connects again.
 
 #include <memory>
 #include <optional>
@@ -29,6 +30,9 @@ public:
     std::unique_ptr<Operation> resolve(const Endpoint& endpoint, ResolveHandler handler) override;
 
 private:
+    // The daemon connection for a new operation.
+    const std::shared_ptr<AvahiConnection>& connection();
+
     std::shared_ptr<AvahiConnection> client_;  // shared with the operations, which must go before it
 };
 

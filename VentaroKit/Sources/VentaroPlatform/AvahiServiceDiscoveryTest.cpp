@@ -1,5 +1,12 @@
 #include "VentaroPlatform/AvahiServiceDiscovery.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <QByteArray>
+#include <QtGlobal>
 #include <gmock/gmock.h>
 
 #include "VentaroPlatform/AvahiTestSupport.h"
@@ -9,11 +16,46 @@ namespace ventaro {
 namespace {
 
 using Endpoint = ServiceDiscovery::Endpoint;
+using testing::AllOf;
+using testing::HasSubstr;
 
 constexpr const char* type = "_ventaro-test._tcp";
 
 bool sees(const std::vector<Endpoint>& endpoints, const std::string& name) {
     return std::any_of(endpoints.begin(), endpoints.end(), [&](const Endpoint& endpoint) { return endpoint.name == name; });
+}
+
+// The library reads the bus address once per process, so this runs in a process of its own that
+// is pointed at no bus, and so at no daemon: every operation fails and says what is missing.
+TEST(AvahiServiceDiscoveryWithoutDaemonTest, EveryOperationSaysThatAvahiIsNotRunning) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string notRunning =
+        "Avahi, the service that finds other devices on the network, is not running on this computer. Start it, "
+        "then try again.";
+    EXPECT_EXIT(
+        {
+            qputenv("DBUS_SYSTEM_BUS_ADDRESS", QByteArray("unix:path=/nonexistent/ventaro-test-bus"));
+            AvahiServiceDiscovery discovery;
+            std::optional<std::string> registering;
+            std::optional<std::string> browsing;
+            std::optional<std::string> resolving;
+            auto registration = discovery.registerService(
+                "Pneumora test Mac", type, 4711,
+                {[](const std::string&) {}, [&](const std::string& error) { registering = error; }});
+            auto browser = discovery.browse(type, {[](const std::vector<Endpoint>&) {}, [] {},
+                                                   [&](const std::string& error) { browsing = error; }});
+            auto resolution = discovery.resolve(
+                {"Nobody here", type, "local"},
+                [&](const ServiceDiscovery::Address*, const std::string& error) { resolving = error; });
+            test::spinUntil([&] { return registering && browsing && resolving; });
+            std::fprintf(stderr, "connecting: %s\nregistering: %s\nbrowsing: %s\nresolving: %s\n",
+                         discovery.error().value_or("").c_str(), registering.value_or("").c_str(),
+                         browsing.value_or("").c_str(), resolving.value_or("").c_str());
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0),
+        AllOf(HasSubstr("connecting: " + notRunning + "\n"), HasSubstr("registering: " + notRunning + "\n"),
+              HasSubstr("browsing: " + notRunning + "\n"), HasSubstr("resolving: " + notRunning + "\n")));
 }
 
 class AvahiServiceDiscoveryTest : public ::testing::Test {

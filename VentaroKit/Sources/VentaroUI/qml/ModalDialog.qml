@@ -1,9 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Ventaro.UI
 
-// A dialog centred in the window over its own background, at most the window's size less a margin;
-// Escape closes it as its Cancel does (rejected, then closed).
+// A dialog centred in the window over its own background, at most the window's size less a margin,
+// under a title that wraps rather than being cut and is shown as plain text (it may name the user's
+// things); Escape closes it as its Cancel does (rejected, then closed).
 Dialog {
     id: dialog
 
@@ -27,4 +30,22 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
     Material.elevation: 0
     background: PopupBackground {}
+
+    // The dialog sets its content's width before its header's; a header whose height followed its
+    // width at once would change the dialog's height in the middle of that (a binding loop that
+    // leaves the height stale). A layout settles its height once the dialog is laid out.
+    header: ColumnLayout {
+        visible: dialog.title.length > 0
+
+        Label {
+            Layout.fillWidth: true
+            Layout.margins: 24
+            Layout.bottomMargin: 0
+            text: dialog.title
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.bold: true
+            font.pixelSize: Math.round(16 * TypeSize.scale)
+        }
+    }
 }
