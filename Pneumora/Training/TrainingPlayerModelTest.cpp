@@ -212,7 +212,7 @@ TEST_F(TrainingPlayerModelTest, CueEventsPlayTheirHapticsAndUpdateTheLiveActivit
     for (const bool hapticsOn : {true, false}) {
         Haptics::setEnabled(hapticsOn);
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::PrintToString(hapticsOn) + " " + std::to_string(c.event.value.index()));
+            SCOPED_TRACE(::testing::PrintToString(hapticsOn) + " " + std::to_string(c.event.value.index()));
             player.appear();  // a current activity again after an end
             releaseActivities();
             haptics.played.clear();
