@@ -1,6 +1,7 @@
 #include "Pneumora/App/VentaroDesktopApp.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QQuickWindow>
 
@@ -22,7 +23,20 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Call = ScriptedActivityService::Call;
 
-using VentaroDesktopAppTest = AppFixture;
+class VentaroDesktopAppTest : public AppFixture {
+protected:
+    // The app on the scripted devices, appeared and a second into their stream.
+    std::unique_ptr<VentaroDesktopApp> scriptedApp(ScriptedDevices& devices) {
+        AppSetup appSetup = setup();
+        appSetup.trainerCentral = devices.takeTrainerCentral();
+        appSetup.oximeterCentral = devices.takeOximeterCentral();
+        auto app = std::make_unique<VentaroDesktopApp>(std::move(appSetup));
+        devices.start(app->device(), app->oximeter());
+        app->appear();
+        clock.advance(1);
+        return app;
+    }
+};
 
 TEST_F(VentaroDesktopAppTest, StartsOnTodayAndEndsTheLiveActivitiesAnEarlierRunLeft) {
     activities.addExisting("left-over");
@@ -100,13 +114,8 @@ TEST_F(VentaroDesktopAppTest, TheHapticsSwitchTakesTheProfilesSettingWhenTheView
 
 TEST_F(VentaroDesktopAppTest, TheScriptedDevicesConnectByThemselvesAndBreatheSteadily) {
     ScriptedDevices devices(clock, standardDefaults);
-    AppSetup appSetup = setup();
-    appSetup.trainerCentral = devices.takeTrainerCentral();
-    appSetup.oximeterCentral = devices.takeOximeterCentral();
-    VentaroDesktopApp app(std::move(appSetup));
-    devices.start(app.device(), app.oximeter());
-    app.appear();
-    clock.advance(1);
+    const std::unique_ptr<VentaroDesktopApp> scripted = scriptedApp(devices);
+    VentaroDesktopApp& app = *scripted;
     ASSERT_TRUE(app.device().isStreaming());
     EXPECT_EQ(app.device().deviceID(), ScriptedDevices::trainerID);
     ASSERT_TRUE(app.oximeter().isConnected());
@@ -126,13 +135,8 @@ TEST_F(VentaroDesktopAppTest, TheScriptedDevicesConnectByThemselvesAndBreatheSte
 // test started in the middle of a breath zeroes on the air's pressure and measures real values.
 TEST_F(VentaroDesktopAppTest, TheScriptedTrainerHoldsStillWhileALungTestZeroes) {
     ScriptedDevices devices(clock, standardDefaults);
-    AppSetup appSetup = setup();
-    appSetup.trainerCentral = devices.takeTrainerCentral();
-    appSetup.oximeterCentral = devices.takeOximeterCentral();
-    VentaroDesktopApp app(std::move(appSetup));
-    devices.start(app.device(), app.oximeter());
-    app.appear();
-    clock.advance(1);
+    const std::unique_ptr<VentaroDesktopApp> scripted = scriptedApp(devices);
+    VentaroDesktopApp& app = *scripted;
     ASSERT_TRUE(app.device().isStreaming());
 
     using Phase = LungTestController::Phase;
