@@ -12,10 +12,6 @@ set(sources
   AutoConnect.h
   DeepLinkRouting.cpp
   DeepLinkRouting.h
-  FocusRingTarget.cpp
-  FocusRingTarget.h
-  FocusScrolling.cpp
-  FocusScrolling.h
   Haptics.cpp
   Haptics.h
   HistoryStore.cpp
@@ -33,8 +29,6 @@ set(sources
   MoreMenu.h
   PendingLink.cpp
   PendingLink.h
-  ReturnKeyActivation.cpp
-  ReturnKeyActivation.h
   RootTabs.cpp
   RootTabs.h
   ScreenServices.cpp
@@ -83,18 +77,8 @@ set(test_support
   ScreenTestSupport.h
 )
 set(qml_files
-  AppFileDialog.qml
-  ButtonText.qml
-  CapsuleBadge.qml
-  FormSection.qml
-  FormSwitch.qml
   Main.qml
   MoreScreen.qml
   RootTabView.qml
-  SegmentButton.qml
-  Sheet.qml
-  TabBarButton.qml
   TabStack.qml
-  ToolbarTextButton.qml
-  ValueRow.qml
 )

@@ -1,4 +1,4 @@
-#include "Pneumora/App/FocusRingTarget.h"
+#include "Pneumora/Controls/FocusRingTarget.h"
 
 #include <algorithm>
 

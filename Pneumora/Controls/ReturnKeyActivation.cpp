@@ -1,4 +1,4 @@
-#include "Pneumora/App/ReturnKeyActivation.h"
+#include "Pneumora/Controls/ReturnKeyActivation.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

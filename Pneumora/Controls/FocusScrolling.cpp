@@ -1,4 +1,4 @@
-#include "Pneumora/App/FocusScrolling.h"
+#include "Pneumora/Controls/FocusScrolling.h"
 
 #include <algorithm>
 

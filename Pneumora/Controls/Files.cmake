@@ -1,0 +1,23 @@
+# The app's own controls, shared by every feature folder: the sheet, toolbar, tab and segment
+# buttons, form rows, the file dialog's window, and the keyboard helpers behind the focus ring,
+# Return activation and scrolling to the focused item.
+set(sources
+  FocusRingTarget.cpp
+  FocusRingTarget.h
+  FocusScrolling.cpp
+  FocusScrolling.h
+  ReturnKeyActivation.cpp
+  ReturnKeyActivation.h
+)
+set(qml_files
+  AppFileDialog.qml
+  ButtonText.qml
+  CapsuleBadge.qml
+  FormSection.qml
+  FormSwitch.qml
+  SegmentButton.qml
+  Sheet.qml
+  TabBarButton.qml
+  ToolbarTextButton.qml
+  ValueRow.qml
+)
