@@ -16,6 +16,7 @@ Page {
     Component.onCompleted: game.appear()
 
     Flickable {
+        objectName: "gameSetupScroll"
         anchors.fill: parent
         contentHeight: column.implicitHeight + 32
         clip: true
@@ -58,12 +59,10 @@ Page {
                     Accessible.name: "Level"
                     Repeater {
                         model: screen.game.levelTitles
-                        TabButton {
+                        SegmentButton {
                             required property string modelData
                             text: modelData
                             font.capitalization: Font.MixedCase
-                            leftPadding: 4
-                            rightPadding: 4
                         }
                     }
                 }
