@@ -13,7 +13,10 @@ Page {
     readonly property VexoGameScreenModel game: VexoGameScreenModel {}
 
     background: Rectangle { color: Material.theme === Material.Dark ? "#000000" : "#f2f2f7" }
-    Component.onCompleted: game.appear()
+    // Every appearance brings back the profile's level: a push, a return from a screen above and a
+    // return from another tab.
+    StackView.onActivating: game.appear()
+    onVisibleChanged: if (visible && StackView.status === StackView.Active) game.appear()
 
     Flickable {
         objectName: "gameSetupScroll"
