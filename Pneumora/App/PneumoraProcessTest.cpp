@@ -1,5 +1,7 @@
 // Runs the pneumora program itself, offscreen, in folders of its own.
 
+#include <filesystem>
+
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
@@ -10,6 +12,11 @@
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/SingleInstance.h"
+#include "Pneumora/History/HistoryTestSupport.h"
+#include "VentaroPlatform/QtClock.h"
+#include "VentaroShared/AppGroup.h"
+#include "VentaroStorage/ModelContext.h"
+#include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroUI/QmlTestSupport.h"
 
 namespace ventaro {
@@ -182,6 +189,26 @@ TEST_F(PneumoraProcessTest, ARunOnTheScriptedDevicesHandsItsLinksToTheScriptedAp
     EXPECT_TRUE(waitUntil([&] { return toScripted.size() == 2; }));
     EXPECT_EQ(toScripted, (QByteArrayList{"pneumora://category?id=rowing", "pneumora://today"}));
     EXPECT_TRUE(toUser.isEmpty());
+}
+
+// The intents of a run on the scripted devices read that run's history, not the user's.
+TEST_F(PneumoraProcessTest, AScriptedIntentReadsTheScriptedHistory) {
+    environment.insert("QT_QPA_PLATFORM", "minimal");
+    // Where a scripted run keeps its data: Qt's test locations under the home folder.
+    const std::filesystem::path store =
+        std::filesystem::path(home.filePath(".qttest/share").toStdString()) / AppGroup::id() / "default.store";
+    std::filesystem::create_directories(store.parent_path());
+    {
+        ModelContainer container = test::openStore(store);
+        container.mainContext().insert(fixtures::timerOnlySession(QtClock().now() - 60));
+        container.mainContext().save();
+    }
+    environment.insert("PNEUMORA_SCRIPTED_DEVICES", "1");
+    EXPECT_EQ(run({"intent", "streak"}), 0) << errors.toStdString();
+    EXPECT_EQ(output, "Your streak is 1 day.\n");
+    environment.remove("PNEUMORA_SCRIPTED_DEVICES");
+    EXPECT_EQ(run({"intent", "streak"}), 0) << errors.toStdString();
+    EXPECT_EQ(output, "Your streak is 0 days.\n");
 }
 
 }  // namespace
