@@ -191,6 +191,22 @@ TEST_F(PneumoraProcessTest, ARunOnTheScriptedDevicesHandsItsLinksToTheScriptedAp
     EXPECT_TRUE(toUser.isEmpty());
 }
 
+// A start that finds the app running hands its link over and says so, rather than ending without
+// a word.
+TEST_F(PneumoraProcessTest, AStartThatFindsTheAppRunningSaysItOpenedItThere) {
+    environment.insert("QT_QPA_PLATFORM", "minimal");
+    SingleInstance app;
+    ASSERT_TRUE(app.listen(home.filePath("pneumora-links")));
+    QByteArrayList received;
+    QObject::connect(&app, &SingleInstance::linkReceived, [&](const QByteArray& text) { received.push_back(text); });
+    for (const QStringList& arguments : {QStringList{"pneumora://today"}, QStringList{}}) {
+        EXPECT_EQ(runServed(arguments), 0) << errors.toStdString();
+        EXPECT_EQ(output, "Pneumora is already running; opened it there\n");
+    }
+    EXPECT_TRUE(waitUntil([&] { return !received.isEmpty(); }));
+    EXPECT_EQ(received, QByteArrayList{"pneumora://today"});  // a plain start only brings the window up
+}
+
 // The intents of a run on the scripted devices read that run's history, not the user's.
 TEST_F(PneumoraProcessTest, AScriptedIntentReadsTheScriptedHistory) {
     environment.insert("QT_QPA_PLATFORM", "minimal");
