@@ -287,7 +287,6 @@ TEST_F(WidgetViewsTest, NothingIsCutInAnyPresentation) {
     for (const Case& presentation : cases) {
         activity.setActivity(presentation.content);
         ASSERT_TRUE(waitUntil([shown] { return shown->isExposed(); }));
-        shown->grabWindow();  // a window just shown lays its rows out in its first frame
         EXPECT_FALSE(savePicture(*shown, QStringLiteral("widgets"), QStringLiteral("activity-%1").arg(QLatin1String(presentation.name))).isNull());
         EXPECT_EQ(text(findItem(shown->contentItem(), QStringLiteral("trailing"))), presentation.compact);
         EXPECT_THAT(layoutProblems(*shown), IsEmpty()) << presentation.name;

@@ -119,8 +119,9 @@ bool shownAll(const QQuickItem* item) {
     return true;
 }
 
+// A text that a layout left no width still draws its line, so only what hides it counts here.
 void collectTexts(const QQuickItem* item, QRectF visibleArea, const QQuickItem* layer, std::vector<ShownText>& texts) {
-    if (!isShown(item)) return;
+    if (!item->isVisible() || item->opacity() <= 0) return;
     if (item->inherits("QQuickPopupItem")) layer = item;
     const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
