@@ -36,6 +36,9 @@ class SoundSettingsModel : public QObject {
     Q_PROPERTY(QString selectedVoice READ selectedVoice WRITE chooseVoice NOTIFY settingsChanged)
     Q_PROPERTY(QString voiceFolder READ voiceFolder CONSTANT)
     Q_PROPERTY(QString packMessage READ packMessage NOTIFY packMessageChanged)
+    // Why the last change could not be saved (the control shows the stored value again); empty
+    // after one that was saved.
+    Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
 
 public:
     // The sample spoken by "Play sample" and on choosing a voice.
@@ -71,6 +74,7 @@ public:
     QString voiceFolder() const;
     // The outcome of the last import or removal, empty before.
     QString packMessage() const { return packMessage_; }
+    QString saveError() const { return saveError_; }
 
     // Lists the installed packs again; with packs installed, a stored "system" choice is cleared.
     Q_INVOKABLE void reload();
@@ -86,6 +90,7 @@ signals:
     void settingsChanged();
     void recordedVoicesChanged();
     void packMessageChanged();
+    void saveErrorChanged();
 
 private:
     void edit(const std::function<void(AudioSettings&)>& change);
@@ -99,6 +104,7 @@ private:
     QStringList recordedVoices_;
     std::unique_ptr<SessionAudio> preview_;
     QString packMessage_;
+    QString saveError_;
 };
 
 }  // namespace ventaro
