@@ -56,7 +56,8 @@ TEST_F(ProfileScreenView, ImportingAVoicePackOpensTheFolderDialogInItsOwnWindow)
     click(findItem(screen, QStringLiteral("importVoice")));
     QQuickWindow* dialogWindow = nullptr;
     for (QWindow* each : QGuiApplication::topLevelWindows())
-        if (each->objectName() == QStringLiteral("voicePackWindow")) dialogWindow = qobject_cast<QQuickWindow*>(each);
+        if (each->objectName() == QStringLiteral("voicePackWindow") && each->isVisible())
+            dialogWindow = qobject_cast<QQuickWindow*>(each);
     ASSERT_NE(dialogWindow, nullptr);
     ASSERT_TRUE(waitUntil([&] { return dialogWindow->isExposed() && !openPopups(*dialogWindow).empty(); }));
     EXPECT_TRUE(openPopups(*window).empty());

@@ -97,9 +97,11 @@ protected:
     QQuickItem* item(const char* name) { return findItem(view.contentItem(), QString::fromUtf8(name)); }
     QString inHome(const char* path) const { return QDir(home.path()).filePath(QString::fromUtf8(path)); }
 
+    // The one shown: sheets of earlier tests in the process may leave theirs.
     QQuickWindow* saveWindow() const {
         for (QWindow* each : QGuiApplication::topLevelWindows())
-            if (each->objectName() == QStringLiteral("saveAsWindow")) return qobject_cast<QQuickWindow*>(each);
+            if (each->objectName() == QStringLiteral("saveAsWindow") && each->isVisible())
+                return qobject_cast<QQuickWindow*>(each);
         return nullptr;
     }
     // Clicks "Save as…" and waits for its window and dialog.
