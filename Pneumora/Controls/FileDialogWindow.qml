@@ -34,6 +34,9 @@ AppWindow {
     minimumHeight: 400
     modality: Qt.WindowModal
     color: Material.dialogColor
+    // Qt's dialog writes the chosen row's name in the palette's highlighted text, white, over the
+    // style's light highlight: the style's text colour reads there.
+    palette.highlightedText: Material.foreground
     onClosing: dialog.close()
 
     Connections {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -153,7 +154,18 @@ TEST_F(HistoryScreenTest, ImportOpensItsOwnWindowInTheDocumentsFolder) {
         EXPECT_GE(window->width(), 520);
         EXPECT_EQ(window->findChild<QObject*>(QStringLiteral("importDialog"))->property("currentFolder").toUrl(),
                   QUrl::fromLocalFile(QDir(home.path()).filePath(QStringLiteral("Documents"))));
-        EXPECT_NE(findItem(window->contentItem(), QStringLiteral("fileDialogDelegate0")), nullptr);
+        // The chosen file's name reads: dark on the light highlight.
+        QQuickItem* row = findItem(window->contentItem(), QStringLiteral("fileDialogDelegate0"));
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(row->property("highlighted").toBool());
+        QQuickItem* name = nullptr;
+        std::function<void(QQuickItem*)> findName = [&](QQuickItem* item) {
+            if (item->inherits("QQuickText") && item->property("text").toString().startsWith("Pneumora history")) name = item;
+            for (QQuickItem* child : item->childItems()) findName(child);
+        };
+        findName(row);
+        ASSERT_NE(name, nullptr);
+        EXPECT_LT(name->property("color").value<QColor>().lightness(), 100);
         std::vector<QQuickItem*> filters;
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
             if (item->inherits("QQuickComboBox") && item->isVisible()) filters.push_back(item);

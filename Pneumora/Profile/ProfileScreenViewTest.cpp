@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <QDateTime>
+#include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -62,6 +63,8 @@ TEST_F(ProfileScreenView, ImportingAVoicePackOpensTheFolderDialogInItsOwnWindow)
     ASSERT_TRUE(waitUntil([&] { return dialogWindow->isExposed() && !openPopups(*dialogWindow).empty(); }));
     EXPECT_TRUE(openPopups(*window).empty());
     EXPECT_GE(dialogWindow->width(), 520);
+    EXPECT_EQ(dialogWindow->findChild<QObject*>(QStringLiteral("voicePackDialog"))->property("currentFolder").toUrl(),
+              QUrl::fromLocalFile(QDir::homePath()));
     EXPECT_THAT(layoutProblems(*dialogWindow), ::testing::IsEmpty());
     EXPECT_FALSE(savePicture(*dialogWindow, QStringLiteral("screens"), QStringLiteral("profile-voice-pack-window")).isNull());
     dialogWindow->close();

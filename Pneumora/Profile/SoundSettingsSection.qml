@@ -142,6 +142,7 @@ FormSection {
             id: folderDialog
             objectName: "voicePackDialog"
             title: "Import voice pack"
+            currentFolder: section.sound.importFolder
             onAccepted: {
                 folderWindow.close()
                 section.sound.importVoice(selectedFolder)
