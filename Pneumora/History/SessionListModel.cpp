@@ -5,6 +5,7 @@
 #include "Pneumora/History/RowDeletion.h"
 #include "Pneumora/History/SessionDetailModel.h"
 #include "VentaroCore/SessionCSV.h"
+#include "VentaroCore/UnicodeText.h"
 #include "VentaroStorage/DatabaseError.h"
 #include "VentaroUI/CSVExportName.h"
 #include "VentaroUI/DateText.h"
@@ -36,15 +37,21 @@ void SessionListModel::reload() {
     emit changed();
 }
 
+namespace {
+QString rowText(const std::string& text) {
+    return QString::fromStdString(unicodeText::graphemePrefix(text, SessionListModel::rowTextLimit));
+}
+}  // namespace
+
 int SessionListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
 QVariant SessionListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
     const TrainingRecord& record = *records_[static_cast<std::size_t>(index.row())];
     switch (role) {
-        case nameRole: return QString::fromStdString(record.exerciseName());
+        case nameRole: return rowText(record.exerciseName());
         case dateRole: return QString::fromStdString(DateText::format(record.date(), u"dMMMjmm"));
-        case levelAndDialRole: return QString::fromStdString(RecordSummary::levelAndDial(record));
+        case levelAndDialRole: return rowText(RecordSummary::levelAndDial(record));
         case summaryRole: return QString::fromStdString(RecordSummary::historySummary(record));
         default: return {};
     }
