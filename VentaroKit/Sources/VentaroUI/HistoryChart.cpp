@@ -36,7 +36,10 @@ bool anyBelowZero(const QVariantList& series) {
 HistoryChart overDates(QVariantList series, const QString& yTitle, int yDecimals) {
     HistoryChart chart;
     chart.series = std::move(series);
-    chart.showsPoints = true;
+    chart.showsPoints = std::ranges::all_of(chart.series, [](const QVariant& each) {
+        return each.toMap().value(QStringLiteral("points")).value<QList<QPointF>>().size() <=
+               HistoryChart::maxCircledPoints;
+    });
     chart.showsLegend = chart.series.size() > 1;
     chart.xDomain = HistoryChart::domainOf(chart.series, false);
     if (chart.xDomain.upper - chart.xDomain.lower < day)

@@ -38,6 +38,9 @@ struct HistoryChart {
 
 public:
     static constexpr std::int64_t maxTracePoints = 1500;
+    // The most points of a series drawn with a circle each (a year of daily tests): more would
+    // merge into a band, and each circle is an item of its own.
+    static constexpr qsizetype maxCircledPoints = 366;
 
     QVariantList series;
     bool showsPoints = false;  // a circle on every point

@@ -71,6 +71,14 @@ TEST(HistoryChart, LungTestsGiveTwoStrengthSeriesAndOneCapacitySeries) {
     EXPECT_EQ(capacity.yTitle, QStringLiteral("L"));
     EXPECT_TRUE(capacity.showsPoints);
 
+    // Circles only while a year of daily tests or fewer are drawn.
+    HistoryChart::Tests many;
+    for (int i = 0; i < HistoryChart::maxCircledPoints + 1; ++i)
+        many.push_back(std::make_shared<LungTestRecord>(Date{i * 86'400.0}, 4.5, 100, 150, 5, 6, 30));
+    EXPECT_FALSE(HistoryChart::strength(many).showsPoints);
+    many.pop_back();
+    EXPECT_TRUE(HistoryChart::strength(many).showsPoints);
+
     // No tests: an empty frame with its axis title; one test: a day either side of it.
     EXPECT_TRUE(points(HistoryChart::capacity({})).isEmpty());
     EXPECT_EQ(HistoryChart::capacity({}).yTitle, QStringLiteral("L"));
