@@ -1,34 +1,23 @@
 // A history of 200,000 records of each kind: importing a history file of 200,000 lung tests into
 // an empty store, and the app's window opened on the History tab over such a store until its first
-// frame is shown. Goal: first frame under a second (the History tab makes rows only for what
-// shows). Items of the import are the file's records; bytes are those of the file.
+// frame is shown, and the History tab's lists read from such a store. Goal: first frame under a
+// second (the History tab makes rows only for what shows). Items of the import are the file's
+// records; bytes are those of the file.
 #include <cstdint>
 #include <filesystem>
-#include <memory>
-#include <optional>
 
 #include <benchmark/benchmark.h>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QQmlApplicationEngine>
-#include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "AppFirstFrame.h"
 #include "StoreFolder.h"
 
 #include "Pneumora/App/AppTab.h"
+#include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/App/VentaroDesktopApp.h"
-#include "VentaroAudio/ScriptedAudioServices.h"
-#include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
-#include "VentaroPlatform/InMemoryDefaults.h"
-#include "VentaroPlatform/InProcessServiceDiscovery.h"
-#include "VentaroPlatform/ManualAppLifecycle.h"
+#include "Pneumora/History/LungTestListModel.h"
+#include "Pneumora/History/SessionListModel.h"
 #include "VentaroPlatform/ManualClock.h"
-#include "VentaroPlatform/RecordingFileOpener.h"
-#include "VentaroPlatform/RecordingHaptics.h"
-#include "VentaroPlatform/RecordingIdleTimer.h"
-#include "VentaroPlatform/RecordingWidgetCenter.h"
-#include "VentaroPlatform/ScriptedActivityService.h"
 #include "VentaroStorage/HistoryArchive.h"
 
 Q_IMPORT_QML_PLUGIN(PneumoraPlugin)
@@ -40,11 +29,6 @@ using namespace ventaro;
 
 constexpr int recordCount = 200'000;
 constexpr Date now{790'000'000};
-
-// The goal's share of the time an iteration takes: at least 1 when the goal is met.
-void reportOfGoal(benchmark::State& state, double goalSeconds) {
-    state.counters["ofGoal"] = benchmark::Counter(goalSeconds, benchmark::Counter::kIsIterationInvariantRate);
-}
 
 // One record of each kind every 100 seconds up to now.
 HistoryArchive hugeHistory(bool lungTestsOnly) {
@@ -94,59 +78,27 @@ std::filesystem::path history() {
     return folder.file();
 }
 
-// From opening the store to the first frame of the window on the History tab.
-void firstFrameOnTheHistoryTab(benchmark::State& state) {
+// The History tab's lists and charts read from a newly opened store: the share of the first frame
+// that grows with the history.
+void historyListsLoad(benchmark::State& state) {
     const auto file = history();
     for (auto _ : state) {
+        ModelContainer container = openStore(file);
         ManualClock clock(now);
-        InMemoryDefaults standardDefaults;
-        InMemoryDefaults sharedDefaults;
-        RecordingWidgetCenter widgets;
-        ManualAppLifecycle lifecycle;
-        ScriptedActivityService activities;
-        RecordingIdleTimer idleTimer;
-        RecordingHaptics haptics;
-        RecordingFileOpener files;
-        ScriptedAudioServices audio{clock};
-        InProcessServiceDiscovery discovery{clock};
-        // The window goes before the app whose objects it shows.
-        std::optional<VentaroDesktopApp> app;
-        std::unique_ptr<QQmlApplicationEngine> engine;
-        QElapsedTimer timer;
-        timer.start();
-        app.emplace(AppSetup{
-            .clock = clock,
-            .standardDefaults = standardDefaults,
-            .sharedDefaults = sharedDefaults,
-            .trainerCentral = std::make_unique<ScriptedBluetoothCentral>(clock),
-            .oximeterCentral = std::make_unique<ScriptedBluetoothCentral>(clock),
-            .openHistory = [&] { return openStore(file); },
-            .widgets = widgets,
-            .lifecycle = lifecycle,
-            .activities = activities,
-            .idleTimer = idleTimer,
-            .haptics = haptics,
-            .files = files,
-            .audio = audio,
-            .voices = VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-bench-no-voices", std::nullopt),
-            .discovery = discovery,
-        });
-        app->router().setTab(AppTab::history);
-        engine = std::make_unique<QQmlApplicationEngine>();
-        QQuickWindow* window = app->show(*engine);
-        if (window == nullptr) {
-            state.SkipWithError("no window");
-            break;
-        }
-        bool swapped = false;
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
-        window->show();
-        while (!swapped && timer.elapsed() < 60'000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-        if (!swapped) state.SkipWithError("no frame within 60 s");
-        engine.reset();
+        HistoryStore store(container.mainContext(), clock);
+        const LungTestListModel tests(store);
+        const SessionListModel sessions(store, nullptr);
+        benchmark::DoNotOptimize(tests.strengthChart().series.size());
+        benchmark::DoNotOptimize(tests.capacityChart().series.size());
+        if (tests.count() != recordCount || sessions.count() != recordCount) state.SkipWithError("records missing");
     }
-    reportOfGoal(state, 1.0);
+}
+BENCHMARK(historyListsLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// From opening the store to the first frame of the window on the History tab.
+void firstFrameOnTheHistoryTab(benchmark::State& state) {
+    appFirstFrame::measure(state, history(), now, [](VentaroDesktopApp& app) { app.router().setTab(AppTab::history); });
+    appFirstFrame::reportOfGoal(state, 1.0);
 }
 BENCHMARK(firstFrameOnTheHistoryTab)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 

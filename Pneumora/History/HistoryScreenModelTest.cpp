@@ -115,6 +115,24 @@ TEST_F(HistoryScreenModelTest, ARowGetsOnlyWhatItShowsOfALongText) {
               "Expert · dial C/4");
 }
 
+// The rows read their sessions a page at a time: across the pages every row shows its own, and
+// a delete takes the session shown.
+TEST_F(HistoryScreenModelTest, ALongListReadsEachRowsOwnSession) {
+    for (int i = 0; i < 250; ++i) {
+        auto record = timerOnlySession(Date{sessionDate.secondsSinceReference - i * 3'600.0});
+        record->setExerciseName("Session " + std::to_string(i));
+        context().insert(record);
+    }
+    context().save();
+    ASSERT_EQ(screen.sessions()->count(), 250);
+    for (int row : {249, 0, 99, 100, 150})
+        EXPECT_EQ(shown(row).toStdString(), "Session " + std::to_string(row)) << row;
+    screen.sessions()->remove({150, 249});
+    EXPECT_EQ(screen.sessions()->count(), 248);
+    EXPECT_EQ(shown(150).toStdString(), "Session 151");
+    EXPECT_EQ(shown(247).toStdString(), "Session 248");
+}
+
 TEST_F(HistoryScreenModelTest, EditModeDeletesReadTheRowsAsShownBeforeTheFirstDelete) {
     addThreeSessions();
     ASSERT_EQ(shown(0), "C");

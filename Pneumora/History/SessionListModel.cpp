@@ -1,5 +1,8 @@
 #include "Pneumora/History/SessionListModel.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QQmlEngine>
 
 #include "Pneumora/History/RowDeletion.h"
@@ -19,22 +22,47 @@ SessionListModel::SessionListModel(HistoryStore& history, FileSharing* sharing, 
     reload();
 }
 
+namespace {
+// Newest first, as shown. The rows read no curves: those load when a session's detail or table
+// asks for them.
+FetchDescriptor<TrainingRecord> shownOrder() {
+    using V = TrainingRecord::Values;
+    FetchDescriptor<TrainingRecord> all;
+    all.sortBy(&V::date, SortOrder::reverse)
+        .fetchOnly(&V::date, &V::exerciseName, &V::level, &V::totalTime, &V::compliance, &V::score, &V::breathCount,
+                   &V::inhaleDial, &V::exhaleDial, &V::exerciseID, &V::averagePower, &V::maxInhalePressure,
+                   &V::apneaPersonalBest);
+    return all;
+}
+}  // namespace
+
 void SessionListModel::reload() {
     beginResetModel();
+    records_.clear();
     try {
-        using V = TrainingRecord::Values;
-        FetchDescriptor<TrainingRecord> all;
-        // The rows read no curves: those load when a session's detail or table asks for them.
-        all.sortBy(&V::date, SortOrder::reverse)
-            .fetchOnly(&V::date, &V::exerciseName, &V::level, &V::totalTime, &V::compliance, &V::score,
-                       &V::breathCount, &V::inhaleDial, &V::exhaleDial, &V::exerciseID, &V::averagePower,
-                       &V::maxInhalePressure, &V::apneaPersonalBest);
-        records_ = history_.context().fetch(all);
+        const auto count = history_.context().fetchCount(FetchDescriptor<TrainingRecord>());
+        records_.resize(static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max())));
     } catch (const DatabaseError&) {
-        records_.clear();  // an unreadable history shows as an empty one
+        // an unreadable history shows as an empty one
     }
     endResetModel();
     emit changed();
+}
+
+std::shared_ptr<TrainingRecord> SessionListModel::record(int row) const {
+    if (!isRow(row)) return nullptr;
+    const auto at = static_cast<std::size_t>(row);
+    if (!records_[at]) {
+        const std::size_t first = at / pageSize * pageSize;
+        try {
+            auto page = history_.context().fetch(shownOrder().offset(first).limit(pageSize));
+            for (std::size_t i = 0; i < page.size() && first + i < records_.size(); ++i)
+                records_[first + i] = std::move(page[i]);
+        } catch (const DatabaseError&) {
+            // the row stays empty; the next reload counts again
+        }
+    }
+    return records_[at];
 }
 
 namespace {
@@ -47,12 +75,13 @@ int SessionListModel::rowCount(const QModelIndex& parent) const { return parent.
 
 QVariant SessionListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-    const TrainingRecord& record = *records_[static_cast<std::size_t>(index.row())];
+    const std::shared_ptr<TrainingRecord> shown = record(index.row());
+    if (!shown) return {};
     switch (role) {
-        case nameRole: return rowText(record.exerciseName());
-        case dateRole: return QString::fromStdString(DateText::format(record.date(), u"dMMMjmm"));
-        case levelAndDialRole: return rowText(RecordSummary::levelAndDial(record));
-        case summaryRole: return QString::fromStdString(RecordSummary::historySummary(record));
+        case nameRole: return rowText(shown->exerciseName());
+        case dateRole: return QString::fromStdString(DateText::format(shown->date(), u"dMMMjmm"));
+        case levelAndDialRole: return rowText(RecordSummary::levelAndDial(*shown));
+        case summaryRole: return QString::fromStdString(RecordSummary::historySummary(*shown));
         default: return {};
     }
 }
@@ -62,9 +91,10 @@ QHash<int, QByteArray> SessionListModel::roleNames() const {
 }
 
 SessionDetailModel* SessionListModel::detail(int row) {
-    if (!isRow(row)) return nullptr;
+    const std::shared_ptr<TrainingRecord> shown = record(row);
+    if (!shown) return nullptr;
     try {
-        auto* detail = new SessionDetailModel(records_[static_cast<std::size_t>(row)], history_.context());
+        auto* detail = new SessionDetailModel(shown, history_.context());
         detail->setSharing(sharing_);
         QQmlEngine::setObjectOwnership(detail, QQmlEngine::JavaScriptOwnership);
         return detail;
@@ -75,7 +105,8 @@ SessionDetailModel* SessionListModel::detail(int row) {
 
 bool SessionListModel::hasBreaths(int row) const {
     try {
-        return isRow(row) && records_[static_cast<std::size_t>(row)]->breaths().has_value();
+        const std::shared_ptr<TrainingRecord> shown = record(row);
+        return shown && shown->breaths().has_value();
     } catch (const DatabaseError&) {
         return false;
     }
@@ -84,15 +115,16 @@ bool SessionListModel::hasBreaths(int row) const {
 void SessionListModel::shareBreaths(int row) {
     FileSharing* sharing = sharing_;
     if (sharing == nullptr || !hasBreaths(row)) return;
-    const TrainingRecord& record = *records_[static_cast<std::size_t>(row)];
-    sharing->share(CSVFile{SessionCSV::breaths(*record.breaths()),
-                           CSVExportName::fileName(RecordSummary::exportBaseName(record) + " breaths")});
+    const std::shared_ptr<TrainingRecord> shown = record(row);
+    sharing->share(CSVFile{SessionCSV::breaths(*shown->breaths()),
+                           CSVExportName::fileName(RecordSummary::exportBaseName(*shown) + " breaths")});
 }
 
 CSVFile SessionListModel::sessionsFile(Date now, const Calendar& calendar) const {
+    const auto all = history_.context().fetch(shownOrder());
     std::vector<SessionCSV::SummaryRow> rows;
-    rows.reserve(records_.size());
-    for (auto record = records_.rbegin(); record != records_.rend(); ++record) rows.push_back((*record)->csvSummaryRow());
+    rows.reserve(all.size());
+    for (auto record = all.rbegin(); record != all.rend(); ++record) rows.push_back((*record)->csvSummaryRow());
     return {SessionCSV::summary(rows), CSVExportName::fileName("Pneumora sessions " + CSVExportName::stamp(now, calendar))};
 }
 
@@ -108,7 +140,7 @@ void SessionListModel::shareAllSessions() {
 
 void SessionListModel::remove(const QList<int>& rows) {
     QString error = deleteRows<TrainingRecord>(history_.context(), rows, count(),
-                                              [this](int row) { return records_[static_cast<std::size_t>(row)]; });
+                                              [this](int row) { return record(row); });
     if (deleteError_ == error) return;
     deleteError_ = std::move(error);
     emit deleteErrorChanged();

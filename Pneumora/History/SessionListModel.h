@@ -2,8 +2,10 @@
 
 // The saved training sessions for the History tab: one row per session, newest first, with its
 // name, date, level and dial line and summary; a row opens the session's detail, shares its
-// breaths, or is deleted at once. Also the table of all sessions, oldest first. It reads the
-// history again after every committed save, also of an import or a sync. Main thread only.
+// breaths, or is deleted at once. Also the table of all sessions, oldest first. It counts the
+// sessions again after every committed save, also of an import or a sync, and reads a row's
+// session with its page when the row is first shown, so a long history opens at once. Main
+// thread only.
 
 #include <memory>
 #include <vector>
@@ -45,8 +47,6 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     int count() const { return static_cast<int>(records_.size()); }
-    // Newest first, as shown.
-    const std::vector<std::shared_ptr<TrainingRecord>>& records() const { return records_; }
     QString deleteError() const { return deleteError_; }
 
     // The detail of the session at that row; the caller's (QML's) to keep. Null for no such row.
@@ -68,11 +68,16 @@ signals:
     void deleteErrorChanged();
 
 private:
+    static constexpr int pageSize = 100;
+
     bool isRow(int row) const { return row >= 0 && row < count(); }
+    // The session shown at that row; null for no such row or when it cannot be read.
+    std::shared_ptr<TrainingRecord> record(int row) const;
 
     HistoryStore& history_;
     QPointer<FileSharing> sharing_;
-    std::vector<std::shared_ptr<TrainingRecord>> records_;
+    // Newest first, as shown; null until the row's page is read.
+    mutable std::vector<std::shared_ptr<TrainingRecord>> records_;
     QString deleteError_;
 };
 

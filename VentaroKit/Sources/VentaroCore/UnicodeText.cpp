@@ -133,6 +133,8 @@ std::vector<int32_t> graphemeEnds(const icu::UnicodeString& unicode) {
 std::size_t graphemeCount(std::string_view text) { return graphemeEnds(fromUtf8(text)).size(); }
 
 std::string graphemePrefix(std::string_view text, std::size_t count) {
+    // Every character takes at least a byte: a text no longer in bytes is whole.
+    if (text.size() <= count) return std::string(text);
     // Reads the UTF-8 in place and only as far as the prefix goes: a text may be megabytes long.
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<UText, decltype(&utext_close)> utf8(
