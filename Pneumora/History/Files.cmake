@@ -9,6 +9,7 @@ set(sources
   HistoryTransfer.h
   LungTestListModel.cpp
   LungTestListModel.h
+  RecordPages.h
   RowDeletion.h
   SessionDetailModel.cpp
   SessionDetailModel.h

@@ -16,12 +16,6 @@
 
 namespace ventaro {
 
-SessionListModel::SessionListModel(HistoryStore& history, FileSharing* sharing, QObject* parent)
-    : QAbstractListModel(parent), history_(history), sharing_(sharing) {
-    connect(&history_, &HistoryStore::saved, this, &SessionListModel::reload);
-    reload();
-}
-
 namespace {
 // Newest first, as shown. The rows read no curves: those load when a session's detail or table
 // asks for them.
@@ -34,42 +28,29 @@ FetchDescriptor<TrainingRecord> shownOrder() {
                    &V::apneaPersonalBest);
     return all;
 }
-}  // namespace
 
-void SessionListModel::reload() {
-    beginResetModel();
-    records_.clear();
-    try {
-        const auto count = history_.context().fetchCount(FetchDescriptor<TrainingRecord>());
-        records_.resize(static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max())));
-    } catch (const DatabaseError&) {
-        // an unreadable history shows as an empty one
-    }
-    endResetModel();
-    emit changed();
-}
-
-std::shared_ptr<TrainingRecord> SessionListModel::record(int row) const {
-    if (!isRow(row)) return nullptr;
-    const auto at = static_cast<std::size_t>(row);
-    if (!records_[at]) {
-        const std::size_t first = at / pageSize * pageSize;
-        try {
-            auto page = history_.context().fetch(shownOrder().offset(first).limit(pageSize));
-            for (std::size_t i = 0; i < page.size() && first + i < records_.size(); ++i)
-                records_[first + i] = std::move(page[i]);
-        } catch (const DatabaseError&) {
-            // the row stays empty; the next reload counts again
-        }
-    }
-    return records_[at];
-}
-
-namespace {
 QString rowText(const std::string& text) {
     return QString::fromStdString(unicodeText::graphemePrefix(text, SessionListModel::rowTextLimit));
 }
 }  // namespace
+
+SessionListModel::SessionListModel(HistoryStore& history, FileSharing* sharing, QObject* parent)
+    : QAbstractListModel(parent), history_(history), sharing_(sharing), records_(shownOrder()) {
+    connect(&history_, &HistoryStore::saved, this, &SessionListModel::reload);
+    reload();
+}
+
+void SessionListModel::reload() {
+    beginResetModel();
+    try {
+        const auto count = history_.context().fetchCount(FetchDescriptor<TrainingRecord>());
+        records_.reset(static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max())));
+    } catch (const DatabaseError&) {
+        records_.reset(0);  // an unreadable history shows as an empty one
+    }
+    endResetModel();
+    emit changed();
+}
 
 int SessionListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
@@ -130,7 +111,7 @@ CSVFile SessionListModel::sessionsFile(Date now, const Calendar& calendar) const
 
 void SessionListModel::shareAllSessions() {
     FileSharing* sharing = sharing_;
-    if (sharing == nullptr || records_.empty()) return;
+    if (sharing == nullptr || count() == 0) return;
     try {
         sharing->share(sessionsFile(history_.now()));
     } catch (const DatabaseError& error) {

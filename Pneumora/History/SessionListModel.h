@@ -19,6 +19,7 @@
 #include "Pneumora/Sharing/CSVFile.h"
 #include "Pneumora/Sharing/FileSharing.h"
 #include "Pneumora/App/HistoryStore.h"
+#include "Pneumora/History/RecordPages.h"
 #include "VentaroCore/Calendar.h"
 #include "VentaroStorage/TrainingRecord.h"
 
@@ -46,7 +47,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int count() const { return static_cast<int>(records_.size()); }
+    int count() const { return records_.count(); }
     QString deleteError() const { return deleteError_; }
 
     // The detail of the session at that row; the caller's (QML's) to keep. Null for no such row.
@@ -68,16 +69,12 @@ signals:
     void deleteErrorChanged();
 
 private:
-    static constexpr int pageSize = 100;
-
-    bool isRow(int row) const { return row >= 0 && row < count(); }
     // The session shown at that row; null for no such row or when it cannot be read.
-    std::shared_ptr<TrainingRecord> record(int row) const;
+    std::shared_ptr<TrainingRecord> record(int row) const { return records_.at(history_.context(), row); }
 
     HistoryStore& history_;
     QPointer<FileSharing> sharing_;
-    // Newest first, as shown; null until the row's page is read.
-    mutable std::vector<std::shared_ptr<TrainingRecord>> records_;
+    RecordPages<TrainingRecord> records_;
     QString deleteError_;
 };
 

@@ -54,7 +54,8 @@ public:
     QString yTitle;
     QString accessibleName;
 
-    using Tests = std::vector<std::shared_ptr<LungTestRecord>>;
+    // The stored values of the tests: a long history is read without a record object for each.
+    using Tests = std::vector<LungTestRecordValues>;
     // "Breath-in" and "Breath-out" strength per test, in the order given.
     static HistoryChart strength(const Tests& tests);
     // Vital capacity in litres per test.
