@@ -96,6 +96,9 @@ TEST(UnicodeText, APrefixKeepsWholeCharacters) {
     EXPECT_EQ(unicodeText::graphemePrefix("abc", 0), "");
     EXPECT_EQ(unicodeText::graphemePrefix("abc", 3), "abc");
     EXPECT_EQ(unicodeText::graphemePrefix("abc", 10), "abc");
+    EXPECT_EQ(unicodeText::graphemePrefix("", 3), "");
+    EXPECT_EQ(unicodeText::graphemePrefix(std::string(1'000'000, 'x') + accented, 60), std::string(60, 'x'));
+    EXPECT_EQ(unicodeText::graphemePrefix("a" + accented, 2), "a" + accented);
 }
 
 }  // namespace
