@@ -101,8 +101,9 @@ int runIntent(int argc, char** argv, const std::vector<std::string>& arguments, 
     if (scripted) QStandardPaths::setTestModeEnabled(true);
     QtClock clock;
     const bool runner = arguments.size() == 1 && arguments.front() == IntentCommand::runnerCommand;
-    // A search waits for nobody: its answers give up soon on a history another process holds.
-    const auto historyWait = runner ? ShortcutRunner::historyWait : defaultLockWait;
+    // A search waits for nobody: its reads of the history never wait for a lock (the runner tries
+    // again while other queries are answered).
+    const auto historyWait = runner ? ShortcutRunner::readWait : defaultLockWait;
     const IntentContext context{
         .clock = clock,
         .calendar = Calendar::current(),
