@@ -4,6 +4,7 @@
 // program starts and ends).
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include <QDBusPendingCall>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 
 #include "Pneumora/Shortcuts/ShortcutRunner.h"
 #include "VentaroCore/Calendar.h"
@@ -32,8 +34,13 @@ QDBusMessage matchCall(const QString& query) {
     return message;
 }
 
+// The runner and the search share this thread: a short rest between turns, as a reply completes
+// on the bus's own thread without an event here.
 void waitFor(const std::function<bool()>& done) {
-    while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    while (!done()) {
+        QCoreApplication::processEvents();
+        QThread::usleep(100);
+    }
 }
 
 void answerDuringAFlood(benchmark::State& state) {
