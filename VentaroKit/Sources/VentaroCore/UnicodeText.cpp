@@ -8,6 +8,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 namespace ventaro::unicodeText {
 
@@ -137,6 +138,27 @@ std::string graphemePrefix(std::string_view text, std::size_t count) {
     if (count >= ends.size()) return std::string(text);
     std::string out;
     unicode.tempSubString(0, count == 0 ? 0 : ends[count - 1]).toUTF8String(out);
+    return out;
+}
+
+std::string graphemePrefix(std::string_view text, std::size_t count, std::size_t maxBytes) {
+    const icu::UnicodeString unicode = fromUtf8(text);
+    const std::vector<int32_t> ends = graphemeEnds(unicode);
+    std::size_t bytes = 0;
+    int32_t at = 0;
+    int32_t kept = 0;
+    for (std::size_t i = 0; i < ends.size() && i < count; ++i) {
+        std::size_t size = 0;
+        for (; at < ends[i]; at = unicode.moveIndex32(at, 1)) {
+            const int length = U8_LENGTH(unicode.char32At(at));
+            size += length == 0 ? 3 : static_cast<std::size_t>(length);  // a lone surrogate is written as U+FFFD
+        }
+        if (bytes + size > maxBytes) break;
+        bytes += size;
+        kept = ends[i];
+    }
+    std::string out;
+    unicode.tempSubString(0, kept).toUTF8String(out);
     return out;
 }
 
