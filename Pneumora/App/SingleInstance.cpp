@@ -72,7 +72,14 @@ void SingleInstance::accept() {
         auto dropped = std::make_shared<bool>(false);
         auto* idle = new QTimer(socket);
         idle->setSingleShot(true);
-        connect(idle, &QTimer::timeout, socket, [socket, dropped] {
+        auto extended = std::make_shared<bool>(false);
+        connect(idle, &QTimer::timeout, socket, [socket, idle, dropped, extended] {
+            // After a stretch of work on this thread the timer may come before what was sent
+            // meanwhile: what is there is taken, with one more period to finish, once.
+            if (!std::exchange(*extended, true) && socket->waitForReadyRead(0)) {
+                idle->start();
+                return;
+            }
             *dropped = true;
             socket->abort();
             socket->deleteLater();

@@ -13,6 +13,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWindow>
 
 #include "Pneumora/App/WindowActivation.h"
@@ -137,6 +138,26 @@ TEST(SingleInstanceConnections, ASilentConnectionIsClosedAndTheNextHandOverIsSer
     ASSERT_TRUE(next.waitForConnected(2000));
     next.write("\npneumora://today");
     next.disconnectFromServer();
+    EXPECT_TRUE(fixtures::waitUntil([&] { return !received.empty(); }));
+    EXPECT_THAT(received, ElementsAre("pneumora://today"));
+}
+
+// A launch that hands over while the app is busy for longer than the idle time is still served.
+TEST(SingleInstanceConnections, AHandOverDuringLongWorkIsStillTaken) {
+    QTemporaryDir folder;
+    const QString socket = folder.filePath(QStringLiteral("links"));
+    SingleInstance first(nullptr, std::chrono::milliseconds(200));
+    std::vector<QByteArray> received;
+    QObject::connect(&first, &SingleInstance::linkReceived, [&](const QByteArray& text) { received.push_back(text); });
+    ASSERT_TRUE(first.listen(socket));
+
+    QLocalSocket next;
+    next.connectToServer(socket);
+    ASSERT_TRUE(next.waitForConnected(2000));
+    QCoreApplication::processEvents();  // the app takes the connection, then works a while
+    next.write("\npneumora://today");
+    next.disconnectFromServer();
+    QThread::msleep(600);
     EXPECT_TRUE(fixtures::waitUntil([&] { return !received.empty(); }));
     EXPECT_THAT(received, ElementsAre("pneumora://today"));
 }
