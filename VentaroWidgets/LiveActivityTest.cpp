@@ -94,6 +94,24 @@ TEST(SessionActivityModel, TheCountdownMovesOnByItselfAndStopsWhilePaused) {
     EXPECT_FALSE(model.active());
 }
 
+// The countdown turns as the session's own clock passes a whole second, as the player's does, not
+// up to a second later: an activity that arrives half-way through a second turns half a second on.
+TEST(SessionActivityModel, TheCountdownTurnsWithTheSessionsClock) {
+    ManualClock clock(Date{1000});
+    SessionActivityModel model(clock);
+    model.setActivity(test::activity("Circle", "Breathe in", Date{1003.5}));
+    EXPECT_EQ(model.countdown(), "0:04");
+    clock.advance(0.51);
+    EXPECT_EQ(model.countdown(), "0:03");
+    clock.advance(1);
+    EXPECT_EQ(model.countdown(), "0:02");
+    clock.advance(3);
+    EXPECT_EQ(model.countdown(), "0:00");
+    model.setActivity(test::activity("Circle", "Breathe in", Date{1010.25}, true));
+    clock.advance(2);
+    EXPECT_EQ(model.countdown(), "");
+}
+
 // The notification on a private session bus with a stand-in notification service.
 class ActivityNotificationTest : public ActivityFiles {
 protected:

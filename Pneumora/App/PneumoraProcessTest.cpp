@@ -1,5 +1,6 @@
 // Runs the pneumora program itself, offscreen, in folders of its own.
 
+#include <filesystem>
 #include <functional>
 #include <iterator>
 
@@ -17,6 +18,11 @@
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/SingleInstance.h"
+#include "Pneumora/History/HistoryTestSupport.h"
+#include "VentaroPlatform/QtClock.h"
+#include "VentaroShared/AppGroup.h"
+#include "VentaroStorage/ModelContext.h"
+#include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroUI/QmlTestSupport.h"
 
 namespace ventaro {
@@ -232,6 +238,42 @@ TEST_F(PneumoraProcessTest, ARunOnTheScriptedDevicesHandsItsLinksToTheScriptedAp
     EXPECT_TRUE(waitUntil([&] { return toScripted.size() == 2; }));
     EXPECT_EQ(toScripted, (QByteArrayList{"pneumora://category?id=rowing", "pneumora://today"}));
     EXPECT_TRUE(toUser.isEmpty());
+}
+
+// A start that finds the app running hands its link over and says so, rather than ending without
+// a word.
+TEST_F(PneumoraProcessTest, AStartThatFindsTheAppRunningSaysItOpenedItThere) {
+    environment.insert("QT_QPA_PLATFORM", "minimal");
+    SingleInstance app;
+    ASSERT_TRUE(app.listen(home.filePath("pneumora-links")));
+    QByteArrayList received;
+    QObject::connect(&app, &SingleInstance::linkReceived, [&](const QByteArray& text) { received.push_back(text); });
+    for (const QStringList& arguments : {QStringList{"pneumora://today"}, QStringList{}}) {
+        EXPECT_EQ(runServed(arguments), 0) << errors.toStdString();
+        EXPECT_EQ(output, "Pneumora is already running; opened it there\n");
+    }
+    EXPECT_TRUE(waitUntil([&] { return !received.isEmpty(); }));
+    EXPECT_EQ(received, QByteArrayList{"pneumora://today"});  // a plain start only brings the window up
+}
+
+// The intents of a run on the scripted devices read that run's history, not the user's.
+TEST_F(PneumoraProcessTest, AScriptedIntentReadsTheScriptedHistory) {
+    environment.insert("QT_QPA_PLATFORM", "minimal");
+    // Where a scripted run keeps its data: Qt's test locations under the home folder.
+    const std::filesystem::path store =
+        std::filesystem::path(home.filePath(".qttest/share").toStdString()) / AppGroup::id() / "default.store";
+    std::filesystem::create_directories(store.parent_path());
+    {
+        ModelContainer container = test::openStore(store);
+        container.mainContext().insert(fixtures::timerOnlySession(QtClock().now() - 60));
+        container.mainContext().save();
+    }
+    environment.insert("PNEUMORA_SCRIPTED_DEVICES", "1");
+    EXPECT_EQ(run({"intent", "streak"}), 0) << errors.toStdString();
+    EXPECT_EQ(output, "Your streak is 1 day.\n");
+    environment.remove("PNEUMORA_SCRIPTED_DEVICES");
+    EXPECT_EQ(run({"intent", "streak"}), 0) << errors.toStdString();
+    EXPECT_EQ(output, "Your streak is 0 days.\n");
 }
 
 }  // namespace

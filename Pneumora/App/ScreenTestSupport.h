@@ -36,6 +36,9 @@ protected:
     void scrollToEnd(QQuickItem* scroll);
     void key(Qt::Key key);
     void click(QQuickItem* item);
+    // A press and release of the left button at the item's centre, as a user's: the control under
+    // it changes its own state.
+    void press(QQuickItem* item);
 
     // A firmware-1 trainer that streams.
     void connectTrainer();

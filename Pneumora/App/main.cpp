@@ -158,7 +158,10 @@ int main(int argc, char** argv) {
     SingleInstance instance;
     if (!options.grabFile) {
         const QString socket = LinkSocket::path(options.scriptedDevices);
-        if (SingleInstance::handOver(socket, options.link.value_or(std::string()))) return 0;
+        if (SingleInstance::handOver(socket, options.link.value_or(std::string()))) {
+            std::puts("Pneumora is already running; opened it there");
+            return 0;
+        }
         instance.listen(socket);
     }
     if (options.link) routeLater(QByteArray::fromStdString(*options.link));

@@ -96,10 +96,12 @@ ColumnLayout {
                         }
                         Label {
                             Layout.fillWidth: true
+                            objectName: "lungTestSummary"
                             text: testRow.summary
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font.pixelSize: 12
+                            font.family: DigitFont.family
                             color: Material.secondaryTextColor
                         }
                     }

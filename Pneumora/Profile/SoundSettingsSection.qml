@@ -44,6 +44,8 @@ FormSection {
             Layout.fillWidth: true
             text: "System voice"
             textFormat: Text.PlainText
+            // Wraps beside the sample button at large text rather than run under it.
+            wrapMode: Text.Wrap
             color: Material.secondaryTextColor
         }
         Button {
@@ -91,6 +93,10 @@ FormSection {
         checked: section.sound.hapticsEnabled
         onToggled: checked => section.sound.hapticsEnabled = checked
     }
+    SaveErrorLabel {
+        objectName: "soundSaveError"
+        text: section.sound.saveError
+    }
 
     // Voice packs on this computer: where they live, adding one from a folder, removing the chosen one.
     Label {
@@ -109,7 +115,7 @@ FormSection {
         Button {
             objectName: "importVoice"
             text: "Import voice pack…"
-            onClicked: folderDialog.open()
+            onClicked: folderWindow.open()
         }
         Button {
             objectName: "removeVoice"
@@ -127,10 +133,23 @@ FormSection {
         wrapMode: Text.Wrap
     }
 
-    FolderDialog {
-        id: folderDialog
+    FileDialogWindow {
+        id: folderWindow
+        objectName: "voicePackWindow"
         title: "Import voice pack"
-        onAccepted: section.sound.importVoice(selectedFolder)
+        transientParent: section.Window.window
+        dialog: folderDialog
+
+        FolderDialog {
+            id: folderDialog
+            objectName: "voicePackDialog"
+            title: "Import voice pack"
+            currentFolder: section.sound.importFolder
+            onAccepted: {
+                folderWindow.close()
+                section.sound.importVoice(selectedFolder)
+            }
+        }
     }
     // Made when asked for, so a closed dialog lays nothing out.
     Component {

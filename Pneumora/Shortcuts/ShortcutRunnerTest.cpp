@@ -10,6 +10,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusReply>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -21,7 +22,10 @@
 #include "VentaroPlatform/JsonFileDefaults.h"
 #include "VentaroStorage/ApneaRecord.h"
 #include "VentaroStorage/DatabaseError.h"
+#include "VentaroStorage/ModelConfiguration.h"
+#include "VentaroStorage/ModelContext.h"
 #include "VentaroStorage/ProfileStore.h"
+#include "VentaroStorage/StorageTestSupport.h"
 
 namespace ventaro {
 namespace {
@@ -127,6 +131,39 @@ TEST_F(ShortcutRunnerTest, AnswersCarryOnWhileAnotherProcessHoldsTheHistorysWrit
     ASSERT_EQ(matches.size(), 1);
     EXPECT_EQ(matches[0].text, "Your streak is 1 day.");  // what is saved, not the save under way
     EXPECT_EQ(held.Match("my static personal best")[0].text, "There is no static apnea test yet. Take one in Freediving.");
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+}
+
+// A save that holds the whole history (a writer in exclusive locking mode, which shuts readers
+// out) makes a search wait no longer than its own quarter second, not the app's wait of seconds:
+// the answers that need the history are left out and the phrases still come.
+TEST_F(ShortcutRunnerTest, UnderAHeldWriteLockASearchAnswersWithinAQuarterSecond) {
+    // A history of its own, which no connection of this fixture holds open.
+    test::TemporaryFolder lockedFolder;
+    const auto store = lockedFolder.path() / "history.store";
+    {
+        ModelContainer saved = test::openStore(store);
+        saved.mainContext().insert(std::make_shared<ApneaRecord>(clock.now(), 95.4, 60));
+        saved.mainContext().save();
+    }
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; DELETE FROM \"ApneaRecord\"",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(writer);
+    IntentContext reading = intents;
+    reading.openHistory = [store] { return IntentHistory::read(store, ShortcutRunner::historyWait); };
+    ShortcutRunner held(reading, record);
+    QElapsedTimer timer;
+    timer.start();
+    const RemoteMatches matches = held.Match("Pneumora");
+    const std::chrono::milliseconds waited(timer.elapsed());
+    EXPECT_GE(waited, ShortcutRunner::historyWait);  // it did meet the lock
+    EXPECT_LT(waited, defaultLockWait);
+    ASSERT_FALSE(matches.isEmpty());
+    for (const RemoteMatch& match : matches) EXPECT_NE(match.type, RemoteMatch::informational) << match.id.toStdString();
     sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(writer);
 }

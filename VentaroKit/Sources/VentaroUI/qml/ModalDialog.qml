@@ -25,8 +25,12 @@ Dialog {
     modal: true
     focus: true
     // Takes the keys as it starts to open, not once its opening transition ends: keys pressed
-    // meanwhile would reach what lies behind it.
-    onVisibleChanged: if (visible) forceActiveFocus()
+    // meanwhile would reach what lies behind it. They go to its safe choice every time, never to
+    // the button that had them at an earlier opening (Return would then throw something away).
+    onVisibleChanged: if (visible) (safeChoice() || dialog).forceActiveFocus()
+    // A footer of standard buttons hands the keys to its first button once the dialog is open.
+    onOpened: (safeChoice() || dialog).forceActiveFocus()
+
     closePolicy: Popup.CloseOnEscape
     Material.elevation: 0
     background: PopupBackground {}
@@ -47,5 +51,19 @@ Dialog {
             font.bold: true
             font.pixelSize: Math.round(16 * TypeSize.scale)
         }
+    }
+
+    // The footer's button that rejects (Cancel, Keep editing, Close), else its only button.
+    function safeChoice() {
+        if (!(footer instanceof DialogButtonBox)) return null
+        for (const standard of [Dialog.Cancel, Dialog.Close, Dialog.No, Dialog.Abort]) {
+            const button = footer.standardButton(standard)
+            if (button && button.visible) return button
+        }
+        const buttons = footer.contentChildren
+        for (let i = 0; i < buttons.length; ++i)
+            if (buttons[i].DialogButtonBox.buttonRole === DialogButtonBox.RejectRole && buttons[i].visible)
+                return buttons[i]
+        return buttons.length === 1 ? buttons[0] : null
     }
 }
