@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -111,15 +112,26 @@ TEST_F(SingleInstanceTest, TextOverTheCapIsDropped) {
     EXPECT_THAT(received, ElementsAre(longest));
 }
 
+// A first instance with an idle time of the test's choice, and the links it received.
+class SingleInstanceConnections : public ::testing::Test {
+protected:
+    void listen(std::chrono::milliseconds idleTimeout) {
+        first.emplace(nullptr, idleTimeout);
+        QObject::connect(&*first, &SingleInstance::linkReceived,
+                         [this](const QByteArray& text) { received.push_back(text); });
+        ASSERT_TRUE(first->listen(socket));
+    }
+
+    QTemporaryDir folder;
+    QString socket = folder.filePath(QStringLiteral("links"));
+    std::optional<SingleInstance> first;
+    std::vector<QByteArray> received;
+};
+
 // Other programs of the user can connect and say nothing: such connections are closed, so they
 // never use up the open files that the next hand-over needs.
-TEST(SingleInstanceConnections, ASilentConnectionIsClosedAndTheNextHandOverIsServed) {
-    QTemporaryDir folder;
-    const QString socket = folder.filePath(QStringLiteral("links"));
-    SingleInstance first(nullptr, std::chrono::milliseconds(300));
-    std::vector<QByteArray> received;
-    QObject::connect(&first, &SingleInstance::linkReceived, [&](const QByteArray& text) { received.push_back(text); });
-    ASSERT_TRUE(first.listen(socket));
+TEST_F(SingleInstanceConnections, ASilentConnectionIsClosedAndTheNextHandOverIsServed) {
+    listen(std::chrono::milliseconds(300));
 
     std::vector<std::unique_ptr<QLocalSocket>> silent;
     for (int i = 0; i < 5; ++i) {
@@ -143,13 +155,8 @@ TEST(SingleInstanceConnections, ASilentConnectionIsClosedAndTheNextHandOverIsSer
 }
 
 // A launch that hands over while the app is busy for longer than the idle time is still served.
-TEST(SingleInstanceConnections, AHandOverDuringLongWorkIsStillTaken) {
-    QTemporaryDir folder;
-    const QString socket = folder.filePath(QStringLiteral("links"));
-    SingleInstance first(nullptr, std::chrono::milliseconds(200));
-    std::vector<QByteArray> received;
-    QObject::connect(&first, &SingleInstance::linkReceived, [&](const QByteArray& text) { received.push_back(text); });
-    ASSERT_TRUE(first.listen(socket));
+TEST_F(SingleInstanceConnections, AHandOverDuringLongWorkIsStillTaken) {
+    listen(std::chrono::milliseconds(200));
 
     QLocalSocket next;
     next.connectToServer(socket);
@@ -162,11 +169,8 @@ TEST(SingleInstanceConnections, AHandOverDuringLongWorkIsStillTaken) {
     EXPECT_THAT(received, ElementsAre("pneumora://today"));
 }
 
-TEST(SingleInstanceConnections, ConnectionsOverTheCapAreClosedAtOnce) {
-    QTemporaryDir folder;
-    const QString socket = folder.filePath(QStringLiteral("links"));
-    SingleInstance first(nullptr, std::chrono::hours(1));
-    ASSERT_TRUE(first.listen(socket));
+TEST_F(SingleInstanceConnections, ConnectionsOverTheCapAreClosedAtOnce) {
+    listen(std::chrono::hours(1));
 
     constexpr int extra = 8;
     std::vector<std::unique_ptr<QLocalSocket>> held;
