@@ -1,4 +1,7 @@
 #include <fstream>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -213,6 +216,47 @@ TEST_F(ActivityFiles, TheWatcherCutsLongTextsToWhatCanBeShown) {
     EXPECT_EQ(watcher.current()->attributes.title, std::string(100, 'x'));
     EXPECT_EQ(watcher.current()->state.phase, "Hold " + std::string(95, 'x'));
     EXPECT_EQ(watcher.current()->state.round, "Round " + std::string(94, 'x'));
+}
+
+TEST_F(ActivityFiles, TheWatcherCapsTheBytesOfATextToo) {
+    std::string heavy = "e";  // one character of 2001 bytes
+    for (int i = 0; i < 1000; ++i) heavy += "\xCC\x81";
+    app.request(SessionActivityAttributes{"Circle " + heavy}.toJson(), stateJson("Hold"));
+    ActivityWatcher watcher(folder());
+    ASSERT_TRUE(watcher.current());
+    EXPECT_EQ(watcher.current()->attributes.title, "Circle ");
+}
+
+// Many files in the folder (junk, or left by crashes) are listed at each change but read only
+// when they are new or replaced: a file that stands unchanged is not read again.
+TEST_F(ActivityFiles, TheWatcherReadsOnlyTheFilesThatChanged) {
+    const std::string id = app.request(SessionActivityAttributes{"Circle"}.toJson(), stateJson("Hold"));
+    const auto activity = [&](const std::string& phase) {
+        return R"({"attributes":{"title":"Junk"},"state":)" + stateJson(phase).dump() + "}";
+    };
+    // Names before the live one; each not an activity, and of one size with one that is.
+    std::vector<std::filesystem::path> junk;
+    for (int i = 0; i < 200; ++i) {
+        junk.push_back(folder() / fmt::format("00000000-0000-4000-8000-{:012d}.json", i));
+        std::ofstream(junk.back()) << "#" << activity("Hold").substr(1);
+    }
+    ActivityWatcher watcher(folder());
+    ASSERT_TRUE(watcher.current());
+    EXPECT_EQ(watcher.current()->attributes.title, "Circle");
+
+    // The same file, its content changed behind a stamp left as it was, is taken as read.
+    const auto stamp = std::filesystem::last_write_time(junk.front());
+    std::ofstream(junk.front(), std::ios::in | std::ios::out) << activity("Hold");
+    std::filesystem::last_write_time(junk.front(), stamp);
+    app.update(id, stateJson("Breathe in"), done);
+    ASSERT_TRUE(waitUntil([&] { return watcher.current() && watcher.current()->state.phase == "Breathe in"; }));
+    EXPECT_EQ(watcher.current()->attributes.title, "Circle");
+
+    // A file put in its place is read.
+    const auto replacement = folder() / "replacement";
+    std::ofstream(replacement) << activity("Hold");
+    std::filesystem::rename(replacement, junk.front());
+    EXPECT_TRUE(waitUntil([&] { return watcher.current() && watcher.current()->attributes.title == "Junk"; }));
 }
 
 TEST_F(ActivityNotificationTest, AClickOnTheNotificationOpensTheSessionWithTheServicesToken) {

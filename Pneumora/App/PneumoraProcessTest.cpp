@@ -1,9 +1,15 @@
 // Runs the pneumora program itself, offscreen, in folders of its own.
 
 #include <filesystem>
+#include <functional>
+#include <iterator>
 
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSize>
@@ -131,6 +137,49 @@ TEST_F(PneumoraProcessTest, ADatabaseThatCannotOpenStopsTheAppWithoutAWindow) {
     EXPECT_NE(code, -1);
     EXPECT_TRUE(errors.contains("Could not open the history database: ")) << errors.toStdString();
     EXPECT_FALSE(QFile::exists(picture));
+}
+
+// Other programs can write into the app-group folder. Whatever stands there in place of the
+// settings, the widgets' stamp or the settings of the deliverables, the app starts (a FIFO once
+// kept it from ever showing a window, a link to /dev/zero or a huge file crashed it); a damaged
+// settings file is said and kept aside.
+TEST_F(PneumoraProcessTest, TheAppStartsBesideHostileFilesInTheSharedFolder) {
+    const QString group = home.filePath("data/group.app.pneumora");
+    ASSERT_TRUE(QDir().mkpath(group));
+    ASSERT_TRUE(QDir().mkpath(home.filePath("data/Pneumora")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(group + "/widgets.stamp").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", home.filePath("data/Pneumora/Info.json")));
+    const QString settings = group + "/defaults.json";
+    const std::function<void()> hostileSettings[] = {
+        [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0); },
+        [&] { ASSERT_TRUE(QFile::link("/dev/zero", settings)); },
+        [&] {
+            QFile huge(settings);
+            ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+            huge.write(QByteArray(18 * 1024 * 1024, '{'));
+        },
+    };
+    for (std::size_t i = 0; i < std::size(hostileSettings); ++i) {
+        SCOPED_TRACE(i);
+        QFile::remove(settings);
+        hostileSettings[i]();
+        const QString picture = home.filePath("window.png");
+        QFile::remove(picture);
+        ASSERT_EQ(run({"--grab", picture}), 0) << errors.toStdString();
+        EXPECT_TRUE(QFile::exists(picture));
+    }
+    EXPECT_TRUE(errors.contains("It is kept as defaults.damaged.json")) << errors.toStdString();
+    EXPECT_EQ(QFileInfo(group + "/defaults.damaged.json").size(), 18 * 1024 * 1024);
+}
+
+TEST_F(PneumoraProcessTest, AHistoryThatIsNoFileStopsTheAppAtOnce) {
+    const QString group = home.filePath("data/group.app.pneumora");
+    ASSERT_TRUE(QDir().mkpath(group));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(group + "/default.store").constData(), 0600), 0);
+    const int code = run({"--grab", home.filePath("window.png")});
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(errors.contains("Could not open the history database: ")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("default.store is not a regular file")) << errors.toStdString();
 }
 
 TEST_F(PneumoraProcessTest, AnUnknownArgumentIsRefused) {

@@ -133,8 +133,12 @@ std::vector<int32_t> graphemeEnds(const icu::UnicodeString& unicode) {
 std::size_t graphemeCount(std::string_view text) { return graphemeEnds(fromUtf8(text)).size(); }
 
 std::string graphemePrefix(std::string_view text, std::size_t count) {
+    return graphemePrefix(text, count, text.size());
+}
+
+std::string graphemePrefix(std::string_view text, std::size_t count, std::size_t maxBytes) {
     // Every character takes at least a byte: a text no longer in bytes is whole.
-    if (text.size() <= count) return std::string(text);
+    if (text.size() <= count && text.size() <= maxBytes) return std::string(text);
     // Reads the UTF-8 in place and only as far as the prefix goes: a text may be megabytes long.
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<UText, decltype(&utext_close)> utf8(
@@ -145,13 +149,17 @@ std::string graphemePrefix(std::string_view text, std::size_t count) {
     const bool byClusters = U_SUCCESS(status) && clusters;
     std::size_t end = 0;
     for (std::size_t taken = 0; taken < count && end < text.size(); ++taken) {
+        std::size_t next = end;
         if (byClusters) {
-            end = static_cast<std::size_t>(clusters->next());
+            next = static_cast<std::size_t>(clusters->next());
         } else {
             // Without break data every code point counts as a character of its own.
-            do ++end;
-            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+            do ++next;
+            while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80);
         }
+        // A character that would pass the byte limit is left out whole.
+        if (next > maxBytes) break;
+        end = next;
     }
     return std::string(text.substr(0, end));
 }

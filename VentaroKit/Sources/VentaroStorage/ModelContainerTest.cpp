@@ -1,5 +1,6 @@
 #include "VentaroStorage/ModelContainer.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -261,6 +262,30 @@ TEST_F(ModelContainerTest, StoresThatCannotBeOpenedFailWithTheAppsMessage) {
         EXPECT_THAT(message, HasSubstr(c.reason)) << c.name;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing.store"));
+}
+
+// Another program may put a FIFO or a link to a device where the store or its log belongs: the
+// open fails at once instead of waiting on it for ever or reading the device.
+TEST_F(ModelContainerTest, AStoreOrLogThatIsNoFileIsRefusedAtOnce) {
+    for (const char* suffix : {"", "-wal"}) {
+        for (const bool readOnly : {false, true}) {
+            SCOPED_TRACE(std::string(suffix) + (readOnly ? " read-only" : ""));
+            std::filesystem::remove(file());
+            if (readOnly) ModelContainer created = test::openStore(file());
+            const std::filesystem::path hostile = file().string() + suffix;
+            for (const bool fifo : {true, false}) {
+                std::filesystem::remove(hostile);
+                if (fifo)
+                    ASSERT_EQ(::mkfifo(hostile.c_str(), 0600), 0);
+                else
+                    std::filesystem::create_symlink("/dev/zero", hostile);
+                const std::string message = openFailure([&] { test::openStore(file(), readOnly); });
+                EXPECT_THAT(message, StartsWith("Could not open the history database: "));
+                EXPECT_THAT(message, HasSubstr(hostile.string() + " is not a regular file"));
+            }
+            std::filesystem::remove(hostile);
+        }
+    }
 }
 
 TEST_F(ModelContainerTest, AStoreThatCannotBeWrittenFailsToOpenUnlessReadOnly) {
