@@ -31,7 +31,20 @@ void ScreenFixture::SetUp() {
 
 void ScreenFixture::TearDown() { EXPECT_THAT(warnings.messages(), ::testing::IsEmpty()); }
 
-void ScreenFixture::settle() { waitUntil([] { return false; }, 100); }
+namespace {
+// Whether a page push or pop is still sliding somewhere in the window: a busy machine can need
+// longer than the fixed pause for it, and a check in between sees two pages at once.
+bool pageTransitionRunning(QQuickItem* item) {
+    if (item->inherits("QQuickStackView") && item->property("busy").toBool()) return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), pageTransitionRunning);
+}
+}  // namespace
+
+void ScreenFixture::settle() {
+    waitUntil([] { return false; }, 100);
+    waitUntil([this] { return !pageTransitionRunning(window->contentItem()); });
+}
 
 void ScreenFixture::grab(const QString& name, QSize size) {
     const QImage picture = savePicture(*window, QStringLiteral("screens"), name);
