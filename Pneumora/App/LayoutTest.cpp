@@ -59,7 +59,7 @@ protected:
         settle();
         const QString name = QString::fromStdString(layoutName({GetParam(), 0})) + QStringLiteral("-") + screen;
         EXPECT_FALSE(savePicture(*window, QStringLiteral("layout"), name).isNull());
-        const QStringList problems = layoutProblems(*window) + (textsApart ? overlappingTexts(*window) : QStringList());
+        const QStringList problems = layoutProblems(*window) + overlappingTexts(*window);
         EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << ":\n" << problems.join('\n').toStdString();
     }
     // Checks a scrolling screen at its top and at its end.
@@ -72,8 +72,6 @@ protected:
     }
 
     const QFont standardFont = QGuiApplication::font();
-    // Whether check() also fails on texts drawn over each other.
-    bool textsApart = true;
 };
 
 TEST_P(LayoutTest, EveryTabAndEveryScreenOfTheMoreListFit) {
@@ -180,8 +178,6 @@ TEST_P(LayoutTest, TheGamesSetupScreensFit) {
 }
 
 TEST_P(LayoutTest, TheExerciseBuildersStepsFit) {
-    // Not yet: at large text a phase row's summary runs under the next row.
-    textsApart = false;
     app->router().setTab(AppTab::training);
     settle();
     click(findItem(stack(QStringLiteral("training")), QStringLiteral("newExercise")));

@@ -68,12 +68,14 @@ ColumnLayout {
                     spacing: 2
                     Label {
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 0
                         text: row.modelData.title
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                     }
                     Label {
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 0
                         text: row.modelData.summary
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap

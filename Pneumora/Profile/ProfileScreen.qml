@@ -41,7 +41,7 @@ Page {
                     AppComboBox {
                         objectName: "sexPicker"
                         Accessible.name: "Sex"
-                        Layout.preferredWidth: 170
+                        Layout.preferredWidth: Math.max(170, widestOptionWidth)
                         model: profile.sexOptions
                         currentIndex: profile.sexIndex
                         onActivated: index => profile.sexIndex = index
@@ -93,7 +93,7 @@ Page {
                     AppComboBox {
                         objectName: "levelPicker"
                         Accessible.name: "Default level"
-                        Layout.preferredWidth: 170
+                        Layout.preferredWidth: Math.max(170, widestOptionWidth)
                         model: profile.levelOptions
                         currentIndex: profile.levelIndex
                         onActivated: index => profile.levelIndex = index

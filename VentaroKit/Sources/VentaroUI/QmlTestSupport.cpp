@@ -68,6 +68,13 @@ bool inside(const QRectF& rect, const QRectF& bounds, Qt::Orientations orientati
     return true;
 }
 
+bool cutsItsText(const QQuickItem* item) {
+    if (!item->inherits("QQuickTextInput") || item->property("autoScroll").toBool()) return false;
+    const double room =
+        item->width() - item->property("leftPadding").toDouble() - item->property("rightPadding").toDouble();
+    return item->property("contentWidth").toDouble() > room + slack;
+}
+
 // The directions a scroll area moves its content in.
 Qt::Orientations scrolls(const QQuickItem* flickable) {
     Qt::Orientations directions;
@@ -102,6 +109,14 @@ void checkLayout(const QQuickItem* item, const QRectF& window, QStringList& prob
         // unless it is an excerpt of a text shown in full elsewhere.
         if (item->property("truncated").toBool() && !item->property("excerpt").toBool())
             problems.push_back(QStringLiteral("%1 is elided").arg(describe(item)));
+        // A text field that does not scroll (a combo box's value) shows only what fits between
+        // its paddings and cuts the rest off at its edge.
+        if (cutsItsText(item)) {
+            const QQuickItem* control = item->parentItem();
+            problems.push_back(item->objectName().isEmpty() && control != nullptr
+                                   ? QStringLiteral("%1 in %2 is cut").arg(describe(item), describe(control))
+                                   : QStringLiteral("%1 is cut").arg(describe(item)));
+        }
     }
     if (problems.size() > before) return;  // the parts of a control that does not fit say no more
     for (const QQuickItem* child : item->childItems()) checkLayout(child, window, problems);

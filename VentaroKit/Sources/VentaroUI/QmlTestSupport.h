@@ -36,7 +36,8 @@ QString describe(const QQuickItem* item);
 QImage savePicture(QQuickWindow& window, const QString& folder, const QString& name);
 
 // Every visible text or control of the window that extends outside it, or past a parent that
-// clips it, or whose text runs past its own box, or is elided or clipped by itself; scroll areas
+// clips it, or whose text runs past its own box, or is elided or clipped by itself, or is a text
+// field that cannot scroll (a combo box's value) and shows its text cut; scroll areas
 // may hold more than they show in the direction they scroll, and a text whose property "excerpt"
 // is true (a line-limited view of a text shown in full elsewhere) may be elided. One line per
 // problem, naming the item.

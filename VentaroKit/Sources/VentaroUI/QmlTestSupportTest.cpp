@@ -46,6 +46,9 @@ TEST(LayoutProblems, TextsAndControlsOutsideTheWindowCutOrElided) {
                 objectName: "box"; clip: true; y: 60; width: 100; height: 40
                 Button { objectName: "cut"; text: "Cut"; x: 80 }
             }
+            ComboBox { objectName: "cutValue"; y: 20; width: 90; model: ["A value too long"] }
+            ComboBox { objectName: "wholeValue"; y: 20; x: 90; width: 110; model: ["Short"] }
+            TextField { objectName: "typed"; y: 60; x: 100; width: 90; text: "A value typed too long" }
             Flickable {
                 objectName: "scroll"; clip: true; y: 110; width: 200; height: 80; contentHeight: 400
                 Button { objectName: "below"; text: "Below"; y: 300 }
@@ -61,6 +64,7 @@ TEST(LayoutProblems, TextsAndControlsOutsideTheWindowCutOrElided) {
     QStringList problems = layoutProblems(*quickWindow);
     problems.sort();
     EXPECT_EQ(problems.join('\n').toStdString(),
+              "QQuickTextField \"A value too long\" in cutValue is cut\n"
               "clips \"A text too long for this window\" is clipped\n"
               "cut \"Cut\" is cut by box\n"
               "elides \"A text too long for this window\" is elided\n"
