@@ -66,6 +66,8 @@ ColumnLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
+                    // Sized by the row, not by their one-line width, so that the row's height
+                    // follows their wrapped lines at large text.
                     Label {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 0
