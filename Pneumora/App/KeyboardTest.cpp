@@ -3,13 +3,18 @@
 // behind a sheet, Escape closes the topmost sheet or goes back one screen, and the main road from
 // Today to a saved session and back. Any QML warning fails.
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,8 +22,14 @@
 #include "Pneumora/App/MoreMenu.h"
 #include "Pneumora/App/RootTabs.h"
 #include "Pneumora/App/ScreenTestSupport.h"
+#include "Pneumora/History/HistoryTestSupport.h"
+#include "VentaroCore/CustomExerciseDraft.h"
 #include "VentaroCore/ExerciseCatalog.h"
+#include "VentaroStorage/ApneaRecord.h"
 #include "VentaroStorage/CustomExerciseRecord.h"
+#include "VentaroStorage/LungTestRecord.h"
+#include "VentaroStorage/TIRERecord.h"
+#include "VentaroUI/DrawingChecks.h"
 #include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroStorage/TrainingRecord.h"
 
@@ -27,6 +38,58 @@ namespace {
 
 using namespace fixtures;
 using ::testing::IsEmpty;
+
+// The contrast of two colours as the accessibility guidelines define it, from 1 to 21.
+double contrast(QColor a, QColor b) {
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double x = luminance(a);
+    const double y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// What is wrong with the ring in the picture, one line per fault. Along the straight middle of
+// each side its outer tone must show (nothing drew over it, nothing cut it); and it must stand out
+// at 3:1 at least from what lies just outside it, at three points of four (a text may come close
+// on one side).
+QStringList ringProblems(const QImage& picture, QRectF ring, double radius, double scale) {
+    QStringList problems;
+    const QRect r = QRectF(ring.topLeft() * scale, ring.size() * scale).toAlignedRect();
+    const int corner = static_cast<int>(std::ceil(radius * scale)) + 2;
+    struct Side {
+        const char* name;
+        QPoint from;
+        QPoint to;
+        QPoint out;
+    };
+    const Side sides[] = {
+        {"top", {r.left() + corner, r.top() + 1}, {r.right() - corner, r.top() + 1}, {0, -3}},
+        {"bottom", {r.left() + corner, r.bottom() - 1}, {r.right() - corner, r.bottom() - 1}, {0, 3}},
+        {"left", {r.left() + 1, r.top() + corner}, {r.left() + 1, r.bottom() - corner}, {-3, 0}},
+        {"right", {r.right() - 1, r.top() + corner}, {r.right() - 1, r.bottom() - corner}, {3, 0}},
+    };
+    const QColor tone = picture.pixelColor(r.left() + r.width() / 2, r.top() + 1);
+    int faint = 0;
+    int outsides = 0;
+    for (const Side& side : sides) {
+        for (int i = 0; i <= 4; ++i) {
+            // Straight sides too short for five points give their middle.
+            const QPoint band = side.from.x() > side.to.x() || side.from.y() > side.to.y()
+                                    ? (side.from + side.to) / 2
+                                    : side.from + (side.to - side.from) * i / 4;
+            const QColor shown = picture.pixelColor(band);
+            if (contrast(shown, tone) > 1.2)
+                problems << QStringLiteral("%1: %2 where the ring's %3 should show").arg(side.name, shown.name(), tone.name());
+            if (!picture.rect().contains(band + side.out)) continue;
+            ++outsides;
+            if (contrast(shown, picture.pixelColor(band + side.out)) < 3) ++faint;
+        }
+    }
+    if (faint * 4 > outsides) problems << QStringLiteral("faint against what lies outside at %1 of %2 points").arg(faint).arg(outsides);
+    return problems;
+}
 
 class KeyboardTest : public ScreenFixture {
 protected:
@@ -95,6 +158,13 @@ protected:
     QQuickItem* layer() { return findItem(root, QStringLiteral("trainingLayer")); }
     QQuickItem* builderLayer() { return findItem(root, QStringLiteral("builderLayer")); }
     QQuickItem* ring() { return findItem(root, QStringLiteral("focusRing")); }
+    // Whether the ring shows around the control: the control's middle lies inside it.
+    bool worn(QQuickItem* control) {
+        if (!visible(ring())) return false;
+        const QRectF around = ring()->mapRectToScene(QRectF(0, 0, ring()->width(), ring()->height()));
+        return around.contains(control->mapToScene(QPointF(control->width() / 2, control->height() / 2))) &&
+               around.width() >= std::min(control->width(), window->width() - 1.0);
+    }
 };
 
 // Tab goes from the search field through every row and "New exercise" before it reaches the tab
@@ -177,16 +247,16 @@ TEST_F(KeyboardTest, TheFocusRingShowsOnTheControlTabReachedUntilAClick) {
         ASSERT_TRUE(tabTo(control));
         settle();
         ASSERT_NE(ring(), nullptr);
-        EXPECT_EQ(ring()->parentItem(), control);
         EXPECT_TRUE(ring()->isVisible());
-        EXPECT_GT(ring()->width(), control->width());
+        EXPECT_TRUE(worn(control));
     }
     grab(QStringLiteral("keyboard-focus-ring"));
     app->router().setTab(AppTab::training);
     settle();
     QQuickItem* row = findItem(stack(QStringLiteral("training")), QStringLiteral("exercise_3000004"));
     ASSERT_TRUE(tabTo(row));
-    EXPECT_EQ(ring()->parentItem(), row);
+    settle();
+    EXPECT_TRUE(worn(row));
     grab(QStringLiteral("keyboard-focus-ring-row"));
     window->resize(1280, 800);
     settle();
@@ -347,6 +417,184 @@ TEST_F(KeyboardTest, EscapeGoesBackFromEveryPushedScreen) {
     }
     key(Qt::Key_Escape);  // on a tab's first screen: nothing to go back to
     EXPECT_EQ(more->property("depth").toInt(), 1);
+}
+
+// Rows with a context menu, one of each kind, in a history that holds one of each record.
+class KeyboardRowsTest : public KeyboardTest {
+protected:
+    void SetUp() override {
+        KeyboardTest::SetUp();
+        ModelContext& context = app->history().mainContext();
+        context.insert(detailedSession(Date{clock.now().secondsSinceReference - 3600}));
+        context.insert(timerOnlySession(Date{clock.now().secondsSinceReference - 86'400}));
+        context.insert(std::make_shared<LungTestRecord>(clock.now() - 7200, 4.61, 104, 152, 0, 0, 0));
+        context.insert(std::make_shared<ApneaRecord>(clock.now() - 9000, 95, 120));
+        context.insert(std::make_shared<TIRERecord>(clock.now() - 86'400, std::vector<TIRETest::Breath>{{140, 60, 2}}));
+        CustomExerciseDraft draft;
+        draft.name = "Evening calm";
+        context.insert(std::make_shared<CustomExerciseRecord>(draft.build(9'000'000), clock.now() - 600));
+        context.save();
+        app->profile().setPinnedCategories({"freediving", "running"});
+        settle();
+    }
+    // A key as the window system hands it over, through the window's shortcuts first.
+    void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window, key, modifiers);
+        settle();
+    }
+    QQuickItem* openMenu() {
+        const auto popups = openPopups(*window);
+        return popups.empty() ? nullptr : popups.back();
+    }
+    QQuickItem* exerciseRow() { return findItem(stack(QStringLiteral("training")), QStringLiteral("yourExercise_0")); }
+    std::size_t storedExercises() { return app->history().mainContext().fetch<CustomExerciseRecord>().size(); }
+};
+
+// The Menu key and Shift+F10 open the focused row's menu with the keyboard in it; Escape closes it
+// and the row has the keyboard again.
+TEST_F(KeyboardRowsTest, TheMenuKeyAndShiftF10OpenEveryRowsMenu) {
+    struct Row {
+        const char* name;
+        std::function<void()> show;
+    };
+    const auto moreScreen = [this](const char* row, const char* next) {
+        return [this, row, next] {
+            app->router().setTab(AppTab::more);
+            settle();
+            click(findItem(stack(QStringLiteral("more")), QString::fromLatin1(row)));
+            if (next != nullptr) click(findItem(stack(QStringLiteral("more")), QString::fromLatin1(next)));
+            settle();
+        };
+    };
+    const auto onTab = [this](AppTab tab) {
+        return [this, tab] {
+            app->router().setTab(tab);
+            settle();
+        };
+    };
+    const Row rows[] = {
+        {"sessionRow_0", onTab(AppTab::history)},
+        {"lungTestRow_0", onTab(AppTab::history)},
+        {"yourExercise_0", onTab(AppTab::training)},
+        {"chip_running", onTab(AppTab::today)},
+        {"category_running", onTab(AppTab::sports)},
+        {"historyRow_0", moreScreen("moreRow_FreedivingScreen", nullptr)},
+        {"tireRow_0", moreScreen("moreRow_GamesAndTestsScreen", "gamesRow_tire")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.show();
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers{}},
+                                             std::pair{Qt::Key_F10, Qt::KeyboardModifiers{Qt::ShiftModifier}}}) {
+            SCOPED_TRACE(key == Qt::Key_Menu ? "Menu" : "Shift+F10");
+            QQuickItem* item = findItem(root, QString::fromLatin1(row.name));
+            ASSERT_NE(item, nullptr);
+            item->forceActiveFocus(Qt::TabFocusReason);
+            ASSERT_EQ(focused(), item);
+            type(key, modifiers);
+            ASSERT_TRUE(waitUntil([&] { return openMenu() != nullptr; }, 2000));
+            EXPECT_TRUE(inside(focused(), openMenu()));
+            // Arrows walk its entries.
+            type(Qt::Key_Down);
+            EXPECT_TRUE(focused()->inherits("QQuickMenuItem")) << focused()->metaObject()->className();
+            type(Qt::Key_Escape);
+            // Once the menu has faded out.
+            EXPECT_TRUE(waitUntil([&] { return openMenu() == nullptr && focused() == item; }, 2000));
+        }
+        // Without the keyboard on the row the keys open nothing.
+        findItem(root, QStringLiteral("tabBar"))->forceActiveFocus(Qt::TabFocusReason);
+        type(Qt::Key_Menu);
+        EXPECT_EQ(openMenu(), nullptr);
+    }
+}
+
+// Your own exercise by keys alone: its menu's "Edit" opens the builder on it, its "Delete" and the
+// Delete key ask first (Escape keeps it), and the swipe's actions are on the Tab road while shown.
+TEST_F(KeyboardRowsTest, YourExercisesAreEditedAndDeletedByKeys) {
+    app->router().setTab(AppTab::training);
+    settle();
+    ASSERT_TRUE(tabTo(exerciseRow()));
+    type(Qt::Key_Menu);
+    type(Qt::Key_Down);
+    type(Qt::Key_Return);
+    ASSERT_TRUE(builderLayer()->property("active").toBool());
+    EXPECT_EQ(text(findItem(builderLayer(), QStringLiteral("nameField"))), "Evening calm");
+    type(Qt::Key_Escape);
+    ASSERT_FALSE(builderLayer()->property("active").toBool());
+    EXPECT_EQ(focused(), exerciseRow());
+    waitUntil([] { return false; }, 300);  // until the menu has faded out: it opens again only then
+
+    QObject* question = findItem(root, QStringLiteral("yourExercisesSection"))->property("deleteConfirmation").value<QObject*>();
+    ASSERT_NE(question, nullptr);
+    type(Qt::Key_Menu);
+    type(Qt::Key_Down);
+    type(Qt::Key_Down);
+    type(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
+    type(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !question->property("visible").toBool(); }));
+    EXPECT_EQ(storedExercises(), 1u);
+    EXPECT_EQ(focused(), exerciseRow());
+
+    // The swipe's actions, shown: Tab goes from the row to "Edit", then "Delete".
+    QQmlExpression open(qmlContext(exerciseRow()), exerciseRow(), QStringLiteral("swipe.open(SwipeDelegate.Right)"));
+    open.evaluate();
+    settle();
+    type(Qt::Key_Tab);
+    EXPECT_EQ(focused(), findItem(exerciseRow(), QStringLiteral("editExercise")));
+    type(Qt::Key_Tab);
+    EXPECT_EQ(focused(), findItem(exerciseRow(), QStringLiteral("deleteExercise")));
+    QQmlExpression close(qmlContext(exerciseRow()), exerciseRow(), QStringLiteral("swipe.close()"));
+    close.evaluate();
+    settle();
+
+    exerciseRow()->forceActiveFocus(Qt::TabFocusReason);
+    type(Qt::Key_Delete);
+    ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
+    ASSERT_TRUE(tabTo(findItem(root, QStringLiteral("confirmDeleteButton"))));
+    type(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return storedExercises() == 0; }));
+    EXPECT_EQ(exerciseRow(), nullptr);
+}
+
+// The ring stands out from what it stands on and shows whole: on a toolbar button over the
+// toolbar's colour, on a chip at the edge of its list, on a row with rows under it, and on a
+// button at the window's edge; at phone and desktop width.
+TEST_F(KeyboardRowsTest, TheFocusRingStandsOutWholeOnToolbarsChipsAndRows) {
+    struct Place {
+        const char* name;
+        std::function<void()> show;
+    };
+    const Place places[] = {
+        {"chip_running", [this] { app->router().setTab(AppTab::today); }},
+        {"sessionRow_0", [this] { app->router().setTab(AppTab::history); }},
+        {"newExercise", [this] { app->router().setTab(AppTab::training); }},
+        {"closeTrainingButton",
+         [this] { app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt)); }},
+        {"duplicateButton", [] {}},
+    };
+    for (const QSize size : {QSize(390, 844), QSize(1280, 800)}) {
+        window->resize(size);
+        app->router().setTraining(std::nullopt);
+        for (const Place& place : places) {
+            SCOPED_TRACE(std::string(place.name) + " at " + std::to_string(size.width()));
+            place.show();
+            settle();
+            QQuickItem* control = findItem(root, QString::fromLatin1(place.name));
+            ASSERT_NE(control, nullptr);
+            ASSERT_TRUE(tabTo(control));
+            settle();
+            ASSERT_TRUE(visible(ring()));
+            const QRectF shown = ring()->mapRectToScene(QRectF(0, 0, ring()->width(), ring()->height()));
+            EXPECT_TRUE(shown.intersects(control->mapRectToScene(QRectF(0, 0, control->width(), control->height()))));
+            EXPECT_TRUE(QRectF(0, 0, window->width(), window->height()).contains(shown));
+            const QImage picture = savePicture(*window, QStringLiteral("screens"),
+                                               QStringLiteral("focus-ring-%1-%2").arg(QLatin1String(place.name)).arg(size.width()));
+            const QStringList problems = ringProblems(picture, shown, ring()->property("radius").toDouble(), window->devicePixelRatio());
+            EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+        }
+    }
+    window->resize(390, 844);
 }
 
 // The main road by keyboard alone, on a store file: Today → Training → a row → setup → start →

@@ -11,12 +11,15 @@ set(sources
 )
 set(qml_files
   AppFileDialog.qml
+  AppTabButton.qml
   ButtonText.qml
   CapsuleBadge.qml
   FormSection.qml
   FormSwitch.qml
   SegmentButton.qml
   Sheet.qml
+  SwipeActionButton.qml
+  SwipeDeleteBackground.qml
   TabBarButton.qml
   ToolbarTextButton.qml
   ValueRow.qml

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Ventaro.UI
 
 // A screen over the whole window while `shown`, above everything opened before it. It takes the
 // keyboard when it opens and hands it back when it closes (to the sheet under it, or to the
@@ -29,7 +30,7 @@ Popup {
     enter: null
     exit: null
 
-    onAboutToShow: opener = parent ? parent.Window.activeFocusItem : null
+    onAboutToShow: opener = parent ? FocusOrigin.of(parent.Window.activeFocusItem) : null
     onClosed: {
         if (opener !== null && opener.visible)
             opener.forceActiveFocus(Qt.OtherFocusReason)

@@ -41,7 +41,6 @@ set(qml_files
   HistoryScreen.qml
   SessionDetailScreen.qml
   SessionRow.qml
-  SwipeDeleteBackground.qml
   SyncCodeLine.qml
   SyncPeerRow.qml
   SyncProgressRow.qml
