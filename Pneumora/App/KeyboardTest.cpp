@@ -446,6 +446,41 @@ protected:
         const auto popups = openPopups(*window);
         return popups.empty() ? nullptr : popups.back();
     }
+    // Walks Tab once around the container from the container itself, as it has the keyboard when
+    // it opens; the steps that go back against where the controls stand (up, or to the start on
+    // one line), one line each.
+    std::vector<std::string> backwardSteps(QQuickItem* container) {
+        // A sheet's screen itself, as when it opens: a focus scope would hand the keyboard on to
+        // the control it had last, so each scope lets go of it up to the screen.
+        auto* screen = container->property("item").value<QQuickItem*>();
+        if (screen == nullptr) screen = container;
+        screen->forceActiveFocus(Qt::OtherFocusReason);
+        for (int i = 0; i < 20 && focused() != screen && inside(focused(), screen); ++i) focused()->setFocus(false);
+        std::vector<QQuickItem*> cycle;
+        for (int i = 0; i < 200; ++i) {
+            press(Qt::Key_Tab);
+            QQuickItem* now = focused();
+            if (!inside(now, container) || (!cycle.empty() && now == cycle.front())) break;
+            cycle.push_back(now);
+        }
+        const auto place = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        const auto name = [](QQuickItem* item) {
+            return (item->objectName().isEmpty() ? item->property("text").toString() : item->objectName()).toStdString();
+        };
+        std::vector<std::string> steps;
+        if (cycle.size() < 2) steps.push_back("Tab reached " + std::to_string(cycle.size()) + " controls");
+        for (std::size_t i = 0; i + 1 < cycle.size(); ++i) {
+            QQuickItem* from = cycle[i];
+            QQuickItem* to = cycle[i + 1];
+            const QRectF a = place(from);
+            const QRectF b = place(to);
+            const double overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+            const bool oneLine = overlap > 0.5 * std::min(a.height(), b.height());
+            if (oneLine ? b.center().x() < a.center().x() : b.center().y() < a.center().y())
+                steps.push_back(name(from) + " → " + name(to));
+        }
+        return steps;
+    }
     QQuickItem* exerciseRow() { return findItem(stack(QStringLiteral("training")), QStringLiteral("yourExercise_0")); }
     std::size_t storedExercises() { return app->history().mainContext().fetch<CustomExerciseRecord>().size(); }
 };
@@ -555,6 +590,63 @@ TEST_F(KeyboardRowsTest, YourExercisesAreEditedAndDeletedByKeys) {
     type(Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return storedExercises() == 0; }));
     EXPECT_EQ(exerciseRow(), nullptr);
+}
+
+// Tab follows reading order, top to bottom and start to end, on the setup sheet, in each step of
+// the builder, in its discard question and the delete question, and in the share sheet.
+TEST_F(KeyboardRowsTest, TabFollowsReadingOrderInSheetsAndDialogs) {
+    window->resize(1280, 2400);  // everything shows at once: no scrolling moves a control meanwhile
+    settle();
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    {
+        SCOPED_TRACE("setup");
+        EXPECT_THAT(backwardSteps(layer()), IsEmpty());
+    }
+    click(findItem(layer(), QStringLiteral("duplicateButton")));
+    for (int step = 1; step <= 5; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_THAT(backwardSteps(builderLayer()), IsEmpty());
+        if (step < 5) click(findItem(builderLayer(), QStringLiteral("nextButton")));
+    }
+    QPointer<QObject> discard = builderLayer()->findChild<QObject*>(QStringLiteral("discardConfirmation"));
+    ASSERT_NE(discard, nullptr);
+    QMetaObject::invokeMethod(discard, "open");
+    ASSERT_TRUE(waitUntil([&] { return discard->property("opened").toBool(); }));
+    {
+        SCOPED_TRACE("discard");
+        EXPECT_THAT(backwardSteps(discard->property("contentItem").value<QQuickItem*>()->parentItem()), IsEmpty());
+    }
+    QMetaObject::invokeMethod(discard, "close");
+    app->builders().builder()->cancel();
+    app->router().setTraining(std::nullopt);
+    settle();
+
+    app->router().setTab(AppTab::training);
+    settle();
+    exerciseRow()->forceActiveFocus(Qt::TabFocusReason);
+    type(Qt::Key_Delete);
+    QObject* question = findItem(root, QStringLiteral("yourExercisesSection"))->property("deleteConfirmation").value<QObject*>();
+    ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
+    {
+        SCOPED_TRACE("delete");
+        EXPECT_THAT(backwardSteps(question->property("contentItem").value<QQuickItem*>()->parentItem()), IsEmpty());
+    }
+    type(Qt::Key_Escape);
+
+    app->router().setTab(AppTab::history);
+    settle();
+    QMetaObject::invokeMethod(findItem(root, QStringLiteral("historyScreen"))->property("sessions").value<QObject*>(),
+                              "shareAllSessions");
+    QObject* share = window->findChild<QObject*>(QStringLiteral("shareSheet"));
+    ASSERT_NE(share, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return share->property("opened").toBool(); }));
+    {
+        SCOPED_TRACE("share");
+        EXPECT_THAT(backwardSteps(share->property("contentItem").value<QQuickItem*>()->parentItem()), IsEmpty());
+    }
+    type(Qt::Key_Escape);
+    window->resize(390, 844);
 }
 
 // The ring stands out from what it stands on and shows whole: on a toolbar button over the
