@@ -649,6 +649,81 @@ TEST_F(KeyboardRowsTest, TabFollowsReadingOrderInSheetsAndDialogs) {
     window->resize(390, 844);
 }
 
+// The keyboard stays where the user works: on the sound toggle just pressed (the row of toggles is
+// made anew), on the part "Add part" added; arrows choose the tab or level beside the focused one,
+// not beside the chosen one; Return opens a combo box's list as Space does.
+TEST_F(KeyboardRowsTest, TheKeyboardStaysWhereTheUserWorks) {
+    connectTrainer();
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    click(findItem(layer(), QStringLiteral("startButton")));
+    send(1000, 10);  // zeroed: the player shows
+    for (int second = 0; second < 3; ++second) send(second % 2 == 0 ? 995 : 1005, 50);
+    settle();
+    const auto toggles = findItems(layer(), QStringLiteral("soundToggle_"));
+    ASSERT_GE(toggles.size(), 2u);
+    const QString name = toggles[1]->objectName();
+    const bool on = toggles[1]->property("checked").toBool();
+    ASSERT_TRUE(tabTo(toggles[1]));
+    key(Qt::Key_Space);
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_EQ(focused()->objectName(), name);
+    EXPECT_NE(focused()->property("checked").toBool(), on);
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused()->objectName(), name);
+    EXPECT_EQ(focused()->property("checked").toBool(), on);
+    app->router().setTraining(std::nullopt);
+    settle();
+
+    app->builders().openNew();
+    settle();
+    click(findItem(builderLayer(), QStringLiteral("nextButton")));
+    const std::size_t parts = findItems(builderLayer(), QStringLiteral("partActions_")).size();
+    ASSERT_TRUE(tabTo(findItem(builderLayer(), QStringLiteral("addPart"))));
+    key(Qt::Key_Return);
+    EXPECT_EQ(findItems(builderLayer(), QStringLiteral("partActions_")).size(), parts + 1);
+    EXPECT_EQ(focused(), findItem(builderLayer(), QStringLiteral("partActions_") + QString::number(parts)));
+    app->builders().builder()->cancel();
+    settle();
+
+    // The tab bar: Today chosen, the keyboard on History; Right chooses More, Left then History.
+    QQuickItem* history = findItem(root, QStringLiteral("historyTab"));
+    ASSERT_TRUE(tabTo(history));
+    ASSERT_EQ(app->router().tab(), AppTab::today);
+    key(Qt::Key_Right);
+    EXPECT_EQ(app->router().tab(), AppTab::more);
+    EXPECT_EQ(focused(), findItem(root, QStringLiteral("moreTab")));
+    key(Qt::Key_Left);
+    EXPECT_EQ(app->router().tab(), AppTab::history);
+    EXPECT_EQ(focused(), history);
+
+    // The level picker: Beginner chosen, the keyboard on Expert; Left chooses Intermediate.
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    QQuickItem* picker = findItem(layer(), QStringLiteral("levelPicker"));
+    ASSERT_EQ(picker->property("currentIndex").toInt(), 0);
+    QQuickItem* expert = nullptr;
+    QMetaObject::invokeMethod(picker, "itemAt", Q_RETURN_ARG(QQuickItem*, expert), Q_ARG(int, 2));
+    ASSERT_NE(expert, nullptr);
+    ASSERT_TRUE(tabTo(expert));
+    key(Qt::Key_Left);
+    EXPECT_EQ(picker->property("currentIndex").toInt(), 1);
+    EXPECT_EQ(text(focused()), "Intermediate");
+    app->router().setTraining(std::nullopt);
+    settle();
+
+    app->router().setTab(AppTab::more);
+    settle();
+    click(findItem(stack(QStringLiteral("more")), QStringLiteral("moreRow_ProfileScreen")));
+    QQuickItem* box = findItem(stack(QStringLiteral("more")), QStringLiteral("sexPicker"));
+    ASSERT_TRUE(tabTo(box));
+    auto* list = box->property("popup").value<QObject*>();
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return list->property("opened").toBool(); }, 2000));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !list->property("visible").toBool(); }, 2000));
+}
+
 // The ring stands out from what it stands on and shows whole: on a toolbar button over the
 // toolbar's colour, on a chip at the edge of its list, on a row with rows under it, and on a
 // button at the window's edge; at phone and desktop width.
@@ -745,6 +820,7 @@ TEST_F(KeyboardEndToEndTest, FromTodayToASavedSessionAndBackWithTheKeyboardAlone
     ASSERT_TRUE(tabTo(findItem(layer(), QStringLiteral("doneButton"))));
     key(Qt::Key_Space);
     ASSERT_FALSE(app->router().hasTraining());
+    EXPECT_EQ(focused(), row);  // the row that started it has the keyboard back
 
     QQuickItem* todayTab = findItem(root, QStringLiteral("todayTab"));
     ASSERT_TRUE(tabTo(todayTab));
@@ -758,6 +834,32 @@ TEST_F(KeyboardEndToEndTest, FromTodayToASavedSessionAndBackWithTheKeyboardAlone
     const auto records = reader.mainContext().fetch<TrainingRecord>();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]->exerciseID(), 3000004);
+}
+
+// "Done" on a result gives the keyboard back to the row that started the session, also where the
+// saved session changes that row (a planned session of Today is then done).
+TEST_F(KeyboardEndToEndTest, DoneGivesTheKeyboardBackToTheRowThatStartedTheSession) {
+    connectTrainer();
+    app->profile().setPinnedCategories({"running"});
+    settle();
+    QQuickItem* today = stack(QStringLiteral("today"));
+    QQuickItem* start = findItem(findItem(today, QStringLiteral("todayRow_0")), QStringLiteral("todayRowButton"));
+    ASSERT_TRUE(tabTo(start));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(app->router().hasTraining());
+    ASSERT_TRUE(tabTo(findItem(layer(), QStringLiteral("startButton"))));
+    key(Qt::Key_Return);
+    send(1000, 10);
+    for (int second = 0; second < 20; ++second) send(second % 4 < 2 ? 995 : 1005, 50);
+    settle();
+    ASSERT_TRUE(tabTo(findItem(layer(), QStringLiteral("endButton"))));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(tabTo(findItem(layer(), QStringLiteral("doneButton"))));
+    key(Qt::Key_Return);
+    ASSERT_FALSE(app->router().hasTraining());
+    QQuickItem* row = findItem(today, QStringLiteral("todayRow_0"));
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_TRUE(inside(focused(), row)) << focused()->metaObject()->className();
 }
 
 }  // namespace

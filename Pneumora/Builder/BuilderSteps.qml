@@ -92,10 +92,12 @@ Flickable {
                 BuilderLengthEditor { draft: form.builder.draft }
             }
             Repeater {
+                id: parts
                 // By count, so that editing a part does not make its editors again.
                 model: form.builder.parts.length
                 ColumnLayout {
                     required property int index
+                    readonly property alias actions: partActions
                     readonly property var modelData: form.builder.parts[index] ?? {}
                     Layout.fillWidth: true
                     spacing: 0
@@ -158,7 +160,12 @@ Flickable {
                     objectName: "addPart"
                     symbol: "plus.rectangle.on.rectangle"
                     text: "Add part"
-                    onClicked: form.builder.addPart()
+                    onClicked: {
+                        form.builder.addPart()
+                        // The keyboard goes on with the new part, the last, which it scrolls into view.
+                        const added = parts.itemAt(parts.count - 1)
+                        if (added && activeFocus) added.actions.forceActiveFocus(Qt.TabFocusReason)
+                    }
                 }
             }
         }

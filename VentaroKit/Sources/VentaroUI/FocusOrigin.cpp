@@ -12,4 +12,19 @@ QQuickItem* FocusOrigin::of(QQuickItem* focused) {
     return item;
 }
 
+QStringList FocusOrigin::names(QQuickItem* item) {
+    QStringList found;
+    for (; item != nullptr; item = item->parentItem())
+        if (!item->objectName().isEmpty()) found.push_back(item->objectName());
+    return found;
+}
+
+QQuickItem* FocusOrigin::find(QQuickItem* root, const QStringList& wanted) {
+    if (root == nullptr || wanted.isEmpty() || !root->isVisible()) return nullptr;
+    if (root->objectName() == wanted.front() && names(root) == wanted) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* item = find(child, wanted)) return item;
+    return nullptr;
+}
+
 }  // namespace ventaro
