@@ -145,11 +145,22 @@ Flickable {
                         }
                     }
                     FormSection {
-                        CustomPatternEditor {
-                            draft: form.builder.draft
-                            partID: modelData.id ?? ""
-                            allowsEndless: form.builder.allowsEndless
-                            onPhaseOpened: (phaseID, number) => form.phaseOpened(phaseID, number)
+                        // Made anew for a part that moves into this place, so that it lays out
+                        // that part's rows from the start rather than over the last part's.
+                        Loader {
+                            id: editorLoader
+                            readonly property string partID: modelData.id ?? ""
+                            Layout.fillWidth: true
+                            onPartIDChanged: {
+                                active = false
+                                active = true
+                            }
+                            sourceComponent: CustomPatternEditor {
+                                draft: form.builder.draft
+                                partID: editorLoader.partID
+                                allowsEndless: form.builder.allowsEndless
+                                onPhaseOpened: (phaseID, number) => form.phaseOpened(phaseID, number)
+                            }
                         }
                     }
                 }
