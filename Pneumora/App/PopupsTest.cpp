@@ -4,10 +4,12 @@
 // saved under screens/ beside the other screen pictures. Any QML warning fails.
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 #include <memory>
 
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QTest>
@@ -22,7 +24,10 @@
 #include "VentaroCore/CustomExerciseDraft.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroStorage/CustomExerciseRecord.h"
+#include "VentaroStorage/ApneaRecord.h"
 #include "VentaroStorage/LungTestRecord.h"
+#include "VentaroStorage/TIRERecord.h"
+#include "VentaroBluetooth/ScriptedTrainer.h"
 #include "VentaroUI/DrawingChecks.h"
 
 namespace ventaro {
@@ -38,6 +43,8 @@ protected:
         context.insert(detailedSession(Date{clock.now().secondsSinceReference - 3600}));
         context.insert(timerOnlySession(Date{clock.now().secondsSinceReference - 86'400}));
         context.insert(std::make_shared<LungTestRecord>(clock.now() - 7200, 4.61, 104, 152, 0, 0, 0));
+        context.insert(std::make_shared<ApneaRecord>(clock.now() - 9000, 95, 120));
+        context.insert(std::make_shared<TIRERecord>(clock.now() - 86'400, std::vector<TIRETest::Breath>{{140, 60, 2}}));
         CustomExerciseDraft draft;
         draft.name = "Evening calm";
         context.insert(std::make_shared<CustomExerciseRecord>(draft.build(9'000'000), clock.now() - 600));
@@ -182,14 +189,44 @@ protected:
         settle();
     }
 
-    // The words of a swipe action are checked as a menu's are; it has no popup of its own.
-    void lookAtSwipe(QQuickItem* row, const char* side, const QString& name) {
+    // The words of a swipe action are checked as a menu's are; it has no popup of its own. Its
+    // own colour shows under its white words and symbol where the row slid away: not the page's
+    // light background, against which they would not show.
+    // A row whose full swipe acts (deletes it, pins it) is looked at while it slides: once open,
+    // it has acted.
+    void lookAtSwipe(QQuickItem* row, const char* side, const QString& name, bool actsWhenOpen = false) {
+        const bool left = QLatin1String(side).endsWith(QLatin1String("Left"));
+        const QPointF corner = row->mapToScene(QPointF(left ? 3 : row->width() - 3, 3)) * window->devicePixelRatio();
+        const QPointer<QQuickItem> alive(row);
         swipeOpen(row, side);
+        if (!actsWhenOpen)
+            waitUntil([&] { return std::abs(row->property("swipe").value<QObject*>()->property("position").toDouble()) >= 1; }, 1000);
         const QImage picture = savePicture(*window, QStringLiteral("screens"), QStringLiteral("swipe-") + name);
         EXPECT_FALSE(picture.isNull());
         const QStringList words = symbolFontWords(*window);
         EXPECT_TRUE(words.isEmpty()) << name.toStdString() << ": " << words.join('\n').toStdString();
-        swipeClose(row);
+        const QColor under = picture.pixelColor(corner.toPoint());
+        EXPECT_LT(under.lightnessF(), 0.75) << name.toStdString() << ": " << under.name().toStdString();
+        // A full swipe deletes some rows: the row is gone then.
+        if (alive) swipeClose(row);
+    }
+
+    // A window of its own (the file dialog's): its picture, its words and its popups.
+    void lookAtWindow(const QString& objectName, const QString& name) {
+        QQuickWindow* shown = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            for (QWindow* each : QGuiApplication::topLevelWindows())
+                if (each->objectName() == objectName && each->isVisible()) shown = qobject_cast<QQuickWindow*>(each);
+            return shown != nullptr;
+        })) << name.toStdString();
+        waitUntil([] { return false; }, 300);
+        const QImage picture = savePicture(*shown, QStringLiteral("screens"), QStringLiteral("popup-") + name);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), shown->size() * shown->devicePixelRatio());
+        const QStringList words = symbolFontWords(*shown);
+        EXPECT_TRUE(words.isEmpty()) << words.join('\n').toStdString();
+        const QStringList problems = popupBackgroundProblems(*shown, picture);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
     }
 
     QQuickItem* page(const QString& tab) {
@@ -238,7 +275,7 @@ TEST_F(PopupsTest, TheHistoryMenusAndDialogsDrawTheirOwnBackground) {
     ASSERT_NE(menu, nullptr);
     look(QStringLiteral("history-session"));
     close(menu);
-    lookAtSwipe(findItem(root, QStringLiteral("sessionRow_0")), "SwipeDelegate.Right", QStringLiteral("history-session"));
+    lookAtSwipe(findItem(root, QStringLiteral("sessionRow_0")), "SwipeDelegate.Right", QStringLiteral("history-session"), true);
 
     // The importer over the page, and the share sheet with its "Save as" dialog over it.
     lookAt(page(QStringLiteral("history"))->findChild<QObject*>(QStringLiteral("importDialog")), QStringLiteral("history-import"));
@@ -248,7 +285,11 @@ TEST_F(PopupsTest, TheHistoryMenusAndDialogsDrawTheirOwnBackground) {
     ASSERT_NE(share, nullptr);
     ASSERT_TRUE(waitUntil([&] { return share->property("opened").toBool(); }));
     look(QStringLiteral("share-sheet"));
-    lookAt(share->findChild<QObject*>(QStringLiteral("saveAsDialog")), QStringLiteral("share-save-as"));
+    click(findItem(root, QStringLiteral("saveAsButton")));
+    lookAtWindow(QStringLiteral("saveAsWindow"), QStringLiteral("share-save-as"));
+    QObject* saveAs = share->findChild<QObject*>(QStringLiteral("saveAsDialog"));
+    ASSERT_NE(saveAs, nullptr);
+    QMetaObject::invokeMethod(saveAs, "reject");
     close(share);
 
     findItem(root, QStringLiteral("historyScreen"))->setProperty("syncing", true);
@@ -288,7 +329,7 @@ TEST_F(PopupsTest, TodaySportsAndTheCategoryPage) {
     ASSERT_NE(rowMenu, nullptr);
     look(QStringLiteral("sports-row"));
     close(rowMenu);
-    lookAtSwipe(findItem(root, QStringLiteral("category_running")), "SwipeDelegate.Left", QStringLiteral("sports-row"));
+    lookAtSwipe(findItem(root, QStringLiteral("category_running")), "SwipeDelegate.Left", QStringLiteral("sports-row"), true);
 
     app->router().open("freediving");
     settle();
@@ -332,6 +373,90 @@ TEST_F(PopupsTest, TheProfileAndTheTrainingSetupLists) {
     app->router().setTraining(TrainingStart::make(*chosen, std::nullopt));
     settle();
     lookAtLists(findItem(root, QStringLiteral("trainingLayer")), QStringLiteral("training-setup"));
+}
+
+TEST_F(PopupsTest, TheTestRecordMenusAndTheirSwipes) {
+    app->router().setTab(AppTab::history);
+    settle();
+    QObject* lungMenu = rightClick(QStringLiteral("lungTestRow_0"));
+    ASSERT_NE(lungMenu, nullptr);
+    look(QStringLiteral("history-lung-test"));
+    close(lungMenu);
+    lookAtSwipe(findItem(root, QStringLiteral("lungTestRow_0")), "SwipeDelegate.Right", QStringLiteral("history-lung-test"), true);
+
+    app->router().setTab(AppTab::more);
+    settle();
+    QQuickItem* more = stack(QStringLiteral("more"));
+    click(findItem(more, QStringLiteral("moreRow_FreedivingScreen")));
+    QObject* apneaMenu = rightClick(QStringLiteral("historyRow_0"));
+    ASSERT_NE(apneaMenu, nullptr);
+    look(QStringLiteral("freediving-apnea"));
+    close(apneaMenu);
+    lookAtSwipe(findItem(root, QStringLiteral("historyRow_0")), "SwipeDelegate.Right", QStringLiteral("freediving-apnea"), true);
+    click(findItem(more, QStringLiteral("backButton")));
+
+    click(findItem(more, QStringLiteral("moreRow_GamesAndTestsScreen")));
+    click(findItem(more, QStringLiteral("gamesRow_tire")));
+    QObject* tireMenu = rightClick(QStringLiteral("tireRow_0"));
+    ASSERT_NE(tireMenu, nullptr);
+    look(QStringLiteral("tire"));
+    close(tireMenu);
+    lookAtSwipe(findItem(root, QStringLiteral("tireRow_0")), "SwipeDelegate.Right", QStringLiteral("tire"), true);
+}
+
+TEST_F(PopupsTest, TheRestartDialogOfASession) {
+    connectTrainer();
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    click(findItem(root, QStringLiteral("startButton")));
+    send(1000, 10);
+    // Past the first 20 seconds, after which a restart asks first.
+    for (int second = 0; second < 22; ++second) send(second % 4 < 2 ? 995 : 1005, 50);
+    settle();
+    click(findItem(root, QStringLiteral("restartButton")));
+    QObject* dialog = findItem(root, QStringLiteral("trainingLayer"))->findChild<QObject*>(QStringLiteral("restartDialog"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }));
+    look(QStringLiteral("session-restart"));
+    close(dialog);
+}
+
+TEST_F(PopupsTest, TheBuildersListsAndItsDiscardQuestion) {
+    app->builders().openNew();
+    settle();
+    QQuickItem* builder = findItem(root, QStringLiteral("builderLayer"));
+    lookAtLists(builder, QStringLiteral("builder-name"));
+    lookAt(builder->findChild<QObject*>(QStringLiteral("discardConfirmation")), QStringLiteral("builder-discard"));
+    click(findItem(builder, QStringLiteral("nextButton")));
+    lookAtSwipe(findItem(builder, QStringLiteral("phaseRow_1")), "SwipeDelegate.Right", QStringLiteral("builder-phase"));
+    click(findItem(builder, QStringLiteral("phaseRow_1")));
+    QQuickItem* field = findItem(builder, QStringLiteral("instructionField"));
+    ASSERT_NE(field, nullptr);
+    waitUntil([] { return false; }, 500);  // the phase's page has slid in and the steps' gone
+    QQuickItem* phasePage = field;
+    while (phasePage->parentItem() != nullptr && !phasePage->inherits("QQuickFlickable")) phasePage = phasePage->parentItem();
+    lookAtLists(phasePage, QStringLiteral("builder-phase"));
+}
+
+TEST_F(PopupsTest, TheVoicePackFolderDialogAndTheDeviceFormulaList) {
+    app->router().setTab(AppTab::more);
+    settle();
+    QQuickItem* more = stack(QStringLiteral("more"));
+    click(findItem(more, QStringLiteral("moreRow_ProfileScreen")));
+    lookAt(page(QStringLiteral("more"))->findChild<QObject*>(QStringLiteral("voiceFolderDialog")), QStringLiteral("profile-voice-folder"));
+    click(findItem(more, QStringLiteral("backButton")));
+
+    // A second-generation trainer, whose pressure formula the Device screen offers.
+    trainerCentral->addPeripheral(ScriptedTrainer::firmware2(trainerID));
+    trainerCentral->setState(CentralState::poweredOn);
+    clock.runPosted();
+    app->device().scan();
+    clock.runPosted();
+    ASSERT_TRUE(app->device().isStreaming());
+    click(findItem(more, QStringLiteral("moreRow_DeviceScreen")));
+    QQuickItem* formula = findItem(more, QStringLiteral("formulaPicker"));
+    ASSERT_TRUE(visible(formula));
+    lookAt(formula->property("popup").value<QObject*>(), QStringLiteral("device-formula"));
 }
 
 }  // namespace

@@ -11,11 +11,13 @@ set(sources
 )
 set(qml_files
   AppFileDialog.qml
+  AppFolderDialog.qml
   AppTabButton.qml
   ButtonText.qml
   CapsuleBadge.qml
   FormSection.qml
   FormSwitch.qml
+  PlainDialogBackgrounds.js
   SegmentButton.qml
   Sheet.qml
   SwipeActionButton.qml

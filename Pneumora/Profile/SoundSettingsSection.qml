@@ -127,8 +127,9 @@ FormSection {
         wrapMode: Text.Wrap
     }
 
-    FolderDialog {
+    AppFolderDialog {
         id: folderDialog
+        objectName: "voiceFolderDialog"
         title: "Import voice pack"
         onAccepted: section.sound.importVoice(selectedFolder)
     }

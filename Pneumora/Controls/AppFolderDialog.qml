@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import "PlainDialogBackgrounds.js" as PlainDialogBackgrounds
+
+// The app's folder dialog, over a background of its own where Qt draws it in the window.
+FolderDialog {
+    id: dialog
+
+    onVisibleChanged: if (visible) Qt.callLater(() => PlainDialogBackgrounds.drawIn(
+        dialog.parentWindow ? dialog.parentWindow.contentItem.Overlay.overlay : null))
+}
