@@ -31,7 +31,7 @@ AppSetup AppFixture::setup() {
     return AppSetup{
         .clock = clock,
         .standardDefaults = standardDefaults,
-        .sharedDefaults = sharedDefaults,
+        .sharedDefaults = *sharedSuite,
         .trainerCentral = std::move(trainer),
         .oximeterCentral = std::move(oximeter),
         .openHistory = openHistory,

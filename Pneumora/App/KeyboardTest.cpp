@@ -349,6 +349,75 @@ TEST_F(KeyboardTest, EscapeInTheBuilderNeverLosesADraft) {
     EXPECT_TRUE(app->router().hasTraining());
 }
 
+// A dialog opens with the keys on its safe choice every time, also after the user Tabbed onto its
+// other button at an earlier opening and escaped: Return then keeps what the dialog would throw away.
+TEST_F(KeyboardTest, ADialogOpensWithTheKeysOnItsSafeChoiceEveryTime) {
+    app->history().mainContext().insert(detailedSession(clock.now() - 600));
+    app->history().mainContext().save();
+    struct Dialog {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<QObject*()> open;
+        const char* safe;
+        const char* other;
+        std::function<bool()> kept;  // after Return on the safe choice
+    };
+    const Dialog dialogs[] = {
+        {"a session's delete dialog",
+         [this] {
+             app->router().setTab(AppTab::history);
+             settle();
+             click(findItem(root, QStringLiteral("sessionRow_0")));
+         },
+         [this] {
+             click(findItem(root, QStringLiteral("moreMenuButton")));
+             QMetaObject::invokeMethod(findItem(root, QStringLiteral("deleteSessionItem")), "triggered");
+             settle();
+             return stack(QStringLiteral("history"))->findChild<QObject*>(QStringLiteral("deleteDialog"));
+         },
+         "Cancel", "Delete",
+         [this] { return app->history().mainContext().fetch<TrainingRecord>().size() == 1; }},
+        {"the builder's discard question",
+         [this] {
+             app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+             settle();
+             ASSERT_TRUE(tabTo(findItem(layer(), QStringLiteral("duplicateButton"))));
+             key(Qt::Key_Return);
+             QQuickItem* name = findItem(builderLayer(), QStringLiteral("nameField"));
+             ASSERT_TRUE(tabTo(name));
+             name->setProperty("text", QStringLiteral("Box"));
+             QMetaObject::invokeMethod(name, "textEdited");
+         },
+         [this] {
+             key(Qt::Key_Escape);
+             return builderLayer()->findChild<QObject*>(QStringLiteral("discardConfirmation"));
+         },
+         "Keep editing", "Discard",
+         [this] { return builderLayer()->property("active").toBool(); }},
+    };
+    for (const Dialog& dialog : dialogs) {
+        SCOPED_TRACE(dialog.name);
+        dialog.prepare();
+        for (int opening = 1; opening <= 2; ++opening) {
+            SCOPED_TRACE(opening);
+            QObject* shown = dialog.open();
+            ASSERT_NE(shown, nullptr);
+            ASSERT_TRUE(waitUntil([&] { return shown->property("opened").toBool(); }));
+            EXPECT_EQ(text(focused()), dialog.safe);
+            // Onto the other button, then Escape.
+            for (int i = 0; i < 4 && text(focused()) != dialog.other; ++i) press(Qt::Key_Tab);
+            ASSERT_EQ(text(focused()), dialog.other);
+            key(Qt::Key_Escape);
+            ASSERT_TRUE(waitUntil([&] { return !shown->property("visible").toBool(); }));
+        }
+        QObject* shown = dialog.open();
+        ASSERT_TRUE(waitUntil([&] { return shown->property("opened").toBool(); }));
+        key(Qt::Key_Return);
+        EXPECT_TRUE(waitUntil([&] { return !shown->property("visible").toBool(); }));
+        EXPECT_TRUE(dialog.kept());
+    }
+}
+
 // The game and sync sheets over a tab take the keyboard too; Escape ends a running game, then
 // closes it, and closes the sync sheet, each handing the keyboard back to its opener.
 TEST_F(KeyboardTest, EscapeClosesTheGameAndSyncSheetsAsTheirButtonsDo) {

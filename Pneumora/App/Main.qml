@@ -4,8 +4,8 @@ import QtQuick.Controls.Material
 import Ventaro.UI
 import Pneumora
 
-// The app's one window; the composition root hands in its long-lived objects.
-ApplicationWindow {
+// The app's main window; the composition root hands in its long-lived objects.
+AppWindow {
     id: window
 
     required property AppRouter router
@@ -21,13 +21,6 @@ ApplicationWindow {
     // Its place, size and smallest size come from the composition root, which knows the screen.
     visible: true
     title: Qt.application.displayName
-    Material.theme: Material.System
-    Material.primary: Material.Teal
-    Material.accent: Material.Teal
-    // Every control of the app inherits this: button texts as the screens write them (the style
-    // would upper-case them), at the user's font size.
-    font.capitalization: Font.MixedCase
-    font.pixelSize: TypeSize.pixelSize
 
     RootTabView {
         anchors.fill: parent

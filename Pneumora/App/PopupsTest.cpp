@@ -53,29 +53,38 @@ protected:
         settle();
     }
 
-    // What the window draws now, with at least one popup open: saved as screens/popup-<name>.png.
-    void look(const QString& name) {
+    // What the window (the app's, unless named) draws now, with at least one popup open: saved as
+    // screens/popup-<name>.png.
+    void look(const QString& name, QQuickWindow* in = nullptr) {
         SCOPED_TRACE(name.toStdString());
-        waitUntil([this] { return !openPopups(*window).empty(); }, 2000);
+        QQuickWindow& shown = in != nullptr ? *in : *window;
+        waitUntil([&] { return !openPopups(shown).empty(); }, 2000);
         waitUntil([] { return false; }, 300);  // the rest of the popups' opening animations
-        const QImage picture = savePicture(*window, QStringLiteral("screens"), QStringLiteral("popup-") + name);
+        const QImage picture = savePicture(shown, QStringLiteral("screens"), QStringLiteral("popup-") + name);
         ASSERT_FALSE(picture.isNull());
-        EXPECT_FALSE(openPopups(*window).empty());
-        const QStringList words = symbolFontWords(*window);
+        EXPECT_FALSE(openPopups(shown).empty());
+        const QStringList words = symbolFontWords(shown);
         EXPECT_TRUE(words.isEmpty()) << words.join('\n').toStdString();
-        const QStringList problems = popupBackgroundProblems(*window, picture);
+        const QStringList problems = popupBackgroundProblems(shown, picture);
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
     }
 
-    // Opens a popup or a file dialog, looks at it and closes it again.
+    // Opens a file dialog's window of its own, looks at it and closes it again.
+    void lookAtWindow(QObject* dialogWindow, const QString& name) {
+        auto* shown = qobject_cast<QQuickWindow*>(dialogWindow);
+        ASSERT_NE(shown, nullptr) << name.toStdString();
+        QMetaObject::invokeMethod(shown, "open");
+        ASSERT_TRUE(waitUntil([&] { return shown->isExposed(); })) << name.toStdString();
+        look(name, shown);
+        shown->close();
+        ASSERT_TRUE(waitUntil([&] { return !shown->isVisible(); }));
+    }
+
+    // Opens a popup, looks at it and closes it again.
     void lookAt(QObject* popup, const QString& name) {
         ASSERT_NE(popup, nullptr) << name.toStdString();
         QMetaObject::invokeMethod(popup, "open");
-        // A file dialog has no "opened"; it draws as a popup of its own.
-        const bool isPopup = popup->property("opened").isValid();
-        ASSERT_TRUE(waitUntil([&] {
-            return isPopup ? popup->property("opened").toBool() : !openPopups(*window).empty();
-        })) << name.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return popup->property("opened").toBool(); })) << name.toStdString();
         look(name);
         close(popup);
     }
@@ -211,23 +220,6 @@ protected:
         if (alive) swipeClose(row);
     }
 
-    // A window of its own (the file dialog's): its picture, its words and its popups.
-    void lookAtWindow(const QString& objectName, const QString& name) {
-        QQuickWindow* shown = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            for (QWindow* each : QGuiApplication::topLevelWindows())
-                if (each->objectName() == objectName && each->isVisible()) shown = qobject_cast<QQuickWindow*>(each);
-            return shown != nullptr;
-        })) << name.toStdString();
-        waitUntil([] { return false; }, 300);
-        const QImage picture = savePicture(*shown, QStringLiteral("screens"), QStringLiteral("popup-") + name);
-        ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture.size(), shown->size() * shown->devicePixelRatio());
-        const QStringList words = symbolFontWords(*shown);
-        EXPECT_TRUE(words.isEmpty()) << words.join('\n').toStdString();
-        const QStringList problems = popupBackgroundProblems(*shown, picture);
-        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
-    }
 
     QQuickItem* page(const QString& tab) {
         return findItem(stack(tab), QStringLiteral("navigationStack"))->property("currentItem").value<QQuickItem*>();
@@ -277,19 +269,15 @@ TEST_F(PopupsTest, TheHistoryMenusAndDialogsDrawTheirOwnBackground) {
     close(menu);
     lookAtSwipe(findItem(root, QStringLiteral("sessionRow_0")), "SwipeDelegate.Right", QStringLiteral("history-session"), true);
 
-    // The importer over the page, and the share sheet with its "Save as" dialog over it.
-    lookAt(page(QStringLiteral("history"))->findChild<QObject*>(QStringLiteral("importDialog")), QStringLiteral("history-import"));
+    // The importer in its own window, and the share sheet with its "Save as" dialog in another.
+    lookAtWindow(page(QStringLiteral("history"))->findChild<QObject*>(QStringLiteral("importWindow")), QStringLiteral("history-import"));
     QMetaObject::invokeMethod(findItem(root, QStringLiteral("historyScreen"))->property("sessions").value<QObject*>(),
                               "shareAllSessions");
     QObject* share = window->findChild<QObject*>(QStringLiteral("shareSheet"));
     ASSERT_NE(share, nullptr);
     ASSERT_TRUE(waitUntil([&] { return share->property("opened").toBool(); }));
     look(QStringLiteral("share-sheet"));
-    click(findItem(root, QStringLiteral("saveAsButton")));
-    lookAtWindow(QStringLiteral("saveAsWindow"), QStringLiteral("share-save-as"));
-    QObject* saveAs = share->findChild<QObject*>(QStringLiteral("saveAsDialog"));
-    ASSERT_NE(saveAs, nullptr);
-    QMetaObject::invokeMethod(saveAs, "reject");
+    lookAtWindow(share->findChild<QObject*>(QStringLiteral("saveAsWindow")), QStringLiteral("share-save-as"));
     close(share);
 
     findItem(root, QStringLiteral("historyScreen"))->setProperty("syncing", true);
@@ -443,7 +431,7 @@ TEST_F(PopupsTest, TheVoicePackFolderDialogAndTheDeviceFormulaList) {
     settle();
     QQuickItem* more = stack(QStringLiteral("more"));
     click(findItem(more, QStringLiteral("moreRow_ProfileScreen")));
-    lookAt(page(QStringLiteral("more"))->findChild<QObject*>(QStringLiteral("voiceFolderDialog")), QStringLiteral("profile-voice-folder"));
+    lookAtWindow(page(QStringLiteral("more"))->findChild<QObject*>(QStringLiteral("voicePackWindow")), QStringLiteral("profile-voice-folder"));
     click(findItem(more, QStringLiteral("backButton")));
 
     // A second-generation trainer, whose pressure formula the Device screen offers.

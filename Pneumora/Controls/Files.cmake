@@ -1,5 +1,5 @@
 # The app's own controls, shared by every feature folder: the sheet, toolbar, tab and segment
-# buttons, form rows, the file dialog's window, and the keyboard helpers behind the focus ring,
+# buttons, form rows, the app's windows (the main one and the file dialogs'), and the keyboard helpers behind the focus ring,
 # Return activation and scrolling to the focused item.
 set(sources
   FocusRingTarget.cpp
@@ -10,14 +10,13 @@ set(sources
   ReturnKeyActivation.h
 )
 set(qml_files
-  AppFileDialog.qml
-  AppFolderDialog.qml
   AppTabButton.qml
+  AppWindow.qml
   ButtonText.qml
   CapsuleBadge.qml
+  FileDialogWindow.qml
   FormSection.qml
   FormSwitch.qml
-  PlainDialogBackgrounds.js
   SegmentButton.qml
   Sheet.qml
   SwipeActionButton.qml

@@ -82,7 +82,7 @@ Page {
                     enabled: !screen.transfer.isImporting
                     symbol: "arrow.down.doc"
                     text: "Import history file"
-                    onTriggered: importDialog.open()
+                    onTriggered: importWindow.open()
                 }
             }
         }
@@ -140,13 +140,25 @@ Page {
         }
     }
 
-    AppFileDialog {
-        id: importDialog
-        objectName: "importDialog"
+    FileDialogWindow {
+        id: importWindow
+        objectName: "importWindow"
         title: "Import history file"
-        fileMode: FileDialog.OpenFile
-        nameFilters: ["JSON files (*.json)"]
-        onAccepted: screen.transfer.importFile(selectedFile)
+        transientParent: screen.Window.window
+        dialog: importDialog
+
+        FileDialog {
+            id: importDialog
+            objectName: "importDialog"
+            title: "Import history file"
+            fileMode: FileDialog.OpenFile
+            nameFilters: ["JSON files (*.json)"]
+            currentFolder: screen.transfer.importFolder
+            onAccepted: {
+                importWindow.close()
+                screen.transfer.importFile(selectedFile)
+            }
+        }
     }
 
     ModalDialog {

@@ -2,7 +2,13 @@
 // sessions, at large text, and a session's detail opened from its row; saved as pictures under
 // screens/ for review. Any QML warning fails.
 
+#include <functional>
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
@@ -120,6 +126,64 @@ TEST_F(HistoryScreenTest, EditModeDeletesARowAndTheDesktopWidthShowsAll) {
     QMetaObject::invokeMethod(findItem(row, QStringLiteral("editDeleteButton")), "clicked");
     settle();
     EXPECT_EQ(context().fetch<TrainingRecord>().size(), 2U);
+}
+
+// The import dialog in a window of its own with room for its columns and whole filter, starting in
+// the documents folder, whatever the app's width.
+TEST_F(HistoryScreenTest, ImportOpensItsOwnWindowInTheDocumentsFolder) {
+    QTemporaryDir home{QDir::tempPath() + QStringLiteral("/pneumora-home-XXXXXX")};
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+    QFile historyFile(QDir(home.path()).filePath(QStringLiteral("Documents/Pneumora history 2026-03-05 0907.json")));
+    ASSERT_TRUE(historyFile.open(QIODevice::WriteOnly));
+    historyFile.write("{}");
+    historyFile.close();
+
+    for (const QSize size : {QSize(390, 844), QSize(1280, 800)}) {
+        SCOPED_TRACE(size.width());
+        show(size);
+        QMetaObject::invokeMethod(findItem(root, QStringLiteral("importHistoryItem")), "triggered");
+        QQuickWindow* window = nullptr;
+        for (QWindow* each : QGuiApplication::topLevelWindows())
+            if (each->objectName() == QStringLiteral("importWindow") && each->isVisible())
+                window = qobject_cast<QQuickWindow*>(each);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return window->isExposed(); }));
+        settle();
+        EXPECT_GE(window->width(), 520);
+        EXPECT_EQ(window->findChild<QObject*>(QStringLiteral("importDialog"))->property("currentFolder").toUrl(),
+                  QUrl::fromLocalFile(QDir(home.path()).filePath(QStringLiteral("Documents"))));
+        // The chosen file's name reads: dark on the light highlight.
+        QQuickItem* row = findItem(window->contentItem(), QStringLiteral("fileDialogDelegate0"));
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(row->property("highlighted").toBool());
+        QQuickItem* name = nullptr;
+        std::function<void(QQuickItem*)> findName = [&](QQuickItem* item) {
+            if (item->inherits("QQuickText") && item->property("text").toString().startsWith("Pneumora history")) name = item;
+            for (QQuickItem* child : item->childItems()) findName(child);
+        };
+        findName(row);
+        ASSERT_NE(name, nullptr);
+        EXPECT_LT(name->property("color").value<QColor>().lightness(), 100);
+        std::vector<QQuickItem*> filters;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->inherits("QQuickComboBox") && item->isVisible()) filters.push_back(item);
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(window->contentItem());
+        ASSERT_EQ(filters.size(), 1U);
+        EXPECT_EQ(filters.front()->property("displayText").toString(), "JSON files (*.json)");
+        EXPECT_THAT(layoutProblems(*window), IsEmpty());
+        EXPECT_FALSE(savePicture(*window, QStringLiteral("screens"),
+                                 QStringLiteral("history-import-window-%1").arg(size.width()))
+                         .isNull());
+        window->close();
+        settle();
+        delete root;
+        root = nullptr;
+    }
+    qputenv("HOME", previousHome);
 }
 
 TEST_F(HistoryScreenTest, AtALargeTextSizeTheNameStandsAboveTheDate) {

@@ -32,6 +32,8 @@ class HistoryTransfer : public QObject {
     Q_PROPERTY(bool hasMessage READ hasMessage NOTIFY messageChanged)
     Q_PROPERTY(QString messageTitle READ messageTitle NOTIFY messageChanged)
     Q_PROPERTY(QString messageText READ messageText NOTIFY messageChanged)
+    // Where the import dialog starts: the documents folder, else the home folder.
+    Q_PROPERTY(QUrl importFolder READ importFolder CONSTANT)
 
 public:
     // The standard defaults tell which exercise ids this device has handed out, which an import
@@ -44,6 +46,7 @@ public:
     bool hasMessage() const { return !messageTitle_.isEmpty(); }
     QString messageTitle() const { return messageTitle_; }
     QString messageText() const { return messageText_; }
+    static QUrl importFolder() { return FileSharing::proposedFolder(); }
 
     // Writes "Pneumora history <stamp>.json" and offers it; a failure shows "Could not export: …"
     // in the share sheet.

@@ -10,6 +10,7 @@ set(tests
 set(qml_files
   BirthDateField.qml
   ProfileScreen.qml
+  SaveErrorLabel.qml
   SoundSettingsSection.qml
   VolumeRow.qml
 )

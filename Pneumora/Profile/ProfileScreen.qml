@@ -78,6 +78,10 @@ Page {
                         onEditingFinished: if (!profile.setHeightText(text)) text = profile.heightText
                     }
                 }
+                SaveErrorLabel {
+                    objectName: "profileError"
+                    text: profile.profileError
+                }
             }
 
             FormSection {
@@ -94,6 +98,10 @@ Page {
                         currentIndex: profile.levelIndex
                         onActivated: index => profile.levelIndex = index
                     }
+                }
+                SaveErrorLabel {
+                    objectName: "levelError"
+                    text: profile.levelError
                 }
             }
 

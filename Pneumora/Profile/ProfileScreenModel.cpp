@@ -12,6 +12,7 @@
 #include "VentaroCore/LungModel.h"
 #include "VentaroCore/NumberConversion.h"
 #include "VentaroCore/TrainingLevel.h"
+#include "VentaroUI/SettingsWriteFailure.h"
 
 namespace ventaro {
 namespace {
@@ -67,7 +68,7 @@ int ProfileScreenModel::sexIndex() const {
 
 void ProfileScreenModel::setSexIndex(int index) {
     if (services_ == nullptr || index < 0 || index > 2 || index == sexIndex()) return;
-    services_->profile().editProfile([index](UserProfile& profile) { profile.sex = sexes[index]; });
+    editProfile([index](UserProfile& profile) { profile.sex = sexes[index]; });
 }
 
 QDate ProfileScreenModel::birthDate() const {
@@ -84,7 +85,7 @@ void ProfileScreenModel::setBirthDate(const QDate& day) {
     const QDateTime noon(day, QTime(12, 0));
     const Date date = Date::fromUnix(static_cast<double>(noon.toSecsSinceEpoch()));
     if (services_->profile().profile().birthDate == date) return;
-    services_->profile().editProfile([date](UserProfile& profile) { profile.birthDate = date; });
+    editProfile([date](UserProfile& profile) { profile.birthDate = date; });
 }
 
 int ProfileScreenModel::lastBirthYear() const {
@@ -117,7 +118,7 @@ bool ProfileScreenModel::setHeightText(const QString& text) {
         height = value;
     }
     if (services_->profile().profile().heightCm != height)
-        services_->profile().editProfile([height](UserProfile& profile) { profile.heightCm = height; });
+        editProfile([height](UserProfile& profile) { profile.heightCm = height; });
     return true;
 }
 
@@ -137,7 +138,19 @@ int ProfileScreenModel::levelIndex() const {
 
 void ProfileScreenModel::setLevelIndex(int index) {
     if (services_ == nullptr || index < 0 || index > 2) return;
-    services_->profile().setLevel(levels[index]);
+    ProfileStore& store = services_->profile();
+    setSaveError(levelError_, settingsWriteFailure(store, [&] { store.setLevel(levels[index]); }));
+}
+
+void ProfileScreenModel::editProfile(const std::function<void(UserProfile&)>& change) {
+    ProfileStore& store = services_->profile();
+    setSaveError(profileError_, settingsWriteFailure(store, [&] { store.editProfile(change); }));
+}
+
+void ProfileScreenModel::setSaveError(QString& error, const QString& failure) {
+    if (error == failure) return;
+    error = failure;
+    emit saveErrorChanged();
 }
 
 QVariantList ProfileScreenModel::expectedValues() const {

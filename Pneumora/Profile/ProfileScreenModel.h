@@ -4,6 +4,7 @@
 // settings section and the lung values expected for the profile. Every edit goes straight into
 // the profile store; the form keeps nothing of its own.
 
+#include <functional>
 #include <memory>
 
 #include <QDate>
@@ -38,6 +39,10 @@ class ProfileScreenModel : public QObject {
     Q_PROPERTY(int levelIndex READ levelIndex WRITE setLevelIndex NOTIFY levelChanged)
     Q_PROPERTY(QVariantList expectedValues READ expectedValues NOTIFY profileChanged)
     Q_PROPERTY(ventaro::SoundSettingsModel* sound READ sound NOTIFY servicesChanged)
+    // Why the last change of the body data, or of the level, could not be saved (the control shows
+    // the stored value again); empty after one that was saved.
+    Q_PROPERTY(QString profileError READ profileError NOTIFY saveErrorChanged)
+    Q_PROPERTY(QString levelError READ levelError NOTIFY saveErrorChanged)
 
 public:
     static constexpr std::string_view soundFooter =
@@ -84,16 +89,25 @@ public:
 
     SoundSettingsModel* sound() const { return sound_.get(); }
 
+    QString profileError() const { return profileError_; }
+    QString levelError() const { return levelError_; }
+
 signals:
     void servicesChanged();
     void profileChanged();
     void levelChanged();
+    void saveErrorChanged();
 
 private:
+    void editProfile(const std::function<void(UserProfile&)>& change);
+    void setSaveError(QString& error, const QString& failure);
+
     ScreenServices* services_ = nullptr;
     std::unique_ptr<SoundSettingsModel> sound_;
     QMetaObject::Connection profileWatch_;
     QMetaObject::Connection levelWatch_;
+    QString profileError_;
+    QString levelError_;
 };
 
 }  // namespace ventaro

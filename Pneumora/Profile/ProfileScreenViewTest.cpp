@@ -4,7 +4,10 @@
 #include <fstream>
 
 #include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/ScreenTestSupport.h"
@@ -12,6 +15,9 @@
 #include "VentaroCore/ApneaCuePlanner.h"
 #include "VentaroCore/VoiceScript.h"
 #include "VentaroPlatform/FilePaths.h"
+#include "VentaroPlatform/FullDiskTestSupport.h"
+#include "VentaroPlatform/JsonFileDefaults.h"
+#include "VentaroUI/DrawingChecks.h"
 
 namespace ventaro {
 namespace {
@@ -44,6 +50,26 @@ TEST_F(ProfileScreenView, WithoutPacksTheSystemVoiceIsNamed) {
     grab(QStringLiteral("profile"));
     scrollToEnd(findItem(screen, QStringLiteral("profileScroll")));
     grab(QStringLiteral("profile-end"));
+}
+
+// The folder dialog opens in a window of its own, in the app's font, and leaves the page alone.
+TEST_F(ProfileScreenView, ImportingAVoicePackOpensTheFolderDialogInItsOwnWindow) {
+    QQuickItem* screen = openProfile();
+    click(findItem(screen, QStringLiteral("importVoice")));
+    QQuickWindow* dialogWindow = nullptr;
+    for (QWindow* each : QGuiApplication::topLevelWindows())
+        if (each->objectName() == QStringLiteral("voicePackWindow") && each->isVisible())
+            dialogWindow = qobject_cast<QQuickWindow*>(each);
+    ASSERT_NE(dialogWindow, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialogWindow->isExposed() && !openPopups(*dialogWindow).empty(); }));
+    EXPECT_TRUE(openPopups(*window).empty());
+    EXPECT_GE(dialogWindow->width(), 520);
+    EXPECT_EQ(dialogWindow->findChild<QObject*>(QStringLiteral("voicePackDialog"))->property("currentFolder").toUrl(),
+              QUrl::fromLocalFile(QDir::homePath()));
+    EXPECT_THAT(layoutProblems(*dialogWindow), ::testing::IsEmpty());
+    EXPECT_FALSE(savePicture(*dialogWindow, QStringLiteral("screens"), QStringLiteral("profile-voice-pack-window")).isNull());
+    dialogWindow->close();
+    EXPECT_TRUE(waitUntil([&] { return !dialogWindow->isVisible(); }));
 }
 
 class ProfileScreenWithPacks : public ProfileScreenView {
@@ -110,6 +136,54 @@ TEST_F(ProfileScreenView, TheBirthDateListsMarkTheValueTheyHold) {
         QMetaObject::invokeMethod(list, "close");
         ASSERT_TRUE(waitUntil([&] { return !list->property("visible").toBool(); }));
     }
+}
+
+// The settings in a file on a small file system that fills up.
+class ProfileScreenOnAFullDisk : public ProfileScreenView {
+protected:
+    ProfileScreenOnAFullDisk() { sharedSuite = &suite; }
+    void SetUp() override {
+        if (!disk.isMounted()) GTEST_SKIP() << FullDisk::notPermitted;
+        ProfileScreenView::SetUp();
+    }
+    void TearDown() override {
+        if (app) ProfileScreenView::TearDown();
+    }
+
+    QTemporaryDir folder;
+    FullDisk disk{filesystemPath(folder.path()) / "disk"};
+    JsonFileDefaults suite{disk.folder() / "defaults.json"};
+};
+
+TEST_F(ProfileScreenOnAFullDisk, AChangeThatCannotBeSavedSaysWhyAndTheControlShowsTheStoredValue) {
+    app->profile().setLevel(TrainingLevel::intermediate);
+    QQuickItem* screen = openProfile();
+    QQuickItem* level = findItem(screen, QStringLiteral("levelPicker"));
+    QQuickItem* music = findItem(screen, QStringLiteral("backgroundMusicToggle"));
+    ASSERT_TRUE(level && music);
+    disk.fill();
+
+    // Expert, chosen with the keyboard.
+    level->forceActiveFocus();
+    key(Qt::Key_Down);
+    settle();
+    EXPECT_EQ(level->property("displayText").toString(), "Intermediate");
+    EXPECT_EQ(text(findItem(screen, QStringLiteral("levelError"))),
+              "Could not save the settings file: No space left on device");
+    EXPECT_TRUE(visible(findItem(screen, QStringLiteral("levelError"))));
+    EXPECT_FALSE(visible(findItem(screen, QStringLiteral("soundSaveError"))));
+
+    music->forceActiveFocus();
+    key(Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(music->property("checked").toBool());
+    EXPECT_EQ(text(findItem(screen, QStringLiteral("soundSaveError"))),
+              "Could not save the settings file: No space left on device");
+    grab(QStringLiteral("profile-full-disk"));
+
+    // What a restart reads.
+    JsonFileDefaults restarted(disk.folder() / "defaults.json");
+    EXPECT_EQ(ProfileStore(restarted).level(), TrainingLevel::intermediate);
 }
 
 // A date handed to QML becomes UTC midnight and reads a day early west of UTC: the field shows and

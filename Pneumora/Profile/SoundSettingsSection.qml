@@ -91,6 +91,10 @@ FormSection {
         checked: section.sound.hapticsEnabled
         onToggled: checked => section.sound.hapticsEnabled = checked
     }
+    SaveErrorLabel {
+        objectName: "soundSaveError"
+        text: section.sound.saveError
+    }
 
     // Voice packs on this computer: where they live, adding one from a folder, removing the chosen one.
     Label {
@@ -109,7 +113,7 @@ FormSection {
         Button {
             objectName: "importVoice"
             text: "Import voice pack…"
-            onClicked: folderDialog.open()
+            onClicked: folderWindow.open()
         }
         Button {
             objectName: "removeVoice"
@@ -127,11 +131,23 @@ FormSection {
         wrapMode: Text.Wrap
     }
 
-    AppFolderDialog {
-        id: folderDialog
-        objectName: "voiceFolderDialog"
+    FileDialogWindow {
+        id: folderWindow
+        objectName: "voicePackWindow"
         title: "Import voice pack"
-        onAccepted: section.sound.importVoice(selectedFolder)
+        transientParent: section.Window.window
+        dialog: folderDialog
+
+        FolderDialog {
+            id: folderDialog
+            objectName: "voicePackDialog"
+            title: "Import voice pack"
+            currentFolder: section.sound.importFolder
+            onAccepted: {
+                folderWindow.close()
+                section.sound.importVoice(selectedFolder)
+            }
+        }
     }
     // Made when asked for, so a closed dialog lays nothing out.
     Component {

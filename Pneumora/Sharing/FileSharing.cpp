@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 
+#include "Pneumora/Sharing/SavePath.h"
 #include "VentaroPlatform/AtomicFile.h"
 #include "VentaroPlatform/FilePaths.h"
 
@@ -16,15 +17,6 @@ namespace ventaro {
 namespace {
 
 const QString exportFailure = QStringLiteral("Could not export: ");
-
-// The place the file dialog chose. Qt 6.4's dialog gives a typed name as a URL without the file:
-// scheme (a typed full path as "///…"); any absolute path on this computer is taken.
-std::optional<QString> localPath(const QUrl& target) {
-    if (target.isLocalFile()) return target.toLocalFile();
-    if (target.scheme().isEmpty() && target.host().isEmpty() && QDir::isAbsolutePath(target.path()))
-        return QDir::cleanPath(target.path());
-    return std::nullopt;
-}
 
 // Copies in pieces: a history file may be large.
 void copy(const std::filesystem::path& from, const QString& to) {
@@ -82,17 +74,28 @@ QStringList FileSharing::nameFilters() const {
     return {QStringLiteral("All files (*)")};
 }
 
-bool FileSharing::saveAs(const QUrl& target) {
-    if (!file_) return false;
-    const std::optional<QString> path = localPath(target);
+QString FileSharing::savePath(const QUrl& chosen, const QUrl& folder) {
+    if (!file_) return {};
+    const std::optional<QString> path = ventaro::savePath(chosen, folder, qtPath(file_->extension()));
     if (!path) {
-        setState(file_, exportFailure + QStringLiteral("\"%1\" is not a file on this computer.").arg(target.toString()));
-        return false;
+        setState(file_, exportFailure + QStringLiteral("\"%1\" is not a file on this computer.").arg(chosen.toString()));
+        return {};
     }
+    return *path;
+}
+
+QString FileSharing::replaceQuestion(const QString& path) const {
+    const QFileInfo existing(path);
+    if (!existing.exists()) return {};
+    return QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(existing.fileName());
+}
+
+bool FileSharing::saveAs(const QString& path) {
+    if (!file_) return false;
     try {
-        copy(*file_, *path);
+        copy(*file_, path);
     } catch (const std::exception& error) {
-        setState(file_, exportFailure + QStringLiteral("Could not write \"%1\": %2").arg(*path, QString::fromUtf8(error.what())));
+        setState(file_, exportFailure + QStringLiteral("Could not write \"%1\": %2").arg(path, QString::fromUtf8(error.what())));
         return false;
     }
     setState(file_, {});

@@ -54,10 +54,15 @@ public:
     QString error() const { return error_; }
     bool isOpening() const { return opening_; }
 
-    // Writes the offered file's exact bytes to the chosen place, atomically, replacing a file
-    // there. The place is a file: URL or, as the file dialog gives a typed name, a bare absolute
-    // path. False, with the reason in error, when that fails; the earlier file there stays.
-    Q_INVOKABLE bool saveAs(const QUrl& target);
+    // The path that Save as… writes to for what the file dialog gave while showing the folder (a
+    // typed name taken as the user meant it, with the file's suffix when it has none); empty, with
+    // the reason in error, for a place that is not a file on this computer.
+    Q_INVOKABLE QString savePath(const QUrl& chosen, const QUrl& folder);
+    // "\"name\" already exists. Do you want to replace it?" when something is at the path, else empty.
+    Q_INVOKABLE QString replaceQuestion(const QString& path) const;
+    // Writes the offered file's exact bytes to the path, atomically, replacing a file there. False,
+    // with the reason in error, when that fails; the earlier file there stays.
+    Q_INVOKABLE bool saveAs(const QString& path);
     // Asks the default application to open the file; opened() follows, or the reason in error.
     Q_INVOKABLE void openWithDefaultApplication();
     // The user closed the offer.

@@ -42,12 +42,12 @@ TEST_F(FileSharingTest, SaveAsWritesTheExactBytesWhereTheUserChose) {
     EXPECT_EQ(sharing.nameFilters(), QStringList{QStringLiteral("CSV files (*.csv)")});
 
     const QString target = chosen.filePath(QStringLiteral("kept.csv"));
-    EXPECT_TRUE(sharing.saveAs(QUrl::fromLocalFile(target)));
+    EXPECT_TRUE(sharing.saveAs(target));
     EXPECT_EQ(fileContents(filesystemPath(target)), text);
     EXPECT_TRUE(sharing.error().isEmpty());
     // Saving again replaces the file.
     sharing.share(CSVFile{"second", "Pneumora Box 2026-03-05 0907 breaths.csv"});
-    EXPECT_TRUE(sharing.saveAs(QUrl::fromLocalFile(target)));
+    EXPECT_TRUE(sharing.saveAs(target));
     EXPECT_EQ(fileContents(filesystemPath(target)), "second");
 }
 
@@ -59,12 +59,13 @@ TEST_F(FileSharingTest, AFailedWriteOffersNothingAndSaysWhy) {
 
     sharing.share(CSVFile{text, "a.csv"});
     const QString missingFolder = chosen.filePath(QStringLiteral("gone/a.csv"));
-    EXPECT_FALSE(sharing.saveAs(QUrl::fromLocalFile(missingFolder)));
+    EXPECT_FALSE(sharing.saveAs(missingFolder));
     EXPECT_TRUE(sharing.error().startsWith(QStringLiteral("Could not export: Could not write \"%1\": ").arg(missingFolder)))
         << sharing.error().toStdString();
     EXPECT_TRUE(sharing.hasFile());  // still on offer, to save elsewhere
-    EXPECT_FALSE(sharing.saveAs(QUrl(QStringLiteral("https://example.org/a.csv"))));
-    EXPECT_TRUE(sharing.error().startsWith(QStringLiteral("Could not export: "))) << sharing.error().toStdString();
+    EXPECT_EQ(sharing.savePath(QUrl(QStringLiteral("https://example.org/a.csv")), QUrl::fromLocalFile(chosen.path())),
+              QString());
+    EXPECT_EQ(sharing.error(), QStringLiteral("Could not export: \"https://example.org/a.csv\" is not a file on this computer."));
 
     sharing.dismiss();
     EXPECT_FALSE(sharing.hasFile());
@@ -92,21 +93,8 @@ TEST_F(FileSharingTest, WhenNoApplicationOpensTheFileItSaysSoAndKeepsItForSaveAs
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(sharing.error(), QStringLiteral("No application could open \"a.csv\"."));
     EXPECT_TRUE(sharing.hasFile());
-    EXPECT_TRUE(sharing.saveAs(QUrl::fromLocalFile(chosen.filePath(QStringLiteral("a.csv")))));
+    EXPECT_TRUE(sharing.saveAs(chosen.filePath(QStringLiteral("a.csv"))));
     EXPECT_TRUE(sharing.error().isEmpty());
-}
-
-// Qt 6.4's file dialog gives a typed name without the file: scheme and a typed full path as
-// "///…"; every local path is taken.
-TEST_F(FileSharingTest, SaveAsTakesEveryLocalPathTheDialogGives) {
-    const QString path = chosen.filePath(QStringLiteral("breaths.csv"));
-    const QUrl places[] = {QUrl::fromLocalFile(path), QUrl(path), QUrl(QStringLiteral("//") + path)};
-    sharing.share(CSVFile{text, "a.csv"});
-    for (const QUrl& place : places) {
-        QFile::remove(path);
-        EXPECT_TRUE(sharing.saveAs(place)) << place.toString().toStdString() << ": " << sharing.error().toStdString();
-        EXPECT_EQ(fileContents(filesystemPath(path)), text) << place.toString().toStdString();
-    }
 }
 
 // A new account has no documents folder yet.
@@ -126,7 +114,7 @@ TEST_F(FileSharingTest, SaveAsOnAFullDiskKeepsTheFileThereAndSaysWhy) {
     std::ofstream(kept) << "good";
     disk.fill();
     sharing.share(CSVFile{text, "a.csv"});
-    EXPECT_FALSE(sharing.saveAs(QUrl::fromLocalFile(qtPath(kept))));
+    EXPECT_FALSE(sharing.saveAs(qtPath(kept)));
     EXPECT_TRUE(sharing.error().endsWith(QStringLiteral(": No space left on device"))) << sharing.error().toStdString();
     EXPECT_EQ(fileContents(kept), "good");
 }
@@ -136,7 +124,7 @@ TEST_F(FileSharingTest, OffersAFileWrittenElsewhereUnderItsKind) {
     std::ofstream(file) << "{}";
     sharing.offer(file);
     EXPECT_EQ(sharing.nameFilters(), QStringList{QStringLiteral("JSON files (*.json)")});
-    EXPECT_TRUE(sharing.saveAs(QUrl::fromLocalFile(chosen.filePath(QStringLiteral("h.json")))));
+    EXPECT_TRUE(sharing.saveAs(chosen.filePath(QStringLiteral("h.json"))));
     EXPECT_EQ(fileContents(filesystemPath(chosen.filePath(QStringLiteral("h.json")))), "{}");
 }
 

@@ -6,10 +6,13 @@ set(sources
   CSVFile.h
   FileSharing.cpp
   FileSharing.h
+  SavePath.cpp
+  SavePath.h
 )
 set(tests
   CSVFileTest.cpp
   FileSharingTest.cpp
+  SavePathTest.cpp
   ShareSheetTest.cpp
 )
 set(test_support

@@ -50,10 +50,7 @@ ModalDialog {
             Material.elevation: 0
             highlighted: true
             text: "Save as…"
-            onClicked: {
-                saveWindow.show()
-                saveDialog.open()
-            }
+            onClicked: saveWindow.open()
         }
         Button {
             font.capitalization: Font.MixedCase
@@ -87,22 +84,19 @@ ModalDialog {
         }
     }
 
-    // The file dialog lays its list and buttons out for a desktop; in a phone-wide window its dates
-    // run over the names and its filter is cut. It gets a window of its own with room for them.
-    Window {
+    FileDialogWindow {
         id: saveWindow
         objectName: "saveAsWindow"
         title: "Save as"
-        width: 640
-        height: 480
-        minimumWidth: 520
-        minimumHeight: 400
         transientParent: sheet.parent ? sheet.parent.Window.window : null
-        modality: Qt.WindowModal
-        color: sheet.Material.dialogColor
-        onClosing: saveDialog.close()
+        dialog: saveDialog
 
-        AppFileDialog {
+        function save(path) {
+            saveWindow.close()
+            if (sheet.sharing.saveAs(path)) sheet.close()
+        }
+
+        FileDialog {
             id: saveDialog
             objectName: "saveAsDialog"
             fileMode: FileDialog.SaveFile
@@ -112,10 +106,41 @@ ModalDialog {
             currentFolder: sheet.sharing.proposedFolder
             selectedFile: sheet.sharing.proposedUrl
             onAccepted: {
-                saveWindow.close()
-                if (sheet.sharing.saveAs(selectedFile)) sheet.close()
+                const path = sheet.sharing.savePath(selectedFile, currentFolder)
+                if (path === "") {
+                    saveWindow.close()
+                    return
+                }
+                replaceQuestion.path = path
+                replaceQuestion.title = sheet.sharing.replaceQuestion(path)
+                if (replaceQuestion.title === "") saveWindow.save(path)
+                else replaceQuestion.open()
             }
-            onRejected: saveWindow.close()
+        }
+
+        // Nothing is written until the user agrees; Cancel goes back to the dialog as it was.
+        ModalDialog {
+            id: replaceQuestion
+            objectName: "replaceQuestion"
+            property string path
+            preferredWidth: 440
+            footer: DialogButtonBox {
+                Button {
+                    objectName: "cancelReplaceButton"
+                    text: "Cancel"
+                    flat: true
+                    DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                }
+                Button {
+                    objectName: "replaceButton"
+                    text: "Replace"
+                    flat: true
+                    Material.foreground: Material.color(Material.Red)
+                    DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                }
+            }
+            onAccepted: saveWindow.save(path)
+            onRejected: saveDialog.open()
         }
     }
 }

@@ -61,6 +61,24 @@ std::string folderNameOf(const fs::path& folder) {
     return (name.empty() ? folder.parent_path().filename() : name).string();
 }
 
+// A recording copied into the pack under a name no lookup reads, waiting for its place.
+struct StagedRecording {
+    fs::path copy;
+    std::string stem;
+    std::string type;
+};
+
+// Removes what a failed import copied, and the pack folder when the import made it.
+void discard(const std::vector<StagedRecording>& staged, const fs::path& pack, bool newPack) {
+    std::error_code ignored;
+    for (const StagedRecording& recording : staged) fs::remove(recording.copy, ignored);
+    // The copy that failed may have left a part of itself.
+    std::error_code listing;
+    for (fs::directory_iterator entry(pack, listing), end; !listing && entry != end; entry.increment(listing))
+        if (entry->path().extension() == ".importing") fs::remove(entry->path(), ignored);
+    if (newPack) fs::remove(pack, ignored);  // only when empty
+}
+
 }  // namespace
 
 VoiceLibrary::VoiceLibrary(fs::path applicationData, std::optional<fs::path> bundledRecordings)
@@ -134,24 +152,43 @@ VoiceLibrary::ImportResult VoiceLibrary::importVoice(const fs::path& source, std
     if (fs::equivalent(source, target, notThere))
         throw fs::filesystem_error(fmt::format("\"{}\" is already that voice pack", result.voice), source, target,
                                    std::make_error_code(std::errc::file_exists));
+    std::error_code packError;
+    const bool newPack = !fs::exists(target, packError);
     fs::create_directories(target);
 
     std::unordered_set<std::string> knownStems;
     for (const std::string& line : VoiceScript::lines()) knownStems.insert(VoiceScript::fileStem(line));
 
-    for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
-        const std::optional<std::string> type = recordingType(entry.path());
-        if (!type) continue;
-        const std::string stem = VoiceScript::fileStem(entry.path().stem().string());
-        if (!knownStems.contains(stem)) {
-            result.unmatched.push_back(entry.path().filename().string());
-            continue;
+    // Every new recording is copied beside the pack's own first; the old ones give way only once
+    // all copies are complete, so a failed copy (a full disk, an unreadable file) leaves the pack
+    // as it was.
+    std::vector<StagedRecording> staged;
+    try {
+        for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
+            const std::optional<std::string> type = recordingType(entry.path());
+            if (!type) continue;
+            const std::string stem = VoiceScript::fileStem(entry.path().stem().string());
+            if (!knownStems.contains(stem)) {
+                result.unmatched.push_back(entry.path().filename().string());
+                continue;
+            }
+            StagedRecording recording{.copy = target / fmt::format(".{}.{}.importing", stem, *type),
+                                      .stem = stem,
+                                      .type = *type};
+            fs::copy_file(entry.path(), recording.copy, fs::copy_options::overwrite_existing);
+            staged.push_back(std::move(recording));
         }
+    } catch (const fs::filesystem_error&) {
+        discard(staged, target, newPack);
+        throw;
+    }
+    for (const StagedRecording& recording : staged) {
+        fs::rename(recording.copy, target / fmt::format("{}.{}", recording.stem, recording.type));
         for (const std::string_view other : fileTypes) {
+            if (other == recording.type) continue;
             std::error_code ignored;
-            fs::remove(target / fmt::format("{}.{}", stem, other), ignored);
+            fs::remove(target / fmt::format("{}.{}", recording.stem, other), ignored);
         }
-        fs::copy_file(entry.path(), target / fmt::format("{}.{}", stem, *type));
         ++result.copied;
     }
     std::sort(result.unmatched.begin(), result.unmatched.end());

@@ -1,6 +1,7 @@
 #include "VentaroSessions/VoiceLibrary.h"
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "VentaroCore/ApneaCuePlanner.h"
 #include "VentaroCore/ConnectionLine.h"
 #include "VentaroPlatform/FilePaths.h"
+#include "VentaroPlatform/FullDiskTestSupport.h"
 
 namespace ventaro {
 namespace {
@@ -142,6 +144,51 @@ TEST_F(VoiceLibraryTest, ImportingAPackOntoItselfIsRefusedAndKeepsItsRecordings)
         EXPECT_TRUE(fs::exists(packs / "anna" / "breathe-in.wav"));
     }
     EXPECT_EQ(library.recordedLineCount("anna"), 2);
+}
+
+std::string contents(const fs::path& file) {
+    std::ifstream stream(file);
+    std::stringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+// A re-import that fails halfway leaves the pack's recordings as they were and no copy behind.
+TEST_F(VoiceLibraryTest, AnImportThatFailsKeepsTheOldRecordings) {
+    touch(packs / "anna" / "hold.wav");
+    touch(packs / "anna" / "breathe-in.wav");
+    const fs::path source = root / "anna";
+    touch(source / "hold.mp3");
+    // A recording that cannot be read as a file: its copy fails.
+    fs::create_directories(source / "breathe in.mp3");
+
+    EXPECT_THROW(library.importVoice(source), fs::filesystem_error);
+    EXPECT_EQ(contents(packs / "anna" / "hold.wav"), "hold.wav");
+    EXPECT_EQ(contents(packs / "anna" / "breathe-in.wav"), "breathe-in.wav");
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(packs / "anna"))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, ::testing::UnorderedElementsAre("hold.wav", "breathe-in.wav"));
+
+    // A new pack whose import fails leaves no folder behind.
+    EXPECT_THROW(library.importVoice(source, "bert"), fs::filesystem_error);
+    EXPECT_FALSE(fs::exists(packs / "bert"));
+}
+
+TEST_F(VoiceLibraryTest, AnImportOntoAFullDiskKeepsTheOldRecordings) {
+    const fixtures::FullDisk disk(root / "disk");
+    if (!disk.isMounted()) GTEST_SKIP() << fixtures::FullDisk::notPermitted;
+    VoiceLibrary onDisk(disk.folder(), std::nullopt);
+    const fs::path pack = onDisk.directory() / "anna";
+    touch(pack / "hold.wav");
+    const fs::path source = root / "anna";
+    fs::create_directories(source);
+    std::ofstream(source / "hold.mp3") << std::string(64 * 1024, 'x');
+    disk.fill();
+
+    EXPECT_THROW(onDisk.importVoice(source), fs::filesystem_error);
+    EXPECT_EQ(contents(pack / "hold.wav"), "hold.wav");
+    EXPECT_FALSE(fs::exists(pack / "hold.mp3"));
 }
 
 TEST_F(VoiceLibraryTest, ImportingFromAMissingFolderThrows) {

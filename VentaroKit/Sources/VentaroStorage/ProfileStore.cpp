@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -49,13 +50,18 @@ AudioSettings audioFromJson(const Json& value) {
     return AudioSettings::fromJson(value);
 }
 
-// Writes the encoded value, or removes the entry when there is none. A refused write leaves the
-// suite as it was; the store keeps its value in memory either way.
-void save(Defaults& defaults, std::string_view name, const std::optional<std::string>& encoded) {
-    if (encoded)
-        defaults.trySet(keyFor(name), std::vector<std::uint8_t>(encoded->begin(), encoded->end()));
-    else
-        defaults.tryRemove(keyFor(name));
+// Writes the encoded value, or removes the entry when there is none; the suite's reason when it
+// refuses, and the suite is left as it was.
+std::optional<std::string> save(Defaults& defaults, std::string_view name, const std::optional<std::string>& encoded) {
+    try {
+        if (encoded)
+            defaults.set(keyFor(name), std::vector<std::uint8_t>(encoded->begin(), encoded->end()));
+        else
+            defaults.remove(keyFor(name));
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    }
+    return std::nullopt;
 }
 
 template <class Encode>
@@ -63,13 +69,27 @@ std::optional<std::string> encoded(Encode encode) {
     return json::encodeOrAbsent([&] { return json::dump(encode()); });
 }
 
-// Assigns and saves; notifies only when the value differs.
+// Assigns and saves; notifies only when the value differs. A refused write puts the value the
+// suite keeps back in place and notifies, so that what shows is what a restart will read.
 template <class T, class Save, class Signal>
 void assign(ProfileStore* store, T& field, T value, Save save, Signal changed) {
     const bool differs = !(field == value);
-    field = std::move(value);
-    (store->*save)();
+    T kept = std::exchange(field, std::move(value));
+    if (!(store->*save)()) {
+        field = std::move(kept);
+        (store->*changed)();
+        return;
+    }
     if (differs) (store->*changed)();
+}
+
+// An in-place edit, saved and notified; a refused write puts the value the suite keeps back.
+template <class T, class Save, class Signal>
+void edit(ProfileStore* store, T& field, const std::function<void(T&)>& change, Save save, Signal changed) {
+    T kept = field;
+    change(field);
+    if (!(store->*save)()) field = std::move(kept);
+    (store->*changed)();
 }
 
 }  // namespace
@@ -107,21 +127,15 @@ void ProfileStore::setAudio(AudioSettings audio) {
 }
 
 void ProfileStore::editProfile(const std::function<void(UserProfile&)>& change) {
-    change(profile_);
-    saveProfile();
-    emit profileChanged();
+    edit(this, profile_, change, &ProfileStore::saveProfile, &ProfileStore::profileChanged);
 }
 
 void ProfileStore::editFocusByCategory(const std::function<void(FocusMap&)>& change) {
-    change(focusByCategory_);
-    saveFocusByCategory();
-    emit focusByCategoryChanged();
+    edit(this, focusByCategory_, change, &ProfileStore::saveFocusByCategory, &ProfileStore::focusByCategoryChanged);
 }
 
 void ProfileStore::editAudio(const std::function<void(AudioSettings&)>& change) {
-    change(audio_);
-    saveAudio();
-    emit audioChanged();
+    edit(this, audio_, change, &ProfileStore::saveAudio, &ProfileStore::audioChanged);
 }
 
 bool ProfileStore::isPinned(std::string_view categoryID) const {
@@ -131,32 +145,39 @@ bool ProfileStore::isPinned(std::string_view categoryID) const {
 
 void ProfileStore::togglePin(const std::string& categoryID) {
     const auto found = std::find(pinnedCategories_.begin(), pinnedCategories_.end(), categoryID);
+    std::vector<std::string> kept = pinnedCategories_;
     if (found == pinnedCategories_.end())
         pinnedCategories_.push_back(categoryID);
     else
         pinnedCategories_.erase(found);
-    savePinnedCategories();
+    if (!savePinnedCategories()) pinnedCategories_ = std::move(kept);
     emit pinnedCategoriesChanged();
 }
 
-void ProfileStore::saveProfile() {
-    save(defaults_, "profile", profile_.data());
+bool ProfileStore::saveProfile() {
+    return reported(save(defaults_, "profile", profile_.data()));
 }
 
-void ProfileStore::saveLevel() {
-    save(defaults_, "level", encoded([&] { return Json(rawValue(level_)); }));
+bool ProfileStore::saveLevel() {
+    return reported(save(defaults_, "level", encoded([&] { return Json(rawValue(level_)); })));
 }
 
-void ProfileStore::savePinnedCategories() {
-    save(defaults_, "pinnedCategories", encoded([&] { return Json(pinnedCategories_); }));
+bool ProfileStore::savePinnedCategories() {
+    return reported(save(defaults_, "pinnedCategories", encoded([&] { return Json(pinnedCategories_); })));
 }
 
-void ProfileStore::saveFocusByCategory() {
-    save(defaults_, "focusByCategory", encoded([&] { return Json(focusByCategory_); }));
+bool ProfileStore::saveFocusByCategory() {
+    return reported(save(defaults_, "focusByCategory", encoded([&] { return Json(focusByCategory_); })));
 }
 
-void ProfileStore::saveAudio() {
-    save(defaults_, "audio", encoded([&] { return audio_.toJson(); }));
+bool ProfileStore::saveAudio() {
+    return reported(save(defaults_, "audio", encoded([&] { return audio_.toJson(); })));
+}
+
+bool ProfileStore::reported(const std::optional<std::string>& failure) {
+    if (!failure) return true;
+    emit saveFailed(QString::fromStdString(*failure));
+    return false;
 }
 
 }  // namespace ventaro

@@ -7,17 +7,20 @@
 //
 // Every assignment writes its entry at once, also when the value is unchanged, but notifies only
 // a real change; an in-place edit always notifies. A missing or unreadable entry gives the default
-// of that setting alone. A write the suite refuses keeps the value in memory and throws nothing;
-// a value that cannot be encoded (a non-finite height or volume) removes its entry, so the next
-// store starts from the default.
+// of that setting alone. A write the suite refuses throws nothing: the setting goes back to the
+// value the suite keeps (and notifies) and saveFailed gives the reason, so nobody is shown a value
+// that a restart would lose. A value that cannot be encoded (a non-finite height or volume)
+// removes its entry, so the next store starts from the default.
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <QObject>
+#include <QString>
 
 #include "VentaroCore/AudioSettings.h"
 #include "VentaroCore/TrainingLevel.h"
@@ -73,13 +76,17 @@ signals:
     void pinnedCategoriesChanged();
     void focusByCategoryChanged();
     void audioChanged();
+    // The suite refused a write, e.g. "Could not save the settings file: No space left on device".
+    void saveFailed(const QString& reason);
 
 private:
-    void saveProfile();
-    void saveLevel();
-    void savePinnedCategories();
-    void saveFocusByCategory();
-    void saveAudio();
+    // Each false when the suite refused the write (saveFailed has said why).
+    bool saveProfile();
+    bool saveLevel();
+    bool savePinnedCategories();
+    bool saveFocusByCategory();
+    bool saveAudio();
+    bool reported(const std::optional<std::string>& failure);
 
     Defaults& defaults_;
     UserProfile profile_;

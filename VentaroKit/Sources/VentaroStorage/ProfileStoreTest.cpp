@@ -9,7 +9,9 @@
 #include <utility>
 
 #include <gtest/gtest.h>
+#include <QStringList>
 
+#include "VentaroPlatform/FullDiskTestSupport.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/JsonFileDefaults.h"
 #include "VentaroStorage/StorageTestSupport.h"
@@ -266,7 +268,9 @@ TEST(ProfileStore, AnotherStoreOnTheSameFileReadsTheWrites) {
     EXPECT_TRUE(settingsOf(ProfileStore(widget)) == goodSettings());
 }
 
-TEST(ProfileStore, AnUnwritableSuiteChangesNothingTheUserSeesAndThrowsNothing) {
+// A refused write throws nothing; the setting shows what the suite keeps (what a restart reads)
+// again, and the store says why.
+TEST(ProfileStore, AnUnwritableSuiteKeepsTheStoredValuesShownAndSaysWhy) {
     test::TemporaryFolder folder;
     const std::filesystem::path file = folder.path() / "defaults.json";
     JsonFileDefaults defaults(file);
@@ -277,18 +281,49 @@ TEST(ProfileStore, AnUnwritableSuiteChangesNothingTheUserSeesAndThrowsNothing) {
     std::filesystem::create_directory(file);
 
     const Notifications notified(store);
+    QStringList reasons;
+    QObject::connect(&store, &ProfileStore::saveFailed, [&](const QString& reason) { reasons << reason; });
     EXPECT_NO_THROW(store.setLevel(TrainingLevel::expert));
     EXPECT_NO_THROW(store.togglePin("running"));
-    EXPECT_NO_THROW(store.editProfile([](UserProfile& profile) { profile.heightCm = nan; }));
     EXPECT_NO_THROW(store.setAudio(someAudio()));
-    EXPECT_EQ(store.level(), TrainingLevel::expert);
-    EXPECT_EQ(store.pinnedCategories(), (Pins{"freediving", "running"}));
-    EXPECT_EQ(store.audio(), someAudio());
+    EXPECT_NO_THROW(store.editAudio([](AudioSettings& audio) { audio.musicEnabled = false; }));
+    EXPECT_NO_THROW(store.editFocusByCategory([](Focus& focus) { focus["running"] = "endurance"; }));
+    EXPECT_EQ(store.level(), TrainingLevel::intermediate);
+    EXPECT_EQ(store.pinnedCategories(), (Pins{"freediving"}));
+    EXPECT_EQ(store.audio(), AudioSettings{});
+    EXPECT_EQ(store.focusByCategory(), Focus{});
+    // Each notifies, so that a control that showed the refused value shows the stored one again.
     EXPECT_EQ(notified.level, 1);
     EXPECT_EQ(notified.pins, 1);
-    EXPECT_EQ(notified.audio, 1);
+    EXPECT_EQ(notified.audio, 2);
+    EXPECT_EQ(notified.focus, 1);
+    ASSERT_EQ(reasons.size(), 5);
+    for (const QString& reason : reasons) EXPECT_TRUE(reason.startsWith("Could not save the settings file: ")) << reason.toStdString();
     EXPECT_EQ(defaults.data("ventaro.level"), (std::vector<std::uint8_t>{'"', 'i', 'n', 't', 'e', 'r', 'm',
                                                                          'e', 'd', 'i', 'a', 't', 'e', '"'}));
+    // The profile's non-finite height is not encodable: its entry goes (it had none), no failure.
+    EXPECT_NO_THROW(store.editProfile([](UserProfile& profile) { profile.heightCm = nan; }));
+    EXPECT_EQ(reasons.size(), 5);
+}
+
+TEST(ProfileStore, ASettingChangedOnAFullDiskIsTheStoredOneAgainAfterARestart) {
+    test::TemporaryFolder folder;
+    const fixtures::FullDisk disk(folder.path() / "disk");
+    if (!disk.isMounted()) GTEST_SKIP() << fixtures::FullDisk::notPermitted;
+    const std::filesystem::path file = disk.folder() / "defaults.json";
+    {
+        JsonFileDefaults defaults(file);
+        ProfileStore store(defaults);
+        store.setLevel(TrainingLevel::intermediate);
+        disk.fill();
+        QString reason;
+        QObject::connect(&store, &ProfileStore::saveFailed, [&](const QString& failure) { reason = failure; });
+        store.setLevel(TrainingLevel::expert);
+        EXPECT_EQ(reason, "Could not save the settings file: No space left on device");
+        EXPECT_EQ(store.level(), TrainingLevel::intermediate);
+    }
+    JsonFileDefaults restarted(file);
+    EXPECT_EQ(ProfileStore(restarted).level(), TrainingLevel::intermediate);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "VentaroPlatform/FilePaths.h"
+#include "VentaroUI/SettingsWriteFailure.h"
 
 namespace ventaro {
 SoundSettingsModel::SoundSettingsModel(ProfileStore& store, const CueDriverContext& sound, QString footer,
@@ -18,7 +19,10 @@ SoundSettingsModel::SoundSettingsModel(ProfileStore& store, const CueDriverConte
 SoundSettingsModel::~SoundSettingsModel() = default;
 
 void SoundSettingsModel::edit(const std::function<void(AudioSettings&)>& change) {
-    store_.editAudio(change);
+    const QString failure = settingsWriteFailure(store_, [&] { store_.editAudio(change); });
+    if (failure == saveError_) return;
+    saveError_ = failure;
+    emit saveErrorChanged();
 }
 
 void SoundSettingsModel::setVoiceEnabled(bool on) { edit([on](AudioSettings& a) { a.voiceEnabled = on; }); }

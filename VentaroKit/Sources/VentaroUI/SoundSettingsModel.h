@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include <QDir>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -35,7 +36,13 @@ class SoundSettingsModel : public QObject {
     Q_PROPERTY(QStringList recordedVoices READ recordedVoices NOTIFY recordedVoicesChanged)
     Q_PROPERTY(QString selectedVoice READ selectedVoice WRITE chooseVoice NOTIFY settingsChanged)
     Q_PROPERTY(QString voiceFolder READ voiceFolder CONSTANT)
+    // Where the folder dialog of "Import voice pack…" starts: the home folder, not the folder the
+    // app happens to run in.
+    Q_PROPERTY(QUrl importFolder READ importFolder CONSTANT)
     Q_PROPERTY(QString packMessage READ packMessage NOTIFY packMessageChanged)
+    // Why the last change could not be saved (the control shows the stored value again); empty
+    // after one that was saved.
+    Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
 
 public:
     // The sample spoken by "Play sample" and on choosing a voice.
@@ -69,8 +76,10 @@ public:
 
     // Where the user's voice packs live, for the section to say.
     QString voiceFolder() const;
+    static QUrl importFolder() { return QUrl::fromLocalFile(QDir::homePath()); }
     // The outcome of the last import or removal, empty before.
     QString packMessage() const { return packMessage_; }
+    QString saveError() const { return saveError_; }
 
     // Lists the installed packs again; with packs installed, a stored "system" choice is cleared.
     Q_INVOKABLE void reload();
@@ -86,6 +95,7 @@ signals:
     void settingsChanged();
     void recordedVoicesChanged();
     void packMessageChanged();
+    void saveErrorChanged();
 
 private:
     void edit(const std::function<void(AudioSettings&)>& change);
@@ -99,6 +109,7 @@ private:
     QStringList recordedVoices_;
     std::unique_ptr<SessionAudio> preview_;
     QString packMessage_;
+    QString saveError_;
 };
 
 }  // namespace ventaro

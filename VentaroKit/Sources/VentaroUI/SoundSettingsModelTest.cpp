@@ -1,6 +1,7 @@
 #include "VentaroUI/SoundSettingsModel.h"
 
 #include <fstream>
+#include <stdexcept>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -72,6 +73,46 @@ TEST_F(SoundSettingsModelTest, EveryControlWritesTheStoredSettingsAtOnce) {
     EXPECT_FALSE(saved.holdCallouts);
     EXPECT_FALSE(saved.hapticsEnabled);
     EXPECT_EQ(saved.voiceIdentifier, std::nullopt);  // never edited here
+}
+
+// A suite that refuses writes while asked to, as a full disk does.
+class RefusingDefaults final : public Defaults {
+public:
+    bool refusing = false;
+    std::optional<DefaultsValue> value(std::string_view key) const override { return kept.value(key); }
+    void remove(std::string_view key) override {
+        refuse();
+        kept.remove(key);
+    }
+
+private:
+    void store(std::string_view key, DefaultsValue value) override {
+        refuse();
+        kept.set(key, std::move(value));
+    }
+    void refuse() const {
+        if (refusing) throw std::runtime_error("Could not save the settings file: No space left on device");
+    }
+    InMemoryDefaults kept;
+};
+
+TEST_F(SoundSettingsModelTest, AChangeThatCannotBeSavedSaysWhyAndShowsTheStoredValueAgain) {
+    RefusingDefaults suite;
+    ProfileStore refusingStore(suite);
+    SoundSettingsModel section(refusingStore, sound, QStringLiteral("Footer"));
+    int shown = 0;
+    QObject::connect(&section, &SoundSettingsModel::settingsChanged, [&] { ++shown; });
+
+    suite.refusing = true;
+    section.setMusicEnabled(false);
+    EXPECT_EQ(section.saveError(), QStringLiteral("Could not save the settings file: No space left on device"));
+    EXPECT_TRUE(section.musicEnabled());
+    EXPECT_EQ(shown, 1);  // a switch the user flipped follows the stored value back
+
+    suite.refusing = false;
+    section.setMusicVolume(0.2);
+    EXPECT_EQ(section.saveError(), QString());
+    EXPECT_DOUBLE_EQ(ProfileStore(suite).audio().musicVolume, 0.2);
 }
 
 TEST_F(SoundSettingsModelTest, WithoutPacksTheSystemVoiceSpeaksTheSample) {

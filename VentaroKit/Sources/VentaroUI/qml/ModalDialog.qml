@@ -26,10 +26,18 @@ Dialog {
     modal: true
     focus: true
     // Takes the keys as it starts to open, not once its opening transition ends: keys pressed
-    // meanwhile would reach what lies behind it.
+    // meanwhile would reach what lies behind it. They go to its safe choice every time, never to
+    // the button that had them at an earlier opening (Return would then throw something away).
     onVisibleChanged: if (visible) {
         opener = parent ? FocusOrigin.of(parent.Window.activeFocusItem) : null
-        forceActiveFocus()
+        const keys = safeChoice() || dialog
+        keys.forceActiveFocus()
+    }
+    // A footer of standard buttons hands the keys to its first button once the dialog is open.
+    onOpened: {
+        readingOrder()
+        const keys = safeChoice() || dialog
+        keys.forceActiveFocus()
     }
     // The control that had the keyboard when the dialog opened; it has it back once the dialog
     // closes, unless the dialog's choice gave it elsewhere.
@@ -42,13 +50,13 @@ Dialog {
             opener.forceActiveFocus(Qt.OtherFocusReason)
         opener = null
     }
+
     closePolicy: Popup.CloseOnEscape
     Material.elevation: 0
     background: PopupBackground {}
     // The buttons stand on the dialog's own rounded background; the style's square one, a pixel
     // wider, would cut notches into its corners.
     Component.onCompleted: if (footer && footer.background) footer.background.visible = false
-    onOpened: readingOrder()
 
     // Tab in reading order: the dialog's words and fields before its buttons, and the buttons as
     // they stand, from start to end. The style puts the footer first, and a button box keeps its
@@ -78,5 +86,19 @@ Dialog {
             font.bold: true
             font.pixelSize: Math.round(16 * TypeSize.scale)
         }
+    }
+
+    // The footer's button that rejects (Cancel, Keep editing, Close), else its only button.
+    function safeChoice() {
+        if (!(footer instanceof DialogButtonBox)) return null
+        for (const standard of [Dialog.Cancel, Dialog.Close, Dialog.No, Dialog.Abort]) {
+            const button = footer.standardButton(standard)
+            if (button && button.visible) return button
+        }
+        const buttons = footer.contentChildren
+        for (let i = 0; i < buttons.length; ++i)
+            if (buttons[i].DialogButtonBox.buttonRole === DialogButtonBox.RejectRole && buttons[i].visible)
+                return buttons[i]
+        return buttons.length === 1 ? buttons[0] : null
     }
 }
