@@ -23,15 +23,11 @@
 #include "Pneumora/App/RootTabs.h"
 #include "Pneumora/App/ScreenTestSupport.h"
 #include "Pneumora/History/HistoryTestSupport.h"
-#include "VentaroCore/CustomExerciseDraft.h"
 #include "VentaroCore/ExerciseCatalog.h"
-#include "VentaroStorage/ApneaRecord.h"
 #include "VentaroStorage/CustomExerciseRecord.h"
-#include "VentaroStorage/LungTestRecord.h"
-#include "VentaroStorage/TIRERecord.h"
-#include "VentaroUI/DrawingChecks.h"
 #include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroStorage/TrainingRecord.h"
+#include "VentaroUI/DrawingChecks.h"
 
 namespace ventaro {
 namespace {
@@ -493,18 +489,7 @@ class KeyboardRowsTest : public KeyboardTest {
 protected:
     void SetUp() override {
         KeyboardTest::SetUp();
-        ModelContext& context = app->history().mainContext();
-        context.insert(detailedSession(Date{clock.now().secondsSinceReference - 3600}));
-        context.insert(timerOnlySession(Date{clock.now().secondsSinceReference - 86'400}));
-        context.insert(std::make_shared<LungTestRecord>(clock.now() - 7200, 4.61, 104, 152, 0, 0, 0));
-        context.insert(std::make_shared<ApneaRecord>(clock.now() - 9000, 95, 120));
-        context.insert(std::make_shared<TIRERecord>(clock.now() - 86'400, std::vector<TIRETest::Breath>{{140, 60, 2}}));
-        CustomExerciseDraft draft;
-        draft.name = "Evening calm";
-        context.insert(std::make_shared<CustomExerciseRecord>(draft.build(9'000'000), clock.now() - 600));
-        context.save();
-        app->profile().setPinnedCategories({"freediving", "running"});
-        settle();
+        storeOneRowOfEachKind();
     }
     // A key as the window system hands it over, through the window's shortcuts first.
     void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -610,6 +595,20 @@ TEST_F(KeyboardRowsTest, TheMenuKeyAndShiftF10OpenEveryRowsMenu) {
         type(Qt::Key_Menu);
         EXPECT_EQ(openMenu(), nullptr);
     }
+    // A picture of a menu opened by key, under its row's start, at phone and desktop width.
+    for (const QSize size : {QSize(390, 844), QSize(1280, 800)}) {
+        window->resize(size);
+        app->router().setTab(AppTab::training);
+        settle();
+        ASSERT_TRUE(tabTo(exerciseRow()));
+        type(Qt::Key_Menu);
+        ASSERT_TRUE(waitUntil([&] { return openMenu() != nullptr; }, 2000));
+        waitUntil([] { return false; }, 300);  // faded in
+        savePicture(*window, QStringLiteral("screens"), QStringLiteral("keyboard-row-menu-%1").arg(size.width()));
+        type(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return openMenu() == nullptr; }, 2000));
+    }
+    window->resize(390, 844);
 }
 
 // Your own exercise by keys alone: its menu's "Edit" opens the builder on it, its "Delete" and the

@@ -19,15 +19,9 @@
 
 #include "Pneumora/App/AppTab.h"
 #include "Pneumora/App/ScreenTestSupport.h"
-#include "Pneumora/History/HistoryTestSupport.h"
 #include "Pneumora/Training/TrainingStart.h"
-#include "VentaroCore/CustomExerciseDraft.h"
-#include "VentaroCore/ExerciseCatalog.h"
-#include "VentaroStorage/CustomExerciseRecord.h"
-#include "VentaroStorage/ApneaRecord.h"
-#include "VentaroStorage/LungTestRecord.h"
-#include "VentaroStorage/TIRERecord.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
+#include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroUI/DrawingChecks.h"
 
 namespace ventaro {
@@ -39,18 +33,7 @@ class PopupsTest : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        ModelContext& context = app->history().mainContext();
-        context.insert(detailedSession(Date{clock.now().secondsSinceReference - 3600}));
-        context.insert(timerOnlySession(Date{clock.now().secondsSinceReference - 86'400}));
-        context.insert(std::make_shared<LungTestRecord>(clock.now() - 7200, 4.61, 104, 152, 0, 0, 0));
-        context.insert(std::make_shared<ApneaRecord>(clock.now() - 9000, 95, 120));
-        context.insert(std::make_shared<TIRERecord>(clock.now() - 86'400, std::vector<TIRETest::Breath>{{140, 60, 2}}));
-        CustomExerciseDraft draft;
-        draft.name = "Evening calm";
-        context.insert(std::make_shared<CustomExerciseRecord>(draft.build(9'000'000), clock.now() - 600));
-        context.save();
-        app->profile().setPinnedCategories({"freediving", "running"});
-        settle();
+        storeOneRowOfEachKind();
     }
 
     // What the window (the app's, unless named) draws now, with at least one popup open: saved as
@@ -435,12 +418,7 @@ TEST_F(PopupsTest, TheVoicePackFolderDialogAndTheDeviceFormulaList) {
     click(findItem(more, QStringLiteral("backButton")));
 
     // A second-generation trainer, whose pressure formula the Device screen offers.
-    trainerCentral->addPeripheral(ScriptedTrainer::firmware2(trainerID));
-    trainerCentral->setState(CentralState::poweredOn);
-    clock.runPosted();
-    app->device().scan();
-    clock.runPosted();
-    ASSERT_TRUE(app->device().isStreaming());
+    connectTrainer(ScriptedTrainer::firmware2(trainerID));
     click(findItem(more, QStringLiteral("moreRow_DeviceScreen")));
     QQuickItem* formula = findItem(more, QStringLiteral("formulaPicker"));
     ASSERT_TRUE(visible(formula));
