@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
 #include "VentaroCore/Json.h"
@@ -13,16 +12,19 @@
 #include "VentaroPlatform/FilePaths.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/JsonFileDefaults.h"
+#include "VentaroPlatform/SharedFileRead.h"
 
 namespace ventaro::AppGroup {
 namespace {
 
+// A settings file of a few lines; anything larger is not one.
+constexpr std::size_t largestSettingsFile = 64 * 1024;
+
 std::optional<std::vector<std::string>> groupList(const std::filesystem::path& file) {
-    QFile source(qtPath(file));
-    if (!source.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray text = source.readAll();
+    const SharedFileRead read = readSharedFile(file, largestSettingsFile);
+    if (read.outcome != SharedFileRead::Outcome::read) return std::nullopt;
     return json::decodeOrAbsent([&] {
-        const Json settings = json::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        const Json settings = json::parse(read.bytes);
         json::requireObject(settings, "settings");
         return json::asArray<std::string>(json::requireMember(settings, groupsKey), groupsKey,
                                           [](const Json& entry) { return json::asString(entry, groupsKey); });
@@ -76,14 +78,30 @@ bool containerIsUsable(std::string_view identifier) {
 
 std::unique_ptr<Defaults> openDefaults(const std::optional<std::filesystem::path>& suiteFile,
                                        const std::filesystem::path& standardFile) {
-    for (const auto* file : {suiteFile ? &*suiteFile : nullptr, &standardFile}) {
-        if (file == nullptr) continue;
-        try {
-            return std::make_unique<JsonFileDefaults>(*file);
-        } catch (const std::runtime_error&) {  // unreadable or damaged: DecodingError is one too
-        }
+    try {
+        return std::make_unique<JsonFileDefaults>(suiteFile ? *suiteFile : standardFile);
+    } catch (const std::runtime_error&) {  // unreadable or damaged: DecodingError is one too
+        return std::make_unique<InMemoryDefaults>();
     }
-    return std::make_unique<InMemoryDefaults>();
+}
+
+std::vector<std::string> AppDefaults::problems() const {
+    std::vector<std::string> texts;
+    for (const WritableDefaults* opened : {&standard, suite ? &*suite : nullptr})
+        if (opened != nullptr && !opened->problem.empty()) texts.push_back(opened->problem);
+    return texts;
+}
+
+AppDefaults openAppDefaults(const std::optional<std::filesystem::path>& suiteFile,
+                            const std::filesystem::path& standardFile) {
+    AppDefaults opened{.standard = openWritableDefaults(standardFile), .suite = std::nullopt};
+    if (suiteFile) opened.suite = openWritableDefaults(*suiteFile);
+    return opened;
+}
+
+AppDefaults appDefaults() {
+    return openAppDefaults(isAvailable() ? std::optional(appGroupDefaultsFile(id())) : std::nullopt,
+                           standardDefaultsFile());
 }
 
 }  // namespace ventaro::AppGroup

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "VentaroPlatform/Defaults.h"
+#include "VentaroPlatform/WritableDefaults.h"
 
 namespace ventaro::AppGroup {
 
@@ -42,9 +43,26 @@ std::vector<std::filesystem::path> settingsFiles(const std::filesystem::path& da
 std::string identifier(const std::vector<std::filesystem::path>& settingsFiles);
 // A folder-name identifier whose container exists or can be made.
 bool containerIsUsable(std::string_view identifier);
-// The suite file's defaults when given and readable, else the standard file's; when neither file
-// can be read, settings that last for this run only (the damaged files are left as they are).
+// What the widget and the intents read: the suite file's defaults when given, else the standard
+// file's; a file that cannot be read or is damaged gives settings for this run only and is left as
+// it is (they never write the settings).
 std::unique_ptr<Defaults> openDefaults(const std::optional<std::filesystem::path>& suiteFile,
                                        const std::filesystem::path& standardFile);
+
+// The app's two suites, each file opened once. Without a suite file the shared settings are the
+// standard ones, the same object.
+struct AppDefaults {
+    WritableDefaults standard;
+    std::optional<WritableDefaults> suite;
+
+    Defaults& standardDefaults() const { return *standard.defaults; }
+    Defaults& sharedDefaults() const { return suite ? *suite->defaults : *standard.defaults; }
+    // What the user should be told about the files, once.
+    std::vector<std::string> problems() const;
+};
+AppDefaults openAppDefaults(const std::optional<std::filesystem::path>& suiteFile,
+                            const std::filesystem::path& standardFile);
+// openAppDefaults() on this process's files.
+AppDefaults appDefaults();
 
 }  // namespace ventaro::AppGroup

@@ -2,8 +2,11 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -85,7 +88,9 @@ TEST_F(AppGroupTest, AContainerNeedsAFolderNameThatCanBeMade) {
     QStandardPaths::setTestModeEnabled(false);
 }
 
-TEST_F(AppGroupTest, DefaultsFallBackToTheStandardSuiteThenToThisRunOnly) {
+// The widget and the intents read the suite when there is one and never another file in its
+// place; what they cannot read gives settings for this run only.
+TEST_F(AppGroupTest, ReadersTakeTheSuiteOrTheStandardFileElseThisRunOnly) {
     const auto suite = folder() / "suite.json";
     const auto standard = folder() / "standard.json";
 
@@ -96,11 +101,51 @@ TEST_F(AppGroupTest, DefaultsFallBackToTheStandardSuiteThenToThisRunOnly) {
     EXPECT_EQ(JsonFileDefaults(standard).text("where"), "standard");
 
     std::ofstream(suite) << "{damaged";
-    EXPECT_EQ(AppGroup::openDefaults(suite, standard)->text("where"), "standard");
-
-    std::ofstream(standard) << "{damaged";
     const auto memory = AppGroup::openDefaults(suite, standard);
     EXPECT_NE(dynamic_cast<InMemoryDefaults*>(memory.get()), nullptr);
+    EXPECT_EQ(memory->text("where"), std::nullopt);
+}
+
+// A damaged shared file once made the app open the standard file a second time in its place; the
+// two objects each rewrote the whole file, so the standard settings lost what the other wrote.
+TEST_F(AppGroupTest, TheAppOpensEachFileOnceAndKeepsADamagedOneAside) {
+    const auto suite = folder() / "defaults.json";
+    const auto standard = folder() / "standard.json";
+    std::ofstream(suite) << "{damaged";
+    {
+        const AppGroup::AppDefaults opened = AppGroup::openAppDefaults(suite, standard);
+        EXPECT_NE(&opened.sharedDefaults(), &opened.standardDefaults());
+        ASSERT_THAT(opened.problems(), ElementsAre(::testing::HasSubstr("It is kept as defaults.damaged.json")));
+        opened.standardDefaults().set("ventaro.highestCustomExerciseID", std::int64_t{9000007});
+        opened.sharedDefaults().set("ventaro.level", std::string("expert"));
+    }
+    EXPECT_EQ(JsonFileDefaults(standard).integer("ventaro.highestCustomExerciseID"), 9000007);
+    EXPECT_EQ(JsonFileDefaults(standard).text("ventaro.level"), std::nullopt);
+    EXPECT_EQ(JsonFileDefaults(suite).text("ventaro.level"), "expert");
+    QFile kept(qtPath(folder() / "defaults.damaged.json"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "{damaged");
+
+    // Reported once: the next start finds the fresh file.
+    EXPECT_THAT(AppGroup::openAppDefaults(suite, standard).problems(), ::testing::IsEmpty());
+
+    // Without a usable group the shared settings are the standard object itself.
+    const AppGroup::AppDefaults alone = AppGroup::openAppDefaults(std::nullopt, standard);
+    EXPECT_EQ(&alone.sharedDefaults(), &alone.standardDefaults());
+}
+
+TEST_F(AppGroupTest, HostileSettingsFilesFallThroughAtOnce) {
+    const auto own = settings("own", std::nullopt);
+    const auto app = settings("app", R"({"ALTAppGroups": ["group.app"]})");
+    std::filesystem::create_directories(own.parent_path());
+    ASSERT_EQ(::mkfifo(own.c_str(), 0600), 0);
+    EXPECT_EQ(AppGroup::identifier({own, app}), "group.app");
+    std::filesystem::remove(own);
+    std::filesystem::create_symlink("/dev/zero", own);
+    EXPECT_EQ(AppGroup::identifier({own, app}), "group.app");
+    std::filesystem::remove(own);
+    std::ofstream(own) << R"({"ALTAppGroups": ["group.own"], "pad": ")" << std::string(1 << 20, ' ') << "\"}";
+    EXPECT_EQ(AppGroup::identifier({own, app}), "group.app");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "VentaroWidgets/ActivityWatcher.h"
 
+#include <sys/stat.h>
+
 #include "VentaroCore/Json.h"
 #include "VentaroCore/UnicodeText.h"
 #include "VentaroPlatform/FilePaths.h"
@@ -9,10 +11,9 @@ namespace {
 
 // The texts are shown in small windows and a notification; a name imported from elsewhere can be
 // of any length, and laying out a long one on every redraw would keep the widget busy.
-constexpr std::size_t longestText = 100;  // user-perceived characters
-
 void cap(std::string& text) {
-    if (text.size() > longestText) text = unicodeText::graphemePrefix(text, longestText);
+    if (text.size() > ActivityWatcher::longestText)
+        text = unicodeText::graphemePrefix(text, ActivityWatcher::longestText, ActivityWatcher::longestTextBytes);
 }
 
 SessionActivityModel::Activity capped(SessionActivityModel::Activity activity) {
@@ -27,7 +28,6 @@ SessionActivityModel::Activity capped(SessionActivityModel::Activity activity) {
 ActivityWatcher::ActivityWatcher(std::filesystem::path folder, QObject* parent)
     : QObject(parent), folder_(std::move(folder)), files_(folder_) {
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &ActivityWatcher::refresh);
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &ActivityWatcher::refresh);
     watch();
     current_ = read();
 }
@@ -41,30 +41,42 @@ void ActivityWatcher::refresh() {
 }
 
 void ActivityWatcher::watch() {
-    // The folder itself once it exists (new and removed files), its parent until then, and each
-    // activity file (rewritten in place of the old one on every update).
+    // The folder itself once it exists (files put in, replaced and removed), its parent until then.
     for (const auto& path : {folder_.parent_path(), folder_}) {
         const QString name = qtPath(path);
         if (!watcher_.directories().contains(name) && std::filesystem::is_directory(path)) watcher_.addPath(name);
     }
-    for (const std::string& id : files_.activities()) {
-        const QString file = qtPath(folder_ / (id + ".json"));
-        if (!watcher_.files().contains(file)) watcher_.addPath(file);
-    }
 }
 
-std::optional<SessionActivityModel::Activity> ActivityWatcher::read() const {
+std::optional<SessionActivityModel::Activity> ActivityWatcher::read() {
+    std::map<std::string, ReadFile> next;
     for (const std::string& id : files_.activities()) {
-        const auto stored = files_.read(id);
-        if (!stored) continue;
-        const auto activity = json::decodeOrAbsent([&] {
-            return SessionActivityModel::Activity{
-                SessionActivityAttributes::fromJson(json::requireMember(*stored, "attributes")),
-                SessionActivityAttributes::ContentState::fromJson(json::requireMember(*stored, "state"))};
-        });
-        if (activity) return capped(*activity);
+        struct stat status {};
+        if (::stat((folder_ / (id + ".json")).c_str(), &status) != 0) continue;
+        const FileStamp stamp{status.st_ino, status.st_size,
+                              std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+        const auto known = read_.find(id);
+        if (known != read_.end() && known->second.stamp == stamp)
+            next.emplace(id, std::move(known->second));
+        else
+            next.emplace(id, ReadFile{stamp, readActivity(id)});
     }
+    read_ = std::move(next);
+    for (const auto& [id, file] : read_)
+        if (file.activity) return file.activity;
     return std::nullopt;
+}
+
+std::optional<SessionActivityModel::Activity> ActivityWatcher::readActivity(const std::string& id) const {
+    const auto stored = files_.read(id);
+    if (!stored) return std::nullopt;
+    const auto activity = json::decodeOrAbsent([&] {
+        return SessionActivityModel::Activity{
+            SessionActivityAttributes::fromJson(json::requireMember(*stored, "attributes")),
+            SessionActivityAttributes::ContentState::fromJson(json::requireMember(*stored, "state"))};
+    });
+    if (!activity) return std::nullopt;
+    return capped(*activity);
 }
 
 }  // namespace ventaro

@@ -1,4 +1,7 @@
 #include <fstream>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -89,6 +92,24 @@ TEST(SessionActivityModel, TheCountdownMovesOnByItselfAndStopsWhilePaused) {
     EXPECT_EQ(model.round(), "");
     model.setActivity(std::nullopt);
     EXPECT_FALSE(model.active());
+}
+
+// The countdown turns as the session's own clock passes a whole second, as the player's does, not
+// up to a second later: an activity that arrives half-way through a second turns half a second on.
+TEST(SessionActivityModel, TheCountdownTurnsWithTheSessionsClock) {
+    ManualClock clock(Date{1000});
+    SessionActivityModel model(clock);
+    model.setActivity(test::activity("Circle", "Breathe in", Date{1003.5}));
+    EXPECT_EQ(model.countdown(), "0:04");
+    clock.advance(0.51);
+    EXPECT_EQ(model.countdown(), "0:03");
+    clock.advance(1);
+    EXPECT_EQ(model.countdown(), "0:02");
+    clock.advance(3);
+    EXPECT_EQ(model.countdown(), "0:00");
+    model.setActivity(test::activity("Circle", "Breathe in", Date{1010.25}, true));
+    clock.advance(2);
+    EXPECT_EQ(model.countdown(), "");
 }
 
 // The notification on a private session bus with a stand-in notification service.
@@ -195,6 +216,47 @@ TEST_F(ActivityFiles, TheWatcherCutsLongTextsToWhatCanBeShown) {
     EXPECT_EQ(watcher.current()->attributes.title, std::string(100, 'x'));
     EXPECT_EQ(watcher.current()->state.phase, "Hold " + std::string(95, 'x'));
     EXPECT_EQ(watcher.current()->state.round, "Round " + std::string(94, 'x'));
+}
+
+TEST_F(ActivityFiles, TheWatcherCapsTheBytesOfATextToo) {
+    std::string heavy = "e";  // one character of 2001 bytes
+    for (int i = 0; i < 1000; ++i) heavy += "\xCC\x81";
+    app.request(SessionActivityAttributes{"Circle " + heavy}.toJson(), stateJson("Hold"));
+    ActivityWatcher watcher(folder());
+    ASSERT_TRUE(watcher.current());
+    EXPECT_EQ(watcher.current()->attributes.title, "Circle ");
+}
+
+// Many files in the folder (junk, or left by crashes) are listed at each change but read only
+// when they are new or replaced: a file that stands unchanged is not read again.
+TEST_F(ActivityFiles, TheWatcherReadsOnlyTheFilesThatChanged) {
+    const std::string id = app.request(SessionActivityAttributes{"Circle"}.toJson(), stateJson("Hold"));
+    const auto activity = [&](const std::string& phase) {
+        return R"({"attributes":{"title":"Junk"},"state":)" + stateJson(phase).dump() + "}";
+    };
+    // Names before the live one; each not an activity, and of one size with one that is.
+    std::vector<std::filesystem::path> junk;
+    for (int i = 0; i < 200; ++i) {
+        junk.push_back(folder() / fmt::format("00000000-0000-4000-8000-{:012d}.json", i));
+        std::ofstream(junk.back()) << "#" << activity("Hold").substr(1);
+    }
+    ActivityWatcher watcher(folder());
+    ASSERT_TRUE(watcher.current());
+    EXPECT_EQ(watcher.current()->attributes.title, "Circle");
+
+    // The same file, its content changed behind a stamp left as it was, is taken as read.
+    const auto stamp = std::filesystem::last_write_time(junk.front());
+    std::ofstream(junk.front(), std::ios::in | std::ios::out) << activity("Hold");
+    std::filesystem::last_write_time(junk.front(), stamp);
+    app.update(id, stateJson("Breathe in"), done);
+    ASSERT_TRUE(waitUntil([&] { return watcher.current() && watcher.current()->state.phase == "Breathe in"; }));
+    EXPECT_EQ(watcher.current()->attributes.title, "Circle");
+
+    // A file put in its place is read.
+    const auto replacement = folder() / "replacement";
+    std::ofstream(replacement) << activity("Hold");
+    std::filesystem::rename(replacement, junk.front());
+    EXPECT_TRUE(waitUntil([&] { return watcher.current() && watcher.current()->attributes.title == "Junk"; }));
 }
 
 TEST_F(ActivityNotificationTest, AClickOnTheNotificationOpensTheSessionWithTheServicesToken) {

@@ -12,10 +12,8 @@ SessionActivityModel::SessionActivityModel(Clock& clock, QObject* parent) : QObj
 void SessionActivityModel::setActivity(std::optional<Activity> activity) {
     if (activity == activity_) return;
     activity_ = std::move(activity);
-    const bool counts = activity_ && PhaseCountdown::text(activity_->state, clock_.now()).has_value();
-    if (counts && !ticks_.isActive()) ticks_ = clock_.scheduleRepeating(1, [this] { tick(); });
-    if (!counts) ticks_.cancel();
     updateCountdown();
+    scheduleTick();
     emit changed();
     // The compact trailing text follows the phase line too, when there is no countdown.
     emit countdownChanged();
@@ -23,6 +21,14 @@ void SessionActivityModel::setActivity(std::optional<Activity> activity) {
 
 void SessionActivityModel::tick() {
     if (updateCountdown()) emit countdownChanged();
+    scheduleTick();
+}
+
+void SessionActivityModel::scheduleTick() {
+    ticks_.cancel();
+    const auto next = activity_ ? PhaseCountdown::nextChange(activity_->state, clock_.now()) : std::nullopt;
+    // A timer that fires a little early finds the old text and asks again for the little left.
+    if (next) ticks_ = clock_.scheduleOnce(*next, [this] { tick(); });
 }
 
 bool SessionActivityModel::updateCountdown() {

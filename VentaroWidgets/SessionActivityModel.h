@@ -68,6 +68,8 @@ signals:
 
 private:
     void tick();
+    // At the next change of the countdown's text.
+    void scheduleTick();
     // True when the countdown's text changed.
     bool updateCountdown();
 

@@ -42,4 +42,11 @@ std::optional<std::string> PhaseCountdown::text(const SessionActivityAttributes:
     return fmt::format("{}:{:02}", *left / 60, *left % 60);
 }
 
+std::optional<double> PhaseCountdown::nextChange(const SessionActivityAttributes::ContentState& state, Date now) {
+    if (state.isPaused || !state.phaseEnd) return std::nullopt;
+    const double left = *state.phaseEnd - now;
+    if (!(left > 0) || !std::isfinite(left)) return std::nullopt;
+    return left - (std::ceil(left) - 1);
+}
+
 }  // namespace ventaro

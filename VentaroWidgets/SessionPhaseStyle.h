@@ -41,6 +41,10 @@ namespace PhaseCountdown {
 // never shown), "0:00" once it is past; absent while paused or without an end.
 std::optional<std::string> text(const SessionActivityAttributes::ContentState& state, Date now);
 
+// Seconds from now to the moment that text changes next (at most 1), so a countdown is redrawn
+// as the session's own clock passes a whole second; absent when it will not change.
+std::optional<double> nextChange(const SessionActivityAttributes::ContentState& state, Date now);
+
 }  // namespace PhaseCountdown
 
 }  // namespace ventaro

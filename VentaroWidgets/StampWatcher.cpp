@@ -1,10 +1,12 @@
 #include "VentaroWidgets/StampWatcher.h"
 
-#include <QFile>
-
 #include "VentaroPlatform/FilePaths.h"
+#include "VentaroPlatform/SharedFileRead.h"
 
 namespace ventaro {
+namespace {
+constexpr std::size_t largestToken = 4096;
+}
 
 StampWatcher::StampWatcher(std::filesystem::path file, QObject* parent) : QObject(parent), file_(std::move(file)) {
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &StampWatcher::refresh);
@@ -25,8 +27,10 @@ void StampWatcher::watch() {
 }
 
 QByteArray StampWatcher::readToken() const {
-    QFile stamp(qtPath(file_));
-    return stamp.open(QIODevice::ReadOnly) ? stamp.readAll() : QByteArray();
+    // The app writes a short token; anything else there is read as no token.
+    const SharedFileRead read = readSharedFile(file_, largestToken);
+    if (read.outcome != SharedFileRead::Outcome::read) return QByteArray();
+    return QByteArray::fromStdString(read.bytes);
 }
 
 }  // namespace ventaro

@@ -2,6 +2,8 @@
 // app-group container, and the program shows it as a notification on the session bus (a stand-in
 // service records the calls) until the activity ends; --grab draws every family and presentation.
 
+#include <sys/stat.h>
+
 #include <QDBusConnection>
 #include <QDir>
 #include <QLocalServer>
@@ -14,6 +16,7 @@
 
 #include "VentaroPlatform/AppGroupContainer.h"
 #include "VentaroPlatform/FileActivityService.h"
+#include "VentaroPlatform/FilePaths.h"
 #include "VentaroShared/AppGroup.h"
 #include "VentaroShared/LinkSocket.h"
 #include "VentaroShared/SessionActivityAttributes.h"
@@ -98,6 +101,30 @@ TEST_F(WidgetProcessTest, GrabDrawsEveryFamilyAndEveryPresentation) {
     for (const char* name : {"today-small", "today-medium", "today-rectangular", "today-circular", "today-inline",
                              "activity-lockscreen", "activity-expanded", "activity-compact", "activity-minimal"})
         EXPECT_TRUE(QFileInfo(QDir(pictures).filePath(QLatin1String(name) + QStringLiteral(".png"))).size() > 0) << name;
+}
+
+// Whatever other programs put in the shared folder in place of the files the widget reads, it
+// starts and draws (a FIFO once kept it from ever starting, a link to /dev/zero crashed it).
+TEST_F(WidgetProcessTest, TheWidgetStartsBesideHostileFilesInTheSharedFolder) {
+    const QString group = qtPath(folder.parent_path());
+    const QString data = home.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(group));
+    ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("/VentaroWidgets")));
+    ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("/Pneumora")));
+    for (const QString& fifo : {group + QStringLiteral("/widgets.stamp"), group + QStringLiteral("/defaults.json"),
+                                data + QStringLiteral("/VentaroWidgets/Info.json")})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0) << fifo.toStdString();
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), group + QStringLiteral("/default.store")));
+    QFile huge(data + QStringLiteral("/Pneumora/Info.json"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(QByteArray(18 * 1024 * 1024, '['));
+    huge.close();
+
+    const QString pictures = home.filePath(QStringLiteral("pictures"));
+    start({QStringLiteral("--grab"), pictures});
+    ASSERT_TRUE(widgets.waitForFinished(60000));
+    EXPECT_EQ(widgets.exitCode(), 0) << widgets.readAllStandardError().toStdString();
+    EXPECT_GT(QFileInfo(QDir(pictures).filePath(QStringLiteral("today-small.png"))).size(), 0);
 }
 
 TEST(AppLauncher, FindsTheAppInstalledBesideItAndInTheBuildTree) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlComponent>
@@ -14,9 +15,11 @@
 #include <gtest/gtest.h>
 
 #include "VentaroPlatform/ManualClock.h"
+#include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroUI/QmlTestSupport.h"
 #include "VentaroWidgets/SessionActivityModel.h"
 #include "VentaroWidgets/TodayWidgetModel.h"
+#include "VentaroWidgets/TodayWidgetProgram.h"
 #include "VentaroWidgets/WidgetPictures.h"
 #include "VentaroWidgets/WidgetTestSupport.h"
 
@@ -146,6 +149,49 @@ TEST_F(WidgetViewsTest, NothingIsCutInAnyFamily) {
     EXPECT_EQ(text(findItem(window->contentItem(), QStringLiteral("more"))), "2 more");
 }
 
+// The longest names the builder allows (60 characters) and a three-digit streak: a name ends in an
+// ellipsis where it does not fit, the streak shows whole, nothing runs past the widget's edges and
+// no two texts draw over each other.
+TEST_F(WidgetViewsTest, TheLongestNamesAndAThreeDigitStreakAreNeverCut) {
+    TodayEntry entry = fiveSessions();
+    entry.streak = 123;
+    for (WidgetSession& session : entry.sessions) {
+        session.name = "Resonance Breathing for a Calm Start with Slow Long Exhales!";
+        session.done = false;
+    }
+    for (const auto& family : {"small", "medium", "rectangular", "circular", "inline"}) {
+        QQuickWindow* shown = today(entry, family);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FALSE(savePicture(*shown, QStringLiteral("widgets"), QStringLiteral("today-%1-longest").arg(QLatin1String(family))).isNull());
+        const QStringList problems = layoutProblems(*shown) + overlappingTexts(*shown);
+        EXPECT_TRUE(problems.isEmpty()) << family << ":\n" << problems.join('\n').toStdString();
+    }
+    EXPECT_TRUE(text(findItem(window->contentItem(), QStringLiteral("inline"))).startsWith(QStringLiteral("123 · Resonance")));
+    EXPECT_TRUE(findItem(window->contentItem(), QStringLiteral("inline"))->property("truncated").toBool());
+}
+
+// The window goes before the model it reads: closing it ends the program without a warning.
+TEST(TodayWidgetProgram, ClosingTheWindowEndsTheProgramWithoutAWarning) {
+    QmlWarnings warnings;
+    test::TemporaryFolder folder;
+    ManualClock clock(Date{1000});
+    {
+        TodayWidgetProgram program(clock, [](Date) { return threeSessions(); }, [](Date now) { return now + 86'400; },
+                                   folder.path() / "stamp", QStringLiteral("medium"), {});
+        ASSERT_TRUE(program.show());
+        auto* shown = qobject_cast<QQuickWindow*>(program.engine().rootObjects().value(0));
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(waitUntil([shown] { return shown->isExposed(); }));
+        ASSERT_EQ(text(findItem(shown->contentItem(), QStringLiteral("more"))), "1 more");
+        bool quit = false;
+        QObject::connect(&program.engine(), &QQmlEngine::quit, [&] { quit = true; });
+        shown->close();
+        ASSERT_TRUE(waitUntil([&] { return quit; }));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_THAT(warnings.messages(), IsEmpty());
+}
+
 TEST_F(WidgetViewsTest, ATapOpensOneLinkOnly) {
     const TodayEntry entry = fiveSessions();
     struct Case {
@@ -244,6 +290,8 @@ TEST_F(WidgetViewsTest, NothingIsCutInAnyPresentation) {
         EXPECT_FALSE(savePicture(*shown, QStringLiteral("widgets"), QStringLiteral("activity-%1").arg(QLatin1String(presentation.name))).isNull());
         EXPECT_EQ(text(findItem(shown->contentItem(), QStringLiteral("trailing"))), presentation.compact);
         EXPECT_THAT(layoutProblems(*shown), IsEmpty()) << presentation.name;
+        EXPECT_TRUE(overlappingTexts(*shown).isEmpty())
+            << presentation.name << ":\n" << overlappingTexts(*shown).join('\n').toStdString();
         EXPECT_THAT(truncatedTexts(shown->contentItem()), IsEmpty()) << presentation.name;
     }
     window.reset();  // before the activity it draws

@@ -24,9 +24,8 @@
 #include "VentaroWidgets/AppLauncher.h"
 #include "VentaroWidgets/ClickTime.h"
 #include "VentaroWidgets/LiveActivityPresenter.h"
-#include "VentaroWidgets/StampWatcher.h"
 #include "VentaroWidgets/TodayProvider.h"
-#include "VentaroWidgets/TodayTimeline.h"
+#include "VentaroWidgets/TodayWidgetProgram.h"
 #include "VentaroWidgets/WidgetOptions.h"
 #include "VentaroWidgets/WidgetPictures.h"
 
@@ -76,7 +75,6 @@ int main(int argc, char** argv) {
         AppLauncher::open(link, token.isEmpty() ? clicks.launchToken() : token);
     };
     const std::filesystem::path folder = sharedFolder();
-    QQmlApplicationEngine engine;
 
     if (options.mode == WidgetOptions::Mode::grab) {
         ActivityWatcher activities(folder / FileActivityService::folderName);
@@ -84,18 +82,15 @@ int main(int argc, char** argv) {
         activity.setActivity(activities.current());
         TodayWidgetModel today;
         today.setEntry(entryNow(clock.now()));
+        QQmlApplicationEngine engine;
         return WidgetPictures::save(engine, today, activity, QString::fromStdString(options.grabFolder)) ? 0 : 1;
     }
 
     if (options.mode == WidgetOptions::Mode::today) {
-        StampWatcher stamp(folder / StampFileWidgetCenter::fileName);
-        TodayTimeline timeline(clock, entryNow, reloadMoment, stamp);
-        timeline.model().setFamily(QString::fromStdString(options.family));
-        QObject::connect(&timeline.model(), &TodayWidgetModel::linkActivated, [&open](const QString& link) { open(link); });
-        engine.setInitialProperties({{QStringLiteral("widget"), QVariant::fromValue(&timeline.model())}});
-        engine.load(WidgetPictures::viewUrl(QStringLiteral("TodayWidgetWindow")));
-        if (engine.rootObjects().isEmpty()) return 1;
-        QObject::connect(&engine, &QQmlApplicationEngine::quit, &application, &QGuiApplication::quit);
+        TodayWidgetProgram today(clock, entryNow, reloadMoment, folder / StampFileWidgetCenter::fileName,
+                                 QString::fromStdString(options.family), [&open](const QString& link) { open(link); });
+        if (!today.show()) return 1;
+        QObject::connect(&today.engine(), &QQmlApplicationEngine::quit, &application, &QGuiApplication::quit);
         return QGuiApplication::exec();
     }
 
@@ -103,6 +98,8 @@ int main(int argc, char** argv) {
     ActivityNotification notification(QDBusConnection::sessionBus());
     LiveActivityPresenter presenter(clock, activities, notification);
     QObject::connect(&presenter, &LiveActivityPresenter::linkActivated, open);
+    // After the model its window reads, so it goes first.
+    QQmlApplicationEngine engine;
     engine.setInitialProperties({{QStringLiteral("activity"), QVariant::fromValue(&presenter.model())}});
     engine.load(WidgetPictures::viewUrl(QStringLiteral("ActivityWindow")));
     if (engine.rootObjects().isEmpty()) return 1;

@@ -1,34 +1,17 @@
 // The Today tab over a history of 10,000 training sessions: the four statistics and the card's
 // done marks read from the store, and the app's window opened on that history until its first
 // frame is shown. Goals: statistics under 50 ms, first frame under 500 ms.
-#include <chrono>
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QQmlApplicationEngine>
-#include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "AppFirstFrame.h"
 #include "StoreFolder.h"
 
 #include "Pneumora/Today/TodayStatistics.h"
-#include "Pneumora/App/VentaroDesktopApp.h"
-#include "VentaroAudio/ScriptedAudioServices.h"
-#include "VentaroBluetoothCentral/ScriptedBluetoothCentral.h"
-#include "VentaroPlatform/InMemoryDefaults.h"
-#include "VentaroPlatform/InProcessServiceDiscovery.h"
-#include "VentaroPlatform/ManualAppLifecycle.h"
 #include "VentaroPlatform/ManualClock.h"
-#include "VentaroPlatform/RecordingFileOpener.h"
-#include "VentaroPlatform/RecordingHaptics.h"
-#include "VentaroPlatform/RecordingIdleTimer.h"
-#include "VentaroPlatform/RecordingWidgetCenter.h"
-#include "VentaroPlatform/ScriptedActivityService.h"
 #include "VentaroStorage/TrainingRecord.h"
 #include "VentaroUI/TodayCard.h"
 
@@ -41,10 +24,8 @@ using namespace ventaro;
 
 constexpr int recordCount = 10'000;
 
-// The goal's share of the time an iteration takes: at least 1 when the goal is met.
-void reportOfGoal(benchmark::State& state, double goalSeconds) {
-    state.counters["ofGoal"] = benchmark::Counter(goalSeconds, benchmark::Counter::kIsIterationInvariantRate);
-}
+using appFirstFrame::reportOfGoal;
+
 // Ten years of sessions up to now, about three a day.
 constexpr Date now{790'000'000};
 
@@ -86,55 +67,7 @@ BENCHMARK(todayStatistics)->Unit(benchmark::kMillisecond);
 
 // From opening the store to the first frame of the window on the Today tab.
 void firstFrame(benchmark::State& state) {
-    const auto file = history();
-    for (auto _ : state) {
-        ManualClock clock(now);
-        InMemoryDefaults standardDefaults;
-        InMemoryDefaults sharedDefaults;
-        RecordingWidgetCenter widgets;
-        ManualAppLifecycle lifecycle;
-        ScriptedActivityService activities;
-        RecordingIdleTimer idleTimer;
-        RecordingHaptics haptics;
-        RecordingFileOpener files;
-        ScriptedAudioServices audio{clock};
-        InProcessServiceDiscovery discovery{clock};
-        // The window goes before the app whose objects it shows.
-        std::optional<VentaroDesktopApp> app;
-        std::unique_ptr<QQmlApplicationEngine> engine;
-        QElapsedTimer timer;
-        timer.start();
-        app.emplace(AppSetup{
-            .clock = clock,
-            .standardDefaults = standardDefaults,
-            .sharedDefaults = sharedDefaults,
-            .trainerCentral = std::make_unique<ScriptedBluetoothCentral>(clock),
-            .oximeterCentral = std::make_unique<ScriptedBluetoothCentral>(clock),
-            .openHistory = [&] { return openStore(file); },
-            .widgets = widgets,
-            .lifecycle = lifecycle,
-            .activities = activities,
-            .idleTimer = idleTimer,
-            .haptics = haptics,
-            .files = files,
-            .audio = audio,
-            .voices = VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-bench-no-voices", std::nullopt),
-            .discovery = discovery,
-        });
-        engine = std::make_unique<QQmlApplicationEngine>();
-        QQuickWindow* window = app->show(*engine);
-        if (window == nullptr) {
-            state.SkipWithError("no window");
-            break;
-        }
-        bool swapped = false;
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
-        window->show();
-        while (!swapped && timer.elapsed() < 10'000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-        if (!swapped) state.SkipWithError("no frame within 10 s");
-        engine.reset();
-    }
+    appFirstFrame::measure(state, history(), now);
     reportOfGoal(state, 0.500);
 }
 BENCHMARK(firstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

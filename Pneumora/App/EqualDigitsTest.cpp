@@ -1,6 +1,8 @@
 // Numbers that change in place or stand in columns keep one width when the user's font has digits
-// of different widths: the Device readout, the lung test's time left and live value and the TIRE
-// test's values, each in the app's window. Any QML warning fails.
+// of different widths: the Device readout, the lung test's time left and live value, the TIRE
+// test's values, the apnea clocks, the freediving hub's best, tables and stored tests, the History
+// rows' summaries and the ship game's level and score, each in the app's window. Any QML warning
+// fails.
 
 #include <optional>
 
@@ -11,7 +13,10 @@
 
 #include "Pneumora/App/DigitsTestSupport.h"
 #include "Pneumora/App/ScreenTestSupport.h"
+#include "Pneumora/History/HistoryTestSupport.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
+#include "VentaroStorage/ApneaRecord.h"
+#include "VentaroStorage/LungTestRecord.h"
 
 namespace ventaro {
 namespace {
@@ -96,6 +101,84 @@ TEST_F(EqualDigitsTest, TheTIRETestsValuesWhileRunningAndInItsResult) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(hasEqualDigits(item(name)));
     }
+}
+
+TEST_F(EqualDigitsTest, TheFreedivingHubsBestTablesAndStoredTests) {
+    ModelContext& context = app->history().mainContext();
+    auto record = std::make_shared<ApneaRecord>(clock.now() - 86'400, 187, 120);
+    record->setFirstContraction(71);
+    VitalTrace pulse;
+    for (double t = -60; t <= 200; t += 2) pulse.append(t < 0 ? 72 : 70 - t / 10, t);
+    record->setHeartRate(pulse);
+    context.insert(record);
+    context.save();
+    open("FreedivingScreen");
+    settle();
+    ASSERT_EQ(text(item("personalBest")), "3:07");
+    for (const char* name : {"personalBest", "tableSummary", "rowDuration", "rowContraction", "rowLow"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(visible(item(name)));
+        EXPECT_TRUE(hasEqualDigits(item(name)));
+    }
+}
+
+TEST_F(EqualDigitsTest, TheApneaTestsCountdownAndHoldClocks) {
+    connectOximeter();
+    open("FreedivingScreen");
+    click(findItem(root, QStringLiteral("startApneaTest")));
+    ASSERT_TRUE(waitUntil([&] { return findItem(root, QStringLiteral("apneaStartButton")) != nullptr; }));
+    click(findItem(root, QStringLiteral("apneaStartButton")));
+    clock.advance(1);
+    clock.runPosted();
+    settle();
+    ASSERT_TRUE(visible(findItem(root, QStringLiteral("countdownClock"))));
+    EXPECT_TRUE(hasEqualDigits(findItem(root, QStringLiteral("countdownClock"))));
+    click(findItem(root, QStringLiteral("skipButton")));
+    for (int second = 0; second < 5; ++second) {
+        clock.advance(1);
+        clock.runPosted();
+    }
+    settle();
+    ASSERT_TRUE(visible(findItem(root, QStringLiteral("holdClock"))));
+    EXPECT_TRUE(hasEqualDigits(findItem(root, QStringLiteral("holdClock"))));
+    key(Qt::Key_Space);
+}
+
+TEST_F(EqualDigitsTest, TheHistoryRowsSummaries) {
+    ModelContext& context = app->history().mainContext();
+    context.insert(std::make_shared<LungTestRecord>(clock.now() - 3600, 4.61, 104, 152, 0, 0, 0));
+    context.insert(detailedSession(clock.now() - 7200));
+    context.save();
+    app->router().setTab(AppTab::history);
+    settle();
+    QQuickItem* history = stack(QStringLiteral("history"));
+    for (const char* name : {"lungTestSummary", "sessionSummary"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* summary = findItem(history, QString::fromLatin1(name));
+        ASSERT_TRUE(visible(summary));
+        ASSERT_FALSE(text(summary).isEmpty());
+        EXPECT_TRUE(hasEqualDigits(summary));
+    }
+}
+
+TEST_F(EqualDigitsTest, TheShipGamesLevelAndScore) {
+    connectTrainer();
+    open("GamesAndTestsScreen");
+    click(item("gamesRow_vexoGame"));
+    click(item("startGameButton"));
+    send(1000, 10);
+    send(990, 60);
+    settle();
+    const auto cover = [this] { return findItem(root, QStringLiteral("gameCover"))->property("item").value<QQuickItem*>(); };
+    ASSERT_NE(cover(), nullptr);
+    ASSERT_NE(findItem(cover(), QStringLiteral("shipRunning")), nullptr);
+    for (const char* name : {"shipLevel", "shipScore"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(hasEqualDigits(findItem(cover(), QString::fromLatin1(name))));
+    }
+    click(findItem(cover(), QStringLiteral("endGameButton")));
+    EXPECT_TRUE(hasEqualDigits(findItem(cover(), QStringLiteral("shipFinalScore"))));
+    click(findItem(cover(), QStringLiteral("gameDoneButton")));
 }
 
 }  // namespace

@@ -1,7 +1,15 @@
 // Runs the pneumora program itself, offscreen, in folders of its own.
 
+#include <filesystem>
+#include <functional>
+#include <iterator>
+
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSize>
@@ -10,6 +18,11 @@
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/SingleInstance.h"
+#include "Pneumora/History/HistoryTestSupport.h"
+#include "VentaroPlatform/QtClock.h"
+#include "VentaroShared/AppGroup.h"
+#include "VentaroStorage/ModelContext.h"
+#include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroUI/QmlTestSupport.h"
 
 namespace ventaro {
@@ -126,6 +139,49 @@ TEST_F(PneumoraProcessTest, ADatabaseThatCannotOpenStopsTheAppWithoutAWindow) {
     EXPECT_FALSE(QFile::exists(picture));
 }
 
+// Other programs can write into the app-group folder. Whatever stands there in place of the
+// settings, the widgets' stamp or the settings of the deliverables, the app starts (a FIFO once
+// kept it from ever showing a window, a link to /dev/zero or a huge file crashed it); a damaged
+// settings file is said and kept aside.
+TEST_F(PneumoraProcessTest, TheAppStartsBesideHostileFilesInTheSharedFolder) {
+    const QString group = home.filePath("data/group.app.pneumora");
+    ASSERT_TRUE(QDir().mkpath(group));
+    ASSERT_TRUE(QDir().mkpath(home.filePath("data/Pneumora")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(group + "/widgets.stamp").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", home.filePath("data/Pneumora/Info.json")));
+    const QString settings = group + "/defaults.json";
+    const std::function<void()> hostileSettings[] = {
+        [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0); },
+        [&] { ASSERT_TRUE(QFile::link("/dev/zero", settings)); },
+        [&] {
+            QFile huge(settings);
+            ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+            huge.write(QByteArray(18 * 1024 * 1024, '{'));
+        },
+    };
+    for (std::size_t i = 0; i < std::size(hostileSettings); ++i) {
+        SCOPED_TRACE(i);
+        QFile::remove(settings);
+        hostileSettings[i]();
+        const QString picture = home.filePath("window.png");
+        QFile::remove(picture);
+        ASSERT_EQ(run({"--grab", picture}), 0) << errors.toStdString();
+        EXPECT_TRUE(QFile::exists(picture));
+    }
+    EXPECT_TRUE(errors.contains("It is kept as defaults.damaged.json")) << errors.toStdString();
+    EXPECT_EQ(QFileInfo(group + "/defaults.damaged.json").size(), 18 * 1024 * 1024);
+}
+
+TEST_F(PneumoraProcessTest, AHistoryThatIsNoFileStopsTheAppAtOnce) {
+    const QString group = home.filePath("data/group.app.pneumora");
+    ASSERT_TRUE(QDir().mkpath(group));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(group + "/default.store").constData(), 0600), 0);
+    const int code = run({"--grab", home.filePath("window.png")});
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(errors.contains("Could not open the history database: ")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("default.store is not a regular file")) << errors.toStdString();
+}
+
 TEST_F(PneumoraProcessTest, AnUnknownArgumentIsRefused) {
     EXPECT_EQ(run({"--no-such-option"}), 2);
     EXPECT_TRUE(errors.startsWith("Unexpected argument: --no-such-option")) << errors.toStdString();
@@ -182,6 +238,42 @@ TEST_F(PneumoraProcessTest, ARunOnTheScriptedDevicesHandsItsLinksToTheScriptedAp
     EXPECT_TRUE(waitUntil([&] { return toScripted.size() == 2; }));
     EXPECT_EQ(toScripted, (QByteArrayList{"pneumora://category?id=rowing", "pneumora://today"}));
     EXPECT_TRUE(toUser.isEmpty());
+}
+
+// A start that finds the app running hands its link over and says so, rather than ending without
+// a word.
+TEST_F(PneumoraProcessTest, AStartThatFindsTheAppRunningSaysItOpenedItThere) {
+    environment.insert("QT_QPA_PLATFORM", "minimal");
+    SingleInstance app;
+    ASSERT_TRUE(app.listen(home.filePath("pneumora-links")));
+    QByteArrayList received;
+    QObject::connect(&app, &SingleInstance::linkReceived, [&](const QByteArray& text) { received.push_back(text); });
+    for (const QStringList& arguments : {QStringList{"pneumora://today"}, QStringList{}}) {
+        EXPECT_EQ(runServed(arguments), 0) << errors.toStdString();
+        EXPECT_EQ(output, "Pneumora is already running; opened it there\n");
+    }
+    EXPECT_TRUE(waitUntil([&] { return !received.isEmpty(); }));
+    EXPECT_EQ(received, QByteArrayList{"pneumora://today"});  // a plain start only brings the window up
+}
+
+// The intents of a run on the scripted devices read that run's history, not the user's.
+TEST_F(PneumoraProcessTest, AScriptedIntentReadsTheScriptedHistory) {
+    environment.insert("QT_QPA_PLATFORM", "minimal");
+    // Where a scripted run keeps its data: Qt's test locations under the home folder.
+    const std::filesystem::path store =
+        std::filesystem::path(home.filePath(".qttest/share").toStdString()) / AppGroup::id() / "default.store";
+    std::filesystem::create_directories(store.parent_path());
+    {
+        ModelContainer container = test::openStore(store);
+        container.mainContext().insert(fixtures::timerOnlySession(QtClock().now() - 60));
+        container.mainContext().save();
+    }
+    environment.insert("PNEUMORA_SCRIPTED_DEVICES", "1");
+    EXPECT_EQ(run({"intent", "streak"}), 0) << errors.toStdString();
+    EXPECT_EQ(output, "Your streak is 1 day.\n");
+    environment.remove("PNEUMORA_SCRIPTED_DEVICES");
+    EXPECT_EQ(run({"intent", "streak"}), 0) << errors.toStdString();
+    EXPECT_EQ(output, "Your streak is 0 days.\n");
 }
 
 }  // namespace

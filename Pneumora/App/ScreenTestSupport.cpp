@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -72,6 +73,14 @@ void ScreenFixture::key(Qt::Key key) {
 void ScreenFixture::click(QQuickItem* item) {
     ASSERT_NE(item, nullptr);
     QMetaObject::invokeMethod(item, "clicked");
+    settle();
+}
+
+void ScreenFixture::press(QQuickItem* item) {
+    ASSERT_NE(item, nullptr);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    ASSERT_LT(centre.y(), window->height());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     settle();
 }
 

@@ -37,6 +37,9 @@ protected:
     void scrollToEnd(QQuickItem* scroll);
     void key(Qt::Key key);
     void click(QQuickItem* item);
+    // A press and release of the left button at the item's centre, as a user's: the control under
+    // it changes its own state.
+    void press(QQuickItem* item);
 
     // One record of each kind a row shows (two training sessions, a lung test, an apnea and a TIRE
     // test, an exercise of the user's own) and two pinned programs, so every kind of row is there.

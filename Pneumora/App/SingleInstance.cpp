@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QLocalSocket>
+#include <QTimer>
 
 #include "VentaroShared/VentaroLink.h"
 
@@ -20,7 +21,8 @@ bool isPlainToken(const QByteArray& token) {
 
 }  // namespace
 
-SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
+SingleInstance::SingleInstance(QObject* parent, std::chrono::milliseconds idleTimeout)
+    : QObject(parent), idleTimeout_(idleTimeout) {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::accept);
 }
@@ -59,14 +61,36 @@ bool SingleInstance::listen(const QString& socketPath) {
 
 void SingleInstance::accept() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
+        if (open_ >= maxConnections) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        ++open_;
+        connect(socket, &QObject::destroyed, this, [this] { --open_; });
         auto text = std::make_shared<QByteArray>();
         auto dropped = std::make_shared<bool>(false);
+        auto* idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        auto extended = std::make_shared<bool>(false);
+        connect(idle, &QTimer::timeout, socket, [socket, idle, dropped, extended] {
+            // After a stretch of work on this thread the timer may come before what was sent
+            // meanwhile: what is there is taken, with one more period to finish, once.
+            if (!std::exchange(*extended, true) && socket->waitForReadyRead(0)) {
+                idle->start();
+                return;
+            }
+            *dropped = true;
+            socket->abort();
+            socket->deleteLater();
+        });
+        idle->start(idleTimeout_);
         connect(socket, &QLocalSocket::readyRead, this, [socket, text, dropped] {
             text->append(socket->readAll());
             if (text->size() > maxMessage && !std::exchange(*dropped, true)) socket->abort();
         });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket, text, dropped] {
-            text->append(socket->readAll());
+            if (!*dropped) text->append(socket->readAll());
             socket->deleteLater();
             const qsizetype lineEnd = text->indexOf('\n');
             if (*dropped || text->size() > maxMessage || lineEnd < 0) return;

@@ -6,6 +6,7 @@
 // either way: longer than a link may be, it is dropped, and whoever receives it parses it with the
 // strict link parser only.
 
+#include <chrono>
 #include <string_view>
 
 #include <QByteArray>
@@ -19,7 +20,13 @@ class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    explicit SingleInstance(QObject* parent = nullptr);
+    // A later process says everything at once; a connection still open after this is dropped, so
+    // idle connections never use up the open files (and with them the next hand-over).
+    static constexpr std::chrono::milliseconds defaultIdleTimeout{3000};
+    // More connections at once than any burst of launches makes; further ones are closed at once.
+    static constexpr int maxConnections = 32;
+
+    explicit SingleInstance(QObject* parent = nullptr, std::chrono::milliseconds idleTimeout = defaultIdleTimeout);
 
     // Passes the activation token and the link to the first instance; true when one is listening
     // (this process should then exit). A link over the length cap is not sent.
@@ -44,6 +51,8 @@ signals:
 private:
     void accept();
 
+    std::chrono::milliseconds idleTimeout_;
+    int open_ = 0;  // declared before the server, whose sockets count down as it deletes them
     QLocalServer server_;
 };
 

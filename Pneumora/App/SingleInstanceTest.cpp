@@ -1,13 +1,20 @@
 #include "Pneumora/App/SingleInstance.h"
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWindow>
 
 #include "Pneumora/App/WindowActivation.h"
@@ -103,6 +110,95 @@ TEST_F(SingleInstanceTest, TextOverTheCapIsDropped) {
     EXPECT_THAT(received, IsEmpty());
     EXPECT_EQ(secondProcess(longest), 0);
     EXPECT_THAT(received, ElementsAre(longest));
+}
+
+// A first instance with an idle time of the test's choice, and the links it received.
+class SingleInstanceConnections : public ::testing::Test {
+protected:
+    void listen(std::chrono::milliseconds idleTimeout) {
+        first.emplace(nullptr, idleTimeout);
+        QObject::connect(&*first, &SingleInstance::linkReceived,
+                         [this](const QByteArray& text) { received.push_back(text); });
+        ASSERT_TRUE(first->listen(socket));
+    }
+
+    QTemporaryDir folder;
+    QString socket = folder.filePath(QStringLiteral("links"));
+    std::optional<SingleInstance> first;
+    std::vector<QByteArray> received;
+};
+
+// Other programs of the user can connect and say nothing: such connections are closed, so they
+// never use up the open files that the next hand-over needs.
+TEST_F(SingleInstanceConnections, ASilentConnectionIsClosedAndTheNextHandOverIsServed) {
+    listen(std::chrono::milliseconds(300));
+
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int i = 0; i < 5; ++i) {
+        silent.push_back(std::make_unique<QLocalSocket>());
+        silent.back()->connectToServer(socket);
+        // One that starts a message and stops is as silent.
+        if (i == 0 && silent.back()->waitForConnected(2000)) silent.back()->write("tok");
+    }
+    EXPECT_TRUE(fixtures::waitUntil([&] {
+        return std::all_of(silent.begin(), silent.end(),
+                           [](const auto& s) { return s->state() == QLocalSocket::UnconnectedState; });
+    }));
+
+    QLocalSocket next;
+    next.connectToServer(socket);
+    ASSERT_TRUE(next.waitForConnected(2000));
+    next.write("\npneumora://today");
+    next.disconnectFromServer();
+    EXPECT_TRUE(fixtures::waitUntil([&] { return !received.empty(); }));
+    EXPECT_THAT(received, ElementsAre("pneumora://today"));
+}
+
+// A launch that hands over while the app is busy for longer than the idle time is still served.
+TEST_F(SingleInstanceConnections, AHandOverDuringLongWorkIsStillTaken) {
+    listen(std::chrono::milliseconds(200));
+
+    QLocalSocket next;
+    next.connectToServer(socket);
+    ASSERT_TRUE(next.waitForConnected(2000));
+    QCoreApplication::processEvents();  // the app takes the connection, then works a while
+    next.write("\npneumora://today");
+    next.disconnectFromServer();
+    QThread::msleep(600);
+    EXPECT_TRUE(fixtures::waitUntil([&] { return !received.empty(); }));
+    EXPECT_THAT(received, ElementsAre("pneumora://today"));
+}
+
+TEST_F(SingleInstanceConnections, ConnectionsOverTheCapAreClosedAtOnce) {
+    listen(std::chrono::hours(1));
+
+    constexpr int extra = 8;
+    std::vector<std::unique_ptr<QLocalSocket>> held;
+    const auto closed = [&] {
+        return std::count_if(held.begin(), held.end(),
+                             [](const auto& s) { return s->state() == QLocalSocket::UnconnectedState; });
+    };
+    for (int i = 0; i < SingleInstance::maxConnections + extra; ++i) {
+        held.push_back(std::make_unique<QLocalSocket>());
+        held.back()->connectToServer(socket);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(fixtures::waitUntil([&] { return closed() == extra; }));
+    QDeadlineTimer settle(300);
+    while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(closed(), extra);
+
+    // Once one goes, a new one is taken again.
+    std::erase_if(held, [](const auto& s) { return s->state() == QLocalSocket::UnconnectedState; });
+    held.front()->abort();
+    QDeadlineTimer gone(300);
+    while (!gone.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    auto late = std::make_unique<QLocalSocket>();
+    late->connectToServer(socket);
+    ASSERT_TRUE(late->waitForConnected(2000));
+    QDeadlineTimer kept(300);
+    while (!kept.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(late->state(), QLocalSocket::ConnectedState);
 }
 
 TEST_F(SingleInstanceTest, WithoutAFirstInstanceTheProcessStaysAndMayListen) {

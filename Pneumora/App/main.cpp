@@ -32,7 +32,6 @@
 #include "VentaroBluetoothCentral/QtBluetoothCentral.h"
 #include "VentaroPlatform/AppGroupContainer.h"
 #include "VentaroPlatform/AvahiServiceDiscovery.h"
-#include "VentaroPlatform/DefaultsFiles.h"
 #include "VentaroPlatform/DesktopFileOpener.h"
 #include "VentaroPlatform/FileActivityService.h"
 #include "VentaroPlatform/InProcessServiceDiscovery.h"
@@ -77,6 +76,19 @@ void grabWhenShown(QQuickWindow& window, const QString& file) {
     }, Qt::SingleShotConnection);
 }
 
+// A settings file that was damaged or unreadable at start: said once, on the terminal and, when the
+// window shows on a display, beside it.
+void tellAboutSettings(const std::vector<std::string>& problems, bool grabbing) {
+    for (const std::string& problem : problems) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        if (!hasDisplay() || grabbing) continue;
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Pneumora"), QString::fromStdString(problem));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setTextFormat(Qt::PlainText);
+        box->show();
+    }
+}
+
 std::optional<std::string> appGroup() {
     return AppGroup::isAvailable() ? std::optional(AppGroup::id()) : std::nullopt;
 }
@@ -89,8 +101,9 @@ int runIntent(int argc, char** argv, const std::vector<std::string>& arguments, 
     if (scripted) QStandardPaths::setTestModeEnabled(true);
     QtClock clock;
     const bool runner = arguments.size() == 1 && arguments.front() == IntentCommand::runnerCommand;
-    // A search waits for nobody: its answers give up soon on a history another process holds.
-    const auto historyWait = runner ? ShortcutRunner::historyWait : defaultLockWait;
+    // A search waits for nobody: its reads of the history never wait for a lock (the runner tries
+    // again while other queries are answered).
+    const auto historyWait = runner ? ShortcutRunner::readWait : defaultLockWait;
     const IntentContext context{
         .clock = clock,
         .calendar = Calendar::current(),
@@ -145,15 +158,18 @@ int main(int argc, char** argv) {
     SingleInstance instance;
     if (!options.grabFile) {
         const QString socket = LinkSocket::path(options.scriptedDevices);
-        if (SingleInstance::handOver(socket, options.link.value_or(std::string()))) return 0;
+        if (SingleInstance::handOver(socket, options.link.value_or(std::string()))) {
+            std::puts("Pneumora is already running; opened it there");
+            return 0;
+        }
         instance.listen(socket);
     }
     if (options.link) routeLater(QByteArray::fromStdString(*options.link));
     QObject::connect(&instance, &SingleInstance::linkReceived, &routeLater);
 
     QtClock clock;
-    const std::unique_ptr<Defaults> standardDefaults = AppGroup::openDefaults(std::nullopt, standardDefaultsFile());
-    const std::unique_ptr<Defaults> sharedDefaults = AppGroup::defaults();
+    const AppGroup::AppDefaults defaults = AppGroup::appDefaults();
+    Defaults& standardDefaults = defaults.standardDefaults();
     const std::optional<std::string> group = appGroup();
     const auto sharedFolder = appGroupContainer(group ? *group : AppGroup::appFolder);
     StampFileWidgetCenter widgets(sharedFolder / StampFileWidgetCenter::fileName);
@@ -169,11 +185,11 @@ int main(int argc, char** argv) {
         options.scriptedDevices ? std::unique_ptr<ServiceDiscovery>(std::make_unique<InProcessServiceDiscovery>(clock))
                                 : std::make_unique<AvahiServiceDiscovery>();
     std::optional<ScriptedDevices> scripted;
-    if (options.scriptedDevices) scripted.emplace(clock, *standardDefaults);
+    if (options.scriptedDevices) scripted.emplace(clock, standardDefaults);
     AppSetup setup{
         .clock = clock,
-        .standardDefaults = *standardDefaults,
-        .sharedDefaults = *sharedDefaults,
+        .standardDefaults = standardDefaults,
+        .sharedDefaults = defaults.sharedDefaults(),
         .trainerCentral = scripted ? scripted->takeTrainerCentral() : std::make_unique<QtBluetoothCentral>(),
         .oximeterCentral = scripted ? scripted->takeOximeterCentral() : std::make_unique<QtBluetoothCentral>(),
         .openHistory = [group] { return VentaroStorage::container(false, group, false); },
@@ -209,5 +225,6 @@ int main(int argc, char** argv) {
     QObject::connect(&instance, &SingleInstance::activationRequested, window,
                      [window](const QByteArray& token) { WindowActivation::bringForward(*window, token); });
     if (options.grabFile) grabWhenShown(*window, QString::fromStdString(*options.grabFile));
+    tellAboutSettings(defaults.problems(), options.grabFile.has_value());
     return QApplication::exec();
 }

@@ -18,6 +18,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "Pneumora/Builder/BuilderDraft.h"
+#include "VentaroCore/CustomExercises.h"
 #include "VentaroCore/Exercise.h"
 #include "VentaroPlatform/Clock.h"
 #include "VentaroPlatform/Defaults.h"
@@ -66,7 +67,7 @@ public:
     enum class Mode { create, edit, duplicate };
 
     static constexpr int stepCount = 5;
-    static constexpr std::size_t nameLimit = 60;  // user-perceived characters
+    static constexpr std::size_t nameLimit = CustomExercises::nameLimit;
 
     // The exercise to edit or copy; none for a new one. The draft is filled at once.
     CustomExerciseBuilder(BuilderServices services, std::optional<Exercise> exercise, QObject* parent = nullptr);

@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 #include "Pneumora/Builder/CustomExerciseIDs.h"
+#include "VentaroCore/CustomExercises.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/ManualClock.h"
@@ -131,8 +132,16 @@ TEST_F(CustomExerciseBuilderTest, BuiltInSessionsAndAHighestOfZeroLeaveTheFirstI
     EXPECT_EQ(saveNew(), first + 1);
 }
 
+// Ids beyond the range this device gives come only from hand-made files: they never use it up.
+TEST_F(CustomExerciseBuilderTest, IdsBeyondTheRangeLeaveTheNextOne) {
+    addSession(std::numeric_limits<std::int64_t>::max());
+    addStored(first + 2);
+    defaults.set(CustomExerciseIDs::highestKey, std::numeric_limits<std::int64_t>::max() - 1);
+    EXPECT_EQ(saveNew(), first + 3);
+}
+
 TEST_F(CustomExerciseBuilderTest, WithoutANextIdTheSaveShowsWhyAndStoresNothing) {
-    defaults.set(CustomExerciseIDs::highestKey, std::numeric_limits<std::int64_t>::max());
+    defaults.set(CustomExerciseIDs::highestKey, CustomExercises::lastID);
     auto made = builder();
     made->setName("Box");
     int dismissed = 0;

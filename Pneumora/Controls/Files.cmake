@@ -1,6 +1,6 @@
 # The app's own controls, shared by every feature folder: the sheet, toolbar, tab and segment
-# buttons, form rows, the app's windows (the main one and the file dialogs'), and the keyboard helpers behind the focus ring,
-# Return activation and scrolling to the focused item.
+# buttons, form sections and their card, the app's windows (the main one and the file dialogs'), and
+# the keyboard helpers behind the focus ring, Return activation and scrolling to the focused item.
 set(sources
   FocusRingTarget.cpp
   FocusRingTarget.h
@@ -14,6 +14,7 @@ set(qml_files
   AppWindow.qml
   ButtonText.qml
   CapsuleBadge.qml
+  CardBackground.qml
   FileDialogWindow.qml
   FormSection.qml
   FormSwitch.qml

@@ -30,10 +30,7 @@ ColumnLayout {
         Layout.fillWidth: true
         padding: 16
         Material.elevation: 0
-        background: Rectangle {
-            radius: 10
-            color: Material.theme === Material.Dark ? "#1f1f1f" : "#ffffff"
-        }
+        background: CardBackground {}
         ColumnLayout {
             id: body
             anchors.left: parent.left

@@ -2,6 +2,8 @@
 // screens, the zeroing note, the running views upright and sideways, and the game-over views, each
 // saved as a picture under screens/ for review.
 
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -64,6 +66,46 @@ TEST_F(GamesScreensTest, WithoutATrainerStartWaits) {
     EXPECT_FALSE(findItem(more(), QStringLiteral("startGameButton"))->isEnabled());
     EXPECT_EQ(text(findItem(more(), QStringLiteral("startFooter"))), "Connect your trainer to play.");
     EXPECT_FALSE(findItem(more(), QStringLiteral("bestScoreRow"))->isVisible());
+}
+
+// The level picked holds for this visit only: a return from another tab brings back the profile's
+// level and its dials, as a push does.
+TEST_F(GamesScreensTest, TheShipGamesLevelIsTheProfilesAtEachAppearance) {
+    app->profile().setLevel(TrainingLevel::intermediate);
+    open(QStringLiteral("vexoGame"));
+    // The stack lets no press through while it moves.
+    QQuickItem* navigation = findItem(more(), QStringLiteral("navigationStack"));
+    ASSERT_TRUE(waitUntil([&] { return !navigation->property("busy").toBool(); }));
+    QQuickItem* picker = findItem(more(), QStringLiteral("levelPicker"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->property("currentIndex").toInt(), 1);
+    QQuickItem* expert = nullptr;
+    QMetaObject::invokeMethod(picker, "itemAt", Q_RETURN_ARG(QQuickItem*, expert), Q_ARG(int, 2));
+    ASSERT_NE(expert, nullptr);
+    // The texts of the dial boxes, as drawn.
+    const auto dials = [this] {
+        QStringList texts;
+        std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            if (item->inherits("QQuickText")) texts.push_back(item->property("text").toString());
+            for (QQuickItem* child : item->childItems()) collect(child);
+        };
+        collect(findItem(more(), QStringLiteral("dialInstruction")));
+        return texts.join(' ').toStdString();
+    };
+    const std::string intermediateDials = dials();
+    for (const AppTab away : {AppTab::history, AppTab::today}) {
+        SCOPED_TRACE(static_cast<int>(away));
+        press(expert);
+        ASSERT_EQ(picker->property("currentIndex").toInt(), 2);
+        ASSERT_NE(dials(), intermediateDials);
+        app->router().setTab(away);
+        settle();
+        app->router().setTab(AppTab::more);
+        settle();
+        EXPECT_EQ(picker->property("currentIndex").toInt(), 1);
+        EXPECT_EQ(dials(), intermediateDials);
+    }
+    EXPECT_EQ(app->profile().level(), TrainingLevel::intermediate);
 }
 
 TEST_F(GamesScreensTest, TheShipGameZeroesRunsAndEnds) {

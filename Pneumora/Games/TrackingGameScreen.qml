@@ -15,6 +15,7 @@ Page {
     background: Rectangle { color: Material.theme === Material.Dark ? "#000000" : "#f2f2f7" }
 
     Flickable {
+        objectName: "gameSetupScroll"
         anchors.fill: parent
         contentHeight: column.implicitHeight + 32
         clip: true

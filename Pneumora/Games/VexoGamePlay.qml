@@ -45,6 +45,7 @@ GamePlayFrame {
                     Layout.column: parent.columns === 3 ? 0 : 2
                     text: play.ship.levelText
                     textFormat: Text.PlainText
+                    font.family: DigitFont.family
                 }
                 Label {
                     objectName: "shipScore"
@@ -54,6 +55,7 @@ GamePlayFrame {
                     text: play.ship.scoreText
                     textFormat: Text.PlainText
                     font.pixelSize: 20
+                    font.family: DigitFont.family
                     font.bold: true
                 }
                 GameButton {
@@ -108,6 +110,7 @@ GamePlayFrame {
                 text: play.ship.scoreText
                 textFormat: Text.PlainText
                 font.pixelSize: 22
+                font.family: DigitFont.family
             }
             Label {
                 objectName: "shipSummary"

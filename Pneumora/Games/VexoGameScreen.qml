@@ -13,9 +13,13 @@ Page {
     readonly property VexoGameScreenModel game: VexoGameScreenModel {}
 
     background: Rectangle { color: Material.theme === Material.Dark ? "#000000" : "#f2f2f7" }
-    Component.onCompleted: game.appear()
+    // Every appearance brings back the profile's level: a push, a return from a screen above and a
+    // return from another tab.
+    StackView.onActivating: game.appear()
+    onVisibleChanged: if (visible && StackView.status === StackView.Active) game.appear()
 
     Flickable {
+        objectName: "gameSetupScroll"
         anchors.fill: parent
         contentHeight: column.implicitHeight + 32
         clip: true
@@ -58,12 +62,10 @@ Page {
                     Accessible.name: "Level"
                     Repeater {
                         model: screen.game.levelTitles
-                        TabButton {
+                        SegmentButton {
                             required property string modelData
                             text: modelData
                             font.capitalization: Font.MixedCase
-                            leftPadding: 4
-                            rightPadding: 4
                         }
                     }
                 }

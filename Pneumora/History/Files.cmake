@@ -1,12 +1,15 @@
 # The History tab: the lung tests with their charts, the saved sessions and a session's detail,
 # deletes, the CSV tables, the history file's export and import, and the sync with another device.
 set(sources
+  HistoryRowsModel.cpp
+  HistoryRowsModel.h
   HistoryScreenModel.cpp
   HistoryScreenModel.h
   HistoryTransfer.cpp
   HistoryTransfer.h
   LungTestListModel.cpp
   LungTestListModel.h
+  RecordPages.h
   RowDeletion.h
   SessionDetailModel.cpp
   SessionDetailModel.h
@@ -38,7 +41,9 @@ set(qml_files
   EditDeleteButton.qml
   EmptyText.qml
   HistoryHeader.qml
+  HistoryListHeading.qml
   HistoryScreen.qml
+  LungTestRow.qml
   SessionDetailScreen.qml
   SessionRow.qml
   SyncCodeLine.qml

@@ -5,15 +5,11 @@ import QtQuick.Layouts
 import Pneumora
 import Ventaro.UI
 
-// Everything of the History tab above the session rows: the strength and capacity charts (or
-// their empty texts), the lung tests, and the heading of the training sessions.
+// The top of the History tab: the strength and capacity charts, or their empty texts.
 ColumnLayout {
     id: header
 
     required property LungTestListModel tests
-    required property bool editing
-    required property int sessionCount
-    required property string deleteError
 
     spacing: 12
 
@@ -59,90 +55,5 @@ ColumnLayout {
             visible: header.tests.count === 0
             text: "No lung tests yet."
         }
-    }
-
-    FormSection {
-        objectName: "lungTestsSection"
-        visible: header.tests.count > 0
-        Layout.leftMargin: 16
-        Layout.rightMargin: 16
-        heading: "Lung tests"
-        Repeater {
-            model: header.tests
-            SwipeDelegate {
-                id: testRow
-                // A list row of the style takes no keyboard focus; here Tab stops at it.
-                focusPolicy: Qt.StrongFocus
-                required property int index
-                required property string date
-                required property string summary
-                objectName: "lungTestRow_" + index
-                Layout.fillWidth: true
-                padding: 4
-                contentItem: RowLayout {
-                    spacing: 8
-                    EditDeleteButton {
-                        visible: header.editing
-                        onClicked: header.tests.remove([testRow.index])
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 2
-                        Label {
-                            Layout.fillWidth: true
-                            text: testRow.date
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                        }
-                        Label {
-                            Layout.fillWidth: true
-                            text: testRow.summary
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            font.pixelSize: 12
-                            color: Material.secondaryTextColor
-                        }
-                    }
-                }
-                swipe.right: SwipeDeleteBackground { width: testRow.width; height: testRow.height }
-                swipe.onCompleted: header.tests.remove([testRow.index])
-                onPressAndHold: testMenu.popup()
-                ContextMenuArea { menu: testMenu }
-                AppMenu {
-                    id: testMenu
-                    MenuItem {
-                        text: "Delete"
-                        onTriggered: header.tests.remove([testRow.index])
-                    }
-                }
-            }
-        }
-    }
-
-    Label {
-        objectName: "historyDeleteError"
-        visible: text.length > 0
-        Layout.fillWidth: true
-        Layout.leftMargin: 16
-        Layout.rightMargin: 16
-        text: header.tests.deleteError || header.deleteError
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        color: ColorRoles.color("red")
-    }
-
-    Label {
-        Layout.leftMargin: 32
-        text: "Training sessions"
-        textFormat: Text.PlainText
-        font.pixelSize: 13
-        color: Material.secondaryTextColor
-    }
-    EmptyText {
-        objectName: "sessionsEmpty"
-        visible: header.sessionCount === 0
-        Layout.leftMargin: 16
-        Layout.rightMargin: 16
-        text: "No training sessions yet."
     }
 }

@@ -20,6 +20,7 @@ Page {
     readonly property LungTestListModel tests: history.lungTests
     readonly property SessionListModel sessions: history.sessions
     readonly property HistoryTransfer transfer: history.transfer
+    readonly property string deleteError: tests.deleteError || sessions.deleteError
 
     HistoryScreenModel {
         id: history
@@ -106,25 +107,80 @@ Page {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(TypeSize.readableWidth, parent.width)
-        model: screen.sessions
+        // Rows are made only for what shows: a history may hold hundreds of thousands.
+        model: history.rows
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         header: HistoryHeader {
             width: list.width
             tests: screen.tests
-            editing: screen.editing
-            sessionCount: screen.sessions.count
-            deleteError: screen.sessions.deleteError
         }
 
-        delegate: SessionRow {
+        section.property: "section"
+        section.delegate: HistoryListHeading {
+            required property string section
+            objectName: section === "Lung tests" ? "lungTestsSection" : "sessionsHeading"
             width: list.width
-            sessions: screen.sessions
-            editing: screen.editing
-            onOpened: screen.openSession(index)
+            text: section
+            deleteError: section === "Lung tests" ? "" : screen.deleteError
         }
-        footer: Item { height: 16 }
+
+        delegate: Loader {
+            id: entry
+            required property string kind
+            required property int row
+            required property string date
+            required property string summary
+            required property string name
+            required property string levelAndDial
+            width: list.width
+            sourceComponent: kind === "lungTest" ? lungTestRow : sessionRow
+            Component {
+                id: lungTestRow
+                LungTestRow {
+                    index: entry.row
+                    date: entry.date
+                    summary: entry.summary
+                    tests: screen.tests
+                    editing: screen.editing
+                }
+            }
+            Component {
+                id: sessionRow
+                SessionRow {
+                    index: entry.row
+                    name: entry.name
+                    date: entry.date
+                    levelAndDial: entry.levelAndDial
+                    summary: entry.summary
+                    sessions: screen.sessions
+                    editing: screen.editing
+                    onOpened: screen.openSession(entry.row)
+                }
+            }
+        }
+
+        footer: ColumnLayout {
+            width: list.width
+            spacing: 0
+            // Without sessions no row brings their heading.
+            HistoryListHeading {
+                visible: screen.sessions.count === 0
+                Layout.fillWidth: true
+                text: "Training sessions"
+                deleteError: screen.deleteError
+            }
+            EmptyText {
+                objectName: "sessionsEmpty"
+                visible: screen.sessions.count === 0
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.topMargin: 6
+                text: "No training sessions yet."
+            }
+            Item { Layout.preferredHeight: 16 }
+        }
     }
 
     Sheet {

@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "Pneumora/App/ScreenServices.h"
+#include "Pneumora/History/HistoryRowsModel.h"
 #include "Pneumora/History/HistoryTransfer.h"
 #include "Pneumora/History/LungTestListModel.h"
 #include "Pneumora/History/SessionListModel.h"
@@ -22,6 +23,8 @@ class HistoryScreenModel : public QObject {
     // Null until the services are set.
     Q_PROPERTY(ventaro::LungTestListModel* lungTests READ lungTests NOTIFY servicesChanged)
     Q_PROPERTY(ventaro::SessionListModel* sessions READ sessions NOTIFY servicesChanged)
+    // The rows of the tab's list: the lung tests, then the sessions.
+    Q_PROPERTY(ventaro::HistoryRowsModel* rows READ rows NOTIFY servicesChanged)
     Q_PROPERTY(ventaro::HistoryTransfer* transfer READ transfer NOTIFY servicesChanged)
 
 public:
@@ -31,6 +34,7 @@ public:
     void setServices(ScreenServices* services);
     LungTestListModel* lungTests() const { return lungTests_; }
     SessionListModel* sessions() const { return sessions_; }
+    HistoryRowsModel* rows() const { return rows_; }
     HistoryTransfer* transfer() const { return transfer_; }
 
 signals:
@@ -40,6 +44,7 @@ private:
     QPointer<ScreenServices> services_;
     LungTestListModel* lungTests_ = nullptr;
     SessionListModel* sessions_ = nullptr;
+    HistoryRowsModel* rows_ = nullptr;
     HistoryTransfer* transfer_ = nullptr;
 };
 

@@ -80,6 +80,59 @@ TEST_F(HistoryScreenModelTest, AnEmptyHistoryHasNoRowsAndTheListsFollowEverySave
               "Expert · dial C/4");
 }
 
+// The tab's one list: the lung tests under their heading, then the sessions under theirs, each
+// row naming its row in its own list; it follows the saves of both.
+TEST_F(HistoryScreenModelTest, TheListsRowsAreTheLungTestsThenTheSessions) {
+    HistoryRowsModel& rows = *screen.rows();
+    addTest(0, 4.5);
+    addTest(1, 4.7);
+    add(detailedSession());
+    ASSERT_EQ(rows.rowCount(), 3);
+    const auto role = [&](int row, HistoryRowsModel::Role which) { return rows.data(rows.index(row), which); };
+    EXPECT_EQ(role(0, HistoryRowsModel::sectionRole).toString(), "Lung tests");
+    EXPECT_EQ(role(1, HistoryRowsModel::kindRole).toString(), "lungTest");
+    EXPECT_EQ(role(1, HistoryRowsModel::rowRole).toInt(), 1);
+    EXPECT_EQ(role(0, HistoryRowsModel::summaryRole).toString(), "4.70 L · in 102 · out 153 cmH₂O");
+    EXPECT_EQ(role(2, HistoryRowsModel::sectionRole).toString(), "Training sessions");
+    EXPECT_EQ(role(2, HistoryRowsModel::kindRole).toString(), "session");
+    EXPECT_EQ(role(2, HistoryRowsModel::rowRole).toInt(), 0);
+    EXPECT_EQ(role(2, HistoryRowsModel::levelAndDialRole).toString(), "Expert · dial C/4");
+    EXPECT_EQ(role(2, HistoryRowsModel::nameRole), screen.sessions()->data(screen.sessions()->index(0), SessionListModel::nameRole));
+    screen.lungTests()->remove({0});
+    EXPECT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(role(1, HistoryRowsModel::kindRole).toString(), "session");
+}
+
+// A session stored with texts of a megabyte (by an import before texts were cut): its row gets
+// only what a row can show.
+TEST_F(HistoryScreenModelTest, ARowGetsOnlyWhatItShowsOfALongText) {
+    auto record = detailedSession();
+    const std::string huge(1'000'000, 'n');
+    record->setExerciseName(huge);
+    add(record);
+    EXPECT_EQ(shown(0), QString(SessionListModel::rowTextLimit, QLatin1Char('n')));
+    EXPECT_EQ(screen.sessions()->data(screen.sessions()->index(0), SessionListModel::levelAndDialRole).toString(),
+              "Expert · dial C/4");
+}
+
+// The rows read their sessions a page at a time: across the pages every row shows its own, and
+// a delete takes the session shown.
+TEST_F(HistoryScreenModelTest, ALongListReadsEachRowsOwnSession) {
+    for (int i = 0; i < 250; ++i) {
+        auto record = timerOnlySession(Date{sessionDate.secondsSinceReference - i * 3'600.0});
+        record->setExerciseName("Session " + std::to_string(i));
+        context().insert(record);
+    }
+    context().save();
+    ASSERT_EQ(screen.sessions()->count(), 250);
+    for (int row : {249, 0, 99, 100, 150})
+        EXPECT_EQ(shown(row).toStdString(), "Session " + std::to_string(row)) << row;
+    screen.sessions()->remove({150, 249});
+    EXPECT_EQ(screen.sessions()->count(), 248);
+    EXPECT_EQ(shown(150).toStdString(), "Session 151");
+    EXPECT_EQ(shown(247).toStdString(), "Session 248");
+}
+
 TEST_F(HistoryScreenModelTest, EditModeDeletesReadTheRowsAsShownBeforeTheFirstDelete) {
     addThreeSessions();
     ASSERT_EQ(shown(0), "C");

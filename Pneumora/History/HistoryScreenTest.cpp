@@ -115,6 +115,31 @@ TEST_F(HistoryScreenTest, TestsAndSessionsWithTheirChartsAndADetailFromARow) {
     EXPECT_EQ(findItem(root, QStringLiteral("navigationStack"))->property("depth").toInt(), 2);
 }
 
+// The rows of items below `item` whose objectName starts with the prefix.
+int rowsMade(QQuickItem* item, const QString& prefix) {
+    int count = item->objectName().startsWith(prefix) ? 1 : 0;
+    for (QQuickItem* child : item->childItems()) count += rowsMade(child, prefix);
+    return count;
+}
+
+// A long history makes rows only for what shows, also as the list scrolls to its end.
+TEST_F(HistoryScreenTest, OnlyTheRowsThatShowAreMade) {
+    for (int i = 0; i < 2'000; ++i) {
+        const Date date{sessionDate.secondsSinceReference - i * 3'600.0};
+        context().insert(std::make_shared<LungTestRecord>(date, 4.5, 95, 140, 5, 6, 30));
+        context().insert(timerOnlySession(date));
+    }
+    context().save();
+    show();
+    EXPECT_TRUE(visible(findItem(root, QStringLiteral("lungTestRow_0"))));
+    EXPECT_LT(rowsMade(root, QStringLiteral("lungTestRow_")), 40);
+    EXPECT_EQ(rowsMade(root, QStringLiteral("sessionRow_")), 0);
+    QMetaObject::invokeMethod(findItem(root, QStringLiteral("historyList")), "positionViewAtEnd");
+    settle();
+    EXPECT_TRUE(visible(findItem(root, QStringLiteral("sessionRow_1999"))));
+    EXPECT_LT(rowsMade(root, QStringLiteral("sessionRow_")) + rowsMade(root, QStringLiteral("lungTestRow_")), 40);
+}
+
 TEST_F(HistoryScreenTest, EditModeDeletesARowAndTheDesktopWidthShowsAll) {
     fill();
     show({1280, 800});

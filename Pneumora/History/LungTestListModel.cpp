@@ -8,20 +8,26 @@
 namespace ventaro {
 
 LungTestListModel::LungTestListModel(HistoryStore& history, QObject* parent)
-    : QAbstractListModel(parent), history_(history) {
+    : QAbstractListModel(parent),
+      history_(history),
+      records_(FetchDescriptor<LungTestRecord>().sortBy(&LungTestRecord::Values::date, SortOrder::reverse)) {
     connect(&history_, &HistoryStore::saved, this, &LungTestListModel::reload);
     reload();
 }
 
 void LungTestListModel::reload() {
     beginResetModel();
+    HistoryChart::Tests tests;
     try {
         FetchDescriptor<LungTestRecord> all;
         all.sortBy(&LungTestRecord::Values::date);
-        records_ = history_.context().fetch(all);
+        tests = history_.context().fetchValues(all);
     } catch (const DatabaseError&) {
-        records_.clear();  // an unreadable history shows as an empty one
+        // an unreadable history shows as an empty one
     }
+    records_.reset(tests.size());
+    strengthChart_ = HistoryChart::strength(tests);
+    capacityChart_ = HistoryChart::capacity(tests);
     endResetModel();
     emit changed();
 }
@@ -30,10 +36,11 @@ int LungTestListModel::rowCount(const QModelIndex& parent) const { return parent
 
 QVariant LungTestListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-    const LungTestRecord& record = *shown(index.row());
+    const std::shared_ptr<LungTestRecord> record = shown(index.row());
+    if (!record) return {};
     switch (role) {
-        case dateRole: return QString::fromStdString(DateText::format(record.date(), u"yMMMdjmm"));
-        case summaryRole: return QString::fromStdString(RecordSummary::historySummary(record));
+        case dateRole: return QString::fromStdString(DateText::format(record->date(), u"yMMMdjmm"));
+        case summaryRole: return QString::fromStdString(RecordSummary::historySummary(*record));
         default: return {};
     }
 }

@@ -3,7 +3,8 @@
 // The saved lung tests for the History tab: one row per test, newest first, with its date and
 // summary, the strength and capacity charts over all tests (oldest on the left), and deletes that
 // commit at once. It reads the history again after every committed save, also of an import or a
-// sync. Main thread only.
+// sync: the charts from the tests' values, and a row's test with its page when the row is first
+// shown, so a long history opens at once. Main thread only.
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "Pneumora/App/HistoryStore.h"
+#include "Pneumora/History/RecordPages.h"
 #include "VentaroStorage/LungTestRecord.h"
 #include "VentaroUI/HistoryChart.h"
 
@@ -37,11 +39,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int count() const { return static_cast<int>(records_.size()); }
-    // Oldest first, as the charts draw them.
-    const std::vector<std::shared_ptr<LungTestRecord>>& records() const { return records_; }
-    HistoryChart strengthChart() const { return HistoryChart::strength(records_); }
-    HistoryChart capacityChart() const { return HistoryChart::capacity(records_); }
+    int count() const { return records_.count(); }
+    HistoryChart strengthChart() const { return strengthChart_; }
+    HistoryChart capacityChart() const { return capacityChart_; }
     QString deleteError() const { return deleteError_; }
 
     // Deletes the tests at these rows as shown (newest first): all rows are read from the order
@@ -54,12 +54,12 @@ signals:
     void deleteErrorChanged();
 
 private:
-    const std::shared_ptr<LungTestRecord>& shown(int row) const {
-        return records_[records_.size() - 1 - static_cast<std::size_t>(row)];
-    }
+    std::shared_ptr<LungTestRecord> shown(int row) const { return records_.at(history_.context(), row); }
 
     HistoryStore& history_;
-    std::vector<std::shared_ptr<LungTestRecord>> records_;
+    RecordPages<LungTestRecord> records_;
+    HistoryChart strengthChart_;
+    HistoryChart capacityChart_;
     QString deleteError_;
 };
 

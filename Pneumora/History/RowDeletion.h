@@ -21,8 +21,12 @@ QString deleteRows(ModelContext& context, QList<int> rows, int count,
                    const std::function<std::shared_ptr<Record>(int)>& shown) {
     std::sort(rows.begin(), rows.end());
     std::vector<std::shared_ptr<Record>> records;
-    for (const int row : rows)
-        if (row >= 0 && row < count && (records.empty() || records.back() != shown(row))) records.push_back(shown(row));
+    for (const int row : rows) {
+        if (row < 0 || row >= count) continue;
+        // None when the row's record could not be read: it is gone already.
+        if (auto record = shown(row); record && (records.empty() || records.back() != record))
+            records.push_back(std::move(record));
+    }
     for (const auto& record : records)
         if (QString error = HistoryWrites::remove(context, record); !error.isEmpty()) return error;
     return {};

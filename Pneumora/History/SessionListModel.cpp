@@ -1,10 +1,14 @@
 #include "Pneumora/History/SessionListModel.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QQmlEngine>
 
 #include "Pneumora/History/RowDeletion.h"
 #include "Pneumora/History/SessionDetailModel.h"
 #include "VentaroCore/SessionCSV.h"
+#include "VentaroCore/UnicodeText.h"
 #include "VentaroStorage/DatabaseError.h"
 #include "VentaroUI/CSVExportName.h"
 #include "VentaroUI/DateText.h"
@@ -12,8 +16,26 @@
 
 namespace ventaro {
 
+namespace {
+// Newest first, as shown. The rows read no curves: those load when a session's detail or table
+// asks for them.
+FetchDescriptor<TrainingRecord> shownOrder() {
+    using V = TrainingRecord::Values;
+    FetchDescriptor<TrainingRecord> all;
+    all.sortBy(&V::date, SortOrder::reverse)
+        .fetchOnly(&V::date, &V::exerciseName, &V::level, &V::totalTime, &V::compliance, &V::score, &V::breathCount,
+                   &V::inhaleDial, &V::exhaleDial, &V::exerciseID, &V::averagePower, &V::maxInhalePressure,
+                   &V::apneaPersonalBest);
+    return all;
+}
+
+QString rowText(const std::string& text) {
+    return QString::fromStdString(unicodeText::graphemePrefix(text, SessionListModel::rowTextLimit));
+}
+}  // namespace
+
 SessionListModel::SessionListModel(HistoryStore& history, FileSharing* sharing, QObject* parent)
-    : QAbstractListModel(parent), history_(history), sharing_(sharing) {
+    : QAbstractListModel(parent), history_(history), sharing_(sharing), records_(shownOrder()) {
     connect(&history_, &HistoryStore::saved, this, &SessionListModel::reload);
     reload();
 }
@@ -21,16 +43,10 @@ SessionListModel::SessionListModel(HistoryStore& history, FileSharing* sharing, 
 void SessionListModel::reload() {
     beginResetModel();
     try {
-        using V = TrainingRecord::Values;
-        FetchDescriptor<TrainingRecord> all;
-        // The rows read no curves: those load when a session's detail or table asks for them.
-        all.sortBy(&V::date, SortOrder::reverse)
-            .fetchOnly(&V::date, &V::exerciseName, &V::level, &V::totalTime, &V::compliance, &V::score,
-                       &V::breathCount, &V::inhaleDial, &V::exhaleDial, &V::exerciseID, &V::averagePower,
-                       &V::maxInhalePressure, &V::apneaPersonalBest);
-        records_ = history_.context().fetch(all);
+        const auto count = history_.context().fetchCount(FetchDescriptor<TrainingRecord>());
+        records_.reset(static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max())));
     } catch (const DatabaseError&) {
-        records_.clear();  // an unreadable history shows as an empty one
+        records_.reset(0);  // an unreadable history shows as an empty one
     }
     endResetModel();
     emit changed();
@@ -40,12 +56,13 @@ int SessionListModel::rowCount(const QModelIndex& parent) const { return parent.
 
 QVariant SessionListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-    const TrainingRecord& record = *records_[static_cast<std::size_t>(index.row())];
+    const std::shared_ptr<TrainingRecord> shown = record(index.row());
+    if (!shown) return {};
     switch (role) {
-        case nameRole: return QString::fromStdString(record.exerciseName());
-        case dateRole: return QString::fromStdString(DateText::format(record.date(), u"dMMMjmm"));
-        case levelAndDialRole: return QString::fromStdString(RecordSummary::levelAndDial(record));
-        case summaryRole: return QString::fromStdString(RecordSummary::historySummary(record));
+        case nameRole: return rowText(shown->exerciseName());
+        case dateRole: return QString::fromStdString(DateText::format(shown->date(), u"dMMMjmm"));
+        case levelAndDialRole: return rowText(RecordSummary::levelAndDial(*shown));
+        case summaryRole: return QString::fromStdString(RecordSummary::historySummary(*shown));
         default: return {};
     }
 }
@@ -55,9 +72,10 @@ QHash<int, QByteArray> SessionListModel::roleNames() const {
 }
 
 SessionDetailModel* SessionListModel::detail(int row) {
-    if (!isRow(row)) return nullptr;
+    const std::shared_ptr<TrainingRecord> shown = record(row);
+    if (!shown) return nullptr;
     try {
-        auto* detail = new SessionDetailModel(records_[static_cast<std::size_t>(row)], history_.context());
+        auto* detail = new SessionDetailModel(shown, history_.context());
         detail->setSharing(sharing_);
         QQmlEngine::setObjectOwnership(detail, QQmlEngine::JavaScriptOwnership);
         return detail;
@@ -68,7 +86,8 @@ SessionDetailModel* SessionListModel::detail(int row) {
 
 bool SessionListModel::hasBreaths(int row) const {
     try {
-        return isRow(row) && records_[static_cast<std::size_t>(row)]->breaths().has_value();
+        const std::shared_ptr<TrainingRecord> shown = record(row);
+        return shown && shown->breaths().has_value();
     } catch (const DatabaseError&) {
         return false;
     }
@@ -77,21 +96,22 @@ bool SessionListModel::hasBreaths(int row) const {
 void SessionListModel::shareBreaths(int row) {
     FileSharing* sharing = sharing_;
     if (sharing == nullptr || !hasBreaths(row)) return;
-    const TrainingRecord& record = *records_[static_cast<std::size_t>(row)];
-    sharing->share(CSVFile{SessionCSV::breaths(*record.breaths()),
-                           CSVExportName::fileName(RecordSummary::exportBaseName(record) + " breaths")});
+    const std::shared_ptr<TrainingRecord> shown = record(row);
+    sharing->share(CSVFile{SessionCSV::breaths(*shown->breaths()),
+                           CSVExportName::fileName(RecordSummary::exportBaseName(*shown) + " breaths")});
 }
 
 CSVFile SessionListModel::sessionsFile(Date now, const Calendar& calendar) const {
+    const auto all = history_.context().fetch(shownOrder());
     std::vector<SessionCSV::SummaryRow> rows;
-    rows.reserve(records_.size());
-    for (auto record = records_.rbegin(); record != records_.rend(); ++record) rows.push_back((*record)->csvSummaryRow());
+    rows.reserve(all.size());
+    for (auto record = all.rbegin(); record != all.rend(); ++record) rows.push_back((*record)->csvSummaryRow());
     return {SessionCSV::summary(rows), CSVExportName::fileName("Pneumora sessions " + CSVExportName::stamp(now, calendar))};
 }
 
 void SessionListModel::shareAllSessions() {
     FileSharing* sharing = sharing_;
-    if (sharing == nullptr || records_.empty()) return;
+    if (sharing == nullptr || count() == 0) return;
     try {
         sharing->share(sessionsFile(history_.now()));
     } catch (const DatabaseError& error) {
@@ -101,7 +121,7 @@ void SessionListModel::shareAllSessions() {
 
 void SessionListModel::remove(const QList<int>& rows) {
     QString error = deleteRows<TrainingRecord>(history_.context(), rows, count(),
-                                              [this](int row) { return records_[static_cast<std::size_t>(row)]; });
+                                              [this](int row) { return record(row); });
     if (deleteError_ == error) return;
     deleteError_ = std::move(error);
     emit deleteErrorChanged();

@@ -2,8 +2,10 @@
 
 // The saved training sessions for the History tab: one row per session, newest first, with its
 // name, date, level and dial line and summary; a row opens the session's detail, shares its
-// breaths, or is deleted at once. Also the table of all sessions, oldest first. It reads the
-// history again after every committed save, also of an import or a sync. Main thread only.
+// breaths, or is deleted at once. Also the table of all sessions, oldest first. It counts the
+// sessions again after every committed save, also of an import or a sync, and reads a row's
+// session with its page when the row is first shown, so a long history opens at once. Main
+// thread only.
 
 #include <memory>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "Pneumora/Sharing/CSVFile.h"
 #include "Pneumora/Sharing/FileSharing.h"
 #include "Pneumora/App/HistoryStore.h"
+#include "Pneumora/History/RecordPages.h"
 #include "VentaroCore/Calendar.h"
 #include "VentaroStorage/TrainingRecord.h"
 
@@ -33,6 +36,10 @@ class SessionListModel : public QAbstractListModel {
 
 public:
     enum Role { nameRole = Qt::UserRole + 1, dateRole, levelAndDialRole, summaryRole };
+    // The most of a text a row gets, in user-perceived characters: more than any name, level or
+    // dial the app or an import stores, while an older import may have stored megabytes, which
+    // the row would lay out whole.
+    static constexpr int rowTextLimit = 200;
 
     SessionListModel(HistoryStore& history, FileSharing* sharing, QObject* parent = nullptr);
 
@@ -40,9 +47,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int count() const { return static_cast<int>(records_.size()); }
-    // Newest first, as shown.
-    const std::vector<std::shared_ptr<TrainingRecord>>& records() const { return records_; }
+    int count() const { return records_.count(); }
     QString deleteError() const { return deleteError_; }
 
     // The detail of the session at that row; the caller's (QML's) to keep. Null for no such row.
@@ -64,11 +69,12 @@ signals:
     void deleteErrorChanged();
 
 private:
-    bool isRow(int row) const { return row >= 0 && row < count(); }
+    // The session shown at that row; null for no such row or when it cannot be read.
+    std::shared_ptr<TrainingRecord> record(int row) const { return records_.at(history_.context(), row); }
 
     HistoryStore& history_;
     QPointer<FileSharing> sharing_;
-    std::vector<std::shared_ptr<TrainingRecord>> records_;
+    RecordPages<TrainingRecord> records_;
     QString deleteError_;
 };
 

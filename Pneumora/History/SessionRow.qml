@@ -73,6 +73,7 @@ SwipeDelegate {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: 12
+                font.family: DigitFont.family
                 color: Material.secondaryTextColor
             }
         }

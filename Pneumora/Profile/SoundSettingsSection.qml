@@ -44,6 +44,8 @@ FormSection {
             Layout.fillWidth: true
             text: "System voice"
             textFormat: Text.PlainText
+            // Wraps beside the sample button at large text rather than run under it.
+            wrapMode: Text.Wrap
             color: Material.secondaryTextColor
         }
         Button {

@@ -1,5 +1,9 @@
 #include "Pneumora/Shortcuts/ShortcutRunner.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <dbus/dbus.h>
 #include <QDBusMetaType>
 
 #include "Pneumora/Shortcuts/AppIntents.h"
@@ -38,6 +42,12 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, RemoteMatch& matc
 namespace {
 
 constexpr std::string_view sportPrefix = "open-sport:";
+// A session bus queues up to a gigabyte for one connection.
+constexpr long heldMessagesBytes = 1'000'000'000;
+
+bool readsHistory(const ShortcutHit& hit) {
+    return hit.phrase.intent == IntentKind::staticPersonalBest || hit.phrase.intent == IntentKind::currentStreak;
+}
 
 }  // namespace
 
@@ -47,9 +57,20 @@ ShortcutRunner::ShortcutRunner(IntentContext context, OpenLink open, QObject* pa
     qDBusRegisterMetaType<RemoteActions>();
     qDBusRegisterMetaType<RemoteMatch>();
     qDBusRegisterMetaType<RemoteMatches>();
+    retry_.setSingleShot(true);
+    connect(&retry_, &QTimer::timeout, this, &ShortcutRunner::answerWaiting);
 }
 
 bool ShortcutRunner::publish(QDBusConnection connection) {
+    // The bus passes on messages up to the protocol's largest. Over the library's own limits a
+    // connection either drops a message with the whole connection or pauses reading until the
+    // received messages are handled, and Qt cannot resume it from its bus thread: either way the
+    // runner would be deaf for the rest of its life. So it takes any message the bus passes (as
+    // much at once as the bus lets one sender queue), and Match refuses a long text at once.
+    if (auto* bus = static_cast<DBusConnection*>(connection.internalPointer())) {
+        dbus_connection_set_max_message_size(bus, DBUS_MAXIMUM_MESSAGE_LENGTH);
+        dbus_connection_set_max_received_size(bus, heldMessagesBytes);
+    }
     return connection.registerObject(QString::fromUtf8(objectPath), this, QDBusConnection::ExportAllSlots) &&
            connection.registerService(QString::fromUtf8(serviceName));
 }
@@ -57,40 +78,80 @@ bool ShortcutRunner::publish(QDBusConnection connection) {
 RemoteActions ShortcutRunner::Actions() { return {}; }
 
 RemoteMatches ShortcutRunner::Match(const QString& query) {
-    RemoteMatches matches;
-    // After one answer the history could not give, the next would wait for it as long.
-    bool historyFailed = false;
-    for (const ShortcutHit& hit : ShortcutSearch::search(query.toStdString())) {
-        const bool readsHistory =
-            hit.phrase.intent == IntentKind::staticPersonalBest || hit.phrase.intent == IntentKind::currentStreak;
-        if (readsHistory && historyFailed) continue;
-        try {
-            matches.append(remote(hit));
-        } catch (const DatabaseError&) {
-            historyFailed = true;  // an answer the history cannot give is not offered
-        }
+    if (query.size() > maxQueryLength) return {};
+    std::vector<ShortcutHit> hits = ShortcutSearch::search(query.toStdString());
+    const bool needsHistory = std::any_of(hits.begin(), hits.end(), readsHistory);
+    if (!needsHistory || !calledFromDBus()) {
+        HistoryAnswers answers;
+        if (needsHistory) read(hits, answers);
+        return matches(hits, answers);
     }
-    return matches;
+    // The reply follows once the history is read; a flood of such queries shares that one read.
+    setDelayedReply(true);
+    waiting_.push_back({connection(), message(), std::move(hits)});
+    if (!retry_.isActive() && triesLeft_ == 0) {
+        triesLeft_ = static_cast<int>(historyWait / retryInterval) + 1;
+        retry_.start(0);
+    }
+    return {};
 }
 
-// The answering intents say their answer as the match's text; the others offer their phrase.
-RemoteMatch ShortcutRunner::remote(const ShortcutHit& hit) {
-    RemoteMatch match{QString::fromStdString(hit.id), QString::fromStdString(hit.phrase.text),
-                      QString::fromUtf8(iconName), hit.exact ? RemoteMatch::exact : RemoteMatch::possible,
-                      hit.relevance, {{QStringLiteral("subtext"), QString::fromUtf8(hit.phrase.shortTitle)}}};
-    switch (hit.phrase.intent) {
-        case IntentKind::staticPersonalBest:
-            match.text = QString::fromStdString(GetStaticPersonalBestIntent::perform(context_).dialog);
-            match.type = RemoteMatch::informational;
+bool ShortcutRunner::read(const std::vector<ShortcutHit>& hits, HistoryAnswers& answers) const {
+    bool complete = true;
+    for (const ShortcutHit& hit : hits) {
+        try {
+            if (hit.phrase.intent == IntentKind::staticPersonalBest && !answers.best)
+                answers.best = GetStaticPersonalBestIntent::perform(context_).dialog;
+            if (hit.phrase.intent == IntentKind::currentStreak && !answers.streak)
+                answers.streak = GetCurrentStreakIntent::perform(context_).dialog;
+        } catch (const DatabaseError&) {
+            // The next answer would fail as this one did.
+            complete = false;
             break;
-        case IntentKind::currentStreak:
-            match.text = QString::fromStdString(GetCurrentStreakIntent::perform(context_).dialog);
-            match.type = RemoteMatch::informational;
-            break;
-        case IntentKind::startToday:
-        case IntentKind::openCategory: break;
+        }
     }
-    return match;
+    return complete;
+}
+
+void ShortcutRunner::answerWaiting() {
+    bool complete = true;
+    for (const Waiting& query : waiting_) {
+        if (!read(query.hits, waitingAnswers_)) {
+            complete = false;  // the others would fail as this one did
+            break;
+        }
+    }
+    if (!complete && --triesLeft_ > 0) {
+        retry_.start(retryInterval);
+        return;
+    }
+    // What the history could not give in time is left out.
+    triesLeft_ = 0;
+    const std::vector<Waiting> answered = std::exchange(waiting_, {});
+    const HistoryAnswers answers = std::exchange(waitingAnswers_, {});
+    for (const Waiting& query : answered) {
+        QDBusConnection bus = query.bus;
+        bus.send(query.call.createReply(QVariant::fromValue(matches(query.hits, answers))));
+    }
+}
+
+// The answering intents say their answer as the match's text (and are left out without it); the
+// others offer their phrase.
+RemoteMatches ShortcutRunner::matches(const std::vector<ShortcutHit>& hits, const HistoryAnswers& answers) const {
+    RemoteMatches found;
+    for (const ShortcutHit& hit : hits) {
+        RemoteMatch match{QString::fromStdString(hit.id), QString::fromStdString(hit.phrase.text),
+                          QString::fromUtf8(iconName), hit.exact ? RemoteMatch::exact : RemoteMatch::possible,
+                          hit.relevance, {{QStringLiteral("subtext"), QString::fromUtf8(hit.phrase.shortTitle)}}};
+        if (readsHistory(hit)) {
+            const auto& answer = hit.phrase.intent == IntentKind::staticPersonalBest ? answers.best : answers.streak;
+            if (!answer) continue;
+            match.text = QString::fromStdString(*answer);
+            match.type = RemoteMatch::informational;
+        }
+        found.append(match);
+    }
+    return found;
 }
 
 void ShortcutRunner::Run(const QString& matchId, const QString&) {

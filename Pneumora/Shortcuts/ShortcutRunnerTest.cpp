@@ -3,10 +3,14 @@
 
 #include "Pneumora/Shortcuts/ShortcutRunner.h"
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusReply>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -14,10 +18,14 @@
 #include <gtest/gtest.h>
 
 #include "Pneumora/Shortcuts/IntentFixture.h"
+#include "VentaroUI/QmlTestSupport.h"
 #include "VentaroPlatform/JsonFileDefaults.h"
 #include "VentaroStorage/ApneaRecord.h"
 #include "VentaroStorage/DatabaseError.h"
+#include "VentaroStorage/ModelConfiguration.h"
+#include "VentaroStorage/ModelContext.h"
 #include "VentaroStorage/ProfileStore.h"
+#include "VentaroStorage/StorageTestSupport.h"
 
 namespace ventaro {
 namespace {
@@ -56,6 +64,12 @@ protected:
         message.setArguments(arguments);
         // The runner answers on this same thread, so the call keeps the event loop turning.
         return clientBus->call(message, QDBus::BlockWithGui);
+    }
+    QDBusPendingCall asyncMatch(const QString& query) {
+        QDBusMessage message = QDBusMessage::createMethodCall(ShortcutRunner::serviceName, ShortcutRunner::objectPath,
+                                                              "org.kde.krunner1", "Match");
+        message.setArguments({query});
+        return clientBus->asyncCall(message);
     }
     RemoteMatches match(const QString& query) {
         const QDBusMessage reply = call("Match", {query});
@@ -121,6 +135,39 @@ TEST_F(ShortcutRunnerTest, AnswersCarryOnWhileAnotherProcessHoldsTheHistorysWrit
     sqlite3_close(writer);
 }
 
+// A save that holds the whole history (a writer in exclusive locking mode, which shuts readers
+// out) makes a search wait no longer than its own quarter second, not the app's wait of seconds:
+// the answers that need the history are left out and the phrases still come.
+TEST_F(ShortcutRunnerTest, UnderAHeldWriteLockASearchAnswersWithinAQuarterSecond) {
+    // A history of its own, which no connection of this fixture holds open.
+    test::TemporaryFolder lockedFolder;
+    const auto store = lockedFolder.path() / "history.store";
+    {
+        ModelContainer saved = test::openStore(store);
+        saved.mainContext().insert(std::make_shared<ApneaRecord>(clock.now(), 95.4, 60));
+        saved.mainContext().save();
+    }
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; DELETE FROM \"ApneaRecord\"",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(writer);
+    IntentContext reading = intents;
+    reading.openHistory = [store] { return IntentHistory::read(store, ShortcutRunner::historyWait); };
+    ShortcutRunner held(reading, record);
+    QElapsedTimer timer;
+    timer.start();
+    const RemoteMatches matches = held.Match("Pneumora");
+    const std::chrono::milliseconds waited(timer.elapsed());
+    EXPECT_GE(waited, ShortcutRunner::historyWait);  // it did meet the lock
+    EXPECT_LT(waited, defaultLockWait);
+    ASSERT_FALSE(matches.isEmpty());
+    for (const RemoteMatch& match : matches) EXPECT_NE(match.type, RemoteMatch::informational) << match.id.toStdString();
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+}
+
 TEST_F(ShortcutRunnerTest, AHistoryThatCannotBeReadLeavesItsAnswersOutAndIsAskedOncePerQuery) {
     int reads = 0;
     IntentContext failing = intents;
@@ -135,6 +182,52 @@ TEST_F(ShortcutRunnerTest, AHistoryThatCannotBeReadLeavesItsAnswersOutAndIsAsked
     EXPECT_EQ(reads, 2);
     ASSERT_FALSE(offers.isEmpty());
     for (const RemoteMatch& offer : offers) EXPECT_TRUE(offer.id == "start-today" || offer.id.startsWith("open-sport:")) << offer.id.toStdString();
+}
+
+// A flood of history queries while another process holds the history: what needs no history is
+// answered at once, and the flood waits for shared reads, not one wait each.
+TEST_F(ShortcutRunnerTest, AQueryThatNeedsNoHistoryIsAnsweredWhileHistoryAnswersWait) {
+    train(clock.now() - 60);
+    bool held = true;
+    int reads = 0;
+    const auto openHistory = intents.openHistory;
+    IntentContext locked = intents;
+    locked.openHistory = [&]() -> std::optional<ModelContainer> {
+        ++reads;
+        if (held) throw DatabaseError("database is locked");
+        return openHistory();
+    };
+    ShortcutRunner waiting(locked, record);
+    serverBus->unregisterObject(ShortcutRunner::objectPath);
+    ASSERT_TRUE(serverBus->registerObject(ShortcutRunner::objectPath, &waiting, QDBusConnection::ExportAllSlots));
+
+    constexpr int flood = 200;
+    std::vector<QDBusPendingCall> streaks;
+    for (int i = 0; i < flood; ++i) streaks.push_back(asyncMatch("pneumora streak"));
+    QDBusPendingCall sport = asyncMatch("Open Rowing in Pneumora");
+    ASSERT_TRUE(fixtures::waitUntil([&] { return sport.isFinished(); }));
+    EXPECT_EQ(qdbus_cast<RemoteMatches>(sport.reply().arguments().front()).size(), 1);
+    EXPECT_EQ(std::count_if(streaks.begin(), streaks.end(), [](const auto& c) { return c.isFinished(); }), 0);
+
+    held = false;
+    ASSERT_TRUE(fixtures::waitUntil(
+        [&] { return std::all_of(streaks.begin(), streaks.end(), [](const auto& c) { return c.isFinished(); }); }));
+    for (const QDBusPendingCall& call : streaks) {
+        const auto matches = qdbus_cast<RemoteMatches>(call.reply().arguments().front());
+        ASSERT_EQ(matches.size(), 1);
+        EXPECT_EQ(matches[0].text, "Your streak is 1 day.");
+    }
+    EXPECT_LT(reads, 2 * ShortcutRunner::historyWait / ShortcutRunner::retryInterval);
+}
+
+TEST_F(ShortcutRunnerTest, AnOversizedQueryMatchesNothingAndTheRunnerKeepsAnswering) {
+    train(clock.now() - 60);
+    EXPECT_THAT(match(QString(ShortcutRunner::maxQueryLength + 1, QLatin1Char('a'))), IsEmpty());
+    const QDBusMessage huge = call("Match", {QString(64 * 1024 * 1024, QLatin1Char('a'))});
+    EXPECT_EQ(huge.type(), QDBusMessage::ReplyMessage) << huge.errorMessage().toStdString();
+    const RemoteMatches streak = match("pneumora streak");
+    ASSERT_EQ(streak.size(), 1);
+    EXPECT_EQ(streak[0].text, "Your streak is 1 day.");
 }
 
 TEST_F(ShortcutRunnerTest, StartTodayPlansFromTheSettingsSavedAtTheRun) {

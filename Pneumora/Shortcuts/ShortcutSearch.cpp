@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include <QString>
 
@@ -22,10 +24,18 @@ std::vector<ShortcutHit> search(std::string_view text) {
     std::vector<ShortcutHit> hits;
     if (static_cast<std::size_t>(query.size()) < minimumLength) return hits;
     std::map<std::string, std::size_t> placeOfID;
-    for (ShortcutPhrase& phrase : VentaroShortcuts::phrases()) {
-        const QString spelled = QString::fromStdString(phrase.text);
+    // The phrases are fixed for the process; a search runs for every key a user types.
+    static const std::vector<std::pair<ShortcutPhrase, QString>> all = [] {
+        std::vector<std::pair<ShortcutPhrase, QString>> spelledPhrases;
+        for (ShortcutPhrase& phrase : VentaroShortcuts::phrases()) {
+            QString spelled = QString::fromStdString(phrase.text);
+            spelledPhrases.emplace_back(std::move(phrase), std::move(spelled));
+        }
+        return spelledPhrases;
+    }();
+    for (const auto& [phrase, spelled] : all) {
         if (!spelled.contains(query, Qt::CaseInsensitive)) continue;
-        ShortcutHit hit{id(phrase), std::move(phrase), spelled.compare(query, Qt::CaseInsensitive) == 0,
+        ShortcutHit hit{id(phrase), phrase, spelled.compare(query, Qt::CaseInsensitive) == 0,
                         static_cast<double>(query.size()) / static_cast<double>(spelled.size())};
         const auto [place, fresh] = placeOfID.try_emplace(hit.id, hits.size());
         if (fresh)

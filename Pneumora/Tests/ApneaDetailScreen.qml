@@ -97,7 +97,8 @@ Page {
                     active: screen.detail.timeline !== null
                     sourceComponent: VitalsTimeline {
                         model: screen.detail.timeline
-                        stripHeight: 80
+                        // Half the timeline's base height, which grows with the text.
+                        stripHeight: 160 * TypeSize.scale / 2
                     }
                 }
                 OxygenLagToggle {

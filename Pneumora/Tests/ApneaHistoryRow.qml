@@ -56,20 +56,25 @@ SwipeDelegate {
                 Label {
                     objectName: "rowDuration"
                     text: row.duration
+                    font.family: DigitFont.family
                 }
             }
             Label {
                 visible: text !== ""
                 Layout.alignment: Qt.AlignRight
+                objectName: "rowContraction"
                 text: row.contraction
                 font.pixelSize: 12
+                font.family: DigitFont.family
                 color: ColorRoles.color("secondary")
             }
             Label {
                 visible: text !== ""
                 Layout.alignment: Qt.AlignRight
+                objectName: "rowLow"
                 text: row.low
                 font.pixelSize: 12
+                font.family: DigitFont.family
                 color: ColorRoles.color("secondary")
             }
         }

@@ -21,8 +21,10 @@ ColumnLayout {
         color: ColorRoles.color("secondary")
     }
     Item {
+        objectName: "freedivingPlotArea"
         Layout.fillWidth: true
-        Layout.preferredHeight: 140
+        // Grows with the text, as its labels do.
+        Layout.preferredHeight: 140 * TypeSize.scale
         Item {
             id: plot
             anchors.left: parent.left

@@ -56,6 +56,7 @@ Page {
                         objectName: "personalBest"
                         text: freediving.bestText
                         font.pixelSize: 44
+                        font.family: DigitFont.family
                         font.weight: Font.DemiBold
                     }
                     Label {
@@ -155,6 +156,7 @@ Page {
                             text: table.modelData.summary
                             wrapMode: Text.Wrap
                             font.pixelSize: 15
+                            font.family: DigitFont.family
                             color: ColorRoles.color("accent")
                         }
                         Label {

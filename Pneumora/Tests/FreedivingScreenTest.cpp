@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlProperty>
-#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroStorage/ApneaRecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
+#include "VentaroUI/TypeSize.h"
 
 namespace ventaro {
 namespace {
@@ -112,11 +113,7 @@ TEST_F(FreedivingScreenTest, AReturnFromAnotherTabBringsBackTheProfilesLevel) {
     const std::string intermediateHolds = text(find("tableSummary")).toStdString();
     for (const AppTab away : {AppTab::history, AppTab::today}) {
         SCOPED_TRACE(static_cast<int>(away));
-        // A press as the user's, so the picker changes its index itself.
-        const QPointF centre = expert->mapToScene(QPointF(expert->width() / 2, expert->height() / 2));
-        ASSERT_LT(centre.y(), window->height());
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        settle();
+        press(expert);
         ASSERT_EQ(picker->property("currentIndex").toInt(), 2);
         ASSERT_NE(text(find("tableSummary")).toStdString(), intermediateHolds);
         app->router().setTab(away);
@@ -152,6 +149,38 @@ TEST_F(FreedivingScreenTest, TenTestsShowTheBestTheChartAndTheHistory) {
     EXPECT_TRUE(app->router().training()->exercise.originNote.has_value());
     settle();
     EXPECT_TRUE(findItem(root, QStringLiteral("trainingLayer"))->property("active").toBool());
+}
+
+// The app at a large text size from its start, as a user who set it has it.
+class FreedivingLargeTextTest : public FreedivingScreenTest {
+protected:
+    static constexpr int largePixelSize = 22;
+    static constexpr double scale = double(largePixelSize) / TypeSize::standardPixelSize;
+
+    void SetUp() override {
+        QFont large = standardFont;
+        large.setPixelSize(largePixelSize);
+        QGuiApplication::setFont(large);
+        FreedivingScreenTest::SetUp();
+    }
+    void TearDown() override {
+        FreedivingScreenTest::TearDown();
+        QGuiApplication::setFont(standardFont);
+    }
+
+    const QFont standardFont = QGuiApplication::font();
+};
+
+// The hub's chart and the detail's vitals strips grow with the user's text, in proportion.
+TEST_F(FreedivingLargeTextTest, TheChartAndTheVitalsStripsGrowWithTheText) {
+    addTests(10);
+    openFreediving();
+    QQuickItem* plot = find("freedivingPlotArea");
+    ASSERT_TRUE(visible(plot));
+    EXPECT_NEAR(plot->height(), 140 * scale, 0.5);
+    click(find("historyRow_0"));  // the newest, with a pulse trace
+    ASSERT_TRUE(waitUntil([&] { return visible(find("laneChart")); }));
+    EXPECT_NEAR(find("laneChart")->height(), 160 * scale / 2, 0.5);
 }
 
 TEST_F(FreedivingScreenTest, ARowOpensItsDetailWhichDeletesAfterTheConfirmation) {

@@ -9,8 +9,12 @@ Item {
     id: area
 
     required property TrainingPlayerModel player
+    // The least height at which the display stays readable, its parts apart: the screen scrolls
+    // rather than give it less.
+    readonly property real leastHeight: loader.item && loader.item.leastHeight !== undefined ? loader.item.leastHeight : 0
 
     Loader {
+        id: loader
         anchors.fill: parent
         sourceComponent: {
             switch (area.player.display) {
@@ -34,22 +38,26 @@ Item {
     Component {
         id: circle
         ColumnLayout {
+            readonly property real leastHeight: area.player.leastCircleHeight(circleChart.leastHeight)
+            readonly property real chartHeight: area.player.circleChartHeight(area.height, circleChart.leastHeight)
             spacing: 8
             BreathingCircle {
                 Layout.alignment: Qt.AlignHCenter
                 circleScale: area.player.circleScale
-                size: area.player.circleSize(area.width, area.height)
+                size: area.player.circleSize(area.width, area.height, parent.chartHeight)
             }
             PressureChart {
+                id: circleChart
                 Layout.fillWidth: true
                 chart: area.player.chart
-                Layout.preferredHeight: area.player.circleChartHeight(area.height)
+                Layout.preferredHeight: parent.chartHeight
             }
         }
     }
     Component {
         id: spirometer
         RowLayout {
+            readonly property real leastHeight: spirometerChart.leastHeight
             spacing: 16
             PressureGauge {
                 Layout.alignment: Qt.AlignBottom
@@ -57,6 +65,7 @@ Item {
                 gauge: area.player.gauge
             }
             PressureChart {
+                id: spirometerChart
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 chart: area.player.chart
@@ -70,8 +79,9 @@ Item {
             lineHeight: area.height
             barHeight: area.height
             barWidth: area.player.barWidth(area.width)
-            // Room for the repetition text below the ring.
-            repetitionSize: area.player.repetitionSize(area.width, area.height, 70)
+            // Room for the repetition texts below the ring.
+            repetitionSize: area.player.repetitionSize(area.width, area.height, repetitionTextHeight)
+            leastRepetitionSize: area.player.leastRepetitionSize
         }
     }
 }

@@ -16,12 +16,16 @@ std::optional<double> targetCmH2O(std::optional<double> hectopascal) {
     return Units::cmH2O(*hectopascal);
 }
 
-double circleSize(double width, double height) {
-    return std::max(80.0, std::min(0.62 * height, width));
+double circleChartHeight(double height, double chartLeastHeight) {
+    return std::max(chartLeastHeight, 0.3 * height);
 }
 
-double circleChartHeight(double height) {
-    return std::max(60.0, 0.3 * height);
+double circleSize(double width, double height, double chartHeight) {
+    return std::max(leastCircleSize, std::min({0.62 * height, width, height - circleSpacing - chartHeight}));
+}
+
+double leastCircleHeight(double chartLeastHeight) {
+    return leastCircleSize + circleSpacing + chartLeastHeight;
 }
 
 Gauge gauge(const LiveTrace& trace, std::optional<double> targetCmH2O) {
@@ -39,7 +43,7 @@ double barWidth(double width) {
 }
 
 double repetitionSize(double width, double height, double textHeight) {
-    return std::max(120.0, std::min(height - textHeight, width));
+    return std::max(leastRepetitionSize, std::min(height - textHeight, width));
 }
 
 }  // namespace ventaro::TrainingPlayerDisplay

@@ -15,9 +15,13 @@ bool sideways(double width, double height);
 // The phase's pressure target (hPa) in the trace's unit.
 std::optional<double> targetCmH2O(std::optional<double> hectopascal);
 
-// The breathing circle over a small chart.
-double circleSize(double width, double height);
-double circleChartHeight(double height);
+// The breathing circle over a small chart: the chart never lower than where its labels stand
+// apart (chartLeastHeight), the circle taking what the chart leaves.
+inline constexpr double leastCircleSize = 80;
+inline constexpr double circleSpacing = 8;
+double circleChartHeight(double height, double chartLeastHeight);
+double circleSize(double width, double height, double chartHeight);
+double leastCircleHeight(double chartLeastHeight);
 
 // The vertical gauge beside the chart: magnitudes of the last pressure and of the target.
 struct Gauge {
@@ -30,6 +34,7 @@ Gauge gauge(const LiveTrace& trace, std::optional<double> targetCmH2O);
 
 // The newer displays: the pressure bar's width and the side of the repetition ring, leaving
 // textHeight free below the ring.
+inline constexpr double leastRepetitionSize = 120;
 double barWidth(double width);
 double repetitionSize(double width, double height, double textHeight);
 

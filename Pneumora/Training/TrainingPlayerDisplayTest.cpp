@@ -16,11 +16,25 @@ TEST(TrainingPlayerDisplay, SidewaysOnlyWhenWiderThanHigh) {
 }
 
 TEST(TrainingPlayerDisplay, CircleAndItsChart) {
-    EXPECT_DOUBLE_EQ(circleSize(300, 400), 248);
-    EXPECT_DOUBLE_EQ(circleChartHeight(400), 120);
-    EXPECT_DOUBLE_EQ(circleSize(500, 100), 80);
-    EXPECT_DOUBLE_EQ(circleChartHeight(100), 60);
-    EXPECT_DOUBLE_EQ(circleSize(200, 800), 200);
+    EXPECT_DOUBLE_EQ(circleChartHeight(400, 60), 120);
+    EXPECT_DOUBLE_EQ(circleSize(300, 400, 120), 248);
+    EXPECT_DOUBLE_EQ(circleChartHeight(100, 60), 60);
+    EXPECT_DOUBLE_EQ(circleSize(500, 100, 60), 80);
+    EXPECT_DOUBLE_EQ(circleSize(200, 800, 240), 200);
+}
+
+// The chart keeps the height its labels need; the circle gives way to it rather than overlap it,
+// down to its own least size, which with the chart's makes the display's least height.
+TEST(TrainingPlayerDisplay, TheCirclesChartKeepsItsLeastHeight) {
+    const double chartLeast = 130;
+    for (const double height : {218.0, 300.0, 400.0, 700.0}) {
+        const double chart = circleChartHeight(height, chartLeast);
+        const double circle = circleSize(1000, height, chart);
+        EXPECT_GE(chart, chartLeast) << height;
+        EXPECT_LE(circle + circleSpacing + chart, height + 1e-9) << height;
+    }
+    EXPECT_DOUBLE_EQ(leastCircleHeight(chartLeast), 218);
+    EXPECT_DOUBLE_EQ(circleSize(1000, 218, circleChartHeight(218, chartLeast)), 80);
 }
 
 TEST(TrainingPlayerDisplay, GaugeTakesMagnitudes) {

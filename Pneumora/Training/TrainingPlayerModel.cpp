@@ -104,11 +104,17 @@ void TrainingPlayerModel::endSession() {
 void TrainingPlayerModel::close() { flow_.close(); }
 
 bool TrainingPlayerModel::sideways(double width, double height) { return TrainingPlayerDisplay::sideways(width, height); }
-double TrainingPlayerModel::circleSize(double width, double height) {
-    return TrainingPlayerDisplay::circleSize(width, height);
+double TrainingPlayerModel::circleChartHeight(double height, double chartLeastHeight) {
+    return TrainingPlayerDisplay::circleChartHeight(height, chartLeastHeight);
 }
-double TrainingPlayerModel::circleChartHeight(double height) { return TrainingPlayerDisplay::circleChartHeight(height); }
+double TrainingPlayerModel::circleSize(double width, double height, double chartHeight) {
+    return TrainingPlayerDisplay::circleSize(width, height, chartHeight);
+}
+double TrainingPlayerModel::leastCircleHeight(double chartLeastHeight) {
+    return TrainingPlayerDisplay::leastCircleHeight(chartLeastHeight);
+}
 double TrainingPlayerModel::barWidth(double width) { return TrainingPlayerDisplay::barWidth(width); }
+double TrainingPlayerModel::leastRepetitionSize() { return TrainingPlayerDisplay::leastRepetitionSize; }
 double TrainingPlayerModel::repetitionSize(double width, double height, double textHeight) {
     return TrainingPlayerDisplay::repetitionSize(width, height, textHeight);
 }

@@ -65,6 +65,7 @@ class TrainingPlayerModel : public QObject {
     Q_PROPERTY(bool confirmsRestart READ confirmsRestart NOTIFY confirmsRestartChanged)
     Q_PROPERTY(ventaro::ProfileStore* profile READ profile CONSTANT)
     Q_PROPERTY(ventaro::TrainingController* controller READ controller NOTIFY controllerChanged)
+    Q_PROPERTY(double leastRepetitionSize READ leastRepetitionSize CONSTANT)
 
 public:
     TrainingPlayerModel(TrainingFlow& flow, TrainingServices& services, QObject* parent = nullptr);
@@ -87,10 +88,12 @@ public:
 
     // Sizes of the live display for the area it gets.
     Q_INVOKABLE static bool sideways(double width, double height);
-    Q_INVOKABLE static double circleSize(double width, double height);
-    Q_INVOKABLE static double circleChartHeight(double height);
+    Q_INVOKABLE static double circleChartHeight(double height, double chartLeastHeight);
+    Q_INVOKABLE static double circleSize(double width, double height, double chartHeight);
+    Q_INVOKABLE static double leastCircleHeight(double chartLeastHeight);
     Q_INVOKABLE static double barWidth(double width);
     Q_INVOKABLE static double repetitionSize(double width, double height, double textHeight);
+    static double leastRepetitionSize();
 
     // A cue of the session's driver: its haptic (while haptics are on) and the Live Activity.
     void handle(const SessionCueEvent& event);

@@ -65,108 +65,135 @@ Item {
         }
     }
 
+    // Both layouts scroll rather than give the live display less than its least height.
     Component {
         id: upright
-        ColumnLayout {
+        Flickable {
+            id: uprightScroll
             objectName: "uprightView"
-            spacing: 12
-            PauseBanner {
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                Layout.topMargin: 16
-                Layout.fillWidth: true
-                visible: screen.player.isPaused
-                banner: screen.player.pauseBanner
-            }
-            PlayerStatusBar {
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                Layout.topMargin: screen.player.isPaused ? 0 : 16
-                Layout.fillWidth: true
-                player: screen.player
-            }
-            ProgressBar {
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                Layout.fillWidth: true
-                value: screen.player.progress
-                Accessible.name: "Session progress"
-            }
-            PlayerInstruction {
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                Layout.fillWidth: true
-                player: screen.player
-                size: 30
-            }
-            PlayerDisplay {
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                player: screen.player
-            }
-            PlayerControls {
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                Layout.bottomMargin: 16
-                Layout.fillWidth: true
-                player: screen.player
+            contentHeight: uprightColumn.height
+            clip: true
+            interactive: contentHeight > height
+            ScrollBar.vertical: ScrollBar { visible: uprightScroll.interactive }
+            ColumnLayout {
+                id: uprightColumn
+                width: uprightScroll.width
+                height: Math.max(implicitHeight, uprightScroll.height)
+                spacing: 12
+                PauseBanner {
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.topMargin: 16
+                    Layout.fillWidth: true
+                    visible: screen.player.isPaused
+                    banner: screen.player.pauseBanner
+                }
+                PlayerStatusBar {
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.topMargin: screen.player.isPaused ? 0 : 16
+                    Layout.fillWidth: true
+                    player: screen.player
+                }
+                ProgressBar {
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.fillWidth: true
+                    value: screen.player.progress
+                    Accessible.name: "Session progress"
+                }
+                PlayerInstruction {
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.fillWidth: true
+                    player: screen.player
+                    size: 30
+                }
+                PlayerDisplay {
+                    objectName: "playerDisplay"
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.minimumHeight: leastHeight
+                    Layout.preferredHeight: leastHeight
+                    clip: true
+                    player: screen.player
+                }
+                PlayerControls {
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.bottomMargin: 16
+                    Layout.fillWidth: true
+                    player: screen.player
+                }
             }
         }
     }
 
     Component {
         id: sideways
-        RowLayout {
+        Flickable {
+            id: sidewaysScroll
             objectName: "sidewaysView"
-            spacing: 16
-            ColumnLayout {
-                Layout.leftMargin: 16
-                Layout.topMargin: 8
-                Layout.bottomMargin: 8
-                Layout.fillHeight: true
-                Layout.maximumWidth: 320
-                Layout.preferredWidth: 320
-                spacing: 10
-                Flickable {
+            contentHeight: sidewaysRow.height
+            clip: true
+            interactive: contentHeight > height
+            ScrollBar.vertical: ScrollBar { visible: sidewaysScroll.interactive }
+            RowLayout {
+                id: sidewaysRow
+                width: sidewaysScroll.width
+                height: Math.max(implicitHeight, sidewaysScroll.height)
+                spacing: 16
+                ColumnLayout {
+                    Layout.leftMargin: 16
+                    Layout.topMargin: 8
+                    Layout.bottomMargin: 8
+                    Layout.fillHeight: true
+                    Layout.maximumWidth: 320
+                    Layout.preferredWidth: 320
+                    spacing: 10
+                    Flickable {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        contentHeight: info.implicitHeight
+                        clip: true
+                        interactive: contentHeight > height
+                        ScrollBar.vertical: ScrollBar { visible: parent.interactive }
+                        ColumnLayout {
+                            id: info
+                            width: parent.width
+                            height: Math.max(implicitHeight, parent.height)
+                            spacing: 10
+                            PauseBanner {
+                                Layout.fillWidth: true
+                                visible: screen.player.isPaused
+                                banner: screen.player.pauseBanner
+                            }
+                            PlayerStatusBar { Layout.fillWidth: true; player: screen.player }
+                            ProgressBar {
+                                Layout.fillWidth: true
+                                value: screen.player.progress
+                                Accessible.name: "Session progress"
+                            }
+                            Item { Layout.fillHeight: true }
+                            PlayerInstruction { Layout.fillWidth: true; player: screen.player; size: 26 }
+                            Item { Layout.fillHeight: true }
+                        }
+                    }
+                    PlayerControls { Layout.fillWidth: true; player: screen.player }
+                }
+                PlayerDisplay {
+                    objectName: "playerDisplay"
+                    Layout.rightMargin: 16
+                    Layout.topMargin: 8
+                    Layout.bottomMargin: 8
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    contentHeight: info.implicitHeight
-                    clip: true
-                    interactive: contentHeight > height
-                    ScrollBar.vertical: ScrollBar { visible: parent.interactive }
-                    ColumnLayout {
-                        id: info
-                        width: parent.width
-                        height: Math.max(implicitHeight, parent.height)
-                        spacing: 10
-                        PauseBanner {
-                            Layout.fillWidth: true
-                            visible: screen.player.isPaused
-                            banner: screen.player.pauseBanner
-                        }
-                        PlayerStatusBar { Layout.fillWidth: true; player: screen.player }
-                        ProgressBar {
-                            Layout.fillWidth: true
-                            value: screen.player.progress
-                            Accessible.name: "Session progress"
-                        }
-                        Item { Layout.fillHeight: true }
-                        PlayerInstruction { Layout.fillWidth: true; player: screen.player; size: 26 }
-                        Item { Layout.fillHeight: true }
-                    }
+                    Layout.minimumHeight: leastHeight
+                    Layout.preferredHeight: leastHeight
+                    player: screen.player
                 }
-                PlayerControls { Layout.fillWidth: true; player: screen.player }
-            }
-            PlayerDisplay {
-                Layout.rightMargin: 16
-                Layout.topMargin: 8
-                Layout.bottomMargin: 8
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                player: screen.player
             }
         }
     }

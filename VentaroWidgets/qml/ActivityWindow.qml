@@ -15,21 +15,26 @@ Window {
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
     color: "transparent"
     width: 376
-    height: column.implicitHeight + 16
+    height: content.implicitHeight + 16
     visible: activity.active
 
-    ColumnLayout {
-        id: column
+    // Made each time the window shows: rows laid out while a window is hidden keep the places they
+    // had when it shows, so texts that arrived meanwhile would stand over each other.
+    Loader {
+        id: content
         anchors.fill: parent
         anchors.margins: 8
-        spacing: 8
-
-        LockScreenSessionView { activity: window.activity; Layout.fillWidth: true }
-        IslandExpanded { activity: window.activity; Layout.fillWidth: true }
-        RowLayout {
+        active: window.visible
+        sourceComponent: ColumnLayout {
             spacing: 8
-            IslandCompact { activity: window.activity }
-            IslandMinimal { activity: window.activity }
+
+            LockScreenSessionView { activity: window.activity; Layout.fillWidth: true }
+            IslandExpanded { activity: window.activity; Layout.fillWidth: true }
+            RowLayout {
+                spacing: 8
+                IslandCompact { activity: window.activity }
+                IslandMinimal { activity: window.activity }
+            }
         }
     }
 

@@ -69,7 +69,8 @@ Rectangle {
             }
             Text {
                 objectName: "countdown"
-                visible: text.length > 0
+                // Shown even when empty (no width then): a layout in a window that is not shown yet
+                // leaves an item that becomes visible where it was, over its neighbours.
                 text: island.activity.countdown
                 color: "white"
                 font.pixelSize: 40

@@ -37,7 +37,8 @@ Rectangle {
             }
             Text {
                 objectName: "round"
-                visible: text.length > 0
+                // Shown even when empty (no width then): a layout in a window that is not shown yet
+                // leaves an item that becomes visible where it was, over its neighbours.
                 text: view.activity.round
                 color: "white"
                 font.pixelSize: WidgetStyle.subheadline
@@ -65,7 +66,8 @@ Rectangle {
             }
             Text {
                 objectName: "countdown"
-                visible: text.length > 0
+                // Shown even when empty (no width then): a layout in a window that is not shown yet
+                // leaves an item that becomes visible where it was, over its neighbours.
                 text: view.activity.countdown
                 color: "white"
                 font.pixelSize: 48

@@ -10,9 +10,11 @@ ColumnLayout {
 
     spacing: 1
 
-    StreakLabel { objectName: "streak"; icon: layout.widget.flameIcon; text: layout.widget.streakText; color: WidgetStyle.primary }
+    StreakLabel { objectName: "streak"; availableWidth: layout.width; icon: layout.widget.flameIcon; text: layout.widget.streakText; color: WidgetStyle.primary }
     Text {
         objectName: "name"
+        // The session's name shows in full in the app.
+        readonly property bool excerpt: true
         Layout.fillWidth: true
         text: layout.widget.rectangularTitle
         font.pixelSize: WidgetStyle.body

@@ -23,6 +23,8 @@ RowLayout {
         spacing: 0
         Layout.fillWidth: true
         Text {
+            // The session's name shows in full in the app.
+            readonly property bool excerpt: true
             Layout.fillWidth: true
             text: row.session.name
             font.pixelSize: WidgetStyle.subheadline

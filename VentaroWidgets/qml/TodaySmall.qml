@@ -31,6 +31,8 @@ ColumnLayout {
     }
     Text {
         objectName: "name"
+        // The session's name shows in full in the app.
+        readonly property bool excerpt: true
         visible: layout.widget.hasNext
         Layout.fillWidth: true
         text: layout.widget.nextName

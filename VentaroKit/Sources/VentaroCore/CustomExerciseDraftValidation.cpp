@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "VentaroCore/CustomExerciseDraft.h"
+#include "VentaroCore/CustomExercises.h"
 #include "VentaroCore/UnicodeText.h"
 
 namespace ventaro {
@@ -13,7 +14,6 @@ namespace {
 
 using Draft = CustomExerciseDraft;
 
-constexpr std::size_t maximumNameLength = 60;
 constexpr double maximumRoundsSeconds = 3600;
 
 template <class T, class Pred>
@@ -52,7 +52,7 @@ void checkPhase(const Draft::Segment& phase, const std::string& prefix, std::vec
 std::vector<std::string> Draft::validate() const {
     std::vector<std::string> issues;
     if (unicodeText::trimmed(name).empty()) issues.emplace_back("Give the exercise a name.");
-    if (unicodeText::graphemeCount(name) > maximumNameLength)
+    if (unicodeText::graphemeCount(name) > CustomExercises::nameLimit)
         issues.emplace_back("Keep the name to 60 characters or fewer.");
     for (TrainingLevel level : allCases<TrainingLevel>()) {
         const DialSetting& dial = dials[level];

@@ -32,8 +32,9 @@ bool isCustom(std::int64_t id) {
 
 std::optional<std::int64_t> nextID(std::span<const std::int64_t> ids) {
     std::int64_t largest = firstID - 1;
-    for (std::int64_t id : ids) largest = std::max(largest, id);
-    if (largest == std::numeric_limits<std::int64_t>::max()) return std::nullopt;
+    for (std::int64_t id : ids)
+        if (id <= lastID) largest = std::max(largest, id);
+    if (largest == lastID) return std::nullopt;
     return largest + 1;
 }
 

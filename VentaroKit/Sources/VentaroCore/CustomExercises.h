@@ -4,6 +4,7 @@
 // JSON, the builder's option lists and its session-length text.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,6 +18,14 @@ namespace ventaro::CustomExercises {
 
 // Built-in exercises all have smaller ids.
 inline constexpr std::int64_t firstID = 9'000'000;
+// The largest id this device gives: the largest integer that a reader holding JSON numbers as
+// doubles still reads exactly. Larger ids come only from files, which the import renumbers.
+inline constexpr std::int64_t lastID = 9'007'199'254'740'991;
+// The largest id an imported exercise keeps: the upper half of the range stays for this device's
+// builder, so that no file can use it up.
+inline constexpr std::int64_t lastImportedID = lastID / 2;
+// The longest name the builder takes, in user-perceived characters; imported names are cut to it.
+inline constexpr std::size_t nameLimit = 60;
 
 inline constexpr std::array displays = {
     Exercise::Display::graph,         Exercise::Display::circle, Exercise::Display::spirometer,
@@ -35,8 +44,8 @@ inline constexpr std::array directions = {
 
 bool isCustom(std::int64_t id);
 
-// One above the largest user-built id given, at least firstID; absent when that largest id is
-// already the largest 64-bit integer.
+// One above the largest of these ids from firstID to lastID, at least firstID; absent when that
+// largest id is lastID. Ids beyond lastID take no part, so that no file can use up the range.
 std::optional<std::int64_t> nextID(std::span<const std::int64_t> ids);
 
 std::string key(std::int64_t id);  // "custom_9000000"

@@ -32,8 +32,11 @@ TEST(CustomExercises, IdsStartAtNineMillion) {
         {{9000000, 9000042, 9000007}, 9000043},
         {{8999999}, 9000000},
         {{-5}, 9000000},
-        {{int64Max - 1}, int64Max},
-        {{9000000, int64Max}, std::nullopt},  // no id is left; never wraps to a negative one
+        {{CustomExercises::lastID - 1}, CustomExercises::lastID},
+        {{9000000, CustomExercises::lastID}, std::nullopt},  // no id is left; never wraps to a negative one
+        // An id beyond the range (from a hand-made file) never uses it up.
+        {{9000000, int64Max}, 9000001},
+        {{CustomExercises::lastID + 1}, 9000000},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CustomExercises::nextID(c.ids), c.next) << ::testing::PrintToString(c.ids);

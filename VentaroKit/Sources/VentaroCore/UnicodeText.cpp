@@ -8,6 +8,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utext.h>
 
 namespace ventaro::unicodeText {
 
@@ -132,12 +133,35 @@ std::vector<int32_t> graphemeEnds(const icu::UnicodeString& unicode) {
 std::size_t graphemeCount(std::string_view text) { return graphemeEnds(fromUtf8(text)).size(); }
 
 std::string graphemePrefix(std::string_view text, std::size_t count) {
-    const icu::UnicodeString unicode = fromUtf8(text);
-    const std::vector<int32_t> ends = graphemeEnds(unicode);
-    if (count >= ends.size()) return std::string(text);
-    std::string out;
-    unicode.tempSubString(0, count == 0 ? 0 : ends[count - 1]).toUTF8String(out);
-    return out;
+    return graphemePrefix(text, count, text.size());
+}
+
+std::string graphemePrefix(std::string_view text, std::size_t count, std::size_t maxBytes) {
+    // Every character takes at least a byte: a text no longer in bytes is whole.
+    if (text.size() <= count && text.size() <= maxBytes) return std::string(text);
+    // Reads the UTF-8 in place and only as far as the prefix goes: a text may be megabytes long.
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UText, decltype(&utext_close)> utf8(
+        utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status), &utext_close);
+    const std::unique_ptr<icu::BreakIterator> clusters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_SUCCESS(status) && clusters) clusters->setText(utf8.get(), status);
+    const bool byClusters = U_SUCCESS(status) && clusters;
+    std::size_t end = 0;
+    for (std::size_t taken = 0; taken < count && end < text.size(); ++taken) {
+        std::size_t next = end;
+        if (byClusters) {
+            next = static_cast<std::size_t>(clusters->next());
+        } else {
+            // Without break data every code point counts as a character of its own.
+            do ++next;
+            while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80);
+        }
+        // A character that would pass the byte limit is left out whole.
+        if (next > maxBytes) break;
+        end = next;
+    }
+    return std::string(text.substr(0, end));
 }
 
 }  // namespace ventaro::unicodeText

@@ -37,5 +37,8 @@ std::size_t graphemeCount(std::string_view text);
 
 // The first `count` user-perceived characters, never cutting one apart.
 std::string graphemePrefix(std::string_view text, std::size_t count);
+// The same within `maxBytes` of UTF-8 as well: one character may hold any number of combining
+// marks, so a count alone does not bound the size.
+std::string graphemePrefix(std::string_view text, std::size_t count, std::size_t maxBytes);
 
 }  // namespace ventaro::unicodeText

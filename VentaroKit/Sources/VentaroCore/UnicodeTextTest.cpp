@@ -96,6 +96,22 @@ TEST(UnicodeText, APrefixKeepsWholeCharacters) {
     EXPECT_EQ(unicodeText::graphemePrefix("abc", 0), "");
     EXPECT_EQ(unicodeText::graphemePrefix("abc", 3), "abc");
     EXPECT_EQ(unicodeText::graphemePrefix("abc", 10), "abc");
+    EXPECT_EQ(unicodeText::graphemePrefix("", 3), "");
+    EXPECT_EQ(unicodeText::graphemePrefix(std::string(1'000'000, 'x') + accented, 60), std::string(60, 'x'));
+    EXPECT_EQ(unicodeText::graphemePrefix("a" + accented, 2), "a" + accented);
+}
+
+// One character can carry any number of combining marks: the size bounds the prefix too.
+TEST(UnicodeText, ABoundedPrefixKeepsWholeCharactersWithinItsBytes) {
+    const std::string accented = "e\xCC\x81";  // 3 bytes
+    std::string heavy = "e";
+    for (int i = 0; i < 1000; ++i) heavy += "\xCC\x81";
+    EXPECT_EQ(unicodeText::graphemePrefix("ab" + heavy + "cd", 100, 400), "ab");
+    EXPECT_EQ(unicodeText::graphemePrefix(heavy, 100, 400), "");
+    EXPECT_EQ(unicodeText::graphemePrefix(accented + accented + "x", 100, 6), accented + accented);
+    EXPECT_EQ(unicodeText::graphemePrefix(accented + accented + "x", 100, 5), accented);
+    EXPECT_EQ(unicodeText::graphemePrefix(accented + accented + "x", 1, 400), accented);
+    EXPECT_EQ(unicodeText::graphemePrefix("abc", 10, 400), "abc");
 }
 
 }  // namespace

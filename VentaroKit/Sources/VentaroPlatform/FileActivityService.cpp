@@ -5,12 +5,12 @@
 #include <system_error>
 
 #include <fmt/format.h>
-#include <QFile>
 #include <QUuid>
 
 #include "VentaroPlatform/AtomicFile.h"
 #include "VentaroPlatform/FilePaths.h"
 #include "VentaroPlatform/PrivateFolder.h"
+#include "VentaroPlatform/SharedFileRead.h"
 
 namespace ventaro {
 namespace {
@@ -27,15 +27,13 @@ bool isIdentifier(std::string_view id) {
 
 // Far more than any activity the app writes; a larger file is not an activity, and reading it
 // whole would let whoever wrote it hold the reader's memory.
-constexpr qint64 largestActivity = 64 * 1024;
+constexpr std::size_t largestActivity = 64 * 1024;
 
 std::optional<Json> readActivity(const std::filesystem::path& file) {
-    QFile source(qtPath(file));
-    if (!source.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray text = source.read(largestActivity + 1);
-    if (text.size() > largestActivity) return std::nullopt;
+    const SharedFileRead read = readSharedFile(file, largestActivity);
+    if (read.outcome != SharedFileRead::Outcome::read) return std::nullopt;
     return json::decodeOrAbsent([&] {
-        Json activity = json::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        Json activity = json::parse(read.bytes);
         json::requireObject(activity, "activity");
         return activity;
     });

@@ -25,6 +25,8 @@ public:
                                                std::uint16_t port, RegistrationHandlers handlers) override;
     std::unique_ptr<Operation> browse(const std::string& type, BrowseHandlers handlers) override;
     std::unique_ptr<Operation> resolve(const Endpoint& endpoint, ResolveHandler handler) override;
+    // Its services are reached on loopback only, so nothing outside this machine can connect.
+    std::string listenHost() const override { return host; }
 
     // Every running browser reports that it cannot look, or that it is back.
     void failBrowsers(const std::string& error);

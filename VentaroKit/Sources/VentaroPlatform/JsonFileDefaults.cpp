@@ -6,12 +6,12 @@
 #include <fmt/format.h>
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "VentaroCore/Json.h"
 #include "VentaroPlatform/AtomicFile.h"
 #include "VentaroPlatform/FilePaths.h"
+#include "VentaroPlatform/SharedFileRead.h"
 
 namespace ventaro {
 namespace {
@@ -79,13 +79,18 @@ DefaultsValues decode(const Json& file) {
 }  // namespace
 
 JsonFileDefaults::JsonFileDefaults(std::filesystem::path file) : file_(std::move(file)) {
-    QFile source(qtPath(file_));
-    if (!source.exists()) return;
-    if (!source.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            fmt::format("Could not read the settings file: {}", source.errorString().toStdString()));
-    const QByteArray text = source.readAll();
-    values_ = decode(json::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))));
+    const SharedFileRead read = readSharedFile(file_, largestFile);
+    switch (read.outcome) {
+        case SharedFileRead::Outcome::missing:
+            return;
+        case SharedFileRead::Outcome::tooLarge:
+            throw DecodingError("The settings file is larger than any settings file of this app.");
+        case SharedFileRead::Outcome::failed:
+            throw std::runtime_error(fmt::format("Could not read the settings file: {}", read.error));
+        case SharedFileRead::Outcome::read:
+            break;
+    }
+    values_ = decode(json::parse(read.bytes));
 }
 
 std::optional<DefaultsValue> JsonFileDefaults::value(std::string_view key) const {

@@ -4,6 +4,7 @@
 // a value set is a value kept. Each entry records its kind, so a number stays a number, a text a
 // text and data data across restarts.
 
+#include <cstddef>
 #include <filesystem>
 
 #include "VentaroPlatform/Defaults.h"
@@ -12,9 +13,13 @@ namespace ventaro {
 
 class JsonFileDefaults final : public Defaults {
 public:
-    // Reads the suite; a missing file is an empty suite, created at the first change. A file that
-    // cannot be read throws std::runtime_error, a damaged one DecodingError; either way the file
-    // is left as it is.
+    // Settings are a few kilobytes; a larger file is damaged, not settings.
+    static constexpr std::size_t largestFile = 1024 * 1024;
+
+    // Reads the suite; a missing file is an empty suite, created at the first change, and so is
+    // anything there that is not a regular file (another program may put a FIFO or a link to a
+    // device in a shared folder). A file that cannot be read throws std::runtime_error, a damaged
+    // or oversized one DecodingError; either way the file is left as it is.
     explicit JsonFileDefaults(std::filesystem::path file);
 
     std::optional<DefaultsValue> value(std::string_view key) const override;

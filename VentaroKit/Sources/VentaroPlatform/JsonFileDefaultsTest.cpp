@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -106,6 +108,25 @@ TEST_F(JsonFileDefaultsTest, ADamagedFileIsRefusedAndLeftAsItIs) {
         EXPECT_THROW(JsonFileDefaults{file}, DecodingError);
         EXPECT_EQ(readFile(), QByteArray(text));
     }
+}
+
+// Another program can put anything under the name in the shared folder: what is not a regular
+// file reads as no settings, at once, and a file larger than any settings is damaged.
+TEST_F(JsonFileDefaultsTest, WhatIsNotASettingsFileIsNeverReadWhole) {
+    ASSERT_TRUE(QDir().mkpath(qtPath(file.parent_path())));
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(JsonFileDefaults(file).value("anything"), std::nullopt);
+
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("/dev/zero", file);
+    EXPECT_EQ(JsonFileDefaults(file).value("anything"), std::nullopt);
+
+    std::filesystem::remove(file);
+    const QByteArray huge = "{\"k\": {\"type\": \"text\", \"value\": \"" +
+                            QByteArray(JsonFileDefaults::largestFile, 'a') + "\"}}";
+    writeFile(huge);
+    EXPECT_THROW(JsonFileDefaults{file}, DecodingError);
+    EXPECT_EQ(readFile(), huge);
 }
 
 TEST_F(JsonFileDefaultsTest, AFailedWriteThrowsAndKeepsTheEarlierValue) {

@@ -58,6 +58,10 @@ public:
 
     virtual ~ServiceDiscovery() = default;
 
+    // The address a service it announces should accept connections on, when it must keep to one
+    // (a network inside this machine); empty for every address.
+    virtual std::string listenHost() const { return {}; }
+
     [[nodiscard]] virtual std::unique_ptr<Operation> registerService(const std::string& name, const std::string& type,
                                                                      std::uint16_t port,
                                                                      RegistrationHandlers handlers) = 0;

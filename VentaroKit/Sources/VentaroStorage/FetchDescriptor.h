@@ -1,7 +1,7 @@
 #pragma once
 
-// Which records of one type a fetch gives: filters that must all hold, the sort order, the
-// largest number of records, and optionally the only properties to load at once (the others load
+// Which records of one type a fetch gives: filters that must all hold, the sort order, how many
+// records to pass over first, the largest number of records, and optionally the only properties to load at once (the others load
 // when first read, and that read throws DatabaseError when the record is no longer stored).
 // Properties are named by their members, so a fetch can only name stored ones.
 //
@@ -47,6 +47,7 @@ struct FetchRequest {
     std::vector<Filter> filters;
     std::vector<Sort> sortBy;
     std::optional<std::size_t> fetchLimit;
+    std::size_t fetchOffset = 0;
     std::vector<std::string_view> propertiesToFetch;  // empty: all
 };
 
@@ -78,6 +79,12 @@ public:
 
     FetchDescriptor& limit(std::size_t count) {
         request_.fetchLimit = count;
+        return *this;
+    }
+
+    // Passes over the first records of the order, for reading a long list a page at a time.
+    FetchDescriptor& offset(std::size_t count) {
+        request_.fetchOffset = count;
         return *this;
     }
 

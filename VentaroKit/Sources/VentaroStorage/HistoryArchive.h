@@ -107,13 +107,15 @@ struct HistoryArchive {
     HistoryArchive missing(const HistoryManifest& peer) const;
 
     // Adds every record whose date key (a custom exercise's: its creation time) the store does
-    // not hold yet. A custom exercise keeps its id unless this device has given it (to a stored
-    // exercise, to one that stored sessions name, or to any up to highestGivenID, the highest the
-    // builder handed out) or it is a built-in exercise's; then it gets a new one, which the
-    // imported training sessions then name. All of it is saved at once in a context of its own, so that a failure
-    // leaves the history and `into`'s pending changes as they were. Throws DecodingError (a custom
-    // exercise that is no exercise, a date of the file without a key), DatabaseError (reading or
-    // saving, a stored date without a key, no id left) or EncodingError.
+    // not hold yet. A new custom exercise keeps its JSON's id unless this device has given it (to a
+    // stored exercise, to one that stored sessions name, or to any up to highestGivenID, the highest
+    // the builder handed out), it is a built-in exercise's, or it lies beyond what an import keeps;
+    // then it gets the next id that neither this device nor the file uses. The file's sessions of a
+    // custom exercise id follow the file's first exercise with that id. All of it is saved at once
+    // in a context of its own, so that a failure leaves the history and `into`'s pending changes as
+    // they were. Throws DecodingError (a custom exercise that is no exercise, a date of the file
+    // without a key), DatabaseError (reading or saving, a stored date without a key, no id left) or
+    // EncodingError.
     ImportSummary importRecords(ModelContext& into, std::int64_t highestGivenID) const;
 };
 

@@ -3,7 +3,8 @@
 // record is made, and the records go into a context of the import's own that is saved once: a
 // failed import leaves the history as it was and touches no other context's pending changes.
 
-#include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +13,7 @@
 
 #include "VentaroCore/CustomExercises.h"
 #include "VentaroCore/Json.h"
+#include "VentaroCore/UnicodeText.h"
 #include "VentaroStorage/HistoryArchive.h"
 #include "VentaroStorage/StoredDateKeys.h"
 
@@ -39,6 +41,12 @@ std::vector<std::int64_t> fileKeys(const std::vector<Entry>& entries, std::strin
     return keys;
 }
 
+// A text of the file as the builder would take it: a file may hold a name of megabytes, which
+// every list showing it would have to lay out.
+std::string cappedText(const std::string& text) {
+    return unicodeText::graphemePrefix(text, CustomExercises::nameLimit);
+}
+
 // The entries of one kind whose keys are neither stored nor met earlier in the file.
 template <class Record>
 struct NewEntries {
@@ -64,56 +72,97 @@ NewEntries<Record> newEntries(ModelContext& context, std::string_view kind,
     return out;
 }
 
-// The custom exercises to add, with their ids and JSON, and the file's ids that became others.
+// The custom exercises to add, with their ids and JSON, and where the file's sessions of each
+// custom exercise id go.
 struct CustomExercisePlan {
     std::vector<CustomExerciseRecordValues> added;
     std::unordered_map<std::int64_t, std::int64_t> idMap;
     Count count;
 };
 
-CustomExercisePlan planCustomExercises(ModelContext& context, const std::vector<HistoryArchive::CustomExercise>& entries,
-                                       std::int64_t highestGivenID) {
+// The ids this device has given: to stored exercises, to exercises that stored sessions name
+// (deleted here since), and every one up to the highest the builder handed out.
+class GivenIDs {
+public:
+    GivenIDs(ModelContext& context, std::int64_t highestGivenID) : highest_(highestGivenID) {
+        using Values = CustomExerciseRecord::Values;
+        for (const auto& record : context.fetch(FetchDescriptor<CustomExerciseRecord>().fetchOnly(&Values::exerciseID)))
+            ids_.insert(record->exerciseID());
+        using Training = TrainingRecord::Values;
+        for (const auto& session : context.fetch(FetchDescriptor<TrainingRecord>()
+                                                     .where(&Training::exerciseID, Comparison::greaterOrEqual,
+                                                            CustomExercises::firstID)
+                                                     .fetchOnly(&Training::exerciseID)))
+            ids_.insert(session->exerciseID());
+    }
+
+    // Whether an exercise of the file may keep this id: a custom one that leaves the builder room
+    // and is free here.
+    bool isFree(std::int64_t id) const {
+        return CustomExercises::isCustom(id) && id <= CustomExercises::lastImportedID && id > highest_ && !ids_.contains(id);
+    }
+    void take(std::int64_t id) { ids_.insert(id); }
+
+    // The next id above every one given here that the file names nowhere, so that no session of
+    // the file comes to name another exercise.
+    std::optional<std::int64_t> next(const std::unordered_set<std::int64_t>& fileIDs) const {
+        std::vector<std::int64_t> given(ids_.begin(), ids_.end());
+        given.push_back(highest_);
+        std::optional<std::int64_t> id = CustomExercises::nextID(given);
+        while (id && fileIDs.contains(*id)) id = CustomExercises::nextID(std::array{*id});
+        return id;
+    }
+
+private:
+    std::int64_t highest_;
+    std::unordered_set<std::int64_t> ids_;
+};
+
+// Every exercise id the file uses: its exercises' (entry and JSON) and its sessions'.
+std::unordered_set<std::int64_t> fileExerciseIDs(const HistoryArchive& archive, const std::vector<Exercise>& exercises) {
+    std::unordered_set<std::int64_t> ids;
+    for (const auto& entry : archive.customExercises) ids.insert(entry.exerciseID);
+    for (const auto& exercise : exercises) ids.insert(exercise.id);
+    for (const auto& session : archive.training) ids.insert(session.exerciseID);
+    return ids;
+}
+
+// An exercise the store already holds (same creation time) is skipped. A new one keeps its JSON's
+// id when that is free here and becomes another otherwise. The file's sessions follow the first
+// exercise of the file with their id, wherever it went; sessions of a built-in exercise stay.
+CustomExercisePlan planCustomExercises(ModelContext& context, const HistoryArchive& archive,
+                                       const std::vector<Exercise>& exercises, std::int64_t highestGivenID) {
+    const auto& entries = archive.customExercises;
     const auto keys = fileKeys(entries, "customExercises", [](const auto& entry) { return entry.created; });
     using Values = CustomExerciseRecord::Values;
-    const auto stored = context.fetch(
-        FetchDescriptor<CustomExerciseRecord>().fetchOnly(&Values::exerciseID, &Values::created));
     std::unordered_map<std::int64_t, std::int64_t> createdIndex;
-    std::vector<std::int64_t> usedIDs;
-    for (const auto& record : stored) {
+    for (const auto& record :
+         context.fetch(FetchDescriptor<CustomExerciseRecord>().fetchOnly(&Values::exerciseID, &Values::created))) {
         const auto key = record->created().identityKey();
         if (!key)
             throw DatabaseError(
                 "The history database holds a custom exercise whose creation date is out of range.");
         createdIndex.emplace(*key, record->exerciseID());  // the first one fetched wins
-        usedIDs.push_back(record->exerciseID());
     }
-    // Sessions keep naming an exercise deleted here: its id stays this device's.
-    using Training = TrainingRecord::Values;
-    for (const auto& session : context.fetch(FetchDescriptor<TrainingRecord>()
-                                                 .where(&Training::exerciseID, Comparison::greaterOrEqual,
-                                                        CustomExercises::firstID)
-                                                 .fetchOnly(&Training::exerciseID)))
-        usedIDs.push_back(session->exerciseID());
-    usedIDs.push_back(highestGivenID);
+    GivenIDs given(context, highestGivenID);
+    const auto fileIDs = fileExerciseIDs(archive, exercises);
 
     CustomExercisePlan plan;
+    const auto follow = [&](std::int64_t fileID, std::int64_t localID) {
+        if (CustomExercises::isCustom(fileID)) plan.idMap.try_emplace(fileID, localID);
+    };
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const HistoryArchive::CustomExercise& entry = entries[i];
         if (const auto local = createdIndex.find(keys[i]); local != createdIndex.end()) {
             ++plan.count.skipped;
-            if (local->second != entry.exerciseID) plan.idMap[entry.exerciseID] = local->second;
+            follow(entry.exerciseID, local->second);
             continue;
         }
         Bytes json = entry.json;
-        Exercise exercise = CustomExercises::decode(textOf(json));
-        // The record carries its JSON's id, which a hand-made file may give apart from the entry's:
-        // either being taken renumbers it, so that ids stay unique. A built-in exercise's id is
-        // never a custom one's.
-        const auto used = [&](std::int64_t id) {
-            return id < CustomExercises::firstID || id <= highestGivenID || std::ranges::find(usedIDs, id) != usedIDs.end();
-        };
-        if (used(entry.exerciseID) || used(exercise.id)) {
-            const auto next = CustomExercises::nextID(usedIDs);
+        Exercise exercise = exercises[i];
+        bool changed = false;
+        if (!given.isFree(exercise.id)) {
+            const auto next = given.next(fileIDs);
             if (!next)
                 throw DatabaseError(
                     fmt::format("There is no free id for the custom exercise of the history file's "
@@ -121,11 +170,18 @@ CustomExercisePlan planCustomExercises(ModelContext& context, const std::vector<
                                 i + 1));
             exercise.id = *next;
             exercise.key = CustomExercises::key(*next);
+            changed = true;
+        }
+        if (std::string name = cappedText(exercise.name); name.size() != exercise.name.size()) {
+            exercise.name = std::move(name);
+            changed = true;
+        }
+        if (changed) {
             const std::string encoded = CustomExercises::encode(exercise);
             json.assign(encoded.begin(), encoded.end());
-            plan.idMap[entry.exerciseID] = *next;
         }
-        usedIDs.push_back(exercise.id);
+        given.take(exercise.id);
+        follow(entry.exerciseID, exercise.id);
         createdIndex[keys[i]] = exercise.id;
         plan.added.push_back({exercise.id, std::move(json), entry.created, entry.updated});
         ++plan.count.added;
@@ -146,22 +202,26 @@ void insertNew(ModelContext& context, const std::vector<typename Record::Values>
 }  // namespace
 
 HistoryArchive::ImportSummary HistoryArchive::importRecords(ModelContext& into, std::int64_t highestGivenID) const {
-    for (const CustomExercise& entry : customExercises) CustomExercises::decode(textOf(entry.json));
+    std::vector<Exercise> exercises;
+    exercises.reserve(customExercises.size());
+    for (const CustomExercise& entry : customExercises) exercises.push_back(CustomExercises::decode(textOf(entry.json)));
 
     const std::unique_ptr<ModelContext> context = into.freshContext();
     const auto newLungTests = newEntries<LungTestRecord>(*context, "a lung test", lungTests, "lungTests");
-    const CustomExercisePlan exercises = planCustomExercises(*context, customExercises, highestGivenID);
+    const CustomExercisePlan plan = planCustomExercises(*context, *this, exercises, highestGivenID);
     const auto newTraining = newEntries<TrainingRecord>(*context, "a training session", training, "training");
     const auto newApnea = newEntries<ApneaRecord>(*context, "an apnea test", apnea, "apnea");
     const auto newTire = newEntries<TIRERecord>(*context, "a TIRE test", tire, "tire");
 
     const auto unchanged = [](auto&) {};
     insertNew(*context, lungTests, newLungTests, unchanged);
-    for (const auto& values : exercises.added)
+    for (const auto& values : plan.added)
         context->insert(std::make_shared<CustomExerciseRecord>(values));
     insertNew(*context, training, newTraining, [&](Training& values) {
-        if (const auto local = exercises.idMap.find(values.exerciseID); local != exercises.idMap.end())
+        if (const auto local = plan.idMap.find(values.exerciseID); local != plan.idMap.end())
             values.exerciseID = local->second;
+        for (std::string* text : {&values.exerciseName, &values.level, &values.inhaleDial, &values.exhaleDial})
+            *text = cappedText(*text);
     });
     insertNew(*context, apnea, newApnea, unchanged);
     insertNew(*context, tire, newTire, unchanged);
@@ -172,7 +232,7 @@ HistoryArchive::ImportSummary HistoryArchive::importRecords(ModelContext& into, 
     summary.training = newTraining.count;
     summary.apnea = newApnea.count;
     summary.tire = newTire.count;
-    summary.customExercises = exercises.count;
+    summary.customExercises = plan.count;
     return summary;
 }
 

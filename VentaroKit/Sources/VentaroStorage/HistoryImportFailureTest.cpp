@@ -119,7 +119,7 @@ TEST_F(HistoryImportFailureTest, BadJsonInACustomExercise) {
 }
 
 TEST_F(HistoryImportFailureTest, NoIdLeftForARenumberedExercise) {
-    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t largest = CustomExercises::lastID;
     HistoryArchive local;
     local.customExercises = {customEntry(largest, Date{20})};
     alsoStore(local);

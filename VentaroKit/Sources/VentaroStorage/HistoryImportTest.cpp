@@ -168,14 +168,61 @@ TEST_F(HistoryImportTest, ALaterEntryWithARenumberedIdIsRenumberedAgain) {
     ASSERT_EQ(after.customExercises.size(), 2u);
     EXPECT_EQ(after.customExercises[0].exerciseID, 9000001);
     EXPECT_EQ(after.customExercises[1].exerciseID, 9000002);
-    EXPECT_EQ(after.training[0].exerciseID, 9000002);  // the id map holds the last value for 9000001
+    // The sessions stay with the first exercise of the file that had their id.
+    EXPECT_EQ(after.training[0].exerciseID, 9000001);
 }
 
+// A hand-made entry whose JSON gives another id than the entry: it is stored under its JSON's id,
+// and the file's sessions of the entry's id follow it there.
 TEST_F(HistoryImportTest, TheStoredIdOfANewExerciseIsTheOneItsJsonGives) {
     HistoryArchive archive;
     archive.customExercises = {customEntry(9000007, Date{1}, 9000008)};
+    archive.training = {test::trainingEntry(Date{1}, 9000007)};
     importArchive(archive);
-    EXPECT_EQ(stored().customExercises.at(0).exerciseID, 9000008);
+    const HistoryArchive after = stored();
+    EXPECT_EQ(after.customExercises.at(0).exerciseID, 9000008);
+    EXPECT_EQ(after.training.at(0).exerciseID, 9000008);
+}
+
+// A new id never lands on one that the file's sessions name, whose exercise the file may not hold
+// (deleted on the other device): those sessions would come to name the renumbered exercise.
+TEST_F(HistoryImportTest, ARenumberedExerciseSkipsTheIdsTheFilesSessionsName) {
+    HistoryArchive local;
+    local.customExercises = {customEntry(9000000, Date{10})};
+    {
+        ModelContainer container = test::openStore(file());
+        test::fillStore(container, local);
+    }
+    HistoryArchive archive;
+    archive.customExercises = {customEntry(9000000, Date{30})};
+    archive.training = {test::trainingEntry(Date{1}, 9000000), test::trainingEntry(Date{2}, 9000001),
+                        test::trainingEntry(Date{3}, 9000002)};
+    importArchive(archive);
+    const HistoryArchive after = stored();
+    ASSERT_EQ(after.customExercises.size(), 2u);
+    EXPECT_EQ(after.customExercises[1].exerciseID, 9000003);
+    std::vector<std::int64_t> sessions;
+    for (const auto& session : after.training) sessions.push_back(session.exerciseID);
+    EXPECT_THAT(sessions, ::testing::ElementsAre(9000003, 9000001, 9000002));
+}
+
+// A file whose exercise has the largest integer as its id: it is renumbered, its sessions follow,
+// and sessions naming such an id without their exercise stay as they are; the builder still finds
+// a next id.
+TEST_F(HistoryImportTest, AnIdBeyondTheRangeNeverUsesItUp) {
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    HistoryArchive archive;
+    archive.customExercises = {customEntry(largest, Date{30})};
+    archive.training = {test::trainingEntry(Date{1}, largest), test::trainingEntry(Date{2}, largest - 1)};
+    importArchive(archive);
+    const HistoryArchive after = stored();
+    ASSERT_EQ(after.customExercises.size(), 1u);
+    EXPECT_EQ(after.customExercises[0].exerciseID, 9000000);
+    EXPECT_EQ(after.training.at(0).exerciseID, 9000000);
+    EXPECT_EQ(after.training.at(1).exerciseID, largest - 1);
+    const std::vector<std::int64_t> used = {after.customExercises[0].exerciseID, after.training[0].exerciseID,
+                                            after.training[1].exerciseID};
+    EXPECT_EQ(CustomExercises::nextID(used), 9000001);
 }
 
 // A hand-made file: one id three times, and an entry whose JSON names an id already in use.
@@ -231,9 +278,11 @@ TEST_P(ImportedExerciseID, NeverTakesAnIdThisDeviceHasGivenNorABuiltInOne) {
         std::string_view(reinterpret_cast<const char*>(imported.json.data()), imported.json.size()));
     EXPECT_EQ(exercise.id, given.storedAs);
     EXPECT_EQ(exercise.key, CustomExercises::key(given.storedAs));
-    // The file's session follows its exercise; the session here keeps naming its own.
+    // The file's session follows its exercise, unless that id is a built-in exercise's; the session
+    // here keeps naming its own.
+    const std::int64_t followed = CustomExercises::isCustom(given.fileID) ? given.storedAs : given.fileID;
     for (const HistoryArchive::Training& session : after.training)
-        EXPECT_EQ(session.exerciseID, session.date == Date{6} ? given.storedAs : given.sessionHere);
+        EXPECT_EQ(session.exerciseID, session.date == Date{6} ? followed : given.sessionHere);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,7 +291,11 @@ INSTANTIATE_TEST_SUITE_P(
                       GivenIDCase{"BelowTheHighestGiven", 0, 9000010, 9000007, 9000011},
                       GivenIDCase{"TheHighestGiven", 0, 9000010, 9000010, 9000011},
                       GivenIDCase{"BuiltInExercise", 0, 0, 1000001, 9000000},
-                      GivenIDCase{"AboveEverythingGiven", 9000005, 9000010, 9000020, 9000020}),
+                      GivenIDCase{"AboveEverythingGiven", 9000005, 9000010, 9000020, 9000020},
+                      GivenIDCase{"TheLastAnImportKeeps", 0, 0, CustomExercises::lastImportedID,
+                                  CustomExercises::lastImportedID},
+                      GivenIDCase{"InTheBuildersHalf", 9000005, 0, CustomExercises::lastImportedID + 1, 9000006},
+                      GivenIDCase{"TheLargestInteger", 0, 0, std::numeric_limits<std::int64_t>::max(), 9000000}),
     [](const auto& tested) { return std::string(tested.param.what); });
 
 TEST_F(HistoryImportTest, ValuesAreStoredAsTheFileHasThem) {
@@ -262,6 +315,36 @@ TEST_F(HistoryImportTest, ValuesAreStoredAsTheFileHasThem) {
     const HistoryArchive after = stored();
     EXPECT_EQ(after.tire, archive.tire);
     EXPECT_EQ(after.training, archive.training);
+}
+
+// A file's texts of a megabyte would have every list that shows them lay them out: they are cut
+// to what the builder takes for a name, whole characters kept.
+TEST_F(HistoryImportTest, LongTextsAreCutToTheBuildersNameLength) {
+    const std::string accented = "e\xCC\x81";
+    std::string huge = std::string(59, 'n') + accented;
+    huge.resize(1'000'000, 'x');
+    const std::string cut = std::string(59, 'n') + accented;
+    HistoryArchive archive;
+    HistoryArchive::Training training = test::trainingEntry(Date{2}, 9000001);
+    training.exerciseName = training.level = training.inhaleDial = training.exhaleDial = huge;
+    Exercise exercise = test::customExercise(9000001);
+    exercise.name = huge;
+    archive.training = {training, test::trainingEntry(Date{3})};
+    archive.customExercises = {{9000001, bytesOf(CustomExercises::encode(exercise)), Date{1}, Date{2}}};
+    importArchive(archive);
+
+    const HistoryArchive after = stored();
+    ASSERT_EQ(after.training.size(), 2u);
+    EXPECT_EQ(after.training[0].exerciseName, cut);
+    EXPECT_EQ(after.training[0].level, cut);
+    EXPECT_EQ(after.training[0].inhaleDial, cut);
+    EXPECT_EQ(after.training[0].exhaleDial, cut);
+    EXPECT_EQ(after.training[1], archive.training[1]);  // short texts stay as they are
+    ASSERT_EQ(after.customExercises.size(), 1u);
+    exercise.name = cut;
+    EXPECT_EQ(CustomExercises::decode(std::string_view(reinterpret_cast<const char*>(after.customExercises[0].json.data()),
+                                                       after.customExercises[0].json.size())),
+              exercise);
 }
 
 TEST_F(HistoryImportTest, ASuccessfulImportIsAnnouncedAndLeavesTheCallersContextAlone) {

@@ -28,8 +28,6 @@ std::shared_ptr<SqliteConnection> open(const ModelConfiguration& configuration) 
     // few pages instead of a long chain of small ones, which makes saving and reading history
     // several times faster.
     connection->execute("PRAGMA page_size = 65536");
-    // Write-ahead logging lets another process read while this one writes.
-    connection->execute("PRAGMA journal_mode = WAL");
     return connection;
 }
 }  // namespace
@@ -39,6 +37,9 @@ ModelContainer::ModelContainer(Schema schema, ModelConfiguration configuration)
       configuration_(std::move(configuration)),
       connection_(open(configuration_)) {
     storeLayout::prepare(*connection_, schema_);
+    // Write-ahead logging lets another process read while this one writes. Switched on only once
+    // the file is known to be a history database, so that another program's file stays as it was.
+    if (connection_->mode() == SqliteConnection::Mode::readWrite) connection_->execute("PRAGMA journal_mode = WAL");
     mainContext_ = std::make_unique<ModelContext>(*this);
 }
 

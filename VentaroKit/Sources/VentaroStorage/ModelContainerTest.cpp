@@ -1,10 +1,12 @@
 #include "VentaroStorage/ModelContainer.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -262,6 +264,30 @@ TEST_F(ModelContainerTest, StoresThatCannotBeOpenedFailWithTheAppsMessage) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing.store"));
 }
 
+// Another program may put a FIFO or a link to a device where the store or its log belongs: the
+// open fails at once instead of waiting on it for ever or reading the device.
+TEST_F(ModelContainerTest, AStoreOrLogThatIsNoFileIsRefusedAtOnce) {
+    for (const char* suffix : {"", "-wal"}) {
+        for (const bool readOnly : {false, true}) {
+            SCOPED_TRACE(std::string(suffix) + (readOnly ? " read-only" : ""));
+            std::filesystem::remove(file());
+            if (readOnly) ModelContainer created = test::openStore(file());
+            const std::filesystem::path hostile = file().string() + suffix;
+            for (const bool fifo : {true, false}) {
+                std::filesystem::remove(hostile);
+                if (fifo)
+                    ASSERT_EQ(::mkfifo(hostile.c_str(), 0600), 0);
+                else
+                    std::filesystem::create_symlink("/dev/zero", hostile);
+                const std::string message = openFailure([&] { test::openStore(file(), readOnly); });
+                EXPECT_THAT(message, StartsWith("Could not open the history database: "));
+                EXPECT_THAT(message, HasSubstr(hostile.string() + " is not a regular file"));
+            }
+            std::filesystem::remove(hostile);
+        }
+    }
+}
+
 TEST_F(ModelContainerTest, AStoreThatCannotBeWrittenFailsToOpenUnlessReadOnly) {
     {
         ModelContainer app = test::openStore(file());
@@ -304,13 +330,43 @@ TEST_F(ModelContainerTest, OnlyAStoreOfThisSchemaOpens) {
         "the expected columns.");
 }
 
+std::string storeBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Another program's database, and a history database of another schema version: each is refused
+// and left exactly as it was, journal mode included, with no log files beside it.
 TEST_F(ModelContainerTest, AnotherDatabaseFileIsNotTakenOver) {
-    {
-        SqliteConnection other(file(), SqliteConnection::Mode::readWrite);
-        other.execute("CREATE TABLE notes (text TEXT)");
+    const struct {
+        const char* name;
+        const char* setUp;
+        const char* message;
+    } cases[] = {
+        {"another program's", "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('keep me')",
+         "Could not open the history database: The file is not a history database."},
+        {"a newer history", R"(CREATE TABLE "StoreMetadata" ("key" TEXT PRIMARY KEY, "value" TEXT NOT NULL) STRICT;
+                               INSERT INTO "StoreMetadata" VALUES ('schemaVersion', '2.0.0'))",
+         "Could not open the history database: The history database has schema version 2.0.0; this app reads "
+         "version 1.0.0."},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(file());
+        {
+            SqliteConnection other(file(), SqliteConnection::Mode::readWrite);
+            other.execute(c.setUp);
+        }
+        const std::string before = storeBytes(file());
+        EXPECT_EQ(openFailure([&] { test::openStore(file()); }), c.message) << c.name;
+        EXPECT_EQ(storeBytes(file()), before) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(file().string() + "-wal")) << c.name;
+        SqliteConnection reader(file(), SqliteConnection::Mode::readOnly);
+        SqliteStatement mode = reader.prepare("PRAGMA journal_mode");
+        ASSERT_TRUE(mode.step());
+        EXPECT_EQ(mode.columnText(0), "delete") << c.name;
     }
-    EXPECT_EQ(openFailure([&] { test::openStore(file()); }),
-              "Could not open the history database: The file is not a history database.");
 }
 
 }  // namespace

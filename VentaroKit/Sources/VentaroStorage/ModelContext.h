@@ -56,6 +56,13 @@ public:
         return records;
     }
 
+    // How many records fetch would return without its limit and offset. Throws DatabaseError
+    // when the store cannot be read.
+    template <class Record>
+    std::int64_t fetchCount(const FetchDescriptor<Record>& descriptor = {}) {
+        return RecordTable<Record>::count(*connection_, descriptor.request());
+    }
+
     // The values of every property of the records that fetch would return, for reading a whole
     // history once: a row that no record holds is not made into one, so it is held only once.
     // Throws DatabaseError when the store cannot be read.

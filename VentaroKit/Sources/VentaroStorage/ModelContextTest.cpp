@@ -117,9 +117,18 @@ TEST_F(ModelContextTest, FiltersSortingAndLimitsSelectRecords) {
          D().sortBy(&T::exerciseName).sortBy(&T::date, SortOrder::reverse),
          {40, 20, 10, 30}},
         {"text filter", D().where(&T::exerciseName, Comparison::equal, std::string("a")), {20, 40}},
+        {"a page", D().sortBy(&T::date, SortOrder::reverse).offset(1).limit(2), {30, 20}},
+        {"the last page, short", D().sortBy(&T::date).offset(3).limit(2), {40}},
+        {"an offset without a limit", D().offset(2), {30, 40}},
+        {"an offset beyond the count", D().offset(4).limit(2), {}},
+        {"an offset after a filter", D().where(&T::date, Comparison::greater, Date{10}).offset(1), {30, 40}},
     };
     for (const auto& c : cases)
         EXPECT_THAT(datesOf(context.fetch(c.descriptor)), ElementsAreArray(c.dates)) << c.name;
+    // A count takes the filters only.
+    EXPECT_EQ(context.fetchCount(D().sortBy(&T::date, SortOrder::reverse).offset(1).limit(2)), 4);
+    EXPECT_EQ(context.fetchCount(D().where(&T::date, Comparison::greater, Date{10}).limit(1)), 3);
+    EXPECT_EQ(context.fetchCount(D().where(&T::exerciseName, Comparison::equal, std::string("none"))), 0);
 }
 
 TEST_F(ModelContextTest, NumbersThatAreNotFiniteFilterAndSortAsNumbers) {

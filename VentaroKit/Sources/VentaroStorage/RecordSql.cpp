@@ -169,11 +169,25 @@ Select select(const EntityDescription& entity, const FetchRequest& request) {
     for (const auto& sort : request.sortBy) out.sql += orderTerm(sort) + ", ";
     out.sql += quoted(idColumn);  // records that sort equal keep the order they were saved in
 
-    if (request.fetchLimit) {
-        constexpr auto largest = static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max());
-        out.parameters.push_back(static_cast<std::int64_t>(std::min(*request.fetchLimit, largest)));
+    constexpr auto largest = static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max());
+    if (request.fetchLimit || request.fetchOffset > 0) {
+        // A negative limit is none, which an offset needs.
+        out.parameters.push_back(request.fetchLimit ? static_cast<std::int64_t>(std::min(*request.fetchLimit, largest))
+                                                    : std::int64_t{-1});
         out.sql += fmt::format(" LIMIT ?{}", out.parameters.size());
     }
+    if (request.fetchOffset > 0) {
+        out.parameters.push_back(static_cast<std::int64_t>(std::min(request.fetchOffset, largest)));
+        out.sql += fmt::format(" OFFSET ?{}", out.parameters.size());
+    }
+    return out;
+}
+
+Select count(const EntityDescription& entity, const FetchRequest& request) {
+    Select out;
+    out.sql = fmt::format("SELECT COUNT(*) FROM {}", quoted(entity.name));
+    for (std::size_t i = 0; i < request.filters.size(); ++i)
+        out.sql += (i == 0 ? " WHERE " : " AND ") + condition(request.filters[i], out.parameters);
     return out;
 }
 

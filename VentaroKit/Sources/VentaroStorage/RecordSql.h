@@ -40,5 +40,7 @@ struct Select {
     std::vector<FilterValue> parameters;
 };
 Select select(const EntityDescription& entity, const FetchRequest& request);
+// How many rows the request's filters select; its order, limit and offset take no part.
+Select count(const EntityDescription& entity, const FetchRequest& request);
 
 }  // namespace ventaro::recordSql

@@ -45,15 +45,19 @@ public:
                                                                const FetchRequest& request) {
         const recordSql::Select query = recordSql::select(entity(), request);
         SqliteStatement statement = connection.prepare(query.sql);
-        int index = 1;
-        for (const FilterValue& parameter : query.parameters) {
-            std::visit([&](const auto& value) { storedColumn::bind(statement, index, value); }, parameter);
-            ++index;
-        }
+        bindParameters(statement, query);
         const auto fetched = fetchedProperties(request);
         std::vector<std::pair<std::int64_t, Values>> rows;
         while (statement.step()) rows.emplace_back(statement.columnInt64(0), readValues(statement, fetched));
         return rows;
+    }
+
+    // How many rows the request's filters select.
+    static std::int64_t count(SqliteConnection& connection, const FetchRequest& request) {
+        const recordSql::Select query = recordSql::count(entity(), request);
+        SqliteStatement statement = connection.prepare(query.sql);
+        bindParameters(statement, query);
+        return statement.step() ? statement.columnInt64(0) : 0;
     }
 
     // All values of one row; throws when the row is gone.
@@ -66,6 +70,14 @@ public:
     }
 
 private:
+    static void bindParameters(SqliteStatement& statement, const recordSql::Select& query) {
+        int index = 1;
+        for (const FilterValue& parameter : query.parameters) {
+            std::visit([&](const auto& value) { storedColumn::bind(statement, index, value); }, parameter);
+            ++index;
+        }
+    }
+
     static std::vector<const Property*> allProperties() {
         std::vector<const Property*> out;
         for (const Property& property : Record::schemaMetadata()) out.push_back(&property);

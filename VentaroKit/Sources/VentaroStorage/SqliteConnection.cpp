@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "VentaroStorage/DatabaseError.h"
 
@@ -28,6 +29,18 @@ int openFlags(SqliteConnection::Mode mode) {
     }
     return SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_MEMORY | SQLITE_OPEN_SHAREDCACHE;
 }
+
+// The store's folder is shared with other programs: a FIFO there would stall SQLite's reads for
+// ever and a device would be read as a database, so neither is opened (SQLite refuses a folder
+// itself).
+void requireRegularFiles(const std::string& name) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const std::string file = name + suffix;
+        struct stat status {};
+        if (::stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+            throw DatabaseError(fmt::format("{} is not a regular file", file));
+    }
+}
 }  // namespace
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& path, Mode mode, std::chrono::milliseconds lockWait)
@@ -35,6 +48,7 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& path, Mode mode,
 
 SqliteConnection::SqliteConnection(const std::string& name, int flags, Mode mode, std::chrono::milliseconds lockWait)
     : mode_(mode), name_(name), flags_(flags), lockWait_(lockWait) {
+    if (mode != Mode::inMemory) requireRegularFiles(name);
     const int result = sqlite3_open_v2(name.c_str(), &database_, flags, nullptr);
     if (result != SQLITE_OK) {
         std::string message = database_ != nullptr ? sqlite3_errmsg(database_) : sqlite3_errstr(result);

@@ -61,6 +61,9 @@ void EndpointSyncChannel::resolved(const ServiceDiscovery::Address* address, con
         if (auto handler = onMessage) handler(std::move(payload));
     };
     connection_->onClose = [this](const CloseReason& reason) { finish(reason); };
+    connection_->onActivity = [this] {
+        if (auto handler = onActivity) handler();
+    };
     connection_->start();
     for (Bytes& payload : std::exchange(waiting_, {})) connection_->send(std::move(payload));
 }

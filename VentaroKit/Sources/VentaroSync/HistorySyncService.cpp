@@ -15,15 +15,21 @@
 namespace ventaro {
 
 HistorySyncService::HistorySyncService(ModelContext& context, std::string deviceName, ServiceDiscovery& discovery,
-                                       Clock& clock, QHostAddress listenAddress, QObject* parent)
+                                       Clock& clock, std::optional<QHostAddress> listenAddress, QObject* parent)
     : QObject(parent),
       context_(context),
       deviceName_(std::move(deviceName)),
       discovery_(discovery),
       clock_(clock),
-      listenAddress_(std::move(listenAddress)) {}
+      listenAddress_(listenAddress                          ? *listenAddress
+                     : discovery.listenHost().empty() ? QHostAddress(QHostAddress::Any)
+                                                      : QHostAddress(QString::fromStdString(discovery.listenHost()))) {}
 
 HistorySyncService::~HistorySyncService() = default;
+
+QHostAddress HistorySyncService::listeningAddress() const {
+    return listener_ ? listener_->serverAddress() : QHostAddress();
+}
 
 void HistorySyncService::start() {
     if (listener_) return;
@@ -64,6 +70,7 @@ void HistorySyncService::start() {
 
 void HistorySyncService::stop() {
     if (isBusy()) session_->cancel();
+    dropArriving();
     registration_.reset();
     listener_.reset();
     browser_.reset();
@@ -74,7 +81,9 @@ void HistorySyncService::stop() {
 
 void HistorySyncService::sync(const Peer& peer) {
     if (isBusy()) return;
-    makeCurrent(std::make_unique<EndpointSyncChannel>(discovery_, peer.endpoint), true);
+    SyncSession* session = newSession(std::make_unique<EndpointSyncChannel>(discovery_, peer.endpoint), true);
+    makeCurrent(session);
+    session->start();
 }
 
 void HistorySyncService::clearSession() {
@@ -85,21 +94,51 @@ void HistorySyncService::clearSession() {
 }
 
 void HistorySyncService::incoming(QTcpSocket* socket) {
-    if (isBusy()) {
+    if (isBusy() || arriving_.size() >= maxArriving) {
         // Refused without a word; the running session goes on undisturbed.
         socket->abort();
         delete socket;
         return;
     }
-    makeCurrent(NetworkSyncChannel::accepted(socket), false);
+    SyncSession* session = newSession(NetworkSyncChannel::accepted(socket), false);
+    arriving_.push_back(session);
+    connect(session, &SyncSession::stateChanged, this, [this, session] { arrivingChanged(session); });
+    session->start();
 }
 
-void HistorySyncService::makeCurrent(std::unique_ptr<SyncChannel> channel, bool startsSync) {
+// An arriving session leaves the waiting room once it has said hello (it becomes the current one
+// unless another runs by then) or once it is over without a word.
+void HistorySyncService::arrivingChanged(SyncSession* session) {
+    const auto found = std::find(arriving_.begin(), arriving_.end(), session);
+    if (found == arriving_.end()) return;
+    const bool greeted = session->state().kind == SyncSessionState::Kind::approvalNeeded;
+    if (!greeted && !session->isOver()) return;
+    arriving_.erase(found);
+    disconnect(session, &SyncSession::stateChanged, this, nullptr);
+    if (greeted && !isBusy()) {
+        makeCurrent(session);
+        return;
+    }
+    // The session may be what called in here: it goes once its work is done.
+    session->deleteLater();
+}
+
+void HistorySyncService::dropArriving() {
+    for (SyncSession* session : std::exchange(arriving_, {})) {
+        disconnect(session, &SyncSession::stateChanged, this, nullptr);
+        session->deleteLater();
+    }
+}
+
+SyncSession* HistorySyncService::newSession(std::unique_ptr<SyncChannel> channel, bool startsSync) {
     auto* session = new SyncSession(std::move(channel), context_, deviceName_, startsSync, pairingCode(), clock_, this);
     session->setHighestGivenExerciseID(highestGivenExerciseID_);
+    return session;
+}
+
+void HistorySyncService::makeCurrent(SyncSession* session) {
     if (SyncSession* over = std::exchange(session_, session)) over->deleteLater();
     emit sessionChanged();
-    session->start();
 }
 
 void HistorySyncService::update(const std::vector<ServiceDiscovery::Endpoint>& endpoints) {

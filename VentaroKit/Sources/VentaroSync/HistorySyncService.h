@@ -47,11 +47,14 @@ public:
     static constexpr const char* serviceType = "_ventaro-sync._tcp";
     static constexpr const char* cannotAcceptPrefix = "This device cannot accept a sync: ";
     static constexpr const char* networkUnavailablePrefix = "The local network is not available: ";
+    // Incoming connections that have not said hello yet, at most: more are closed at once.
+    static constexpr std::size_t maxArriving = 8;
 
     // deviceName is announced and sent to the other device. The context, the discovery and the
-    // clock must outlive the service. Connections are accepted on listenAddress, any port.
+    // clock must outlive the service. Connections are accepted on listenAddress, any port; without
+    // one, on the address the discovery keeps to, else on every address.
     HistorySyncService(ModelContext& context, std::string deviceName, ServiceDiscovery& discovery, Clock& clock,
-                       QHostAddress listenAddress = QHostAddress::Any, QObject* parent = nullptr);
+                       std::optional<QHostAddress> listenAddress = std::nullopt, QObject* parent = nullptr);
     ~HistorySyncService() override;
 
     // Listens, announces this device and looks for others. Does nothing while listening.
@@ -72,6 +75,8 @@ public:
     const std::optional<std::string>& problem() const { return problem_; }
     // Started and able to look for other devices: false while the network cannot be searched.
     bool isLooking() const { return isLooking_; }
+    // Where connections are accepted; null while not listening.
+    QHostAddress listeningAddress() const;
 
 signals:
     void peersChanged();
@@ -81,18 +86,24 @@ signals:
 
 private:
     void incoming(QTcpSocket* socket);
+    void arrivingChanged(SyncSession* session);
+    void dropArriving();
     void update(const std::vector<ServiceDiscovery::Endpoint>& endpoints);
     void filterPeers();
     void registered(const std::string& name);
     void setProblem(std::optional<std::string> problem);
     void setLooking(bool looking);
-    void makeCurrent(std::unique_ptr<SyncChannel> channel, bool startsSync);
+    SyncSession* newSession(std::unique_ptr<SyncChannel> channel, bool startsSync);
+    void makeCurrent(SyncSession* session);
     bool isBusy() const { return session_ != nullptr && !session_->isOver(); }
     static std::string describe(const std::string& error);
     static std::int64_t pairingCode();
 
     std::vector<Peer> peers_;
     SyncSession* session_ = nullptr;  // a child of this object
+    // Incoming connections until their hello: none is the current session, so garbage or silence
+    // from anyone on the network neither replaces what the screen shows nor keeps others out.
+    std::vector<SyncSession*> arriving_;  // children of this object
     std::optional<std::string> problem_;
     bool isLooking_ = false;
     ModelContext& context_;

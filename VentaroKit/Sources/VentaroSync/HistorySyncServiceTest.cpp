@@ -1,5 +1,7 @@
 #include "VentaroSync/HistorySyncService.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include <QTcpSocket>
@@ -145,6 +147,64 @@ TEST_F(HistorySyncServiceTest, ARunningSessionRefusesOtherConnections) {
     const SyncPeer tabletPeer = phone.peers().back();
     phone.sync(tabletPeer);  // busy: nothing happens
     EXPECT_EQ(phone.session(), running);
+}
+
+// Anyone on the network can connect: until a connection says hello it is not the device's
+// session, so garbage leaves the list on the screen, and silence keeps no other device out.
+TEST_F(HistorySyncServiceTest, OnlyAConnectionThatSaidHelloBecomesTheSession) {
+    HistorySyncService& mac = device("Mac");
+    HistorySyncService& phone = device("Phone");
+    mac.start();
+    phone.start();
+    int sessionChanges = 0;
+    QObject::connect(&phone, &HistorySyncService::sessionChanged, [&] { ++sessionChanges; });
+    const auto address = addressOf("Phone");
+    const QHostAddress host(QString::fromStdString(address.host));
+
+    QTcpSocket garbage;
+    garbage.connectToHost(host, address.port);
+    ASSERT_TRUE(test::spinUntil([&] { return garbage.state() == QAbstractSocket::ConnectedState; }));
+    const Bytes frame = SyncFrames::frame(Bytes{'n', 'o', 'n', 's', 'e', 'n', 's', 'e'});
+    garbage.write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
+    ASSERT_TRUE(test::spinUntil([&] { return garbage.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(phone.session(), nullptr);
+
+    QTcpSocket silent;
+    silent.connectToHost(host, address.port);
+    ASSERT_TRUE(test::spinUntil([&] { return silent.state() == QAbstractSocket::ConnectedState; }));
+    EXPECT_EQ(phone.session(), nullptr);
+    EXPECT_EQ(sessionChanges, 0);
+
+    pair(mac, phone);
+    EXPECT_EQ(phone.session()->state(), SyncSessionState::approvalNeeded("Mac", mac.session()->state().code));
+    EXPECT_EQ(sessionChanges, 1);
+}
+
+TEST_F(HistorySyncServiceTest, ConnectionsWaitingForHelloAreCapped) {
+    HistorySyncService& phone = device("Phone");
+    phone.start();
+    const auto address = addressOf("Phone");
+    std::vector<std::unique_ptr<QTcpSocket>> waiting;
+    for (std::size_t i = 0; i < HistorySyncService::maxArriving + 2; ++i) {
+        waiting.push_back(std::make_unique<QTcpSocket>());
+        waiting.back()->connectToHost(QHostAddress(QString::fromStdString(address.host)), address.port);
+        ASSERT_TRUE(test::spinUntil([&] { return waiting.back()->state() != QAbstractSocket::ConnectingState; }));
+    }
+    const auto closed = [&] {
+        return std::count_if(waiting.begin(), waiting.end(),
+                             [](const auto& s) { return s->state() == QAbstractSocket::UnconnectedState; });
+    };
+    ASSERT_TRUE(test::spinUntil([&] { return closed() == 2; }));
+}
+
+// A run on the scripted devices announces itself on a network inside this machine only, and so
+// accepts connections from this machine only.
+TEST_F(HistorySyncServiceTest, OnAnInProcessNetworkTheServiceListensOnLoopbackOnly) {
+    const test::TemporaryFolder own;
+    ModelContainer store = test::openStore(own.path() / "own.store");
+    HistorySyncService service(store.mainContext(), "Scripted", discovery, clock);
+    service.start();
+    EXPECT_EQ(service.listeningAddress(), QHostAddress(QHostAddress::LocalHost));
 }
 
 TEST_F(HistorySyncServiceTest, ARenamedOwnAnnouncementIsNotListed) {

@@ -24,7 +24,10 @@ NetworkSyncChannel::NetworkSyncChannel(QTcpSocket* socket, std::optional<Target>
     : socket_(socket), target_(std::move(target)) {
     socket_->setParent(nullptr);
     QObject::connect(socket_, &QTcpSocket::readyRead, socket_, [this] { readAvailable(); });
-    QObject::connect(socket_, &QTcpSocket::bytesWritten, socket_, [this] { writeSome(); });
+    QObject::connect(socket_, &QTcpSocket::bytesWritten, socket_, [this] {
+        if (auto handler = onActivity) handler();
+        writeSome();
+    });
     // The peer's end arrives after its last bytes: read them first, report the end later.
     QObject::connect(socket_, &QTcpSocket::disconnected, socket_, [this] {
         readAvailable();
@@ -124,6 +127,8 @@ void NetworkSyncChannel::readFrames() {
         }
         const QByteArray chunk = socket_->read(maximumRead);
         taken += chunk.size();
+        if (auto handler = onActivity) handler();
+        if (alive.expired() || finished_) return;
         std::vector<Bytes> payloads =
             frames_.append(std::span(reinterpret_cast<const std::uint8_t*>(chunk.constData()), chunk.size()));
         for (Bytes& payload : payloads) {

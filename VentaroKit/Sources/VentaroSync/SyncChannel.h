@@ -23,6 +23,9 @@ public:
     std::function<void(Bytes&&)> onMessage;
     // Called exactly once when the line is gone, never from inside close() or send().
     std::function<void(const CloseReason&)> onClose;
+    // Called when bytes of the peer arrive or bytes of ours leave, also within a frame: the line
+    // moves, however long a message takes.
+    std::function<void()> onActivity;
 
     virtual void start() = 0;
     // Sends one payload as one frame; dropped once the channel is closed. A payload too large to

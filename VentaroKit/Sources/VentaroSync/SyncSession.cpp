@@ -28,12 +28,14 @@ SyncSession::SyncSession(std::unique_ptr<SyncChannel> channel, ModelContext& con
     channel_->onClose = weakCallback(this, [](SyncSession& session, const SyncChannel::CloseReason&) {
         session.lineEnded();
     });
+    channel_->onActivity = weakCallback(this, &SyncSession::lineMoved);
 }
 
 SyncSession::~SyncSession() {
     // The channel may report its end while it goes; nobody is left to hear it.
     channel_->onMessage = nullptr;
     channel_->onClose = nullptr;
+    channel_->onActivity = nullptr;
 }
 
 void SyncSession::start() {
@@ -77,6 +79,7 @@ std::optional<SyncMessage> decodeMessage(const Bytes& payload) {
 
 void SyncSession::received(Bytes&& payload) {
     if (isOver()) return;
+    lineMoved();
     if (payload.size() <= inlineDecodeLimit && decoding_ == 0) {
         dispatch(decodeMessage(payload));
         return;
@@ -200,6 +203,21 @@ void SyncSession::helloTimedOut() {
     fail(connectionLostMessage, false);
 }
 
+void SyncSession::lineMoved() {
+    if (state_.kind != State::Kind::syncing) return;
+    exchangeTimer_ = clock_.scheduleOnce(exchangeTimeoutSeconds, weakCallback(this, &SyncSession::exchangeTimedOut));
+}
+
+void SyncSession::exchangeTimedOut() {
+    if (state_.kind != State::Kind::syncing) return;
+    // Silent because this device is still at its own history: the other waits for it.
+    if (isWorking()) {
+        lineMoved();
+        return;
+    }
+    fail(connectionLostMessage, false);
+}
+
 bool SyncSession::send(const SyncMessage& message) {
     Bytes bytes;
     try {
@@ -296,8 +314,10 @@ void SyncSession::finishIfDone() {
 
 void SyncSession::setState(State state) {
     if (state.kind != State::Kind::connecting) helloTimer_.cancel();
+    if (state.kind != State::Kind::syncing) exchangeTimer_.cancel();
     if (state_ == state) return;
     state_ = std::move(state);
+    lineMoved();  // the exchange's time starts as it begins
     emit stateChanged();
 }
 

@@ -42,6 +42,10 @@ public:
     // A receiver whose peer has not sent a whole hello by then gives the connection up, so a
     // silent peer cannot keep this device busy (and refusing everyone else) for ever.
     static constexpr double helloTimeoutSeconds = 30;
+    // While syncing, a line on which nothing moves for this long is given up as lost, so a peer
+    // that falls silent never leaves the session syncing for ever. Generous: the other device
+    // may be reading or merging a long history meanwhile, which it does without a word.
+    static constexpr double exchangeTimeoutSeconds = 120;
 
     static constexpr const char* notUnderstoodMessage =
         "The other device sent something this version of the app does not understand. Update both apps.";
@@ -99,6 +103,8 @@ private:
     void handle(const SyncMessage::Failed& failed);
     void lineEnded();
     void helloTimedOut();
+    void lineMoved();
+    void exchangeTimedOut();
 
     // False when the message could not be encoded; the session has then failed.
     bool send(const SyncMessage& message);
@@ -124,6 +130,7 @@ private:
     std::optional<std::int64_t> addedThere_;
     Clock& clock_;
     TimerHandle helloTimer_;
+    TimerHandle exchangeTimer_;
     BackgroundQueue work_;
     int decoding_ = 0;  // payloads on the worker, which the ones after them wait for
 };

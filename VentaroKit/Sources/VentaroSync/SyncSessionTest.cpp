@@ -274,6 +274,25 @@ TEST(SyncSessionTest, AHelloStopsTheTimer) {
     EXPECT_EQ(harness.session().state(), SyncSessionState::approvalNeeded("Phone", 5678));
 }
 
+// After Accept a peer that falls silent no longer leaves the session syncing for ever; every
+// message from it gives the line its time again.
+TEST(SyncSessionTest, ASilentPeerWhileSyncingIsGivenUp) {
+    for (const bool startsSync : {false, true}) {
+        SCOPED_TRACE(startsSync ? "initiator" : "receiver");
+        SessionHarness harness(startsSync);
+        harness.reachSyncing();
+        const std::size_t sentBefore = harness.sent().size();
+        harness.clock().advance(SyncSession::exchangeTimeoutSeconds - 1);
+        harness.deliver(SyncMessage{SyncMessage::Done{0}});
+        harness.clock().advance(SyncSession::exchangeTimeoutSeconds - 1);
+        EXPECT_EQ(harness.session().state().kind, Kind::syncing);
+        harness.clock().advance(1);
+        EXPECT_EQ(harness.session().state(), SyncSessionState::failed(SyncSession::connectionLostMessage));
+        ASSERT_TRUE(test::spinUntil([&] { return harness.peerLog().closes.size() == 1; }));
+        EXPECT_EQ(harness.sent().size(), sentBefore);
+    }
+}
+
 TEST(SyncSessionTest, TheInitiatorWaitsWithoutTimeLimit) {
     SessionHarness harness(true);
     harness.clock().advance(3600);

@@ -73,4 +73,9 @@ std::string FollowTheLineDisplay::spokenValueOf(double pressure, double target, 
     return spoken + (spoken.empty() ? "" : ", ") + (onLine ? "on the line" : "off the line");
 }
 
+double FollowTheLineDisplay::leastHeight(double labelHeight) const {
+    const double line = std::isfinite(labelHeight) ? std::max(0.0, labelHeight) : 0;
+    return 2 * (line + labelMargin) + 4 * line;
+}
+
 }  // namespace ventaro

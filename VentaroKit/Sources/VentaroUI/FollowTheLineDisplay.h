@@ -58,6 +58,11 @@ public:
     static QString topLabel() { return QStringLiteral("Breath in"); }
     static QString bottomLabel() { return QStringLiteral("Breath out"); }
 
+    // The least height for labels of the given line height: the two labels in their margins at the
+    // top and bottom, and between them room of four lines for the line to rise and fall in.
+    Q_INVOKABLE double leastHeight(double labelHeight) const;
+    static constexpr double labelMargin = 6;
+
     static FollowTheLineDisplay make(const FollowTheLine& line, const BreathPacer& pacer, const LiveTrace& trace,
                                      double halfWindow = defaultHalfWindow);
 

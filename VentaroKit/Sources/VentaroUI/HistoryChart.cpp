@@ -36,7 +36,10 @@ bool anyBelowZero(const QVariantList& series) {
 HistoryChart overDates(QVariantList series, const QString& yTitle, int yDecimals) {
     HistoryChart chart;
     chart.series = std::move(series);
-    chart.showsPoints = true;
+    chart.showsPoints = std::ranges::all_of(chart.series, [](const QVariant& each) {
+        return each.toMap().value(QStringLiteral("points")).value<QList<QPointF>>().size() <=
+               HistoryChart::maxCircledPoints;
+    });
     chart.showsLegend = chart.series.size() > 1;
     chart.xDomain = HistoryChart::domainOf(chart.series, false);
     if (chart.xDomain.upper - chart.xDomain.lower < day)
@@ -57,9 +60,11 @@ HistoryChart overDates(QVariantList series, const QString& yTitle, int yDecimals
 HistoryChart HistoryChart::strength(const Tests& tests) {
     QList<QPointF> in;
     QList<QPointF> out;
+    in.reserve(static_cast<qsizetype>(tests.size()));
+    out.reserve(static_cast<qsizetype>(tests.size()));
     for (const auto& test : tests) {
-        in.push_back({test->date().secondsSinceReference, Units::cmH2O(test->maxInspiratoryPressure())});
-        out.push_back({test->date().secondsSinceReference, Units::cmH2O(test->maxExpiratoryPressure())});
+        in.push_back({test.date.secondsSinceReference, Units::cmH2O(test.maxInspiratoryPressure)});
+        out.push_back({test.date.secondsSinceReference, Units::cmH2O(test.maxExpiratoryPressure)});
     }
     HistoryChart chart = overDates({line(QStringLiteral("Breath-in"), QStringLiteral("blue"), std::move(in)),
                                     line(QStringLiteral("Breath-out"), QStringLiteral("orange"), std::move(out))},
@@ -70,7 +75,8 @@ HistoryChart HistoryChart::strength(const Tests& tests) {
 
 HistoryChart HistoryChart::capacity(const Tests& tests) {
     QList<QPointF> litres;
-    for (const auto& test : tests) litres.push_back({test->date().secondsSinceReference, test->vitalCapacity()});
+    litres.reserve(static_cast<qsizetype>(tests.size()));
+    for (const auto& test : tests) litres.push_back({test.date.secondsSinceReference, test.vitalCapacity});
     HistoryChart chart =
         overDates({line(QStringLiteral("Capacity"), QStringLiteral("accent"), std::move(litres))}, QStringLiteral("L"), 1);
     chart.accessibleName = QStringLiteral("Lung capacity chart");

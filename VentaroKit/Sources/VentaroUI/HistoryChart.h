@@ -38,6 +38,9 @@ struct HistoryChart {
 
 public:
     static constexpr std::int64_t maxTracePoints = 1500;
+    // The most points of a series drawn with a circle each (a year of daily tests): more would
+    // merge into a band, and each circle is an item of its own.
+    static constexpr qsizetype maxCircledPoints = 366;
 
     QVariantList series;
     bool showsPoints = false;  // a circle on every point
@@ -51,7 +54,8 @@ public:
     QString yTitle;
     QString accessibleName;
 
-    using Tests = std::vector<std::shared_ptr<LungTestRecord>>;
+    // The stored values of the tests: a long history is read without a record object for each.
+    using Tests = std::vector<LungTestRecordValues>;
     // "Breath-in" and "Breath-out" strength per test, in the order given.
     static HistoryChart strength(const Tests& tests);
     // Vital capacity in litres per test.

@@ -53,8 +53,8 @@ TEST(HistoryChart, TheSessionTraceHasItsZeroRuleAndAxisTitles) {
 
 TEST(HistoryChart, LungTestsGiveTwoStrengthSeriesAndOneCapacitySeries) {
     const HistoryChart::Tests tests = {
-        std::make_shared<LungTestRecord>(Date{1000}, 4.5, 100, 150, 5, 6, 30),
-        std::make_shared<LungTestRecord>(Date{200'000}, 4.7, 110, 140, 5, 6, 30),
+        LungTestRecord(Date{1000}, 4.5, 100, 150, 5, 6, 30).backingData(),
+        LungTestRecord(Date{200'000}, 4.7, 110, 140, 5, 6, 30).backingData(),
     };
     const HistoryChart strength = HistoryChart::strength(tests);
     ASSERT_EQ(strength.series.size(), 2);
@@ -70,6 +70,14 @@ TEST(HistoryChart, LungTestsGiveTwoStrengthSeriesAndOneCapacitySeries) {
     EXPECT_EQ(points(capacity), (QList<QPointF>{{1000, 4.5}, {200'000, 4.7}}));
     EXPECT_EQ(capacity.yTitle, QStringLiteral("L"));
     EXPECT_TRUE(capacity.showsPoints);
+
+    // Circles only while a year of daily tests or fewer are drawn.
+    HistoryChart::Tests many;
+    for (int i = 0; i < HistoryChart::maxCircledPoints + 1; ++i)
+        many.push_back(LungTestRecord(Date{i * 86'400.0}, 4.5, 100, 150, 5, 6, 30).backingData());
+    EXPECT_FALSE(HistoryChart::strength(many).showsPoints);
+    many.pop_back();
+    EXPECT_TRUE(HistoryChart::strength(many).showsPoints);
 
     // No tests: an empty frame with its axis title; one test: a day either side of it.
     EXPECT_TRUE(points(HistoryChart::capacity({})).isEmpty());
@@ -88,8 +96,9 @@ TEST(HistoryChart, TheLungTestAxesStopAtZero) {
         SCOPED_TRACE(c.litres.front());
         HistoryChart::Tests tests;
         for (std::size_t i = 0; i < c.litres.size(); ++i)
-            tests.push_back(std::make_shared<LungTestRecord>(Date{1000.0 + 86'400.0 * static_cast<double>(i)},
-                                                             c.litres[i], c.litres[i] * 20, c.litres[i] * 30, 5, 6, 30));
+            tests.push_back(LungTestRecord(Date{1000.0 + 86'400.0 * static_cast<double>(i)}, c.litres[i],
+                                           c.litres[i] * 20, c.litres[i] * 30, 5, 6, 30)
+                                .backingData());
         for (const HistoryChart& chart : {HistoryChart::capacity(tests), HistoryChart::strength(tests)}) {
             SCOPED_TRACE(chart.yTitle.toStdString());
             EXPECT_GE(chart.yDomain.lower, 0);

@@ -15,7 +15,7 @@
 #include "VentaroUI/QmlTestSupport.h"
 
 namespace ventaro {
-namespace {
+namespace modal_dialog_test {
 
 using namespace fixtures;
 
@@ -121,5 +121,5 @@ INSTANTIATE_TEST_SUITE_P(Footers, ModalDialogTest, ::testing::ValuesIn(cases), [
     return name;
 });
 
-}  // namespace
+}  // namespace modal_dialog_test
 }  // namespace ventaro

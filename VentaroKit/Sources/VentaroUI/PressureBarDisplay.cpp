@@ -51,6 +51,12 @@ PressureBarDisplay PressureBarDisplay::make(const BreathPacer& pacer, const Live
     return display;
 }
 
+double PressureBarDisplay::leastHeight(double textsHeight, double chartLeastHeight) const {
+    const double texts = std::isfinite(textsHeight) ? std::max(0.0, textsHeight) : 0;
+    const double leastChart = std::isfinite(chartLeastHeight) ? std::max(0.0, chartLeastHeight) : 0;
+    return std::max(texts / (1 - chartShare()), leastChart / chartShare());
+}
+
 QRectF PressureBarDisplay::zone(double width, double height) const {
     if (!hasTarget) return {};
     const double level = height / 2 - target * height / 2;

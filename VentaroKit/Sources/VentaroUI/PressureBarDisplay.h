@@ -35,6 +35,7 @@ struct PressureBarDisplay {
     Q_PROPERTY(ventaro::PressureChart chart MEMBER chart)
     Q_PROPERTY(QString spokenValue MEMBER spokenValue)
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
+    Q_PROPERTY(double chartShare READ chartShare CONSTANT)
 
 public:
     double live = 0;    // normalised pressure, held in −1…1 for the bar
@@ -51,6 +52,12 @@ public:
     QString spokenValue;
 
     static QString accessibleName() { return QStringLiteral("Pressure"); }
+    // The small chart's height, of the bar's.
+    static double chartShare() { return 0.6; }
+
+    // The least bar height at which the texts beside the bar (textsHeight, with their spacing but
+    // without the chart) and the chart at its least height fit the bar's height.
+    Q_INVOKABLE double leastHeight(double textsHeight, double chartLeastHeight) const;
 
     static PressureBarDisplay make(const BreathPacer& pacer, const LiveTrace& trace);
 

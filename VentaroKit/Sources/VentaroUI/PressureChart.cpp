@@ -28,10 +28,15 @@ PressureChart PressureChart::make(const LiveTrace& trace, std::optional<double> 
     chart.yDomain = yDomainOf(trace, target);
     chart.hasTarget = target.has_value();
     chart.target = target.value_or(0);
-    chart.xLabels = ChartAxis::labels(chart.xDomain, 4, wholeNumber);
-    chart.yLabels = ChartAxis::labels(chart.yDomain, 4, wholeNumber);
+    chart.xLabels = ChartAxis::labels(chart.xDomain, axisSteps, wholeNumber);
+    chart.yLabels = ChartAxis::labels(chart.yDomain, axisSteps, wholeNumber);
     chart.spokenValue = QString::fromStdString(spokenValueOf(trace, target));
     return chart;
+}
+
+double PressureChart::leastHeight(double labelHeight) const {
+    const double line = std::isfinite(labelHeight) ? std::max(0.0, labelHeight) : 0;
+    return line + labelGap + axisSteps * (1.5 * line + labelGap) + line;
 }
 
 ChartDomain PressureChart::xDomainOf(const LiveTrace& trace) {

@@ -58,6 +58,14 @@ public:
     // The last point's spoken pressure ("No pressure" without points), then the target's amount.
     static std::string spokenValueOf(const LiveTrace& trace, std::optional<double> target);
 
+    // The least height at which the labels stand apart, for labels of the given line height: the
+    // unit line, a plot that keeps one and a half lines and a gap per step of the y axis (the
+    // labels at the ends are held inside the plot, half a line in from their values), and the time
+    // labels under it.
+    Q_INVOKABLE double leastHeight(double labelHeight) const;
+    static constexpr int axisSteps = 4;  // the most steps the axes are given
+    static constexpr double labelGap = 2;
+
     friend bool operator==(const PressureChart&, const PressureChart&) = default;
 };
 

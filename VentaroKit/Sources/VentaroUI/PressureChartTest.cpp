@@ -1,9 +1,12 @@
 #include "VentaroUI/PressureChart.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "VentaroUI/ChartGeometry.h"
 
 namespace ventaro {
 namespace {
@@ -58,6 +61,31 @@ TEST(PressureChart, AxisLabelsAreWholeNumbersInsideTheDomains) {
     QStringList texts;
     for (const QVariant& label : chart.yLabels) texts.push_back(label.toMap().value("text").toString());
     EXPECT_THAT(texts, ElementsAre("-20", "-10", "0", "10"));
+}
+
+// At its least height the y labels, placed as the axis item places them (centred on their values,
+// held inside the plot), stand apart for every range a trace and a target give.
+TEST(PressureChart, AtItsLeastHeightTheYLabelsStandApart) {
+    const double line = 14;
+    const std::pair<LiveTrace, std::optional<double>> cases[] = {
+        {LiveTrace(10), std::nullopt},        {LiveTrace(10), -25},     {LiveTrace(10), 12.5},
+        {trace({{1, -61}, {2, 40}}), -60},    {trace({{1, 7}}), 10.01}, {trace({{1, -140}, {2, 3}}), std::nullopt},
+    };
+    for (const auto& [points, target] : cases) {
+        const PressureChart chart = PressureChart::make(points, target);
+        const double least = chart.leastHeight(line);
+        const double plot = least - 2 * line - PressureChart::labelGap;
+        std::vector<double> tops;
+        for (const QVariant& label : chart.yLabels) {
+            const double centre = ChartGeometry::y(label.toMap().value("value").toDouble(), chart.yDomain, plot);
+            tops.push_back(std::clamp(centre - line / 2, 0.0, plot - line));
+        }
+        std::sort(tops.begin(), tops.end());
+        ASSERT_GE(tops.size(), 2u);
+        for (std::size_t i = 1; i < tops.size(); ++i)
+            EXPECT_GE(tops[i] - tops[i - 1], line + PressureChart::labelGap - 1e-9) << chart.yDomain.lower << " " << chart.yDomain.upper;
+    }
+    EXPECT_DOUBLE_EQ(PressureChart().leastHeight(std::numeric_limits<double>::quiet_NaN()), PressureChart::labelGap * 5);
 }
 
 }  // namespace

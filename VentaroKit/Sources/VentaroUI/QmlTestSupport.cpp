@@ -107,7 +107,56 @@ void checkLayout(const QQuickItem* item, const QRectF& window, QStringList& prob
     for (const QQuickItem* child : item->childItems()) checkLayout(child, window, problems);
 }
 
+struct ShownText {
+    const QQuickItem* item;
+    QRectF rect;               // what of it can be seen, in the scene
+    const QQuickItem* layer;   // the popup it lies in, or null for the page
+};
+
+bool shownAll(const QQuickItem* item) {
+    for (; item != nullptr; item = item->parentItem())
+        if (!item->isVisible() || item->opacity() <= 0) return false;
+    return true;
+}
+
+// A text that a layout left no width still draws its line, so only what hides it counts here.
+void collectTexts(const QQuickItem* item, QRectF visibleArea, const QQuickItem* layer, std::vector<ShownText>& texts) {
+    if (!item->isVisible() || item->opacity() <= 0) return;
+    if (item->inherits("QQuickPopupItem")) layer = item;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+        const QRectF seen = drawnRect(item).intersected(visibleArea);
+        if (!seen.isEmpty()) texts.push_back({item, seen, layer});
+    }
+    if (item->clip()) visibleArea = visibleArea.intersected(box);
+    for (const QQuickItem* child : item->childItems()) collectTexts(child, visibleArea, layer, texts);
+}
+
+bool holds(const QQuickItem* outer, const QQuickItem* inner) {
+    for (; inner != nullptr; inner = inner->parentItem())
+        if (inner == outer) return true;
+    return false;
+}
+
 }  // namespace
+
+QStringList overlappingTexts(QQuickWindow& window) {
+    std::vector<ShownText> texts;
+    if (shownAll(window.contentItem()))
+        collectTexts(window.contentItem(), QRectF(0, 0, window.width(), window.height()), nullptr, texts);
+    QStringList problems;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const ShownText& a = texts[i];
+            const ShownText& b = texts[j];
+            if (a.layer != b.layer || holds(a.item, b.item) || holds(b.item, a.item)) continue;
+            const QRectF common = a.rect.intersected(b.rect);
+            if (common.width() > slack && common.height() > slack)
+                problems.push_back(QStringLiteral("%1 overlaps %2").arg(describe(a.item), describe(b.item)));
+        }
+    }
+    return problems;
+}
 
 bool isShown(const QQuickItem* item) {
     return item->isVisible() && item->opacity() > 0 && item->width() > 0 && item->height() > 0;

@@ -42,6 +42,11 @@ QImage savePicture(QQuickWindow& window, const QString& folder, const QString& n
 // problem, naming the item.
 QStringList layoutProblems(QQuickWindow& window);
 
+// Every two shown texts of the window that draw over each other, where neither holds the other and
+// both lie in the same layer (the page, or one popup): a text's part that a clipping ancestor cuts
+// away does not count. One line per pair, naming both.
+QStringList overlappingTexts(QQuickWindow& window);
+
 // Collects every warning the QML engine or a QML file reports while it lives.
 class QmlWarnings {
 public:

@@ -58,6 +58,7 @@ RepetitionDisplay RepetitionDisplay::make(const BreathPacer& pacer, const LiveTr
                                                {QStringLiteral("current"), index == progress->done}});
         }
     }
+    display.dotDiameter = 12 * k;
     display.ringDiameter = 240 * k;
     display.discDiameter = scale * 240 * k;
     const QString discRole = scored && share >= 1 ? QStringLiteral("green") : QStringLiteral("accent");

@@ -24,6 +24,7 @@ struct RepetitionDisplay {
     Q_GADGET
     QML_VALUE_TYPE(repetitionDisplay)
     Q_PROPERTY(QVariantList dots MEMBER dots)
+    Q_PROPERTY(double dotDiameter MEMBER dotDiameter)
     Q_PROPERTY(double ringDiameter MEMBER ringDiameter)
     Q_PROPERTY(double discDiameter MEMBER discDiameter)
     Q_PROPERTY(QColor discColor MEMBER discColor)
@@ -39,6 +40,7 @@ public:
 
     // Maps with "x" and "y" (the dot's centre from the ring's centre), "filled" and "current".
     QVariantList dots;
+    double dotDiameter = 0;   // with the ring, so that even the most dots keep apart
     double ringDiameter = 0;  // the dashed target outline
     double discDiameter = 0;
     QColor discColor;

@@ -1,5 +1,7 @@
 #include "VentaroUI/RepetitionDisplay.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <QVariantMap>
@@ -27,6 +29,23 @@ TEST(RepetitionDisplay, SixtyRepetitionsShowSixtyDotsAndSixtyOneNone) {
     EXPECT_EQ(RepetitionDisplay::make(pacerFor(repeated(std::nullopt, {timedSegment(D::in, 2000)})), LiveTrace(10), 0, 300)
                   .dots.size(),
               0);
+}
+
+// At the least size the player gives the ring and at the standard one, the most dots a ring
+// shows keep a gap between them.
+TEST(RepetitionDisplay, TheMostDotsKeepApartAtEverySize) {
+    for (const double size : {120.0, 300.0}) {
+        const RepetitionDisplay display =
+            RepetitionDisplay::make(pacerFor(repeated(RepetitionDisplay::mostDots, {timedSegment(D::in, 2000)})),
+                                    LiveTrace(10), 0, size);
+        ASSERT_EQ(display.dots.size(), RepetitionDisplay::mostDots);
+        const QVariantMap first = display.dots[0].toMap();
+        const QVariantMap second = display.dots[1].toMap();
+        const double apart = std::hypot(first.value("x").toDouble() - second.value("x").toDouble(),
+                                        first.value("y").toDouble() - second.value("y").toDouble());
+        EXPECT_GT(display.dotDiameter, 0) << size;
+        EXPECT_GT(apart - display.dotDiameter, 1) << size;
+    }
 }
 
 TEST(RepetitionDisplay, TheFirstDotIsAtTheTopAndTheDotsRunClockwise) {

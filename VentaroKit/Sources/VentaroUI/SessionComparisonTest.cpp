@@ -7,7 +7,7 @@
 #include "VentaroUI/SessionComparisonModel.h"
 
 namespace ventaro {
-namespace {
+namespace session_comparison_test {
 
 using ::testing::ElementsAre;
 using ::testing::Field;
@@ -166,5 +166,5 @@ TEST_F(SessionComparisonStore, LungTestModelShowsNothingWithoutAnEarlierTest) {
 
 TEST(SessionComparison, PercentOfANonNumberIsADash) { EXPECT_EQ(SessionComparison::percent(NAN), "–"); }
 
-}  // namespace
+}  // namespace session_comparison_test
 }  // namespace ventaro

@@ -9,6 +9,9 @@ Rectangle {
 
     required property followTheLineDisplay display
 
+    // Below this the labels and the line crowd each other.
+    readonly property real leastHeight: display.leastHeight(topLabel.implicitHeight)
+
     radius: 12
     color: ColorRoles.color("quaternary", 0.35)
     Accessible.role: Accessible.Chart
@@ -73,6 +76,7 @@ Rectangle {
         }
     }
     Text {
+        id: topLabel
         x: 6
         y: 6
         text: root.display.topLabel

@@ -12,6 +12,11 @@ Row {
     property real barHeight: 260
     property real chartWidth: 0  // 0: the chart takes the width of the texts
 
+    // The texts and the small chart fit beside the bar from this bar height on.
+    readonly property real leastHeight: display.leastHeight(texts.spacing * 3 + pressure.implicitHeight
+                                                            + direction.implicitHeight + target.implicitHeight,
+                                                            chart.leastHeight)
+
     spacing: barWidth * 28 / 96
 
     Item {
@@ -73,6 +78,7 @@ Row {
         Accessible.description: root.display.spokenValue
 
         Label {
+            id: pressure
             objectName: "barPressure"
             text: root.display.pressureText
             textFormat: Text.PlainText
@@ -82,12 +88,14 @@ Row {
             minimumPixelSize: 20
         }
         Label {
+            id: direction
             text: root.display.directionText
             textFormat: Text.PlainText
             font.pixelSize: 16
             color: ColorRoles.color("secondary")
         }
         Row {
+            id: target
             visible: root.display.hasTarget
             spacing: 4
             Label {
@@ -106,8 +114,9 @@ Row {
             }
         }
         PressureChart {
+            id: chart
             width: root.chartWidth > 0 ? root.chartWidth : 200
-            height: root.barHeight * 0.6
+            height: root.barHeight * root.display.chartShare
             chart: root.display.chart
         }
     }

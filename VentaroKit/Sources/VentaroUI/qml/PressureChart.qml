@@ -8,11 +8,18 @@ Item {
 
     required property pressureChart chart
 
+    // Below this its labels would print over each other.
+    readonly property real leastHeight: chart.leastHeight(labelMetrics.height)
+
     implicitHeight: 220
     Accessible.role: Accessible.Chart
     Accessible.name: chart.accessibleName
     Accessible.description: chart.spokenValue
 
+    FontMetrics {
+        id: labelMetrics
+        font.pixelSize: 11
+    }
     Text {
         id: unitLabel
         text: root.chart.unit

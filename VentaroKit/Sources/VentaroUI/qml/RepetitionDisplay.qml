@@ -10,12 +10,18 @@ Column {
     required property repetitionDisplay display
     property real size: 300
 
+    // The room the texts take below the ring, whatever their length.
+    readonly property real textHeight: 2 * spacing + counter.implicitHeight + work.implicitHeight
+
+    // As wide as the ring or its widest text, so a long text is never cut at the ring's edges.
+    width: Math.max(root.size, counter.implicitWidth, work.implicitWidth)
     spacing: 12
     Accessible.role: Accessible.StaticText
     Accessible.name: display.accessibleText
 
     Item {
         id: ring
+        anchors.horizontalCenter: parent.horizontalCenter
         width: root.size
         height: root.size
         Accessible.ignored: true
@@ -25,13 +31,13 @@ Column {
             Rectangle {
                 required property var modelData
                 objectName: "repetitionDot"
-                width: 12
-                height: 12
-                radius: 6
+                width: root.display.dotDiameter
+                height: width
+                radius: width / 2
                 x: ring.width / 2 + modelData.x - width / 2
                 y: ring.height / 2 + modelData.y - height / 2
                 color: modelData.filled ? ColorRoles.color("accent") : ColorRoles.color("secondary", 0.25)
-                border.width: 2
+                border.width: Math.max(1, width / 6)
                 border.color: modelData.current ? ColorRoles.color("orange") : "transparent"
             }
         }
@@ -53,6 +59,7 @@ Column {
         }
     }
     Label {
+        id: counter
         objectName: "repetitionCounter"
         anchors.horizontalCenter: parent.horizontalCenter
         visible: text.length > 0
@@ -61,6 +68,7 @@ Column {
         font.pixelSize: 20
     }
     Label {
+        id: work
         objectName: "repetitionWork"
         anchors.horizontalCenter: parent.horizontalCenter
         visible: text.length > 0

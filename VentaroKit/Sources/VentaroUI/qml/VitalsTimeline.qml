@@ -131,6 +131,7 @@ ColumnLayout {
                 }
             }
             VitalChart {
+                objectName: "laneChart"
                 Layout.fillWidth: true
                 Layout.preferredHeight: timeline.stripHeight
                 chart: lane.modelData.chart
