@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Ventaro.UI
 
 // A day picker of three parts: day, month (by name in the user's language) and year. Each change
@@ -18,31 +19,46 @@ Flow {
 
     spacing: 8
 
+    // An entry of a list, the chosen one in the accent colour as in the app's other lists.
+    component Entry: MenuItem {
+        required property int index
+        required property ComboBox box
+        width: ListView.view.width
+        highlighted: box.highlightedIndex === index
+        Material.foreground: box.currentIndex === index ? Material.accent : undefined
+    }
+
     AppComboBox {
+        id: dayBox
         objectName: "birthDay"
         Accessible.name: "Day"
         width: widestOptionWidth
         model: Array.from({ length: field.daysInMonth }, (_, index) => String(index + 1))
         displayText: field.day
         currentIndex: field.day - 1
+        delegate: Entry { box: dayBox; text: index + 1 }
         onActivated: index => field.picked(field.year, field.month, index + 1)
     }
     AppComboBox {
+        id: monthBox
         objectName: "birthMonth"
         Accessible.name: "Month"
         width: widestOptionWidth
         model: Array.from({ length: 12 }, (_, index) => Qt.locale().standaloneMonthName(index))
         displayText: Qt.locale().standaloneMonthName(field.month - 1)
         currentIndex: field.month - 1
+        delegate: Entry { box: monthBox; text: Qt.locale().standaloneMonthName(index) }
         onActivated: index => field.picked(field.year, index + 1, field.day)
     }
     AppComboBox {
+        id: yearBox
         objectName: "birthYear"
         Accessible.name: "Year"
         width: widestOptionWidth
         model: Array.from({ length: field.lastYear - field.firstYear + 1 }, (_, index) => String(field.firstYear + index))
         displayText: field.year
         currentIndex: field.year - field.firstYear
+        delegate: Entry { box: yearBox; text: field.firstYear + index }
         onActivated: index => field.picked(field.firstYear + index, field.month, field.day)
     }
 }
