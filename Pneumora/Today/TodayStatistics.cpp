@@ -10,13 +10,14 @@ TodayStatistics TodayStatistics::load(ModelContext& context, Date now, const Cal
     using Values = TrainingRecord::Values;
     FetchDescriptor<TrainingRecord> all;
     all.sortBy(&Values::date, SortOrder::reverse).fetchOnly(&Values::date, &Values::totalTime);
-    const auto records = context.fetch(all);
+    // Two columns of every session, without a record made for each.
+    const auto records = context.fetchPropertyValues(all);
     std::vector<Date> dates;
     dates.reserve(records.size());
     TodayStatistics statistics;
     for (const auto& record : records) {
-        dates.push_back(record->date());
-        statistics.timeTrained += record->totalTime();
+        dates.push_back(record.date);
+        statistics.timeTrained += record.totalTime;
     }
     statistics.currentStreak = Streak::current(dates, now, calendar);
     statistics.longestStreak = Streak::longest(dates, calendar);

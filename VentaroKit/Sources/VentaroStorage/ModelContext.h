@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "VentaroStorage/ChangeTracker.h"
@@ -82,6 +84,26 @@ public:
         return values;
     }
 
+    // The values of only the properties that the descriptor names in fetchOnly (the others keep
+    // their defaults) of the records that fetch would return, for reading a few columns of a
+    // whole history: no record is made or held and no other column is read. A row that a record
+    // of this context holds gives that record's values, as fetch would. Throws DatabaseError when
+    // the store cannot be read.
+    template <class Record>
+    std::vector<typename Record::Values> fetchPropertyValues(const FetchDescriptor<Record>& descriptor) {
+        const FetchRequest& request = descriptor.request();
+        auto rows = RecordTable<Record>::select(*connection_, request);
+        std::vector<typename Record::Values> values;
+        values.reserve(rows.size());
+        for (auto& [rowID, row] : rows) {
+            if (auto existing = tracker_->registered({Record::entityName, rowID}))
+                values.push_back(fetchedValues(*std::static_pointer_cast<Record>(existing), request));
+            else
+                values.push_back(std::move(row));
+        }
+        return values;
+    }
+
     // A new context on the same store: it sees what is saved and none of this context's pending
     // changes, and its saves leave them pending here.
     std::unique_ptr<ModelContext> freshContext() const;
@@ -109,6 +131,19 @@ public:
     static Subscription observeSaves(std::function<void(const ModelContext&)> observer);
 
 private:
+    // The fetched properties of a held record as it holds them, without loading the others.
+    template <class Record>
+    static typename Record::Values fetchedValues(const Record& record, const FetchRequest& request) {
+        if (request.propertiesToFetch.empty()) return record.backingData();
+        const PersistentModel<Record, typename Record::Values>& model = record;
+        typename Record::Values values{};
+        for (std::string_view name : request.propertiesToFetch)
+            for (const auto& property : Record::schemaMetadata())
+                if (property.name == name)
+                    std::visit([&](auto member) { values.*member = model.get(member); }, property.member);
+        return values;
+    }
+
     ModelContext(std::shared_ptr<SqliteConnection> connection, bool allowsSave, bool announcesSaves);
 
     std::shared_ptr<SqliteConnection> connection_;

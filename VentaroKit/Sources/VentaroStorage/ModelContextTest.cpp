@@ -427,6 +427,47 @@ TEST_F(ModelContextTest, FetchedValuesAreWhatFetchWouldHandOut) {
     EXPECT_EQ(values[2].traceData, (Bytes{1, 2, 3}));
 }
 
+TEST_F(ModelContextTest, PropertyValuesAreWhatAPartialFetchReadsWithoutTheOtherColumns) {
+    auto traced = training(1 * 86400.0, 1, "traced");
+    traced->setTraceData(Bytes{1, 2, 3});
+    auto changed = training(2 * 86400.0, 2);
+    auto removed = training(3 * 86400.0, 3);
+    auto beforeMidnight = training(4 * 86400.0 - 1, 4);
+    auto outside = training(-1, 5);
+    save(std::vector{traced, changed, removed, beforeMidnight, outside, training(4 * 86400.0, 6)});
+    // Held in full with an unsaved date, deleted but not yet saved, and
+    // one inserted but never saved; another context holds them with only their dates. Each comes as
+    // fetch hands it out.
+    ModelContainer other = test::openStore(file());
+    context.fetch(FetchDescriptor<TrainingRecord>());
+    changed->setDate(Date{5 * 86400.0});
+    context.remove(removed);
+    context.insert(training(6 * 86400.0, 7));
+
+    const auto sessions = [] {
+        return FetchDescriptor<TrainingRecord>()
+            .where(&T::date, Comparison::greaterOrEqual, Date{0})
+            .sortBy(&T::date, SortOrder::reverse)
+            .fetchOnly(&T::date, &T::exerciseID);
+    };
+    using Row = std::pair<double, std::int64_t>;
+    for (ModelContext* reader : {&context, &other.mainContext()}) {
+        if (reader == &other.mainContext()) reader->fetch(FetchDescriptor<TrainingRecord>().fetchOnly(&T::date));
+        std::vector<Row> expected;
+        for (const auto& record : reader->fetch(sessions()))
+            expected.emplace_back(record->date().secondsSinceReference, record->exerciseID());
+        std::vector<Row> rows;
+        const auto values = reader->fetchPropertyValues(sessions());
+        for (const auto& value : values) {
+            rows.emplace_back(value.date.secondsSinceReference, value.exerciseID);
+            EXPECT_EQ(value.exerciseName, "");
+            EXPECT_EQ(value.traceData, std::nullopt);
+        }
+        EXPECT_THAT(rows, ElementsAreArray(expected));
+    }
+    EXPECT_EQ(context.fetchPropertyValues(sessions())[3].date, Date{5 * 86400.0});
+}
+
 TEST_F(ModelContextTest, APartialFetchLoadsTheRestWhenRead) {
     auto record = training(7, 42, "Breath hold");
     record->setTraceData(Bytes{1, 2, 3});
