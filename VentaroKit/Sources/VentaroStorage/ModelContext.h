@@ -8,8 +8,7 @@
 
 #include <functional>
 #include <memory>
-#include <string_view>
-#include <variant>
+#include <tuple>
 #include <vector>
 
 #include "VentaroStorage/ChangeTracker.h"
@@ -84,24 +83,27 @@ public:
         return values;
     }
 
-    // The values of only the properties that the descriptor names in fetchOnly (the others keep
-    // their defaults) of the records that fetch would return, for reading a few columns of a
-    // whole history: no record is made or held and no other column is read. A row that a record
-    // of this context holds gives that record's values, as fetch would. Throws DatabaseError when
-    // the store cannot be read.
-    template <class Record>
-    std::vector<typename Record::Values> fetchPropertyValues(const FetchDescriptor<Record>& descriptor) {
-        const FetchRequest& request = descriptor.request();
-        auto rows = RecordTable<Record>::select(*connection_, request);
-        std::vector<typename Record::Values> values;
-        values.reserve(rows.size());
+    // Only the given properties of the records that fetch would return, one tuple a record, for
+    // reading a few columns of a whole history: no record is made or held and no other column is
+    // read (the descriptor's fetchOnly plays no part). A row that a record of this context holds
+    // gives that record's values, as fetch would. Throws DatabaseError when the store cannot be
+    // read.
+    template <class Record, class... T>
+    std::vector<std::tuple<T...>> fetchColumns(const FetchDescriptor<Record>& descriptor,
+                                               T Record::Values::*... members) {
+        auto rows = RecordTable<Record>::selectColumns(*connection_, descriptor.request(), members...);
+        std::vector<std::tuple<T...>> columns;
+        columns.reserve(rows.size());
         for (auto& [rowID, row] : rows) {
-            if (auto existing = tracker_->registered({Record::entityName, rowID}))
-                values.push_back(fetchedValues(*std::static_pointer_cast<Record>(existing), request));
-            else
-                values.push_back(std::move(row));
+            if (auto existing = tracker_->registered({Record::entityName, rowID})) {
+                // Through the base, which lets this context read a property without loading the others.
+                const PersistentModel<Record, typename Record::Values>& held = static_cast<const Record&>(*existing);
+                columns.emplace_back(held.get(members)...);
+            } else {
+                columns.push_back(std::move(row));
+            }
         }
-        return values;
+        return columns;
     }
 
     // A new context on the same store: it sees what is saved and none of this context's pending
@@ -131,19 +133,6 @@ public:
     static Subscription observeSaves(std::function<void(const ModelContext&)> observer);
 
 private:
-    // The fetched properties of a held record as it holds them, without loading the others.
-    template <class Record>
-    static typename Record::Values fetchedValues(const Record& record, const FetchRequest& request) {
-        if (request.propertiesToFetch.empty()) return record.backingData();
-        const PersistentModel<Record, typename Record::Values>& model = record;
-        typename Record::Values values{};
-        for (std::string_view name : request.propertiesToFetch)
-            for (const auto& property : Record::schemaMetadata())
-                if (property.name == name)
-                    std::visit([&](auto member) { values.*member = model.get(member); }, property.member);
-        return values;
-    }
-
     ModelContext(std::shared_ptr<SqliteConnection> connection, bool allowsSave, bool announcesSaves);
 
     std::shared_ptr<SqliteConnection> connection_;
