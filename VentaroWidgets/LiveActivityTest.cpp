@@ -169,6 +169,9 @@ TEST_F(ActivityNotificationTest, OverAMinuteOfASessionTheNotificationChangesOnly
     };
     const std::string id = app.request(SessionActivityAttributes{"Resonance"}.toJson(), stateAt(0).toJson());
     ASSERT_TRUE(waitUntil([&] { return watcher.current().has_value(); }));
+    // Until the service has told what it reads, the notification holds only the latest content; the
+    // first phase is shown before the next one comes.
+    ASSERT_TRUE(waitUntil([&] { return !recorder.shown.empty(); }));
     std::vector<QString> expected{"Breathe in · Round 1 of 6"};
     for (int second = 1; second < 60; ++second) {
         clock.advance(1);

@@ -3,13 +3,18 @@
 // behind a sheet, Escape closes the topmost sheet or goes back one screen, and the main road from
 // Today to a saved session and back. Any QML warning fails.
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,12 +27,65 @@
 #include "VentaroStorage/CustomExerciseRecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroStorage/TrainingRecord.h"
+#include "VentaroUI/DrawingChecks.h"
 
 namespace ventaro {
 namespace {
 
 using namespace fixtures;
 using ::testing::IsEmpty;
+
+// The contrast of two colours as the accessibility guidelines define it, from 1 to 21.
+double contrast(QColor a, QColor b) {
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double x = luminance(a);
+    const double y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// What is wrong with the ring in the picture, one line per fault. Along the straight middle of
+// each side its outer tone must show (nothing drew over it, nothing cut it); and it must stand out
+// at 3:1 at least from what lies just outside it, at three points of four (a text may come close
+// on one side).
+QStringList ringProblems(const QImage& picture, QRectF ring, double radius, double scale) {
+    QStringList problems;
+    const QRect r = QRectF(ring.topLeft() * scale, ring.size() * scale).toAlignedRect();
+    const int corner = static_cast<int>(std::ceil(radius * scale)) + 2;
+    struct Side {
+        const char* name;
+        QPoint from;
+        QPoint to;
+        QPoint out;
+    };
+    const Side sides[] = {
+        {"top", {r.left() + corner, r.top() + 1}, {r.right() - corner, r.top() + 1}, {0, -3}},
+        {"bottom", {r.left() + corner, r.bottom() - 1}, {r.right() - corner, r.bottom() - 1}, {0, 3}},
+        {"left", {r.left() + 1, r.top() + corner}, {r.left() + 1, r.bottom() - corner}, {-3, 0}},
+        {"right", {r.right() - 1, r.top() + corner}, {r.right() - 1, r.bottom() - corner}, {3, 0}},
+    };
+    const QColor tone = picture.pixelColor(r.left() + r.width() / 2, r.top() + 1);
+    int faint = 0;
+    int outsides = 0;
+    for (const Side& side : sides) {
+        for (int i = 0; i <= 4; ++i) {
+            // Straight sides too short for five points give their middle.
+            const QPoint band = side.from.x() > side.to.x() || side.from.y() > side.to.y()
+                                    ? (side.from + side.to) / 2
+                                    : side.from + (side.to - side.from) * i / 4;
+            const QColor shown = picture.pixelColor(band);
+            if (contrast(shown, tone) > 1.2)
+                problems << QStringLiteral("%1: %2 where the ring's %3 should show").arg(side.name, shown.name(), tone.name());
+            if (!picture.rect().contains(band + side.out)) continue;
+            ++outsides;
+            if (contrast(shown, picture.pixelColor(band + side.out)) < 3) ++faint;
+        }
+    }
+    if (faint * 4 > outsides) problems << QStringLiteral("faint against what lies outside at %1 of %2 points").arg(faint).arg(outsides);
+    return problems;
+}
 
 class KeyboardTest : public ScreenFixture {
 protected:
@@ -96,6 +154,13 @@ protected:
     QQuickItem* layer() { return findItem(root, QStringLiteral("trainingLayer")); }
     QQuickItem* builderLayer() { return findItem(root, QStringLiteral("builderLayer")); }
     QQuickItem* ring() { return findItem(root, QStringLiteral("focusRing")); }
+    // Whether the ring shows around the control: the control's middle lies inside it.
+    bool worn(QQuickItem* control) {
+        if (!visible(ring())) return false;
+        const QRectF around = ring()->mapRectToScene(QRectF(0, 0, ring()->width(), ring()->height()));
+        return around.contains(control->mapToScene(QPointF(control->width() / 2, control->height() / 2))) &&
+               around.width() >= std::min(control->width(), window->width() - 1.0);
+    }
 };
 
 // Tab goes from the search field through every row and "New exercise" before it reaches the tab
@@ -178,16 +243,16 @@ TEST_F(KeyboardTest, TheFocusRingShowsOnTheControlTabReachedUntilAClick) {
         ASSERT_TRUE(tabTo(control));
         settle();
         ASSERT_NE(ring(), nullptr);
-        EXPECT_EQ(ring()->parentItem(), control);
         EXPECT_TRUE(ring()->isVisible());
-        EXPECT_GT(ring()->width(), control->width());
+        EXPECT_TRUE(worn(control));
     }
     grab(QStringLiteral("keyboard-focus-ring"));
     app->router().setTab(AppTab::training);
     settle();
     QQuickItem* row = findItem(stack(QStringLiteral("training")), QStringLiteral("exercise_3000004"));
     ASSERT_TRUE(tabTo(row));
-    EXPECT_EQ(ring()->parentItem(), row);
+    settle();
+    EXPECT_TRUE(worn(row));
     grab(QStringLiteral("keyboard-focus-ring-row"));
     window->resize(1280, 800);
     settle();
@@ -419,6 +484,354 @@ TEST_F(KeyboardTest, EscapeGoesBackFromEveryPushedScreen) {
     EXPECT_EQ(more->property("depth").toInt(), 1);
 }
 
+// Rows with a context menu, one of each kind, in a history that holds one of each record.
+class KeyboardRowsTest : public KeyboardTest {
+protected:
+    void SetUp() override {
+        KeyboardTest::SetUp();
+        storeOneRowOfEachKind();
+    }
+    // A key as the window system hands it over, through the window's shortcuts first.
+    void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window, key, modifiers);
+        settle();
+    }
+    QQuickItem* openMenu() {
+        const auto popups = openPopups(*window);
+        return popups.empty() ? nullptr : popups.back();
+    }
+    // Walks Tab once around the container from the container itself, as it has the keyboard when
+    // it opens; the steps that go back against where the controls stand (up, or to the start on
+    // one line), one line each.
+    std::vector<std::string> backwardSteps(QQuickItem* container) {
+        // A sheet's screen itself, as when it opens: a focus scope would hand the keyboard on to
+        // the control it had last, so each scope lets go of it up to the screen.
+        auto* screen = container->property("item").value<QQuickItem*>();
+        if (screen == nullptr) screen = container;
+        screen->forceActiveFocus(Qt::OtherFocusReason);
+        for (int i = 0; i < 20 && focused() != screen && inside(focused(), screen); ++i) focused()->setFocus(false);
+        std::vector<QQuickItem*> cycle;
+        for (int i = 0; i < 200; ++i) {
+            press(Qt::Key_Tab);
+            QQuickItem* now = focused();
+            if (!inside(now, container) || (!cycle.empty() && now == cycle.front())) break;
+            cycle.push_back(now);
+        }
+        const auto place = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        const auto name = [](QQuickItem* item) {
+            return (item->objectName().isEmpty() ? item->property("text").toString() : item->objectName()).toStdString();
+        };
+        std::vector<std::string> steps;
+        if (cycle.size() < 2) steps.push_back("Tab reached " + std::to_string(cycle.size()) + " controls");
+        for (std::size_t i = 0; i + 1 < cycle.size(); ++i) {
+            QQuickItem* from = cycle[i];
+            QQuickItem* to = cycle[i + 1];
+            const QRectF a = place(from);
+            const QRectF b = place(to);
+            const double overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+            const bool oneLine = overlap > 0.5 * std::min(a.height(), b.height());
+            if (oneLine ? b.center().x() < a.center().x() : b.center().y() < a.center().y())
+                steps.push_back(name(from) + " → " + name(to));
+        }
+        return steps;
+    }
+    QQuickItem* exerciseRow() { return findItem(stack(QStringLiteral("training")), QStringLiteral("yourExercise_0")); }
+    std::size_t storedExercises() { return app->history().mainContext().fetch<CustomExerciseRecord>().size(); }
+};
+
+// The Menu key and Shift+F10 open the focused row's menu with the keyboard in it; Escape closes it
+// and the row has the keyboard again.
+TEST_F(KeyboardRowsTest, TheMenuKeyAndShiftF10OpenEveryRowsMenu) {
+    struct Row {
+        const char* name;
+        std::function<void()> show;
+    };
+    const auto moreScreen = [this](const char* row, const char* next) {
+        return [this, row, next] {
+            app->router().setTab(AppTab::more);
+            settle();
+            click(findItem(stack(QStringLiteral("more")), QString::fromLatin1(row)));
+            if (next != nullptr) click(findItem(stack(QStringLiteral("more")), QString::fromLatin1(next)));
+            settle();
+        };
+    };
+    const auto onTab = [this](AppTab tab) {
+        return [this, tab] {
+            app->router().setTab(tab);
+            settle();
+        };
+    };
+    const Row rows[] = {
+        {"sessionRow_0", onTab(AppTab::history)},
+        {"lungTestRow_0", onTab(AppTab::history)},
+        {"yourExercise_0", onTab(AppTab::training)},
+        {"chip_running", onTab(AppTab::today)},
+        {"category_running", onTab(AppTab::sports)},
+        {"historyRow_0", moreScreen("moreRow_FreedivingScreen", nullptr)},
+        {"tireRow_0", moreScreen("moreRow_GamesAndTestsScreen", "gamesRow_tire")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.show();
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers{}},
+                                             std::pair{Qt::Key_F10, Qt::KeyboardModifiers{Qt::ShiftModifier}}}) {
+            SCOPED_TRACE(key == Qt::Key_Menu ? "Menu" : "Shift+F10");
+            QQuickItem* item = findItem(root, QString::fromLatin1(row.name));
+            ASSERT_NE(item, nullptr);
+            item->forceActiveFocus(Qt::TabFocusReason);
+            ASSERT_EQ(focused(), item);
+            type(key, modifiers);
+            ASSERT_TRUE(waitUntil([&] { return openMenu() != nullptr; }, 2000));
+            EXPECT_TRUE(inside(focused(), openMenu()));
+            // Arrows walk its entries.
+            type(Qt::Key_Down);
+            EXPECT_TRUE(focused()->inherits("QQuickMenuItem")) << focused()->metaObject()->className();
+            type(Qt::Key_Escape);
+            // Once the menu has faded out.
+            EXPECT_TRUE(waitUntil([&] { return openMenu() == nullptr && focused() == item; }, 2000));
+        }
+        // Without the keyboard on the row the keys open nothing.
+        findItem(root, QStringLiteral("tabBar"))->forceActiveFocus(Qt::TabFocusReason);
+        type(Qt::Key_Menu);
+        EXPECT_EQ(openMenu(), nullptr);
+    }
+    // A picture of a menu opened by key, under its row's start, at phone and desktop width.
+    for (const QSize size : {QSize(390, 844), QSize(1280, 800)}) {
+        window->resize(size);
+        app->router().setTab(AppTab::training);
+        settle();
+        ASSERT_TRUE(tabTo(exerciseRow()));
+        type(Qt::Key_Menu);
+        ASSERT_TRUE(waitUntil([&] { return openMenu() != nullptr; }, 2000));
+        waitUntil([] { return false; }, 300);  // faded in
+        savePicture(*window, QStringLiteral("screens"), QStringLiteral("keyboard-row-menu-%1").arg(size.width()));
+        type(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return openMenu() == nullptr; }, 2000));
+    }
+    window->resize(390, 844);
+}
+
+// Your own exercise by keys alone: its menu's "Edit" opens the builder on it, its "Delete" and the
+// Delete key ask first (Escape keeps it), and the swipe's actions are on the Tab road while shown.
+TEST_F(KeyboardRowsTest, YourExercisesAreEditedAndDeletedByKeys) {
+    app->router().setTab(AppTab::training);
+    settle();
+    ASSERT_TRUE(tabTo(exerciseRow()));
+    type(Qt::Key_Menu);
+    type(Qt::Key_Down);
+    type(Qt::Key_Return);
+    ASSERT_TRUE(builderLayer()->property("active").toBool());
+    EXPECT_EQ(text(findItem(builderLayer(), QStringLiteral("nameField"))), "Evening calm");
+    type(Qt::Key_Escape);
+    ASSERT_FALSE(builderLayer()->property("active").toBool());
+    EXPECT_EQ(focused(), exerciseRow());
+    waitUntil([] { return false; }, 300);  // until the menu has faded out: it opens again only then
+
+    QObject* question = findItem(root, QStringLiteral("yourExercisesSection"))->property("deleteConfirmation").value<QObject*>();
+    ASSERT_NE(question, nullptr);
+    type(Qt::Key_Menu);
+    type(Qt::Key_Down);
+    type(Qt::Key_Down);
+    type(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
+    type(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !question->property("visible").toBool(); }));
+    EXPECT_EQ(storedExercises(), 1u);
+    EXPECT_EQ(focused(), exerciseRow());
+
+    // The swipe's actions, shown: Tab goes from the row to "Edit", then "Delete".
+    QQmlExpression open(qmlContext(exerciseRow()), exerciseRow(), QStringLiteral("swipe.open(SwipeDelegate.Right)"));
+    open.evaluate();
+    settle();
+    type(Qt::Key_Tab);
+    EXPECT_EQ(focused(), findItem(exerciseRow(), QStringLiteral("editExercise")));
+    type(Qt::Key_Tab);
+    EXPECT_EQ(focused(), findItem(exerciseRow(), QStringLiteral("deleteExercise")));
+    QQmlExpression close(qmlContext(exerciseRow()), exerciseRow(), QStringLiteral("swipe.close()"));
+    close.evaluate();
+    settle();
+
+    exerciseRow()->forceActiveFocus(Qt::TabFocusReason);
+    type(Qt::Key_Delete);
+    ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
+    ASSERT_TRUE(tabTo(findItem(root, QStringLiteral("confirmDeleteButton"))));
+    type(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return storedExercises() == 0; }));
+    EXPECT_EQ(exerciseRow(), nullptr);
+}
+
+// Tab follows reading order, top to bottom and start to end, on the setup sheet, in each step of
+// the builder, in its discard question and the delete question, and in the share sheet.
+TEST_F(KeyboardRowsTest, TabFollowsReadingOrderInSheetsAndDialogs) {
+    window->resize(1280, 2400);  // everything shows at once: no scrolling moves a control meanwhile
+    settle();
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    {
+        SCOPED_TRACE("setup");
+        EXPECT_THAT(backwardSteps(layer()), IsEmpty());
+    }
+    click(findItem(layer(), QStringLiteral("duplicateButton")));
+    for (int step = 1; step <= 5; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_THAT(backwardSteps(builderLayer()), IsEmpty());
+        if (step < 5) click(findItem(builderLayer(), QStringLiteral("nextButton")));
+    }
+    QPointer<QObject> discard = builderLayer()->findChild<QObject*>(QStringLiteral("discardConfirmation"));
+    ASSERT_NE(discard, nullptr);
+    QMetaObject::invokeMethod(discard, "open");
+    ASSERT_TRUE(waitUntil([&] { return discard->property("opened").toBool(); }));
+    {
+        SCOPED_TRACE("discard");
+        EXPECT_THAT(backwardSteps(discard->property("contentItem").value<QQuickItem*>()->parentItem()), IsEmpty());
+    }
+    QMetaObject::invokeMethod(discard, "close");
+    app->builders().builder()->cancel();
+    app->router().setTraining(std::nullopt);
+    settle();
+
+    app->router().setTab(AppTab::training);
+    settle();
+    exerciseRow()->forceActiveFocus(Qt::TabFocusReason);
+    type(Qt::Key_Delete);
+    QObject* question = findItem(root, QStringLiteral("yourExercisesSection"))->property("deleteConfirmation").value<QObject*>();
+    ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
+    {
+        SCOPED_TRACE("delete");
+        EXPECT_THAT(backwardSteps(question->property("contentItem").value<QQuickItem*>()->parentItem()), IsEmpty());
+    }
+    type(Qt::Key_Escape);
+
+    app->router().setTab(AppTab::history);
+    settle();
+    QMetaObject::invokeMethod(findItem(root, QStringLiteral("historyScreen"))->property("sessions").value<QObject*>(),
+                              "shareAllSessions");
+    QObject* share = window->findChild<QObject*>(QStringLiteral("shareSheet"));
+    ASSERT_NE(share, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return share->property("opened").toBool(); }));
+    {
+        SCOPED_TRACE("share");
+        EXPECT_THAT(backwardSteps(share->property("contentItem").value<QQuickItem*>()->parentItem()), IsEmpty());
+    }
+    type(Qt::Key_Escape);
+    window->resize(390, 844);
+}
+
+// The keyboard stays where the user works: on the sound toggle just pressed (the row of toggles is
+// made anew), on the part "Add part" added; arrows choose the tab or level beside the focused one,
+// not beside the chosen one; Return opens a combo box's list as Space does.
+TEST_F(KeyboardRowsTest, TheKeyboardStaysWhereTheUserWorks) {
+    connectTrainer();
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    click(findItem(layer(), QStringLiteral("startButton")));
+    send(1000, 10);  // zeroed: the player shows
+    for (int second = 0; second < 3; ++second) send(second % 2 == 0 ? 995 : 1005, 50);
+    settle();
+    const auto toggles = findItems(layer(), QStringLiteral("soundToggle_"));
+    ASSERT_GE(toggles.size(), 2u);
+    const QString name = toggles[1]->objectName();
+    const bool on = toggles[1]->property("checked").toBool();
+    ASSERT_TRUE(tabTo(toggles[1]));
+    key(Qt::Key_Space);
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_EQ(focused()->objectName(), name);
+    EXPECT_NE(focused()->property("checked").toBool(), on);
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused()->objectName(), name);
+    EXPECT_EQ(focused()->property("checked").toBool(), on);
+    app->router().setTraining(std::nullopt);
+    settle();
+
+    app->builders().openNew();
+    settle();
+    click(findItem(builderLayer(), QStringLiteral("nextButton")));
+    const std::size_t parts = findItems(builderLayer(), QStringLiteral("partActions_")).size();
+    ASSERT_TRUE(tabTo(findItem(builderLayer(), QStringLiteral("addPart"))));
+    key(Qt::Key_Return);
+    EXPECT_EQ(findItems(builderLayer(), QStringLiteral("partActions_")).size(), parts + 1);
+    EXPECT_EQ(focused(), findItem(builderLayer(), QStringLiteral("partActions_") + QString::number(parts)));
+    app->builders().builder()->cancel();
+    settle();
+
+    // The tab bar: Today chosen, the keyboard on History; Right chooses More, Left then History.
+    QQuickItem* history = findItem(root, QStringLiteral("historyTab"));
+    ASSERT_TRUE(tabTo(history));
+    ASSERT_EQ(app->router().tab(), AppTab::today);
+    key(Qt::Key_Right);
+    EXPECT_EQ(app->router().tab(), AppTab::more);
+    EXPECT_EQ(focused(), findItem(root, QStringLiteral("moreTab")));
+    key(Qt::Key_Left);
+    EXPECT_EQ(app->router().tab(), AppTab::history);
+    EXPECT_EQ(focused(), history);
+
+    // The level picker: Beginner chosen, the keyboard on Expert; Left chooses Intermediate.
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    QQuickItem* picker = findItem(layer(), QStringLiteral("levelPicker"));
+    ASSERT_EQ(picker->property("currentIndex").toInt(), 0);
+    QQuickItem* expert = nullptr;
+    QMetaObject::invokeMethod(picker, "itemAt", Q_RETURN_ARG(QQuickItem*, expert), Q_ARG(int, 2));
+    ASSERT_NE(expert, nullptr);
+    ASSERT_TRUE(tabTo(expert));
+    key(Qt::Key_Left);
+    EXPECT_EQ(picker->property("currentIndex").toInt(), 1);
+    EXPECT_EQ(text(focused()), "Intermediate");
+    app->router().setTraining(std::nullopt);
+    settle();
+
+    app->router().setTab(AppTab::more);
+    settle();
+    click(findItem(stack(QStringLiteral("more")), QStringLiteral("moreRow_ProfileScreen")));
+    QQuickItem* box = findItem(stack(QStringLiteral("more")), QStringLiteral("sexPicker"));
+    ASSERT_TRUE(tabTo(box));
+    auto* list = box->property("popup").value<QObject*>();
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return list->property("opened").toBool(); }, 2000));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !list->property("visible").toBool(); }, 2000));
+}
+
+// The ring stands out from what it stands on and shows whole: on a toolbar button over the
+// toolbar's colour, on a chip at the edge of its list, on a row with rows under it, and on a
+// button at the window's edge; at phone and desktop width.
+TEST_F(KeyboardRowsTest, TheFocusRingStandsOutWholeOnToolbarsChipsAndRows) {
+    struct Place {
+        const char* name;
+        std::function<void()> show;
+    };
+    const Place places[] = {
+        {"chip_running", [this] { app->router().setTab(AppTab::today); }},
+        {"sessionRow_0", [this] { app->router().setTab(AppTab::history); }},
+        {"newExercise", [this] { app->router().setTab(AppTab::training); }},
+        {"closeTrainingButton",
+         [this] { app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt)); }},
+        {"duplicateButton", [] {}},
+    };
+    for (const QSize size : {QSize(390, 844), QSize(1280, 800)}) {
+        window->resize(size);
+        app->router().setTraining(std::nullopt);
+        for (const Place& place : places) {
+            SCOPED_TRACE(std::string(place.name) + " at " + std::to_string(size.width()));
+            place.show();
+            settle();
+            QQuickItem* control = findItem(root, QString::fromLatin1(place.name));
+            ASSERT_NE(control, nullptr);
+            ASSERT_TRUE(tabTo(control));
+            settle();
+            ASSERT_TRUE(visible(ring()));
+            const QRectF shown = ring()->mapRectToScene(QRectF(0, 0, ring()->width(), ring()->height()));
+            EXPECT_TRUE(shown.intersects(control->mapRectToScene(QRectF(0, 0, control->width(), control->height()))));
+            EXPECT_TRUE(QRectF(0, 0, window->width(), window->height()).contains(shown));
+            const QImage picture = savePicture(*window, QStringLiteral("screens"),
+                                               QStringLiteral("focus-ring-%1-%2").arg(QLatin1String(place.name)).arg(size.width()));
+            const QStringList problems = ringProblems(picture, shown, ring()->property("radius").toDouble(), window->devicePixelRatio());
+            EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+        }
+    }
+    window->resize(390, 844);
+}
+
 // The main road by keyboard alone, on a store file: Today → Training → a row → setup → start →
 // result (saved) → Done → Today, counted there; and from a setup form the builder opened and
 // cancelled, after which Escape closes the form.
@@ -475,6 +888,7 @@ TEST_F(KeyboardEndToEndTest, FromTodayToASavedSessionAndBackWithTheKeyboardAlone
     ASSERT_TRUE(tabTo(findItem(layer(), QStringLiteral("doneButton"))));
     key(Qt::Key_Space);
     ASSERT_FALSE(app->router().hasTraining());
+    EXPECT_EQ(focused(), row);  // the row that started it has the keyboard back
 
     QQuickItem* todayTab = findItem(root, QStringLiteral("todayTab"));
     ASSERT_TRUE(tabTo(todayTab));
@@ -488,6 +902,32 @@ TEST_F(KeyboardEndToEndTest, FromTodayToASavedSessionAndBackWithTheKeyboardAlone
     const auto records = reader.mainContext().fetch<TrainingRecord>();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]->exerciseID(), 3000004);
+}
+
+// "Done" on a result gives the keyboard back to the row that started the session, also where the
+// saved session changes that row (a planned session of Today is then done).
+TEST_F(KeyboardEndToEndTest, DoneGivesTheKeyboardBackToTheRowThatStartedTheSession) {
+    connectTrainer();
+    app->profile().setPinnedCategories({"running"});
+    settle();
+    QQuickItem* today = stack(QStringLiteral("today"));
+    QQuickItem* start = findItem(findItem(today, QStringLiteral("todayRow_0")), QStringLiteral("todayRowButton"));
+    ASSERT_TRUE(tabTo(start));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(app->router().hasTraining());
+    ASSERT_TRUE(tabTo(findItem(layer(), QStringLiteral("startButton"))));
+    key(Qt::Key_Return);
+    send(1000, 10);
+    for (int second = 0; second < 20; ++second) send(second % 4 < 2 ? 995 : 1005, 50);
+    settle();
+    ASSERT_TRUE(tabTo(findItem(layer(), QStringLiteral("endButton"))));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(tabTo(findItem(layer(), QStringLiteral("doneButton"))));
+    key(Qt::Key_Return);
+    ASSERT_FALSE(app->router().hasTraining());
+    QQuickItem* row = findItem(today, QStringLiteral("todayRow_0"));
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_TRUE(inside(focused(), row)) << focused()->metaObject()->className();
 }
 
 }  // namespace

@@ -36,19 +36,28 @@ AppWindow {
         id: focusRing
         window: window
     }
-    // Worn by the focused control itself, so it moves, scrolls and clips with it.
+    // Above everything the window draws, in two tones: the one outside contrasts with a light
+    // surface, the one inside with a dark or coloured one (a toolbar, a chip, a swipe action).
     Rectangle {
         objectName: "focusRing"
-        parent: focusRing.target
-        visible: parent !== null
-        x: -3
-        y: -3
-        z: 1000
-        width: parent ? parent.width + 6 : 0
-        height: parent ? parent.height + 6 : 0
-        radius: focusRing.radius + 3
+        parent: Overlay.overlay
+        visible: focusRing.ring.width > 0 && focusRing.ring.height > 0
+        z: 1000000
+        x: focusRing.ring.x
+        y: focusRing.ring.y
+        width: focusRing.ring.width
+        height: focusRing.ring.height
+        radius: focusRing.radius + 4
         color: "transparent"
         border.width: 2
-        border.color: Material.accent
+        border.color: window.Material.foreground
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: focusRing.radius + 2
+            color: "transparent"
+            border.width: 2
+            border.color: window.Material.background
+        }
     }
 }

@@ -4,10 +4,12 @@
 // saved under screens/ beside the other screen pictures. Any QML warning fails.
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 #include <memory>
 
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QTest>
@@ -17,12 +19,9 @@
 
 #include "Pneumora/App/AppTab.h"
 #include "Pneumora/App/ScreenTestSupport.h"
-#include "Pneumora/History/HistoryTestSupport.h"
 #include "Pneumora/Training/TrainingStart.h"
-#include "VentaroCore/CustomExerciseDraft.h"
+#include "VentaroBluetooth/ScriptedTrainer.h"
 #include "VentaroCore/ExerciseCatalog.h"
-#include "VentaroStorage/CustomExerciseRecord.h"
-#include "VentaroStorage/LungTestRecord.h"
 #include "VentaroUI/DrawingChecks.h"
 
 namespace ventaro {
@@ -34,16 +33,7 @@ class PopupsTest : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        ModelContext& context = app->history().mainContext();
-        context.insert(detailedSession(Date{clock.now().secondsSinceReference - 3600}));
-        context.insert(timerOnlySession(Date{clock.now().secondsSinceReference - 86'400}));
-        context.insert(std::make_shared<LungTestRecord>(clock.now() - 7200, 4.61, 104, 152, 0, 0, 0));
-        CustomExerciseDraft draft;
-        draft.name = "Evening calm";
-        context.insert(std::make_shared<CustomExerciseRecord>(draft.build(9'000'000), clock.now() - 600));
-        context.save();
-        app->profile().setPinnedCategories({"freediving", "running"});
-        settle();
+        storeOneRowOfEachKind();
     }
 
     // What the window (the app's, unless named) draws now, with at least one popup open: saved as
@@ -191,15 +181,28 @@ protected:
         settle();
     }
 
-    // The words of a swipe action are checked as a menu's are; it has no popup of its own.
-    void lookAtSwipe(QQuickItem* row, const char* side, const QString& name) {
+    // The words of a swipe action are checked as a menu's are; it has no popup of its own. Its
+    // own colour shows under its white words and symbol where the row slid away: not the page's
+    // light background, against which they would not show.
+    // A row whose full swipe acts (deletes it, pins it) is looked at while it slides: once open,
+    // it has acted.
+    void lookAtSwipe(QQuickItem* row, const char* side, const QString& name, bool actsWhenOpen = false) {
+        const bool left = QLatin1String(side).endsWith(QLatin1String("Left"));
+        const QPointF corner = row->mapToScene(QPointF(left ? 3 : row->width() - 3, 3)) * window->devicePixelRatio();
+        const QPointer<QQuickItem> alive(row);
         swipeOpen(row, side);
+        if (!actsWhenOpen)
+            waitUntil([&] { return std::abs(row->property("swipe").value<QObject*>()->property("position").toDouble()) >= 1; }, 1000);
         const QImage picture = savePicture(*window, QStringLiteral("screens"), QStringLiteral("swipe-") + name);
         EXPECT_FALSE(picture.isNull());
         const QStringList words = symbolFontWords(*window);
         EXPECT_TRUE(words.isEmpty()) << name.toStdString() << ": " << words.join('\n').toStdString();
-        swipeClose(row);
+        const QColor under = picture.pixelColor(corner.toPoint());
+        EXPECT_LT(under.lightnessF(), 0.75) << name.toStdString() << ": " << under.name().toStdString();
+        // A full swipe deletes some rows: the row is gone then.
+        if (alive) swipeClose(row);
     }
+
 
     QQuickItem* page(const QString& tab) {
         return findItem(stack(tab), QStringLiteral("navigationStack"))->property("currentItem").value<QQuickItem*>();
@@ -247,7 +250,7 @@ TEST_F(PopupsTest, TheHistoryMenusAndDialogsDrawTheirOwnBackground) {
     ASSERT_NE(menu, nullptr);
     look(QStringLiteral("history-session"));
     close(menu);
-    lookAtSwipe(findItem(root, QStringLiteral("sessionRow_0")), "SwipeDelegate.Right", QStringLiteral("history-session"));
+    lookAtSwipe(findItem(root, QStringLiteral("sessionRow_0")), "SwipeDelegate.Right", QStringLiteral("history-session"), true);
 
     // The importer in its own window, and the share sheet with its "Save as" dialog in another.
     lookAtWindow(page(QStringLiteral("history"))->findChild<QObject*>(QStringLiteral("importWindow")), QStringLiteral("history-import"));
@@ -297,7 +300,7 @@ TEST_F(PopupsTest, TodaySportsAndTheCategoryPage) {
     ASSERT_NE(rowMenu, nullptr);
     look(QStringLiteral("sports-row"));
     close(rowMenu);
-    lookAtSwipe(findItem(root, QStringLiteral("category_running")), "SwipeDelegate.Left", QStringLiteral("sports-row"));
+    lookAtSwipe(findItem(root, QStringLiteral("category_running")), "SwipeDelegate.Left", QStringLiteral("sports-row"), true);
 
     app->router().open("freediving");
     settle();
@@ -341,6 +344,85 @@ TEST_F(PopupsTest, TheProfileAndTheTrainingSetupLists) {
     app->router().setTraining(TrainingStart::make(*chosen, std::nullopt));
     settle();
     lookAtLists(findItem(root, QStringLiteral("trainingLayer")), QStringLiteral("training-setup"));
+}
+
+TEST_F(PopupsTest, TheTestRecordMenusAndTheirSwipes) {
+    app->router().setTab(AppTab::history);
+    settle();
+    QObject* lungMenu = rightClick(QStringLiteral("lungTestRow_0"));
+    ASSERT_NE(lungMenu, nullptr);
+    look(QStringLiteral("history-lung-test"));
+    close(lungMenu);
+    lookAtSwipe(findItem(root, QStringLiteral("lungTestRow_0")), "SwipeDelegate.Right", QStringLiteral("history-lung-test"), true);
+
+    app->router().setTab(AppTab::more);
+    settle();
+    QQuickItem* more = stack(QStringLiteral("more"));
+    click(findItem(more, QStringLiteral("moreRow_FreedivingScreen")));
+    QObject* apneaMenu = rightClick(QStringLiteral("historyRow_0"));
+    ASSERT_NE(apneaMenu, nullptr);
+    look(QStringLiteral("freediving-apnea"));
+    close(apneaMenu);
+    lookAtSwipe(findItem(root, QStringLiteral("historyRow_0")), "SwipeDelegate.Right", QStringLiteral("freediving-apnea"), true);
+    click(findItem(more, QStringLiteral("backButton")));
+
+    click(findItem(more, QStringLiteral("moreRow_GamesAndTestsScreen")));
+    click(findItem(more, QStringLiteral("gamesRow_tire")));
+    QObject* tireMenu = rightClick(QStringLiteral("tireRow_0"));
+    ASSERT_NE(tireMenu, nullptr);
+    look(QStringLiteral("tire"));
+    close(tireMenu);
+    lookAtSwipe(findItem(root, QStringLiteral("tireRow_0")), "SwipeDelegate.Right", QStringLiteral("tire"), true);
+}
+
+TEST_F(PopupsTest, TheRestartDialogOfASession) {
+    connectTrainer();
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    click(findItem(root, QStringLiteral("startButton")));
+    send(1000, 10);
+    // Past the first 20 seconds, after which a restart asks first.
+    for (int second = 0; second < 22; ++second) send(second % 4 < 2 ? 995 : 1005, 50);
+    settle();
+    click(findItem(root, QStringLiteral("restartButton")));
+    QObject* dialog = findItem(root, QStringLiteral("trainingLayer"))->findChild<QObject*>(QStringLiteral("restartDialog"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }));
+    look(QStringLiteral("session-restart"));
+    close(dialog);
+}
+
+TEST_F(PopupsTest, TheBuildersListsAndItsDiscardQuestion) {
+    app->builders().openNew();
+    settle();
+    QQuickItem* builder = findItem(root, QStringLiteral("builderLayer"));
+    lookAtLists(builder, QStringLiteral("builder-name"));
+    lookAt(builder->findChild<QObject*>(QStringLiteral("discardConfirmation")), QStringLiteral("builder-discard"));
+    click(findItem(builder, QStringLiteral("nextButton")));
+    lookAtSwipe(findItem(builder, QStringLiteral("phaseRow_1")), "SwipeDelegate.Right", QStringLiteral("builder-phase"));
+    click(findItem(builder, QStringLiteral("phaseRow_1")));
+    QQuickItem* field = findItem(builder, QStringLiteral("instructionField"));
+    ASSERT_NE(field, nullptr);
+    waitUntil([] { return false; }, 500);  // the phase's page has slid in and the steps' gone
+    QQuickItem* phasePage = field;
+    while (phasePage->parentItem() != nullptr && !phasePage->inherits("QQuickFlickable")) phasePage = phasePage->parentItem();
+    lookAtLists(phasePage, QStringLiteral("builder-phase"));
+}
+
+TEST_F(PopupsTest, TheVoicePackFolderDialogAndTheDeviceFormulaList) {
+    app->router().setTab(AppTab::more);
+    settle();
+    QQuickItem* more = stack(QStringLiteral("more"));
+    click(findItem(more, QStringLiteral("moreRow_ProfileScreen")));
+    lookAtWindow(page(QStringLiteral("more"))->findChild<QObject*>(QStringLiteral("voicePackWindow")), QStringLiteral("profile-voice-folder"));
+    click(findItem(more, QStringLiteral("backButton")));
+
+    // A second-generation trainer, whose pressure formula the Device screen offers.
+    connectTrainer(ScriptedTrainer::firmware2(trainerID));
+    click(findItem(more, QStringLiteral("moreRow_DeviceScreen")));
+    QQuickItem* formula = findItem(more, QStringLiteral("formulaPicker"));
+    ASSERT_TRUE(visible(formula));
+    lookAt(formula->property("popup").value<QObject*>(), QStringLiteral("device-formula"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Pneumora/App/ScreenTestSupport.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -9,6 +10,12 @@
 #include <gmock/gmock.h>
 
 #include "Pneumora/App/WindowPlacement.h"
+#include "Pneumora/History/HistoryTestSupport.h"
+#include "VentaroCore/CustomExerciseDraft.h"
+#include "VentaroStorage/ApneaRecord.h"
+#include "VentaroStorage/CustomExerciseRecord.h"
+#include "VentaroStorage/LungTestRecord.h"
+#include "VentaroStorage/TIRERecord.h"
 #include "VentaroBluetooth/GATT.h"
 #include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
@@ -90,8 +97,25 @@ void ScreenFixture::press(QQuickItem* item) {
     settle();
 }
 
-void ScreenFixture::connectTrainer() {
-    trainerCentral->addPeripheral(ScriptedTrainer::firmware1(trainerID));
+void ScreenFixture::storeOneRowOfEachKind() {
+    ModelContext& context = app->history().mainContext();
+    context.insert(detailedSession(Date{clock.now().secondsSinceReference - 3600}));
+    context.insert(timerOnlySession(Date{clock.now().secondsSinceReference - 86'400}));
+    context.insert(std::make_shared<LungTestRecord>(clock.now() - 7200, 4.61, 104, 152, 0, 0, 0));
+    context.insert(std::make_shared<ApneaRecord>(clock.now() - 9000, 95, 120));
+    context.insert(std::make_shared<TIRERecord>(clock.now() - 86'400, std::vector<TIRETest::Breath>{{140, 60, 2}}));
+    CustomExerciseDraft draft;
+    draft.name = "Evening calm";
+    context.insert(std::make_shared<CustomExerciseRecord>(draft.build(9'000'000), clock.now() - 600));
+    context.save();
+    app->profile().setPinnedCategories({"freediving", "running"});
+    settle();
+}
+
+void ScreenFixture::connectTrainer() { connectTrainer(ScriptedTrainer::firmware1(trainerID)); }
+
+void ScreenFixture::connectTrainer(ScriptedPeripheral trainer) {
+    trainerCentral->addPeripheral(std::move(trainer));
     trainerCentral->setState(CentralState::poweredOn);
     clock.runPosted();
     app->device().scan();

@@ -13,6 +13,7 @@
 #include <QUuid>
 
 #include "Pneumora/App/AppTestSupport.h"
+#include "VentaroBluetoothCentral/ScriptedPeripheral.h"
 
 namespace ventaro::fixtures {
 
@@ -40,8 +41,12 @@ protected:
     // it changes its own state.
     void press(QQuickItem* item);
 
-    // A firmware-1 trainer that streams.
+    // One record of each kind a row shows (two training sessions, a lung test, an apnea and a TIRE
+    // test, an exercise of the user's own) and two pinned programs, so every kind of row is there.
+    void storeOneRowOfEachKind();
+    // A firmware-1 trainer that streams, or the trainer given.
     void connectTrainer();
+    void connectTrainer(ScriptedPeripheral trainer);
     // Readings 20 ms apart.
     void send(double hPa, int count);
     // A worn pulse oximeter.

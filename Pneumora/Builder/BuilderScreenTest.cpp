@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/ScreenTestSupport.h"
+#include "Pneumora/Builder/CustomExerciseBuilder.h"
+#include "Pneumora/Builder/CustomExerciseBuilderHost.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroStorage/CustomExerciseRecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
@@ -97,6 +99,52 @@ TEST_F(BuilderScreenTest, TheBuilderWalksItsFiveStepsAndTheSavedExerciseIsListed
     EXPECT_EQ(text(findItem(layer, QStringLiteral("navigationTitle"))), "Box breathing");
     EXPECT_NE(findItem(layer, QStringLiteral("phaseRow_0-0")), nullptr);
     EXPECT_FALSE(findItem(layer, QStringLiteral("duplicateButton"))->isVisible());  // already the user's own
+}
+
+// After "Move down" each part's editor shows the part it now holds: the repeat label and count, the
+// phases, laid out one under the other, and Tab reaches only what shows.
+TEST_F(BuilderScreenTest, APartMovedDownIsShownAsTheEditorOfItsNewPlace) {
+    app->builders().openNew();
+    settle();
+    QQuickItem* builder = builderLayer();
+    click(findItem(builder, QStringLiteral("nextButton")));
+    CustomExerciseBuilder* model = app->builders().builder();
+    model->addPart();
+    settle();
+    // The first part plays three times, the second once.
+    QQuickItem* count = findItem(findItem(builder, QStringLiteral("partActions_0"))->parentItem()->parentItem(),
+                                   QStringLiteral("repeatStepper"));
+    ASSERT_NE(count, nullptr);
+    count->setProperty("value", 3);
+    QMetaObject::invokeMethod(count, "valueModified");
+    settle();
+    const QVariantList before = model->parts();
+    ASSERT_EQ(before.size(), 2);
+    // What each part's editor shows: its repeat label, count and the phase rows' titles.
+    const auto shown = [&](int part) {
+        QQuickItem* editor = findItem(builder, QStringLiteral("partActions_") + QString::number(part))->parentItem()->parentItem();
+        QStringList texts;
+        QQuickItem* label = findItem(editor, QStringLiteral("repeatLabel"));
+        texts << (visible(label) ? text(label) : QStringLiteral("<hidden>"));
+        QQuickItem* stepper = findItem(editor, QStringLiteral("repeatStepper"));
+        texts << (visible(stepper) ? stepper->property("value").toString() : QStringLiteral("<hidden>"));
+        double lastBottom = visible(label) ? label->mapToScene(QPointF(0, label->height())).y() : 0;
+        for (QQuickItem* row : findItems(editor, QStringLiteral("phaseRow_"))) {
+            if (!row->isVisible()) continue;
+            const double top = row->mapToScene(QPointF(0, 0)).y();
+            EXPECT_GE(top + 0.5, lastBottom) << "part " << part << " " << row->objectName().toStdString();
+            lastBottom = top + row->height();
+            texts << row->objectName();
+        }
+        return texts;
+    };
+    const QStringList first = shown(0);
+    const QStringList second = shown(1);
+    model->move(before[0].toMap().value(QStringLiteral("id")).toString(), 1);
+    settle();
+    grab(QStringLiteral("builder-part-moved-down"));
+    EXPECT_EQ(shown(0), second);
+    EXPECT_EQ(shown(1), first);
 }
 
 TEST_F(BuilderScreenTest, EscapeClosesTheBuilderWithoutSavingOnceTheUserAgreesToDiscard) {

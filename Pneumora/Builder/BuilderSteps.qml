@@ -92,10 +92,12 @@ Flickable {
                 BuilderLengthEditor { draft: form.builder.draft }
             }
             Repeater {
+                id: parts
                 // By count, so that editing a part does not make its editors again.
                 model: form.builder.parts.length
                 ColumnLayout {
                     required property int index
+                    readonly property alias actions: partActions
                     readonly property var modelData: form.builder.parts[index] ?? {}
                     Layout.fillWidth: true
                     spacing: 0
@@ -143,11 +145,22 @@ Flickable {
                         }
                     }
                     FormSection {
-                        CustomPatternEditor {
-                            draft: form.builder.draft
-                            partID: modelData.id ?? ""
-                            allowsEndless: form.builder.allowsEndless
-                            onPhaseOpened: (phaseID, number) => form.phaseOpened(phaseID, number)
+                        // Made anew for a part that moves into this place, so that it lays out
+                        // that part's rows from the start rather than over the last part's.
+                        Loader {
+                            id: editorLoader
+                            readonly property string partID: modelData.id ?? ""
+                            Layout.fillWidth: true
+                            onPartIDChanged: {
+                                active = false
+                                active = true
+                            }
+                            sourceComponent: CustomPatternEditor {
+                                draft: form.builder.draft
+                                partID: editorLoader.partID
+                                allowsEndless: form.builder.allowsEndless
+                                onPhaseOpened: (phaseID, number) => form.phaseOpened(phaseID, number)
+                            }
                         }
                     }
                 }
@@ -158,7 +171,12 @@ Flickable {
                     objectName: "addPart"
                     symbol: "plus.rectangle.on.rectangle"
                     text: "Add part"
-                    onClicked: form.builder.addPart()
+                    onClicked: {
+                        form.builder.addPart()
+                        // The keyboard goes on with the new part, the last, which it scrolls into view.
+                        const added = parts.itemAt(parts.count - 1)
+                        if (added && activeFocus) added.actions.forceActiveFocus(Qt.TabFocusReason)
+                    }
                 }
             }
         }

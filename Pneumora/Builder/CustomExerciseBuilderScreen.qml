@@ -34,7 +34,11 @@ Page {
     }
 
     focus: true
-    Component.onCompleted: forceActiveFocus()
+    Component.onCompleted: {
+        // Tab goes from the toolbar through the step to the step buttons below it.
+        ReadingOrder.arrange([header, contentItem, footer])
+        forceActiveFocus()
+    }
     Keys.onEscapePressed: closeOrAsk()
     background: Rectangle { color: Material.theme === Material.Dark ? "#000000" : "#f2f2f7" }
 

@@ -93,19 +93,21 @@ ColumnLayout {
             swipe.right: Row {
                 anchors.right: parent.right
                 height: parent.height
-                Button {
+                SwipeActionButton {
                     objectName: "movePhaseUp"
                     visible: row.modelData.canMoveUp
                     height: parent.height
+                    symbol: "arrow.up"
                     text: "Move up"
+                    tint: Material.color(Material.Grey, Material.Shade600)
                     onClicked: part.movePhaseUp(row.modelData.id)
                 }
-                Button {
+                SwipeActionButton {
                     objectName: "removePhase"
                     height: parent.height
+                    symbol: "trash"
                     text: "Remove"
-                    Material.background: Material.Red
-                    Material.foreground: "white"
+                    tint: Material.color(Material.Red)
                     onClicked: part.removePhase(row.modelData.id)
                 }
             }

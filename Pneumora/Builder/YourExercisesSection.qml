@@ -6,7 +6,8 @@ import Pneumora
 import Ventaro.UI
 
 // The user's own exercises in the Training tab: a tap starts one; a swipe to the left, a right
-// click or a long press offers "Edit" and "Delete"; "New exercise" opens the builder.
+// click, a long press, the Menu key or Shift+F10 offers "Edit" and "Delete", and the Delete key
+// asks to delete; "New exercise" opens the builder.
 ColumnLayout {
     id: section
 
@@ -52,6 +53,7 @@ ColumnLayout {
             Layout.fillWidth: true
             onClicked: exercises.start(index)
             onPressAndHold: actions.popup()
+            Keys.onDeletePressed: exercises.askDelete(index)
             ContextMenuArea { menu: actions }
             contentItem: ColumnLayout {
                 spacing: 4
@@ -86,24 +88,24 @@ ColumnLayout {
             swipe.right: Row {
                 anchors.right: parent.right
                 height: parent.height
-                Button {
+                SwipeActionButton {
                     objectName: "editExercise"
                     visible: row.readable
                     height: parent.height
+                    symbol: "pencil"
                     text: "Edit"
-                    Material.background: Material.Blue
-                    Material.foreground: "white"
+                    tint: Material.color(Material.Blue)
                     onClicked: {
                         row.swipe.close()
                         exercises.edit(row.index)
                     }
                 }
-                Button {
+                SwipeActionButton {
                     objectName: "deleteExercise"
                     height: parent.height
+                    symbol: "trash"
                     text: "Delete"
-                    Material.background: Material.Red
-                    Material.foreground: "white"
+                    tint: Material.color(Material.Red)
                     onClicked: {
                         row.swipe.close()
                         exercises.askDelete(row.index)

@@ -10,6 +10,7 @@ set(sources
   ReturnKeyActivation.h
 )
 set(qml_files
+  AppTabButton.qml
   AppWindow.qml
   ButtonText.qml
   CapsuleBadge.qml
@@ -19,6 +20,8 @@ set(qml_files
   FormSwitch.qml
   SegmentButton.qml
   Sheet.qml
+  SwipeActionButton.qml
+  SwipeDeleteBackground.qml
   TabBarButton.qml
   ToolbarTextButton.qml
   ValueRow.qml

@@ -16,6 +16,7 @@ void FocusRingTarget::setWindow(QQuickWindow* window) {
     if (window_) {
         window_->installEventFilter(this);
         connect(window_, &QQuickWindow::activeFocusItemChanged, this, &FocusRingTarget::update);
+        connect(window_, &QQuickWindow::afterAnimating, this, &FocusRingTarget::place);
     }
     emit windowChanged();
     update();
@@ -53,6 +54,22 @@ void FocusRingTarget::update() {
     if (target == target_) return;
     target_ = target;
     emit targetChanged();
+    place();
+}
+
+void FocusRingTarget::place() {
+    QRectF ring;
+    if (target_ && window_ && target_->isVisible()) {
+        ring = target_->mapRectToScene(
+            QRectF(-outset, -outset, target_->width() + 2 * outset, target_->height() + 2 * outset));
+        QRectF shown(0, 0, window_->width(), window_->height());
+        for (QQuickItem* item = target_->parentItem(); item != nullptr; item = item->parentItem())
+            if (item->clip()) shown &= item->mapRectToScene(item->clipRect());
+        ring &= shown;
+    }
+    if (ring == ring_) return;
+    ring_ = ring;
+    emit ringChanged();
 }
 
 }  // namespace ventaro

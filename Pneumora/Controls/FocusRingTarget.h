@@ -3,12 +3,15 @@
 // Which control wears the keyboard focus ring: the one holding the keyboard focus, while the
 // keyboard is in use (from a key press until the next click or touch), and only one that Tab
 // stops at: a sheet or page that holds the focus itself wears none. One ring for the whole app,
-// whatever a control draws as its own background.
+// whatever a control draws as its own background. The ring stands in the window's top layer, so
+// no neighbour draws over it, and it is pulled inside whatever clips the control (a list, the
+// window's edge), so all four sides show.
 
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRectF>
 #include <QtQml/qqmlregistration.h>
 
 namespace ventaro {
@@ -21,6 +24,8 @@ class FocusRingTarget : public QObject {
     Q_PROPERTY(QQuickItem* target READ target NOTIFY targetChanged)
     // The corner radius of the target's background, 4 when it has none.
     Q_PROPERTY(double radius READ radius NOTIFY targetChanged)
+    // The ring's outer edge in the window's coordinates; empty while no ring shows.
+    Q_PROPERTY(QRectF ring READ ring NOTIFY ringChanged)
 
 public:
     using QObject::QObject;
@@ -29,19 +34,27 @@ public:
     void setWindow(QQuickWindow* window);
     QQuickItem* target() const { return target_; }
     double radius() const;
+    QRectF ring() const { return ring_; }
+
+    // How far the ring reaches out from the control.
+    static constexpr double outset = 4;
 
 signals:
     void windowChanged();
     void targetChanged();
+    void ringChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void update();
+    // Follows the control as it moves, scrolls or gets clipped: once a frame.
+    void place();
 
     QPointer<QQuickWindow> window_;
     QPointer<QQuickItem> target_;
+    QRectF ring_;
     bool keyboardInUse_ = false;
 };
 

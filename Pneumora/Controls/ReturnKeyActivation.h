@@ -1,7 +1,8 @@
 #pragma once
 
-// Return and Enter press the focused button, check box or switch as Space does: a desktop user
-// expects both, and the controls take only Space. Installed on the app's window.
+// Return and Enter press the focused button, check box or switch as Space does, and open a focused
+// combo box's list: a desktop user expects both, and the controls take only Space. Installed on
+// the app's window.
 
 #include <QObject>
 

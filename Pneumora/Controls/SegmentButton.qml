@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 
 // One option of a segmented choice on one line: when its segment is too narrow, its label shrinks
 // to fit rather than being cut.
-TabButton {
+AppTabButton {
     id: button
 
     leftPadding: 4

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Ventaro.UI
 
 // A screen over the whole window while `shown`, above everything opened before it. It takes the
 // keyboard when it opens and hands it back when it closes (to the sheet under it, or to the
@@ -29,10 +30,20 @@ Popup {
     enter: null
     exit: null
 
-    onAboutToShow: opener = parent ? parent.Window.activeFocusItem : null
+    // Its names, to find it again where what the sheet did made it anew (a saved session changes
+    // the list that started it).
+    property var openerNames: []
+
+    onAboutToShow: {
+        opener = parent ? FocusOrigin.of(parent.Window.activeFocusItem) : null
+        openerNames = FocusOrigin.names(opener)
+    }
     onClosed: {
-        if (opener !== null && opener.visible)
-            opener.forceActiveFocus(Qt.OtherFocusReason)
+        const back = opener !== null && opener.visible ? opener
+                   : parent ? FocusOrigin.find(parent.Window.contentItem, openerNames) : null
+        if (back !== null)
+            back.forceActiveFocus(Qt.OtherFocusReason)
         opener = null
+        openerNames = []
     }
 }

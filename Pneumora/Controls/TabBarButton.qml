@@ -6,7 +6,7 @@ import Pneumora
 import Ventaro.UI
 
 // A tab: its symbol above its title.
-TabButton {
+AppTabButton {
     id: button
 
     required property string title

@@ -46,7 +46,6 @@ set(qml_files
   LungTestRow.qml
   SessionDetailScreen.qml
   SessionRow.qml
-  SwipeDeleteBackground.qml
   SyncCodeLine.qml
   SyncPeerRow.qml
   SyncProgressRow.qml

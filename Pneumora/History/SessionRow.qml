@@ -96,9 +96,11 @@ SwipeDelegate {
             text: "Share breaths CSV"
             onTriggered: row.sessions.shareBreaths(row.index)
         }
-        MenuItem {
+        SymbolMenuItem {
             objectName: "deleteSessionItem"
+            symbol: "trash"
             text: "Delete"
+            Material.foreground: Material.Red
             onTriggered: row.sessions.remove([row.index])
         }
     }

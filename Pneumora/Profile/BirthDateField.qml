@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Ventaro.UI
 
@@ -18,38 +19,46 @@ RowLayout {
 
     spacing: 8
 
+    // An entry of a list, the chosen one in the accent colour as in the app's other lists.
+    component Entry: MenuItem {
+        required property int index
+        required property ComboBox box
+        width: ListView.view.width
+        highlighted: box.highlightedIndex === index
+        Material.foreground: box.currentIndex === index ? Material.accent : undefined
+    }
+
     AppComboBox {
+        id: dayBox
         objectName: "birthDay"
         Accessible.name: "Day"
         Layout.preferredWidth: 72
         model: field.daysInMonth
         displayText: field.day
         currentIndex: field.day - 1
-        delegate: ItemDelegate { required property int index; text: index + 1; width: ListView.view.width }
+        delegate: Entry { box: dayBox; text: index + 1 }
         onActivated: index => field.picked(field.year, field.month, index + 1)
     }
     AppComboBox {
+        id: monthBox
         objectName: "birthMonth"
         Accessible.name: "Month"
         Layout.fillWidth: true
         model: 12
         displayText: Qt.locale().standaloneMonthName(field.month - 1)
         currentIndex: field.month - 1
-        delegate: ItemDelegate {
-            required property int index
-            text: Qt.locale().standaloneMonthName(index)
-            width: ListView.view.width
-        }
+        delegate: Entry { box: monthBox; text: Qt.locale().standaloneMonthName(index) }
         onActivated: index => field.picked(field.year, index + 1, field.day)
     }
     AppComboBox {
+        id: yearBox
         objectName: "birthYear"
         Accessible.name: "Year"
         Layout.preferredWidth: 100
         model: field.lastYear - field.firstYear + 1
         displayText: field.year
         currentIndex: field.year - field.firstYear
-        delegate: ItemDelegate { required property int index; text: field.firstYear + index; width: ListView.view.width }
+        delegate: Entry { box: yearBox; text: field.firstYear + index }
         onActivated: index => field.picked(field.firstYear + index, field.month, field.day)
     }
 }

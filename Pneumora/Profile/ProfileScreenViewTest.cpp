@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/ScreenTestSupport.h"
+#include "VentaroUI/DrawingChecks.h"
 #include "VentaroCore/ApneaCuePlanner.h"
 #include "VentaroCore/VoiceScript.h"
 #include "VentaroPlatform/FilePaths.h"
@@ -93,6 +94,49 @@ TEST_F(ProfileScreenWithPacks, ThePickerListsThePacks) {
 
 }
 
+// The question before a pack is removed draws its words over its own background.
+TEST_F(ProfileScreenWithPacks, TheRemoveQuestionDrawsOverItsOwnBackground) {
+    QQuickItem* screen = openProfile();
+    click(findItem(screen, QStringLiteral("removeVoice")));
+    QQuickItem* question = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        const auto popups = openPopups(*window);
+        for (QQuickItem* popup : popups)
+            if (popup->parent() != nullptr && popup->parent()->objectName() == "removeVoiceDialog") question = popup;
+        return question != nullptr && question->parent()->property("opened").toBool();
+    }));
+    waitUntil([] { return false; }, 300);
+    const QImage picture = savePicture(*window, QStringLiteral("screens"), QStringLiteral("popup-profile-remove-voice"));
+    EXPECT_TRUE(symbolFontWords(*window).isEmpty());
+    const QStringList problems = popupBackgroundProblems(*window, picture);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    key(Qt::Key_Escape);
+}
+
+
+// Each list of the birth date marks the value it holds, as the app's other lists do.
+TEST_F(ProfileScreenView, TheBirthDateListsMarkTheValueTheyHold) {
+    const QDateTime noon(QDate(1990, 3, 15), QTime(12, 0));
+    app->profile().editProfile(
+        [&](UserProfile& profile) { profile.birthDate = Date::fromUnix(double(noon.toSecsSinceEpoch())); });
+    QQuickItem* screen = openProfile();
+    for (const char* name : {"birthDay", "birthMonth", "birthYear"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* box = findItem(screen, QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr);
+        auto* list = box->property("popup").value<QObject*>();
+        QMetaObject::invokeMethod(list, "open");
+        ASSERT_TRUE(waitUntil([&] { return list->property("opened").toBool(); }));
+        auto* view = list->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(view, nullptr);
+        auto* shown = view->property("currentItem").value<QQuickItem*>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->property("text").toString(), box->property("displayText").toString());
+        EXPECT_TRUE(shown->property("highlighted").toBool());
+        QMetaObject::invokeMethod(list, "close");
+        ASSERT_TRUE(waitUntil([&] { return !list->property("visible").toBool(); }));
+    }
+}
 
 // The settings in a file on a small file system that fills up.
 class ProfileScreenOnAFullDisk : public ProfileScreenView {

@@ -80,15 +80,13 @@ SwipeDelegate {
         }
     }
 
-    swipe.right: Label {
+    swipe.right: SwipeActionButton {
         height: row.height
         anchors.right: parent.right
-        padding: 16
-        verticalAlignment: Text.AlignVCenter
+        symbol: "trash"
         text: "Delete"
-        color: "white"
-        background: Rectangle { color: ColorRoles.color("red") }
-        TapHandler { onTapped: row.deleted() }
+        tint: ColorRoles.color("red")
+        onClicked: row.deleted()
     }
     swipe.onCompleted: row.deleted()
 

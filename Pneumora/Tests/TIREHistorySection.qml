@@ -70,18 +70,7 @@ FormSection {
                     color: ColorRoles.color("secondary")
                 }
             }
-            swipe.right: Rectangle {
-                width: parent.width
-                height: parent.height
-                color: Material.color(Material.Red)
-                Label {
-                    anchors.right: parent.right
-                    anchors.rightMargin: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "Delete"
-                    color: "white"
-                }
-            }
+            swipe.right: SwipeDeleteBackground { width: row.width; height: row.height }
             // A full swipe deletes at once.
             swipe.onCompleted: section.history.remove(index)
             onPressAndHold: menu.popup()

@@ -14,7 +14,11 @@ Page {
 
     background: Rectangle { color: Material.theme === Material.Dark ? "#000000" : "#f2f2f7" }
     // Also for the form of a request that replaces the shown one.
-    Component.onCompleted: setup.appear()
+    Component.onCompleted: {
+        // Tab reaches "Start" after the form above it.
+        ReadingOrder.arrange([contentItem, footer])
+        setup.appear()
+    }
     onSetupChanged: {
         setup.appear()
         scroll.contentY = 0

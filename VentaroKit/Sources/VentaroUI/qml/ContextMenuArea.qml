@@ -2,11 +2,20 @@ import QtQuick
 import QtQuick.Controls
 
 // Opens a menu at the pointer on a right click over the item it fills, and keeps the click from
-// that item, so a row that opens its page on a click opens only its menu.
+// that item, so a row that opens its page on a click opens only its menu. The Menu key and
+// Shift+F10 open it too while that item has the keyboard, under the item's start.
 MouseArea {
+    id: area
+
     required property Menu menu
 
     anchors.fill: parent
     acceptedButtons: Qt.RightButton
     onClicked: menu.popup()
+
+    Shortcut {
+        sequences: ["Menu", "Shift+F10"]
+        enabled: area.parent !== null && area.parent.activeFocus
+        onActivated: area.menu.popup(area.parent, 16, area.parent.height)
+    }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import QtQuick.Window
 import Ventaro.UI
 
 // A dialog centred in the window over its own background, at most the window's size less a margin,
@@ -27,13 +28,47 @@ Dialog {
     // Takes the keys as it starts to open, not once its opening transition ends: keys pressed
     // meanwhile would reach what lies behind it. They go to its safe choice every time, never to
     // the button that had them at an earlier opening (Return would then throw something away).
-    onVisibleChanged: if (visible) (safeChoice() || dialog).forceActiveFocus()
+    onVisibleChanged: if (visible) {
+        opener = parent ? FocusOrigin.of(parent.Window.activeFocusItem) : null
+        const keys = safeChoice() || dialog
+        keys.forceActiveFocus()
+    }
     // A footer of standard buttons hands the keys to its first button once the dialog is open.
-    onOpened: (safeChoice() || dialog).forceActiveFocus()
+    onOpened: {
+        readingOrder()
+        const keys = safeChoice() || dialog
+        keys.forceActiveFocus()
+    }
+    // The control that had the keyboard when the dialog opened; it has it back once the dialog
+    // closes, unless the dialog's choice gave it elsewhere.
+    property Item opener: null
+    onClosed: {
+        const now = parent ? parent.Window.activeFocusItem : null
+        let inside = false
+        for (let item = now; item && !inside; item = item.parent) inside = item === contentItem.parent
+        if (opener && opener.visible && (now === null || now === parent.Window.contentItem || inside))
+            opener.forceActiveFocus(Qt.OtherFocusReason)
+        opener = null
+    }
 
     closePolicy: Popup.CloseOnEscape
     Material.elevation: 0
     background: PopupBackground {}
+    // The buttons stand on the dialog's own rounded background; the style's square one, a pixel
+    // wider, would cut notches into its corners.
+    Component.onCompleted: if (footer && footer.background) footer.background.visible = false
+
+    // Tab in reading order: the dialog's words and fields before its buttons, and the buttons as
+    // they stand, from start to end. The style puts the footer first, and a button box keeps its
+    // buttons in the order a dialog writes them, not the order it shows them in.
+    function readingOrder() {
+        if (!footer) return
+        ReadingOrder.arrange([contentItem, footer])
+        const buttons = []
+        for (let i = 0; footer.contentChildren && i < footer.contentChildren.length; ++i)
+            buttons.push(footer.contentChildren[i])
+        ReadingOrder.arrange(buttons)
+    }
 
     // The dialog sets its content's width before its header's; a header whose height followed its
     // width at once would change the dialog's height in the middle of that (a binding loop that

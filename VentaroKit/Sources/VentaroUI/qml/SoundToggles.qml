@@ -11,6 +11,16 @@ Row {
 
     spacing: 4
 
+    // A toggle makes the row anew; the keyboard stays on the toggle of the same sound.
+    function toggle(key, hadFocus) {
+        toggles.toggle(key)
+        if (!hadFocus) return
+        for (let i = 0; i < buttons.count; ++i) {
+            const button = buttons.itemAt(i)
+            if (button && button.modelData.key === key) button.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
+
     SoundToggleModel {
         id: toggles
         profile: root.profile
@@ -18,6 +28,7 @@ Row {
     }
 
     Repeater {
+        id: buttons
         model: toggles.buttons
         ToolButton {
             required property var modelData
@@ -32,7 +43,7 @@ Row {
             ToolTip.delay: 500
             Accessible.name: modelData.name
             Accessible.description: modelData.accessibleValue
-            onClicked: toggles.toggle(modelData.key)
+            onClicked: root.toggle(modelData.key, activeFocus)
         }
     }
 }
