@@ -67,11 +67,11 @@ std::vector<SessionDate> sessionDates() {
 
 std::vector<SessionDate> sessionDates(ModelContext& context) {
     using Values = TrainingRecord::Values;
-    FetchDescriptor<TrainingRecord> all;
-    all.fetchOnly(&Values::date, &Values::exerciseID);
     try {
         std::vector<SessionDate> result;
-        for (const auto& record : context.fetch(all)) result.push_back({record->date(), record->exerciseID()});
+        for (const auto& [date, exerciseID] :
+             context.fetchColumns(FetchDescriptor<TrainingRecord>(), &Values::date, &Values::exerciseID))
+            result.push_back({date, exerciseID});
         return result;
     } catch (const DatabaseError&) {
         return {};

@@ -60,12 +60,12 @@ GetStaticPersonalBestIntent::Answer GetStaticPersonalBestIntent::perform(const I
 }
 
 GetCurrentStreakIntent::Answer GetCurrentStreakIntent::perform(const IntentContext& context) {
-    FetchDescriptor<TrainingRecord> all;
-    all.fetchOnly(&TrainingRecord::Values::date);
     std::optional<ModelContainer> container = context.openHistory();
     std::vector<Date> dates;
     if (container)
-        for (const auto& record : container->mainContext().fetch(all)) dates.push_back(record->date());
+        for (const auto& [date] :
+             container->mainContext().fetchColumns(FetchDescriptor<TrainingRecord>(), &TrainingRecord::Values::date))
+            dates.push_back(date);
     const std::int64_t days = Streak::current(dates, context.clock.now(), context.calendar);
     return {days, "Your streak is " + std::to_string(days) + " day" + (days == 1 ? "" : "s") + "."};
 }

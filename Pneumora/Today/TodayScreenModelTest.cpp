@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/ScreenModelFixture.h"
+#include "VentaroCore/Streak.h"
 
 namespace ventaro {
 namespace {
@@ -64,6 +65,41 @@ TEST_F(TodayScreen, StatisticsFollowEverySaveOnTheFixedCalendar) {
     train(now - 5 * day, 30);
     EXPECT_EQ(tiles()[0].second, "2 days");
     EXPECT_EQ(tiles()[2].second, "3");
+}
+
+TEST_F(TodayScreen, StatisticsReadFromTwoColumnsMatchThoseOfTheFullRecords) {
+    const auto at = [](unsigned month, unsigned date, int hour, int minute) {
+        return wallClock(2024, month, date, hour, minute, 1);
+    };
+    // A run across the leap day, a gap, then sessions on the edges of yesterday and the day before.
+    for (unsigned date : {27u, 28u, 29u}) train(at(2, date, 7, 30), 600.1);
+    train(at(3, 1, 12, 0), 45);
+    train(at(3, 4, 0, 0), 61);
+    train(at(3, 4, 12, 0), 59.25);
+    train(at(3, 5, 23, 59) + 59, 1234.5);
+    train(at(3, 6, 8, 0), 1e-3);
+    // An unsaved change of a held session counts, as in every other read of this context.
+    context.fetch(FetchDescriptor<TrainingRecord>().where(&TrainingRecord::Values::date, Comparison::equal,
+                                                         at(3, 1, 12, 0)))
+        .front()
+        ->setDate(at(3, 3, 18, 0));
+
+    std::vector<Date> dates;
+    double timeTrained = 0;
+    const auto records = context.fetch(
+        FetchDescriptor<TrainingRecord>().sortBy(&TrainingRecord::Values::date, SortOrder::reverse));
+    for (const auto& record : records) {
+        dates.push_back(record->date());
+        timeTrained += record->totalTime();
+    }
+    const TodayStatistics statistics = TodayStatistics::load(context, now, berlin);
+    EXPECT_EQ(statistics.currentStreak, Streak::current(dates, now, berlin));
+    EXPECT_EQ(statistics.longestStreak, Streak::longest(dates, berlin));
+    EXPECT_EQ(statistics.sessions, static_cast<std::int64_t>(records.size()));
+    EXPECT_EQ(statistics.timeTrained, timeTrained);
+    EXPECT_EQ(statistics.currentStreak, 4);
+    EXPECT_EQ(statistics.longestStreak, 4);
+    EXPECT_EQ(statistics.sessions, 8);
 }
 
 TEST(TodayStatistics, DurationInHoursAndMinutes) {

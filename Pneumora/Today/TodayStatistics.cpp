@@ -9,14 +9,15 @@ namespace ventaro {
 TodayStatistics TodayStatistics::load(ModelContext& context, Date now, const Calendar& calendar) {
     using Values = TrainingRecord::Values;
     FetchDescriptor<TrainingRecord> all;
-    all.sortBy(&Values::date, SortOrder::reverse).fetchOnly(&Values::date, &Values::totalTime);
-    const auto records = context.fetch(all);
+    all.sortBy(&Values::date, SortOrder::reverse);
+    // Two columns of every session, without a record made for each.
+    const auto records = context.fetchColumns(all, &Values::date, &Values::totalTime);
     std::vector<Date> dates;
     dates.reserve(records.size());
     TodayStatistics statistics;
-    for (const auto& record : records) {
-        dates.push_back(record->date());
-        statistics.timeTrained += record->totalTime();
+    for (const auto& [date, totalTime] : records) {
+        dates.push_back(date);
+        statistics.timeTrained += totalTime;
     }
     statistics.currentStreak = Streak::current(dates, now, calendar);
     statistics.longestStreak = Streak::longest(dates, calendar);

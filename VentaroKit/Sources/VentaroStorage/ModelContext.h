@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "VentaroStorage/ChangeTracker.h"
@@ -80,6 +81,29 @@ public:
                 values.push_back(std::move(row));
         }
         return values;
+    }
+
+    // Only the given properties of the records that fetch would return, one tuple a record, for
+    // reading a few columns of a whole history: no record is made or held and no other column is
+    // read (the descriptor's fetchOnly plays no part). A row that a record of this context holds
+    // gives that record's values, as fetch would. Throws DatabaseError when the store cannot be
+    // read.
+    template <class Record, class... T>
+    std::vector<std::tuple<T...>> fetchColumns(const FetchDescriptor<Record>& descriptor,
+                                               T Record::Values::*... members) {
+        auto rows = RecordTable<Record>::selectColumns(*connection_, descriptor.request(), members...);
+        std::vector<std::tuple<T...>> columns;
+        columns.reserve(rows.size());
+        for (auto& [rowID, row] : rows) {
+            if (auto existing = tracker_->registered({Record::entityName, rowID})) {
+                // Through the base, which lets this context read a property without loading the others.
+                const PersistentModel<Record, typename Record::Values>& held = static_cast<const Record&>(*existing);
+                columns.emplace_back(held.get(members)...);
+            } else {
+                columns.push_back(std::move(row));
+            }
+        }
+        return columns;
     }
 
     // A new context on the same store: it sees what is saved and none of this context's pending

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -425,6 +426,39 @@ TEST_F(ModelContextTest, FetchedValuesAreWhatFetchWouldHandOut) {
     EXPECT_EQ(values[1].exerciseName, "changed");
     EXPECT_EQ(values[2].exerciseName, "first");
     EXPECT_EQ(values[2].traceData, (Bytes{1, 2, 3}));
+}
+
+TEST_F(ModelContextTest, ColumnsAreWhatFetchHandsOut) {
+    auto changed = training(2 * 86400.0, 2);
+    auto removed = training(3 * 86400.0, 3);
+    save(std::vector{training(1 * 86400.0, 1), changed, removed, training(4 * 86400.0 - 1, 4), training(-1, 5),
+                     training(4 * 86400.0, 6)});
+    // Held in full with an unsaved date, deleted but not yet saved, and one inserted but never
+    // saved; another context holds them with only their dates. Each comes as fetch hands it out.
+    ModelContainer other = test::openStore(file());
+    context.fetch(FetchDescriptor<TrainingRecord>());
+    changed->setDate(Date{5 * 86400.0});
+    context.remove(removed);
+    context.insert(training(6 * 86400.0, 7));
+    other.mainContext().fetch(FetchDescriptor<TrainingRecord>().fetchOnly(&T::date));
+
+    // The descriptor's own fetchOnly names other properties than the columns asked for.
+    const auto sessions = FetchDescriptor<TrainingRecord>()
+                              .where(&T::date, Comparison::greaterOrEqual, Date{0})
+                              .sortBy(&T::date, SortOrder::reverse)
+                              .fetchOnly(&T::exerciseName);
+    using Row = std::tuple<Date, std::int64_t, double>;
+    for (ModelContext* reader : {&context, &other.mainContext()}) {
+        std::vector<Row> expected;
+        for (const auto& record : reader->fetch(sessions))
+            expected.emplace_back(record->date(), record->exerciseID(), record->totalTime());
+        EXPECT_THAT(reader->fetchColumns(sessions, &T::date, &T::exerciseID, &T::totalTime),
+                    ElementsAreArray(expected));
+    }
+    EXPECT_THAT(context.fetchColumns(sessions, &T::exerciseID, &T::date),
+                ElementsAre(std::tuple{6, Date{4 * 86400.0}}, std::tuple{4, Date{4 * 86400.0 - 1}},
+                            std::tuple{3, Date{3 * 86400.0}}, std::tuple{2, Date{5 * 86400.0}},
+                            std::tuple{1, Date{86400.0}}));
 }
 
 TEST_F(ModelContextTest, APartialFetchLoadsTheRestWhenRead) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -49,6 +51,30 @@ public:
         const auto fetched = fetchedProperties(request);
         std::vector<std::pair<std::int64_t, Values>> rows;
         while (statement.step()) rows.emplace_back(statement.columnInt64(0), readValues(statement, fetched));
+        return rows;
+    }
+
+    // Only the given properties of the rows that the request selects, each with its row identity,
+    // one tuple a row.
+    template <class... T>
+    static std::vector<std::pair<std::int64_t, std::tuple<T...>>> selectColumns(SqliteConnection& connection,
+                                                                                FetchRequest request,
+                                                                                T Values::*... members) {
+        request.propertiesToFetch = {storedProperty(Record::schemaMetadata(), members).name...};
+        const recordSql::Select query = recordSql::select(entity(), request);
+        SqliteStatement statement = connection.prepare(query.sql);
+        bindParameters(statement, query);
+        std::vector<std::pair<std::int64_t, std::tuple<T...>>> rows;
+        while (statement.step()) {
+            std::tuple<T...> row;
+            std::apply(
+                [&](auto&... value) {
+                    int column = 1;
+                    ((readColumn(statement, column, value, request.propertiesToFetch[column - 1]), ++column), ...);
+                },
+                row);
+            rows.emplace_back(statement.columnInt64(0), std::move(row));
+        }
         return rows;
     }
 
@@ -99,15 +125,18 @@ private:
         Values values{};
         int column = 1;
         for (const Property* property : properties) {
-            const bool readable =
-                std::visit([&](auto member) { return storedColumn::read(statement, column, values.*member); },
-                           property->member);
-            if (!readable)
-                throw DatabaseError(fmt::format("The history database holds an unreadable {} of a {}.",
-                                                property->name, Record::entityName));
+            std::visit([&](auto member) { readColumn(statement, column, values.*member, property->name); },
+                       property->member);
             ++column;
         }
         return values;
+    }
+
+    template <class T>
+    static void readColumn(const SqliteStatement& statement, int column, T& value, std::string_view name) {
+        if (!storedColumn::read(statement, column, value))
+            throw DatabaseError(fmt::format("The history database holds an unreadable {} of a {}.", name,
+                                            Record::entityName));
     }
 
     static void bindValues(SqliteStatement& statement, const Values& values) {
