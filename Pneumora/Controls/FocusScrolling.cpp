@@ -22,29 +22,37 @@ double shown(double position, double length, double start, double end, double lo
     return std::clamp(target, lowest, std::max(lowest, highest));
 }
 
+// The names of one direction's properties of a Flickable.
+struct Axis {
+    const char* origin;
+    const char* startMargin;
+    const char* endMargin;
+    const char* content;
+    const char* position;
+};
+constexpr Axis vertical{"originY", "topMargin", "bottomMargin", "contentHeight", "contentY"};
+constexpr Axis horizontal{"originX", "leftMargin", "rightMargin", "contentWidth", "contentX"};
+
+// Moves the flickable along one direction, when its content is longer than it, until the area
+// from start to end shows.
+void scrollAlong(QQuickItem& flickable, const Axis& axis, double size, double start, double end) {
+    const double contentSize = number(flickable, axis.content);
+    if (contentSize <= size) return;
+    const double origin = number(flickable, axis.origin);
+    const double lowest = origin - number(flickable, axis.startMargin);
+    const double highest = origin + contentSize + number(flickable, axis.endMargin) - size;
+    const double position = number(flickable, axis.position);
+    const double target = shown(position, size, start, end, lowest, highest);
+    if (target != position) flickable.setProperty(axis.position, target);
+}
+
 void scroll(QQuickItem& flickable, const QQuickItem& item) {
     auto* content = flickable.property("contentItem").value<QQuickItem*>();
     if (content == nullptr) return;
     const QRectF area = item.mapRectToItem(content, QRectF(0, 0, item.width(), item.height()))
                             .adjusted(-margin, -margin, margin, margin);
-    const double width = flickable.width();
-    const double height = flickable.height();
-    const double contentWidth = number(flickable, "contentWidth");
-    const double contentHeight = number(flickable, "contentHeight");
-    if (contentHeight > height) {
-        const double lowest = number(flickable, "originY") - number(flickable, "topMargin");
-        const double highest = number(flickable, "originY") + contentHeight + number(flickable, "bottomMargin") - height;
-        const double y = number(flickable, "contentY");
-        const double target = shown(y, height, area.top(), area.bottom(), lowest, highest);
-        if (target != y) flickable.setProperty("contentY", target);
-    }
-    if (contentWidth > width) {
-        const double lowest = number(flickable, "originX") - number(flickable, "leftMargin");
-        const double highest = number(flickable, "originX") + contentWidth + number(flickable, "rightMargin") - width;
-        const double x = number(flickable, "contentX");
-        const double target = shown(x, width, area.left(), area.right(), lowest, highest);
-        if (target != x) flickable.setProperty("contentX", target);
-    }
+    scrollAlong(flickable, vertical, flickable.height(), area.top(), area.bottom());
+    scrollAlong(flickable, horizontal, flickable.width(), area.left(), area.right());
 }
 
 }  // namespace
