@@ -35,7 +35,8 @@ fs::path temporaryBeside(const fs::path& file) {
     return fs::path(fmt::format("{}.{:012x}", file.native(), suffix));
 }
 
-// A regular file keeps its permissions when it is replaced; anything else is not the app's file.
+// The permissions of the regular file standing under the name, which the new one keeps; anything
+// else there is not a file to keep anything of.
 std::optional<mode_t> permissionsToKeep(const fs::path& file) {
     struct stat status {};
     if (::lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
@@ -46,15 +47,13 @@ std::optional<mode_t> permissionsToKeep(const fs::path& file) {
 
 AtomicFile::AtomicFile(const fs::path& file, Link link)
     : file_(link == Link::followed ? linkTarget(file) : file), temporary_(temporaryBeside(file_)) {
+    const std::optional<mode_t> permissions = permissionsToKeep(file_);
+    // A file its user may not write is not replaced, as desktop editors do.
+    if (permissions && ::access(file_.c_str(), W_OK) != 0) throw systemError(errno);
     // 0666 as any new file: the user's umask decides.
     descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (descriptor_ < 0) {
-        const int error = errno;
-        temporary_.clear();
-        throw systemError(error);
-    }
-    if (const auto permissions = permissionsToKeep(file_); permissions && ::fchmod(descriptor_, *permissions) != 0)
-        fail(errno);
+    if (descriptor_ < 0) throw systemError(errno);
+    if (permissions && ::fchmod(descriptor_, *permissions) != 0) fail(errno);
 }
 
 AtomicFile::~AtomicFile() { drop(); }
