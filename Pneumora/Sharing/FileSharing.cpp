@@ -18,11 +18,12 @@ namespace {
 
 const QString exportFailure = QStringLiteral("Could not export: ");
 
-// Copies in pieces: a history file may be large.
+// Copies in pieces: a history file may be large. The user chose the file, so a link there leads
+// to the file to replace.
 void copy(const std::filesystem::path& from, const QString& to) {
     QFile source(qtPath(from));
     if (!source.open(QIODevice::ReadOnly)) throw std::runtime_error(source.errorString().toStdString());
-    AtomicFile destination(filesystemPath(to));
+    AtomicFile destination(filesystemPath(to), AtomicFile::Link::followed);
     while (!source.atEnd()) {
         const QByteArray piece = source.read(1 << 20);
         if (piece.isEmpty()) throw std::runtime_error(source.errorString().toStdString());

@@ -1,16 +1,22 @@
 #include "VentaroPlatform/AtomicFile.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 
+#include "VentaroPlatform/FileActivityService.h"
 #include "VentaroPlatform/FilePaths.h"
 #include "VentaroPlatform/FullDiskTestSupport.h"
+#include "VentaroPlatform/JsonFileDefaults.h"
+#include "VentaroPlatform/StampFileWidgetCenter.h"
 
 namespace ventaro {
 namespace {
@@ -42,6 +48,15 @@ TEST(AtomicFile, ReplacesTheFileWholeAndLeavesNothingBeside) {
     EXPECT_EQ(entries(file.parent_path()), 1);
 }
 
+TEST(AtomicFile, AReplacedFileKeepsItsPermissions) {
+    QTemporaryDir temporary;
+    const fs::path file = filesystemPath(temporary.path()) / "table.csv";
+    writeAtomically(file, "first");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    writeAtomically(file, "second");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
 TEST(AtomicFile, AFileNotCommittedLeavesTheEarlierOne) {
     QTemporaryDir temporary;
     const fs::path file = filesystemPath(temporary.path()) / "table.csv";
@@ -64,7 +79,88 @@ TEST(AtomicFile, AFolderThatIsGoneGivesTheReason) {
     }
 }
 
-// A small write, which Qt would keep in its buffer until the commit, and one past that buffer.
+// What another program may leave under the name of a file the app keeps: something to write
+// through, were it followed.
+class AtomicFileInPlaceOf : public ::testing::Test {
+    QTemporaryDir temporary;
+
+protected:
+    fs::path folder = filesystemPath(temporary.path());
+    fs::path other = folder / "other";  // outside the app's folder
+    fs::path own = folder / "own";
+
+    void SetUp() override {
+        fs::create_directories(other);
+        fs::create_directories(own);
+        std::ofstream(other / "notes.txt") << "someone else's";
+        ASSERT_EQ(::mkfifo((other / "fifo").c_str(), 0600), 0);
+    }
+};
+
+TEST_F(AtomicFileInPlaceOf, ALinkAFifoOrADanglingLinkTheFileTakesTheNameItself) {
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> cases{
+        {"a link to a file", [&](const fs::path& name) { fs::create_symlink(other / "notes.txt", name); }},
+        {"a link to a FIFO", [&](const fs::path& name) { fs::create_symlink(other / "fifo", name); }},
+        {"a dangling link", [&](const fs::path& name) { fs::create_symlink(other / "new.txt", name); }},
+        {"a FIFO", [](const fs::path& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); }},
+    };
+    for (const auto& [what, place] : cases) {
+        SCOPED_TRACE(what);
+        const fs::path file = own / "table.csv";
+        place(file);
+        writeAtomically(file, "ours");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(contents(file), "ours");
+        EXPECT_EQ(entries(own), 1);
+        EXPECT_EQ(contents(other / "notes.txt"), "someone else's");
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(other / "fifo")));
+        EXPECT_EQ(entries(other), 2);
+        fs::remove(file);
+    }
+}
+
+TEST_F(AtomicFileInPlaceOf, ALinkTheUserChoseLeadsToTheFileToReplace) {
+    const fs::path file = own / "chosen.txt";
+    fs::create_symlink(other / "notes.txt", file);
+    AtomicFile chosen(file, AtomicFile::Link::followed);
+    chosen.write("the user's");
+    chosen.commit();
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(contents(other / "notes.txt"), "the user's");
+    EXPECT_EQ(entries(other), 2);
+}
+
+// The files the app keeps in its app-group folder, each written by its own service.
+TEST_F(AtomicFileInPlaceOf, ALinkInPlaceOfTheStampASettingsFileOrAnActivityIsReplacedNotWrittenThrough) {
+    FileActivityService activities(own / "activities");
+    const std::string activity = activities.request(Json::object(), Json::object());
+    struct Case {
+        fs::path file;
+        std::string linkedBytes;  // what the file the link leads to holds: what the service reads
+        std::function<void()> write;
+    };
+    const fs::path stamp = own / StampFileWidgetCenter::fileName;
+    const fs::path settings = own / "defaults.json";
+    const std::vector<Case> cases{
+        {stamp, "an earlier stamp", [&] { StampFileWidgetCenter(stamp).reloadAllTimelines(); }},
+        {settings, "{}", [&] { JsonFileDefaults(settings).set("key", true); }},
+        {own / "activities" / (activity + ".json"), R"({"attributes":{},"state":{}})",
+         [&] { activities.update(activity, Json{{"phase", 2}}, [] {}); }},
+    };
+    for (const Case& written : cases) {
+        SCOPED_TRACE(written.file.filename());
+        const fs::path target = other / written.file.filename();
+        std::ofstream(target) << written.linkedBytes;
+        fs::remove(written.file);
+        fs::create_symlink(target, written.file);
+        written.write();
+        EXPECT_EQ(contents(target), written.linkedBytes);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(written.file)));
+        EXPECT_NE(contents(written.file), written.linkedBytes);
+    }
+}
+
+// A small write, which a buffered writer would keep until the commit, and one past such a buffer.
 class AtomicFileOnAFullDisk : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(AtomicFileOnAFullDisk, KeepsTheEarlierFileAndSaysWhy) {

@@ -1,6 +1,7 @@
 #include "VentaroSessions/VoiceLibrary.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <system_error>
 #include <unordered_set>
@@ -12,6 +13,7 @@
 
 #include "VentaroCore/VoiceScript.h"
 #include "VentaroPlatform/FilePaths.h"
+#include "VentaroSessions/StagedRecordings.h"
 
 namespace ventaro {
 namespace {
@@ -61,22 +63,40 @@ std::string folderNameOf(const fs::path& folder) {
     return (name.empty() ? folder.parent_path().filename() : name).string();
 }
 
-// A recording copied into the pack under a name no lookup reads, waiting for its place.
-struct StagedRecording {
-    fs::path copy;
+// A file of the source folder and the line it records.
+struct SourceRecording {
+    fs::path file;
     std::string stem;
     std::string type;
 };
 
-// Removes what a failed import copied, and the pack folder when the import made it.
-void discard(const std::vector<StagedRecording>& staged, const fs::path& pack, bool newPack) {
-    std::error_code ignored;
-    for (const StagedRecording& recording : staged) fs::remove(recording.copy, ignored);
-    // The copy that failed may have left a part of itself.
-    std::error_code listing;
-    for (fs::directory_iterator entry(pack, listing), end; !listing && entry != end; entry.increment(listing))
-        if (entry->path().extension() == ".importing") fs::remove(entry->path(), ignored);
-    if (newPack) fs::remove(pack, ignored);  // only when empty
+// The recordings of script lines in the source folder, found before anything is copied: two files
+// for one line (as "hold.mp3" and "Hold.MP3") refuse the whole import. Other recording files go
+// to unmatched.
+std::vector<SourceRecording> recordingsIn(const fs::path& source, std::vector<std::string>& unmatched) {
+    std::unordered_set<std::string> knownStems;
+    for (const std::string& line : VoiceScript::lines()) knownStems.insert(VoiceScript::fileStem(line));
+    std::map<std::string, SourceRecording> byStem;
+    for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
+        const std::optional<std::string> type = recordingType(entry.path());
+        if (!type) continue;
+        const std::string stem = VoiceScript::fileStem(entry.path().stem().string());
+        if (!knownStems.contains(stem)) {
+            unmatched.push_back(entry.path().filename().string());
+            continue;
+        }
+        const auto [found, added] = byStem.try_emplace(stem, SourceRecording{entry.path(), stem, *type});
+        if (!added) {
+            std::string first = found->second.file.filename().string();
+            std::string second = entry.path().filename().string();
+            if (second < first) std::swap(first, second);
+            throw fs::filesystem_error(fmt::format("\"{}\" and \"{}\" are recordings of the same line", first, second),
+                                       source / first, source / second, std::make_error_code(std::errc::file_exists));
+        }
+    }
+    std::vector<SourceRecording> recordings;
+    for (auto& [stem, recording] : byStem) recordings.push_back(std::move(recording));
+    return recordings;
 }
 
 }  // namespace
@@ -152,45 +172,21 @@ VoiceLibrary::ImportResult VoiceLibrary::importVoice(const fs::path& source, std
     if (fs::equivalent(source, target, notThere))
         throw fs::filesystem_error(fmt::format("\"{}\" is already that voice pack", result.voice), source, target,
                                    std::make_error_code(std::errc::file_exists));
+    const std::vector<SourceRecording> recordings = recordingsIn(source, result.unmatched);
+
     std::error_code packError;
     const bool newPack = !fs::exists(target, packError);
     fs::create_directories(target);
-
-    std::unordered_set<std::string> knownStems;
-    for (const std::string& line : VoiceScript::lines()) knownStems.insert(VoiceScript::fileStem(line));
-
-    // Every new recording is copied beside the pack's own first; the old ones give way only once
-    // all copies are complete, so a failed copy (a full disk, an unreadable file) leaves the pack
-    // as it was.
-    std::vector<StagedRecording> staged;
     try {
-        for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
-            const std::optional<std::string> type = recordingType(entry.path());
-            if (!type) continue;
-            const std::string stem = VoiceScript::fileStem(entry.path().stem().string());
-            if (!knownStems.contains(stem)) {
-                result.unmatched.push_back(entry.path().filename().string());
-                continue;
-            }
-            StagedRecording recording{.copy = target / fmt::format(".{}.{}.importing", stem, *type),
-                                      .stem = stem,
-                                      .type = *type};
-            fs::copy_file(entry.path(), recording.copy, fs::copy_options::overwrite_existing);
-            staged.push_back(std::move(recording));
-        }
+        StagedRecordings staged(target);
+        for (const SourceRecording& recording : recordings) staged.add(recording.file, recording.stem, recording.type);
+        staged.commit();
     } catch (const fs::filesystem_error&) {
-        discard(staged, target, newPack);
+        std::error_code ignored;
+        if (newPack) fs::remove(target, ignored);  // only when empty
         throw;
     }
-    for (const StagedRecording& recording : staged) {
-        fs::rename(recording.copy, target / fmt::format("{}.{}", recording.stem, recording.type));
-        for (const std::string_view other : fileTypes) {
-            if (other == recording.type) continue;
-            std::error_code ignored;
-            fs::remove(target / fmt::format("{}.{}", recording.stem, other), ignored);
-        }
-        ++result.copied;
-    }
+    result.copied = static_cast<int>(recordings.size());
     std::sort(result.unmatched.begin(), result.unmatched.end());
     return result;
 }

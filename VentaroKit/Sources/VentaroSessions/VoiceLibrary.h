@@ -52,7 +52,9 @@ public:
     int recordedLineCount(std::string_view voice) const;
 
     // Copies the source folder's recordings of script lines into a new pack named name (or after
-    // the source folder), replacing recordings of the same stem.
+    // the source folder), replacing recordings of the same stem: all of them or, when any step
+    // fails, none. A folder with two files for one line (as "hold.mp3" and "Hold.MP3") is refused
+    // before anything is copied.
     ImportResult importVoice(const std::filesystem::path& source, std::optional<std::string> name = std::nullopt);
     // Deletes the pack from the application data folder; shipped packs are never touched.
     void remove(std::string_view voice);

@@ -1,6 +1,7 @@
 #include "VentaroSessions/VoiceLibrary.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -20,7 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 AudioSettings withPack(std::optional<std::string> pack) {
     AudioSettings settings;
@@ -153,26 +156,62 @@ std::string contents(const fs::path& file) {
     return text.str();
 }
 
-// A re-import that fails halfway leaves the pack's recordings as they were and no copy behind.
-TEST_F(VoiceLibraryTest, AnImportThatFailsKeepsTheOldRecordings) {
+// Every entry of the folder, hidden ones too.
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+// The pack as it was before a failed import: its two recordings, untouched, and nothing beside.
+void expectAnnasOldPack(const fs::path& pack) {
+    EXPECT_THAT(namesIn(pack), UnorderedElementsAre("hold.wav", "breathe-in.wav"));
+    EXPECT_EQ(contents(pack / "hold.wav"), "hold.wav");
+    EXPECT_EQ(contents(pack / "breathe-in.wav"), "breathe-in.wav");
+}
+
+TEST_F(VoiceLibraryTest, AFolderWithTwoFilesForOneLineIsRefusedBeforeAnythingIsCopied) {
     touch(packs / "anna" / "hold.wav");
     touch(packs / "anna" / "breathe-in.wav");
     const fs::path source = root / "anna";
+    touch(source / "breathe in.mp3");
     touch(source / "hold.mp3");
-    // A recording that cannot be read as a file: its copy fails.
-    fs::create_directories(source / "breathe in.mp3");
+    touch(source / "Hold.MP3");
 
-    EXPECT_THROW(library.importVoice(source), fs::filesystem_error);
-    EXPECT_EQ(contents(packs / "anna" / "hold.wav"), "hold.wav");
-    EXPECT_EQ(contents(packs / "anna" / "breathe-in.wav"), "breathe-in.wav");
-    std::vector<std::string> left;
-    for (const fs::directory_entry& entry : fs::directory_iterator(packs / "anna"))
-        left.push_back(entry.path().filename().string());
-    EXPECT_THAT(left, ::testing::UnorderedElementsAre("hold.wav", "breathe-in.wav"));
-
-    // A new pack whose import fails leaves no folder behind.
+    try {
+        library.importVoice(source);
+        FAIL() << "the import should fail";
+    } catch (const fs::filesystem_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("\"Hold.MP3\" and \"hold.mp3\" are recordings of the same line"));
+    }
+    expectAnnasOldPack(packs / "anna");
+    // A new pack is not even begun.
     EXPECT_THROW(library.importVoice(source, "bert"), fs::filesystem_error);
     EXPECT_FALSE(fs::exists(packs / "bert"));
+}
+
+// A re-import that fails halfway, after a recording was copied, leaves the pack's recordings as
+// they were and no copy behind.
+TEST_F(VoiceLibraryTest, AnImportThatFailsKeepsTheOldRecordings) {
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> unreadable{
+        {"a folder", [](const fs::path& file) { fs::create_directories(file); }},
+        {"a link to nothing", [&](const fs::path& file) { fs::create_symlink(root / "gone.mp3", file); }},
+    };
+    touch(packs / "anna" / "hold.wav");
+    touch(packs / "anna" / "breathe-in.wav");
+    for (const auto& [what, place] : unreadable) {
+        SCOPED_TRACE(what);
+        const fs::path source = root / what / "anna";
+        touch(source / "breathe in.mp3");  // copied first
+        place(source / "hold.mp3");
+
+        EXPECT_THROW(library.importVoice(source), fs::filesystem_error);
+        expectAnnasOldPack(packs / "anna");
+
+        // A new pack whose import fails leaves no folder behind.
+        EXPECT_THROW(library.importVoice(source, "bert"), fs::filesystem_error);
+        EXPECT_FALSE(fs::exists(packs / "bert"));
+    }
 }
 
 TEST_F(VoiceLibraryTest, AnImportOntoAFullDiskKeepsTheOldRecordings) {
@@ -181,14 +220,14 @@ TEST_F(VoiceLibraryTest, AnImportOntoAFullDiskKeepsTheOldRecordings) {
     VoiceLibrary onDisk(disk.folder(), std::nullopt);
     const fs::path pack = onDisk.directory() / "anna";
     touch(pack / "hold.wav");
+    touch(pack / "breathe-in.wav");
     const fs::path source = root / "anna";
     fs::create_directories(source);
     std::ofstream(source / "hold.mp3") << std::string(64 * 1024, 'x');
     disk.fill();
 
     EXPECT_THROW(onDisk.importVoice(source), fs::filesystem_error);
-    EXPECT_EQ(contents(pack / "hold.wav"), "hold.wav");
-    EXPECT_FALSE(fs::exists(pack / "hold.mp3"));
+    expectAnnasOldPack(pack);
 }
 
 TEST_F(VoiceLibraryTest, ImportingFromAMissingFolderThrows) {

@@ -1,0 +1,43 @@
+#pragma once
+
+// New recordings for a voice pack, put in place all together or not at all. Each is first copied
+// into the pack under a hidden name no lookup reads; only once every copy is complete do the old
+// recordings of the same lines give way. A failure at any step, or an end without commit(), puts
+// the old recordings back and removes every hidden copy. File errors throw
+// std::filesystem::filesystem_error.
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ventaro {
+
+class StagedRecordings {
+public:
+    explicit StagedRecordings(std::filesystem::path pack);
+    ~StagedRecordings();
+    StagedRecordings(const StagedRecordings&) = delete;
+    StagedRecordings& operator=(const StagedRecordings&) = delete;
+
+    // Copies the file as the recording of stem; at most one recording per stem.
+    void add(const std::filesystem::path& source, const std::string& stem, const std::string& type);
+    // Replaces the recordings of every added stem, of any type, by the added ones.
+    void commit();
+
+private:
+    struct Recording {
+        std::filesystem::path copy;
+        std::filesystem::path place;
+        std::string stem;
+    };
+
+    void rollBack();
+
+    std::filesystem::path pack_;
+    std::vector<Recording> staged_;
+    std::vector<std::filesystem::path> placed_;
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> setAside_;  // old name, hidden name
+};
+
+}  // namespace ventaro

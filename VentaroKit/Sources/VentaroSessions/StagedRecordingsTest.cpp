@@ -1,0 +1,87 @@
+#include "VentaroSessions/StagedRecordings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+
+#include "VentaroPlatform/FilePaths.h"
+
+namespace ventaro {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::UnorderedElementsAre;
+
+class StagedRecordingsTest : public ::testing::Test {
+    QTemporaryDir folder;
+
+protected:
+    fs::path root = filesystemPath(folder.path());
+    fs::path pack = root / "anna";
+    fs::path source = root / "studio";
+
+    void SetUp() override {
+        fs::create_directories(pack);
+        fs::create_directories(source);
+        for (const char* name : {"breathe-in.wav", "hold.wav", "hold.mp3"}) write(pack / name, "old");
+        for (const char* name : {"breathe-in.mp3", "hold.m4a"}) write(source / name, "new");
+    }
+
+    static void write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+    static std::string contents(const fs::path& file) {
+        std::ifstream stream(file);
+        std::stringstream text;
+        text << stream.rdbuf();
+        return text.str();
+    }
+
+    std::vector<std::string> names() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(pack)) names.push_back(entry.path().filename());
+        return names;
+    }
+
+    void expectTheOldPack() const {
+        EXPECT_THAT(names(), UnorderedElementsAre("breathe-in.wav", "hold.wav", "hold.mp3"));
+        for (const char* name : {"breathe-in.wav", "hold.wav", "hold.mp3"}) EXPECT_EQ(contents(pack / name), "old");
+    }
+};
+
+TEST_F(StagedRecordingsTest, ACommitReplacesEveryRecordingOfTheAddedLinesAndLeavesNothingHidden) {
+    StagedRecordings staged(pack);
+    staged.add(source / "breathe-in.mp3", "breathe-in", "mp3");
+    staged.add(source / "hold.m4a", "hold", "m4a");
+    EXPECT_EQ(contents(pack / "hold.wav"), "old");  // not before the commit
+    staged.commit();
+    EXPECT_THAT(names(), UnorderedElementsAre("breathe-in.mp3", "hold.m4a"));
+    EXPECT_EQ(contents(pack / "hold.m4a"), "new");
+}
+
+TEST_F(StagedRecordingsTest, WithoutACommitTheCopiesAreRemoved) {
+    {
+        StagedRecordings staged(pack);
+        staged.add(source / "breathe-in.mp3", "breathe-in", "mp3");
+    }
+    expectTheOldPack();
+}
+
+// The first line's recordings are already replaced when the second's cannot give way (a folder
+// from another program holds the name it would be set aside under).
+TEST_F(StagedRecordingsTest, ACommitThatFailsHalfwayPutsTheOldRecordingsBack) {
+    fs::create_directories(pack / ".hold.mp3.replaced" / "taken");
+    {
+        StagedRecordings staged(pack);
+        staged.add(source / "breathe-in.mp3", "breathe-in", "mp3");
+        staged.add(source / "hold.m4a", "hold", "m4a");
+        EXPECT_THROW(staged.commit(), fs::filesystem_error);
+    }
+    fs::remove_all(pack / ".hold.mp3.replaced");
+    expectTheOldPack();
+}
+
+}  // namespace
+}  // namespace ventaro
