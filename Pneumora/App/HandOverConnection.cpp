@@ -9,7 +9,8 @@ namespace ventaro {
 
 namespace {
 // The token's line, the link's line and the confirmation.
-constexpr qsizetype maxText = HandOverConnection::maxTokenLength + 1 + HandOverConnection::maxLinkLength + 1 + 1;
+constexpr qsizetype maxText =
+    HandOverConnection::maxTokenLength + 1 + HandOverConnection::maxLinkLength + 1 + 1;
 }  // namespace
 
 HandOverConnection::HandOverConnection(QLocalSocket* socket, std::chrono::milliseconds idleTimeout,
@@ -19,11 +20,9 @@ HandOverConnection::HandOverConnection(QLocalSocket* socket, std::chrono::millis
     idle_->setInterval(idleTimeout);
     connect(idle_, &QTimer::timeout, this, &HandOverConnection::timedOut);
     connect(socket, &QLocalSocket::readyRead, this, &HandOverConnection::read);
-    // Before the confirmation, an end means the process gave up.
-    connect(socket, &QLocalSocket::disconnected, this, [this] {
-        read();
-        drop();
-    });
+    // What came before the end has been read; before the confirmation, an end means the process
+    // gave up.
+    connect(socket, &QLocalSocket::disconnected, this, &HandOverConnection::drop);
     idle_->start();
 }
 

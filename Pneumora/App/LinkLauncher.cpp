@@ -15,7 +15,8 @@ bool open(const VentaroLink& link, bool scripted, const QByteArray& token) {
     const std::string& text = *built;
     const auto handedOver = SingleInstance::handOver(LinkSocket::path(scripted), text, token);
     // A running app that did not take the link would not take it from a new process either.
-    if (handedOver != SingleInstance::HandOver::noInstance) return handedOver == SingleInstance::HandOver::taken;
+    if (handedOver != SingleInstance::HandOver::noInstance)
+        return handedOver == SingleInstance::HandOver::taken;
     // This same program is the app.
     QProcess app;
     app.setProgram(QCoreApplication::applicationFilePath());

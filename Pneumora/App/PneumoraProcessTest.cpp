@@ -269,7 +269,8 @@ TEST_F(PneumoraProcessTest, AStartSaysItOpenedTheRunningAppOnlyWhenTheAppTookThe
     SingleInstance app;
     ASSERT_TRUE(app.listen(home.filePath("pneumora-links")));
     QByteArrayList received;
-    QObject::connect(&app, &SingleInstance::linkReceived, [&](const QByteArray& text) { received.push_back(text); });
+    QObject::connect(&app, &SingleInstance::linkReceived,
+                     [&](const QByteArray& text) { received.push_back(text); });
     std::vector<std::unique_ptr<QLocalSocket>> held;
     for (int i = 0; i < SingleInstance::maxConnections + 8; ++i) {
         held.push_back(std::make_unique<QLocalSocket>());
@@ -283,7 +284,8 @@ TEST_F(PneumoraProcessTest, AStartSaysItOpenedTheRunningAppOnlyWhenTheAppTookThe
 
     EXPECT_EQ(run({"pneumora://today"}), 1);  // this process serves no events meanwhile
     EXPECT_EQ(output, "");
-    EXPECT_TRUE(errors.contains("Pneumora is already running but did not answer; try again\n")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("Pneumora is already running but did not answer; try again\n"))
+        << errors.toStdString();
     QDeadlineTimer settle(500);
     while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(received, QByteArrayList{"pneumora://today"});

@@ -74,11 +74,11 @@ bool SingleInstance::listen(const QString& socketPath) {
 void SingleInstance::accept() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         if (waiting_.size() >= static_cast<std::size_t>(maxConnections)) makeRoom();
-        auto* connection = new HandOverConnection(socket, idleTimeout_, [this](const auto& token, const auto& link) {
-            delivered(token, link);
-        });
+        auto* connection = new HandOverConnection(
+            socket, idleTimeout_, [this](const auto& token, const auto& link) { delivered(token, link); });
         waiting_.push_back(connection);
-        connect(connection, &QObject::destroyed, this, [this, connection] { std::erase(waiting_, connection); });
+        connect(connection, &QObject::destroyed, this,
+                [this, connection] { std::erase(waiting_, connection); });
     }
 }
 

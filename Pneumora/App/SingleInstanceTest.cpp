@@ -219,7 +219,8 @@ TEST_F(SingleInstanceConnections, ConnectionsOverTheCapPushOutTheOldest) {
         held.back()->connectToServer(socket);
         QCoreApplication::processEvents();
     }
-    EXPECT_TRUE(fixtures::waitUntil([&] { return std::count_if(held.begin(), held.end(), isClosed) == extra; }));
+    EXPECT_TRUE(
+        fixtures::waitUntil([&] { return std::count_if(held.begin(), held.end(), isClosed) == extra; }));
     QDeadlineTimer settle(300);
     while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(std::all_of(held.begin(), held.begin() + extra, isClosed));

@@ -45,7 +45,6 @@ TEST(CustomExercises, IdsStartAtNineMillion) {
         EXPECT_EQ(CustomExercises::nextID(c.ids), c.next) << ::testing::PrintToString(c.ids);
 }
 
-
 using Taken = std::vector<std::optional<std::int64_t>>;
 
 Taken takeSome(CustomExerciseIDPool& pool, int count) {

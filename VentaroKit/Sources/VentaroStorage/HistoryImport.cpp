@@ -7,7 +7,6 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
-#include <vector>
 
 #include <fmt/format.h>
 
@@ -87,8 +86,20 @@ struct CustomExercisePlan {
 // to name another exercise.
 class GivenIDs {
 public:
-    GivenIDs(ModelContext& context, std::int64_t highestGivenID, const std::unordered_set<std::int64_t>& fileIDs)
-        : highest_(highestGivenID), ids_(storedIDs(context)), pool_(poolOf(ids_, highestGivenID)) {
+    GivenIDs(ModelContext& context, std::int64_t highestGivenID,
+             const std::unordered_set<std::int64_t>& fileIDs)
+        : highest_(highestGivenID) {
+        using Values = CustomExerciseRecord::Values;
+        for (const auto& record : context.fetch(FetchDescriptor<CustomExerciseRecord>().fetchOnly(&Values::exerciseID)))
+            ids_.insert(record->exerciseID());
+        using Training = TrainingRecord::Values;
+        for (const auto& session : context.fetch(FetchDescriptor<TrainingRecord>()
+                                                     .where(&Training::exerciseID, Comparison::greaterOrEqual,
+                                                            CustomExercises::firstID)
+                                                     .fetchOnly(&Training::exerciseID)))
+            ids_.insert(session->exerciseID());
+        for (const std::int64_t id : ids_) pool_.use(id);
+        pool_.use(highest_);
         for (const std::int64_t id : fileIDs) pool_.reserve(id);
     }
 
@@ -104,28 +115,9 @@ public:
     std::optional<std::int64_t> next() { return pool_.take(); }
 
 private:
-    static std::unordered_set<std::int64_t> storedIDs(ModelContext& context) {
-        std::unordered_set<std::int64_t> ids;
-        using Values = CustomExerciseRecord::Values;
-        for (const auto& record : context.fetch(FetchDescriptor<CustomExerciseRecord>().fetchOnly(&Values::exerciseID)))
-            ids.insert(record->exerciseID());
-        using Training = TrainingRecord::Values;
-        for (const auto& session : context.fetch(FetchDescriptor<TrainingRecord>()
-                                                     .where(&Training::exerciseID, Comparison::greaterOrEqual,
-                                                            CustomExercises::firstID)
-                                                     .fetchOnly(&Training::exerciseID)))
-            ids.insert(session->exerciseID());
-        return ids;
-    }
-    static CustomExerciseIDPool poolOf(const std::unordered_set<std::int64_t>& ids, std::int64_t highest) {
-        std::vector<std::int64_t> given(ids.begin(), ids.end());
-        given.push_back(highest);
-        return CustomExerciseIDPool(given);
-    }
-
     std::int64_t highest_;
     std::unordered_set<std::int64_t> ids_;
-    CustomExerciseIDPool pool_;
+    CustomExerciseIDPool pool_{{}};
 };
 
 // Every exercise id the file uses: its exercises' (entry and JSON) and its sessions'.

@@ -195,7 +195,8 @@ TEST_F(HistoryImportTest, ASessionWhoseExerciseIsNotInTheFileNeverNamesAnExercis
     importArchive(local);
 
     HistoryArchive archive;
-    archive.training = {test::trainingEntry(Date{1}, 9000002), test::trainingEntry(Date{2}, CustomExercises::lastID),
+    archive.training = {test::trainingEntry(Date{1}, 9000002),
+                        test::trainingEntry(Date{2}, CustomExercises::lastID),
                         test::trainingEntry(Date{3}, 9000002), test::trainingEntry(Date{4}, 9000007),
                         test::trainingEntry(Date{5}, 3000004)};
     importArchive(archive);

@@ -181,12 +181,14 @@ TEST_F(HistorySyncServiceTest, OnlyAConnectionThatSaidHelloBecomesTheSession) {
 }
 
 // Silent connections to the port of the device that is asked.
-std::vector<std::unique_ptr<QTcpSocket>> openSilent(const ServiceDiscovery::Address& address, std::size_t count) {
+std::vector<std::unique_ptr<QTcpSocket>> openSilent(const ServiceDiscovery::Address& address,
+                                                    std::size_t count) {
     std::vector<std::unique_ptr<QTcpSocket>> silent;
     for (std::size_t i = 0; i < count; ++i) {
         silent.push_back(std::make_unique<QTcpSocket>());
         silent.back()->connectToHost(QHostAddress(QString::fromStdString(address.host)), address.port);
-        EXPECT_TRUE(test::spinUntil([&] { return silent.back()->state() != QAbstractSocket::ConnectingState; }));
+        EXPECT_TRUE(
+            test::spinUntil([&] { return silent.back()->state() != QAbstractSocket::ConnectingState; }));
     }
     return silent;
 }
