@@ -12,6 +12,8 @@ set(sources
   AutoConnect.h
   DeepLinkRouting.cpp
   DeepLinkRouting.h
+  HandOverConnection.cpp
+  HandOverConnection.h
   Haptics.cpp
   Haptics.h
   HistoryStore.cpp

@@ -10,8 +10,8 @@
 
 namespace ventaro::LinkLauncher {
 
-// The token lets the app raise its window (see LaunchToken). False when no app took the link
-// and none could be started.
+// The token lets the app raise its window (see LaunchToken). False when the running app did not
+// take the link, or when none runs and none could be started.
 bool open(const VentaroLink& link, bool scripted, const QByteArray& token);
 
 }  // namespace ventaro::LinkLauncher

@@ -3,14 +3,19 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSize>
 #include <QTemporaryDir>
@@ -254,6 +259,36 @@ TEST_F(PneumoraProcessTest, AStartThatFindsTheAppRunningSaysItOpenedItThere) {
     }
     EXPECT_TRUE(waitUntil([&] { return !received.isEmpty(); }));
     EXPECT_EQ(received, QByteArrayList{"pneumora://today"});  // a plain start only brings the window up
+}
+
+// A start says it opened the running app only once the app took its link: also while others hold
+// every connection the app takes at once; and when the app does not answer (its thread busy), the
+// start says so and fails.
+TEST_F(PneumoraProcessTest, AStartSaysItOpenedTheRunningAppOnlyWhenTheAppTookTheLink) {
+    environment.insert("QT_QPA_PLATFORM", "minimal");
+    SingleInstance app;
+    ASSERT_TRUE(app.listen(home.filePath("pneumora-links")));
+    QByteArrayList received;
+    QObject::connect(&app, &SingleInstance::linkReceived,
+                     [&](const QByteArray& text) { received.push_back(text); });
+    std::vector<std::unique_ptr<QLocalSocket>> held;
+    for (int i = 0; i < SingleInstance::maxConnections + 8; ++i) {
+        held.push_back(std::make_unique<QLocalSocket>());
+        held.back()->connectToServer(home.filePath("pneumora-links"));
+        QCoreApplication::processEvents();
+    }
+
+    EXPECT_EQ(runServed({"pneumora://today"}), 0) << errors.toStdString();
+    EXPECT_EQ(output, "Pneumora is already running; opened it there\n");
+    EXPECT_TRUE(waitUntil([&] { return !received.isEmpty(); }));
+
+    EXPECT_EQ(run({"pneumora://today"}), 1);  // this process serves no events meanwhile
+    EXPECT_EQ(output, "");
+    EXPECT_TRUE(errors.contains("Pneumora is already running but did not answer; try again\n"))
+        << errors.toStdString();
+    QDeadlineTimer settle(500);
+    while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(received, QByteArrayList{"pneumora://today"});
 }
 
 // The intents of a run on the scripted devices read that run's history, not the user's.

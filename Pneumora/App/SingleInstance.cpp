@@ -1,22 +1,31 @@
 #include "Pneumora/App/SingleInstance.h"
 
 #include <algorithm>
-#include <memory>
 
+#include <QDeadlineTimer>
 #include <QLocalSocket>
-#include <QTimer>
-
-#include "VentaroShared/VentaroLink.h"
 
 namespace ventaro {
 namespace {
-constexpr int waitMs = 2000;
-constexpr auto maxText = static_cast<qsizetype>(VentaroLink::maxTextLength);
-constexpr auto maxMessage = SingleInstance::maxTokenLength + 1 + maxText;
+constexpr int connectWaitMs = 2000;
+// A busy app answers late; a start that waits longer than this says the app did not answer.
+constexpr int answerWaitMs = 5000;
 
 bool isPlainToken(const QByteArray& token) {
     if (token.size() > SingleInstance::maxTokenLength) return false;
     return std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
+}
+
+bool fitsOneLine(std::string_view link) {
+    return link.size() <= VentaroLink::maxTextLength && link.find('\n') == std::string_view::npos;
+}
+
+bool answered(QLocalSocket& socket) {
+    QDeadlineTimer deadline(answerWaitMs);
+    while (socket.bytesAvailable() == 0)
+        if (!socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) return false;
+    char answer = 0;
+    return socket.getChar(&answer) && answer == handOverProtocol::received;
 }
 
 }  // namespace
@@ -33,19 +42,22 @@ QByteArray SingleInstance::activationToken() {
     return isPlainToken(token) ? token : QByteArray();
 }
 
-bool SingleInstance::handOver(const QString& socketPath, std::string_view link, const QByteArray& token) {
+SingleInstance::HandOver SingleInstance::handOver(const QString& socketPath, std::string_view link,
+                                                  const QByteArray& token) {
     QLocalSocket socket;
     socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(waitMs)) return false;
-    // The token's line, then the link (left out when it is over the cap).
+    if (!socket.waitForConnected(connectWaitMs)) return HandOver::noInstance;
     QByteArray message = isPlainToken(token) ? token : QByteArray();
     message.append('\n');
-    if (link.size() <= VentaroLink::maxTextLength) message.append(link.data(), static_cast<qsizetype>(link.size()));
+    if (fitsOneLine(link)) message.append(link.data(), static_cast<qsizetype>(link.size()));
+    message.append('\n');
     socket.write(message);
-    socket.waitForBytesWritten(waitMs);
+    if (!answered(socket)) return HandOver::notTaken;
+    socket.write(&handOverProtocol::confirmed, 1);
+    if (!socket.waitForBytesWritten(connectWaitMs) && socket.bytesToWrite() > 0) return HandOver::notTaken;
     socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(waitMs);
-    return true;
+    if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(connectWaitMs);
+    return HandOver::taken;
 }
 
 bool SingleInstance::listen(const QString& socketPath) {
@@ -54,52 +66,35 @@ bool SingleInstance::listen(const QString& socketPath) {
     // ask first whether an instance answers there; a socket nobody answers on is a leftover.
     QLocalSocket probe;
     probe.connectToServer(socketPath);
-    if (probe.waitForConnected(waitMs)) return false;
+    if (probe.waitForConnected(connectWaitMs)) return false;
     QLocalServer::removeServer(socketPath);
     return server_.listen(socketPath);
 }
 
 void SingleInstance::accept() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        if (open_ >= maxConnections) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        ++open_;
-        connect(socket, &QObject::destroyed, this, [this] { --open_; });
-        auto text = std::make_shared<QByteArray>();
-        auto dropped = std::make_shared<bool>(false);
-        auto* idle = new QTimer(socket);
-        idle->setSingleShot(true);
-        auto extended = std::make_shared<bool>(false);
-        connect(idle, &QTimer::timeout, socket, [socket, idle, dropped, extended] {
-            // After a stretch of work on this thread the timer may come before what was sent
-            // meanwhile: what is there is taken, with one more period to finish, once.
-            if (!std::exchange(*extended, true) && socket->waitForReadyRead(0)) {
-                idle->start();
-                return;
-            }
-            *dropped = true;
-            socket->abort();
-            socket->deleteLater();
-        });
-        idle->start(idleTimeout_);
-        connect(socket, &QLocalSocket::readyRead, this, [socket, text, dropped] {
-            text->append(socket->readAll());
-            if (text->size() > maxMessage && !std::exchange(*dropped, true)) socket->abort();
-        });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket, text, dropped] {
-            if (!*dropped) text->append(socket->readAll());
-            socket->deleteLater();
-            const qsizetype lineEnd = text->indexOf('\n');
-            if (*dropped || text->size() > maxMessage || lineEnd < 0) return;
-            const QByteArray token = text->left(lineEnd);
-            const QByteArray link = text->mid(lineEnd + 1);
-            emit activationRequested(isPlainToken(token) ? token : QByteArray());
-            if (!link.isEmpty() && link.size() <= maxText) emit linkReceived(link);
-        });
+        if (waiting_.size() >= static_cast<std::size_t>(maxConnections)) makeRoom();
+        auto* connection = new HandOverConnection(
+            socket, idleTimeout_, [this](const auto& token, const auto& link) { delivered(token, link); });
+        waiting_.push_back(connection);
+        connect(connection, &QObject::destroyed, this,
+                [this, connection] { std::erase(waiting_, connection); });
     }
+}
+
+// The one that has waited longest goes; one the app has answered is near its end, so it stays
+// while a silent one can go.
+void SingleInstance::makeRoom() {
+    const auto silent = std::find_if(waiting_.begin(), waiting_.end(),
+                                     [](const HandOverConnection* c) { return !c->isAnswered(); });
+    HandOverConnection* leaving = silent != waiting_.end() ? *silent : waiting_.front();
+    std::erase(waiting_, leaving);
+    leaving->drop();
+}
+
+void SingleInstance::delivered(const QByteArray& token, const QByteArray& link) {
+    emit activationRequested(isPlainToken(token) ? token : QByteArray());
+    if (!link.isEmpty()) emit linkReceived(link);
 }
 
 }  // namespace ventaro

@@ -103,6 +103,32 @@ TEST_F(SingleInstanceTest, ASecondLaunchBringsTheWindowForward) {
     EXPECT_TRUE(fixtures::waitUntil([&] { return QGuiApplication::focusWindow() == &window; }, 2000));
 }
 
+// However many connections wait and say nothing, a launch gets through: the oldest make room.
+TEST_F(SingleInstanceTest, AHandOverGetsThroughWhileTheConnectionLimitIsReached) {
+    ASSERT_TRUE(first.listen(socket));
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int i = 0; i < SingleInstance::maxConnections + 8; ++i) {
+        silent.push_back(std::make_unique<QLocalSocket>());
+        silent.back()->connectToServer(socket);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(secondProcess("pneumora://today"), 0);
+    EXPECT_THAT(received, ElementsAre("pneumora://today"));
+}
+
+// A launch whose hand-over the app does not take in time (its thread busy) says so, and the link
+// does not open later behind its back.
+TEST_F(SingleInstanceTest, AHandOverThatIsNotAnsweredInTimeIsReportedAndNeverOpens) {
+    ASSERT_TRUE(first.listen(socket));
+    QProcess process;
+    process.start(QStringLiteral(SINGLE_INSTANCE_HELPER), {socket, QStringLiteral("pneumora://today")});
+    ASSERT_TRUE(process.waitForFinished(20000));  // serves no events meanwhile
+    EXPECT_EQ(process.exitCode(), 4);
+    QDeadlineTimer settle(500);
+    while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_THAT(received, IsEmpty());
+}
+
 TEST_F(SingleInstanceTest, TextOverTheCapIsDropped) {
     ASSERT_TRUE(first.listen(socket));
     const std::string longest = "pneumora://category?id=" + std::string(VentaroLink::maxTextLength - 23, 'a');
@@ -120,6 +146,15 @@ protected:
         QObject::connect(&*first, &SingleInstance::linkReceived,
                          [this](const QByteArray& text) { received.push_back(text); });
         ASSERT_TRUE(first->listen(socket));
+    }
+
+    // Hands a link over as a later process does, with this process's events served meanwhile.
+    static void handOver(QLocalSocket& next, const QByteArray& link) {
+        next.write("\n" + link + "\n");
+        ASSERT_TRUE(fixtures::waitUntil([&] { return next.bytesAvailable() > 0; }));
+        EXPECT_EQ(next.read(1), "+");
+        next.write("+");
+        next.disconnectFromServer();
     }
 
     QTemporaryDir folder;
@@ -148,8 +183,7 @@ TEST_F(SingleInstanceConnections, ASilentConnectionIsClosedAndTheNextHandOverIsS
     QLocalSocket next;
     next.connectToServer(socket);
     ASSERT_TRUE(next.waitForConnected(2000));
-    next.write("\npneumora://today");
-    next.disconnectFromServer();
+    handOver(next, "pneumora://today");
     EXPECT_TRUE(fixtures::waitUntil([&] { return !received.empty(); }));
     EXPECT_THAT(received, ElementsAre("pneumora://today"));
 }
@@ -162,43 +196,40 @@ TEST_F(SingleInstanceConnections, AHandOverDuringLongWorkIsStillTaken) {
     next.connectToServer(socket);
     ASSERT_TRUE(next.waitForConnected(2000));
     QCoreApplication::processEvents();  // the app takes the connection, then works a while
-    next.write("\npneumora://today");
-    next.disconnectFromServer();
+    next.write("\npneumora://today\n");
+    next.flush();
     QThread::msleep(600);
+    ASSERT_TRUE(fixtures::waitUntil([&] { return next.bytesAvailable() > 0; }));
+    EXPECT_EQ(next.read(1), "+");
+    next.write("+");
+    next.disconnectFromServer();
     EXPECT_TRUE(fixtures::waitUntil([&] { return !received.empty(); }));
     EXPECT_THAT(received, ElementsAre("pneumora://today"));
 }
 
-TEST_F(SingleInstanceConnections, ConnectionsOverTheCapAreClosedAtOnce) {
+// Each connection beyond the cap pushes out the one that has waited longest.
+TEST_F(SingleInstanceConnections, ConnectionsOverTheCapPushOutTheOldest) {
     listen(std::chrono::hours(1));
 
     constexpr int extra = 8;
     std::vector<std::unique_ptr<QLocalSocket>> held;
-    const auto closed = [&] {
-        return std::count_if(held.begin(), held.end(),
-                             [](const auto& s) { return s->state() == QLocalSocket::UnconnectedState; });
-    };
+    const auto isClosed = [](const auto& s) { return s->state() == QLocalSocket::UnconnectedState; };
     for (int i = 0; i < SingleInstance::maxConnections + extra; ++i) {
         held.push_back(std::make_unique<QLocalSocket>());
         held.back()->connectToServer(socket);
         QCoreApplication::processEvents();
     }
-    EXPECT_TRUE(fixtures::waitUntil([&] { return closed() == extra; }));
+    EXPECT_TRUE(
+        fixtures::waitUntil([&] { return std::count_if(held.begin(), held.end(), isClosed) == extra; }));
     QDeadlineTimer settle(300);
     while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(closed(), extra);
+    EXPECT_TRUE(std::all_of(held.begin(), held.begin() + extra, isClosed));
+    EXPECT_TRUE(std::none_of(held.begin() + extra, held.end(), isClosed));
 
-    // Once one goes, a new one is taken again.
-    std::erase_if(held, [](const auto& s) { return s->state() == QLocalSocket::UnconnectedState; });
-    held.front()->abort();
-    QDeadlineTimer gone(300);
-    while (!gone.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    auto late = std::make_unique<QLocalSocket>();
-    late->connectToServer(socket);
-    ASSERT_TRUE(late->waitForConnected(2000));
-    QDeadlineTimer kept(300);
-    while (!kept.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(late->state(), QLocalSocket::ConnectedState);
+    // The newest is served.
+    handOver(*held.back(), "pneumora://today");
+    EXPECT_TRUE(fixtures::waitUntil([&] { return !received.empty(); }));
+    EXPECT_THAT(received, ElementsAre("pneumora://today"));
 }
 
 TEST_F(SingleInstanceTest, WithoutAFirstInstanceTheProcessStaysAndMayListen) {

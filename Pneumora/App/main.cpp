@@ -158,9 +158,15 @@ int main(int argc, char** argv) {
     SingleInstance instance;
     if (!options.grabFile) {
         const QString socket = LinkSocket::path(options.scriptedDevices);
-        if (SingleInstance::handOver(socket, options.link.value_or(std::string()))) {
+        switch (SingleInstance::handOver(socket, options.link.value_or(std::string()))) {
+        case SingleInstance::HandOver::taken:
             std::puts("Pneumora is already running; opened it there");
             return 0;
+        case SingleInstance::HandOver::notTaken:
+            std::fputs("Pneumora is already running but did not answer; try again\n", stderr);
+            return 1;
+        case SingleInstance::HandOver::noInstance:
+            break;
         }
         instance.listen(socket);
     }

@@ -140,17 +140,24 @@ TEST_F(CustomExerciseBuilderTest, IdsBeyondTheRangeLeaveTheNextOne) {
     EXPECT_EQ(saveNew(), first + 3);
 }
 
-TEST_F(CustomExerciseBuilderTest, WithoutANextIdTheSaveShowsWhyAndStoresNothing) {
-    defaults.set(CustomExerciseIDs::highestKey, CustomExercises::lastID);
-    auto made = builder();
-    made->setName("Box");
-    int dismissed = 0;
-    QObject::connect(made.get(), &CustomExerciseBuilder::dismissRequested, [&] { ++dismissed; });
-    made->save();
-    EXPECT_EQ(made->saveError(), "Could not save: every id for your own exercises is in use.");
-    EXPECT_EQ(dismissed, 0);
-    EXPECT_THAT(store(), IsEmpty());
-    EXPECT_FALSE(made->canSave() && made->saveError().isEmpty());
+// The top id of the range in use (kept from a file, or remembered) leaves the lowest free ids.
+TEST_F(CustomExerciseBuilderTest, AnIdAtTheTopOfTheRangeLeavesTheLowestFreeIds) {
+    const std::pair<const char*, std::function<void()>> tops[] = {
+        {"stored exercise", [this] { addStored(CustomExercises::lastID); }},
+        {"stored session", [this] { addSession(CustomExercises::lastID); }},
+        {"remembered", [this] { defaults.set(CustomExerciseIDs::highestKey, CustomExercises::lastID); }},
+    };
+    for (const auto& [what, top] : tops) {
+        SCOPED_TRACE(what);
+        for (const auto& record : store()) container.mainContext().remove(record);
+        container.mainContext().save();
+        defaults.remove(CustomExerciseIDs::highestKey);
+        top();
+        addStored(first + 1);
+        EXPECT_EQ(saveNew(), first);
+        EXPECT_EQ(saveNew(), first + 2);
+        EXPECT_GE(highest(), first + 2);
+    }
 }
 
 TEST_F(CustomExerciseBuilderTest, EditingKeepsTheIdAndCreationTime) {

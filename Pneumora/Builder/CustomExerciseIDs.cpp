@@ -23,6 +23,9 @@ std::optional<std::int64_t> next(ModelContext& history, const Defaults& standard
     return CustomExercises::nextID(ids);
 }
 
-void remember(std::int64_t id, Defaults& standardDefaults) { standardDefaults.set(highestKey, id); }
+void remember(std::int64_t id, Defaults& standardDefaults) {
+    // An id from below the top of the range, once that is reached, is not the highest.
+    if (id > highestGiven(standardDefaults)) standardDefaults.set(highestKey, id);
+}
 
 }  // namespace ventaro::CustomExerciseIDs

@@ -3,7 +3,7 @@
 // The id of a new exercise of the user's own: one above every custom id still in use on this
 // device (by a stored exercise or a saved session) and above the highest one ever handed out,
 // which the standard defaults remember, so an id is never given twice even after its exercise was
-// deleted.
+// deleted. Once the top of the range is in use (an id kept from a file), the lowest free id.
 
 #include <cstdint>
 #include <optional>
@@ -19,11 +19,11 @@ inline constexpr std::string_view highestKey = "ventaro.highestCustomExerciseID"
 // The highest id handed out; 0 when none is remembered or the entry holds another kind of value.
 std::int64_t highestGiven(const Defaults& standardDefaults);
 
-// Absent when the largest id in use is already the largest integer. Throws DatabaseError when the
-// history cannot be read.
+// Once the top of the range is in use, the lowest free id; absent only when every id of the range
+// is in use. Throws DatabaseError when the history cannot be read.
 std::optional<std::int64_t> next(ModelContext& history, const Defaults& standardDefaults);
 
-// Remembers an id handed out. Throws when the defaults cannot keep it.
+// Remembers an id handed out, when it is the highest yet. Throws when the defaults cannot keep it.
 void remember(std::int64_t id, Defaults& standardDefaults);
 
 }  // namespace ventaro::CustomExerciseIDs

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "VentaroCore/CustomExerciseIDPool.h"
 #include "VentaroCore/NumberFormat.h"
 
 namespace ventaro::CustomExercises {
@@ -31,11 +32,7 @@ bool isCustom(std::int64_t id) {
 }
 
 std::optional<std::int64_t> nextID(std::span<const std::int64_t> ids) {
-    std::int64_t largest = firstID - 1;
-    for (std::int64_t id : ids)
-        if (id <= lastID) largest = std::max(largest, id);
-    if (largest == lastID) return std::nullopt;
-    return largest + 1;
+    return CustomExerciseIDPool(ids).take();
 }
 
 std::string key(std::int64_t id) {

@@ -44,8 +44,9 @@ inline constexpr std::array directions = {
 
 bool isCustom(std::int64_t id);
 
-// One above the largest of these ids from firstID to lastID, at least firstID; absent when that
-// largest id is lastID. Ids beyond lastID take no part, so that no file can use up the range.
+// One above the largest of these ids from firstID to lastID, at least firstID; once that largest
+// is lastID, the lowest id of the range that is not among them; absent only when every one is.
+// Ids beyond lastID take no part, so that no file can use up the range.
 std::optional<std::int64_t> nextID(std::span<const std::int64_t> ids);
 
 std::string key(std::int64_t id);  // "custom_9000000"

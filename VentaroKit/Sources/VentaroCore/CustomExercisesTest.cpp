@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "VentaroCore/CustomExerciseIDPool.h"
 #include "VentaroCore/ExerciseTestSupport.h"
 
 namespace ventaro {
@@ -33,13 +34,50 @@ TEST(CustomExercises, IdsStartAtNineMillion) {
         {{8999999}, 9000000},
         {{-5}, 9000000},
         {{CustomExercises::lastID - 1}, CustomExercises::lastID},
-        {{9000000, CustomExercises::lastID}, std::nullopt},  // no id is left; never wraps to a negative one
+        // Past the top of the range the lowest free id is next; it never wraps to a negative one.
+        {{9000000, CustomExercises::lastID}, 9000001},
+        {{CustomExercises::lastID}, 9000000},
         // An id beyond the range (from a hand-made file) never uses it up.
         {{9000000, int64Max}, 9000001},
         {{CustomExercises::lastID + 1}, 9000000},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CustomExercises::nextID(c.ids), c.next) << ::testing::PrintToString(c.ids);
+}
+
+using Taken = std::vector<std::optional<std::int64_t>>;
+
+Taken takeSome(CustomExerciseIDPool& pool, int count) {
+    Taken taken;
+    for (int i = 0; i < count; ++i) taken.push_back(pool.take());
+    return taken;
+}
+
+// Reserved ids are passed over but do not move where the new ids start; ids used later do.
+TEST(CustomExerciseIDPool, IdsAboveTheLargestInUseComeFirstAndPassOverReservedOnes) {
+    constexpr std::int64_t first = CustomExercises::firstID;
+    CustomExerciseIDPool pool(Ids{first, first + 3});
+    pool.reserve(first + 5);
+    pool.reserve(first);
+    EXPECT_EQ(takeSome(pool, 3), (Taken{first + 4, first + 6, first + 7}));
+    pool.use(first + 20);
+    EXPECT_EQ(pool.take(), first + 21);
+}
+
+// Once the top of the range is reached, the free ids below it follow, lowest first, each once.
+TEST(CustomExerciseIDPool, AtTheTopOfTheRangeTheLowestFreeIdsFollow) {
+    constexpr std::int64_t first = CustomExercises::firstID;
+    constexpr std::int64_t last = CustomExercises::lastID;
+    CustomExerciseIDPool pool(Ids{first + 1, last - 1, first + 3});
+    pool.reserve(first + 2);
+    EXPECT_EQ(takeSome(pool, 4), (Taken{last, first, first + 4, first + 5}));
+}
+
+TEST(CustomExerciseIDPool, IdsOutsideTheRangeTakePartNowhere) {
+    constexpr std::int64_t first = CustomExercises::firstID;
+    CustomExerciseIDPool pool(Ids{-1, first - 1, CustomExercises::lastID + 1, int64Max});
+    pool.reserve(CustomExercises::lastID + 1);
+    EXPECT_EQ(takeSome(pool, 2), (Taken{first, first + 1}));
 }
 
 TEST(CustomExercises, BuilderListsOfferEveryCaseOnce) {

@@ -3,7 +3,6 @@
 // record is made, and the records go into a context of the import's own that is saved once: a
 // failed import leaves the history as it was and touches no other context's pending changes.
 
-#include <array>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -11,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "VentaroCore/CustomExerciseIDPool.h"
 #include "VentaroCore/CustomExercises.h"
 #include "VentaroCore/Json.h"
 #include "VentaroCore/UnicodeText.h"
@@ -81,10 +81,14 @@ struct CustomExercisePlan {
 };
 
 // The ids this device has given: to stored exercises, to exercises that stored sessions name
-// (deleted here since), and every one up to the highest the builder handed out.
+// (deleted here since), and every one up to the highest the builder handed out. New ids come from
+// above all of them and never land on an id the file names, so that no session of the file comes
+// to name another exercise.
 class GivenIDs {
 public:
-    GivenIDs(ModelContext& context, std::int64_t highestGivenID) : highest_(highestGivenID) {
+    GivenIDs(ModelContext& context, std::int64_t highestGivenID,
+             const std::unordered_set<std::int64_t>& fileIDs)
+        : highest_(highestGivenID) {
         using Values = CustomExerciseRecord::Values;
         for (const auto& record : context.fetch(FetchDescriptor<CustomExerciseRecord>().fetchOnly(&Values::exerciseID)))
             ids_.insert(record->exerciseID());
@@ -94,6 +98,9 @@ public:
                                                             CustomExercises::firstID)
                                                      .fetchOnly(&Training::exerciseID)))
             ids_.insert(session->exerciseID());
+        for (const std::int64_t id : ids_) pool_.use(id);
+        pool_.use(highest_);
+        for (const std::int64_t id : fileIDs) pool_.reserve(id);
     }
 
     // Whether an exercise of the file may keep this id: a custom one that leaves the builder room
@@ -101,21 +108,16 @@ public:
     bool isFree(std::int64_t id) const {
         return CustomExercises::isCustom(id) && id <= CustomExercises::lastImportedID && id > highest_ && !ids_.contains(id);
     }
-    void take(std::int64_t id) { ids_.insert(id); }
-
-    // The next id above every one given here that the file names nowhere, so that no session of
-    // the file comes to name another exercise.
-    std::optional<std::int64_t> next(const std::unordered_set<std::int64_t>& fileIDs) const {
-        std::vector<std::int64_t> given(ids_.begin(), ids_.end());
-        given.push_back(highest_);
-        std::optional<std::int64_t> id = CustomExercises::nextID(given);
-        while (id && fileIDs.contains(*id)) id = CustomExercises::nextID(std::array{*id});
-        return id;
+    void take(std::int64_t id) {
+        ids_.insert(id);
+        pool_.use(id);
     }
+    std::optional<std::int64_t> next() { return pool_.take(); }
 
 private:
     std::int64_t highest_;
     std::unordered_set<std::int64_t> ids_;
+    CustomExerciseIDPool pool_{{}};
 };
 
 // Every exercise id the file uses: its exercises' (entry and JSON) and its sessions'.
@@ -129,7 +131,8 @@ std::unordered_set<std::int64_t> fileExerciseIDs(const HistoryArchive& archive, 
 
 // An exercise the store already holds (same creation time) is skipped. A new one keeps its JSON's
 // id when that is free here and becomes another otherwise. The file's sessions follow the first
-// exercise of the file with their id, wherever it went; sessions of a built-in exercise stay.
+// exercise of the file with their id, wherever it went; a session whose exercise the file does not
+// hold keeps its id only when that is free here; sessions of a built-in exercise stay.
 CustomExercisePlan planCustomExercises(ModelContext& context, const HistoryArchive& archive,
                                        const std::vector<Exercise>& exercises, std::int64_t highestGivenID) {
     const auto& entries = archive.customExercises;
@@ -144,25 +147,26 @@ CustomExercisePlan planCustomExercises(ModelContext& context, const HistoryArchi
                 "The history database holds a custom exercise whose creation date is out of range.");
         createdIndex.emplace(*key, record->exerciseID());  // the first one fetched wins
     }
-    GivenIDs given(context, highestGivenID);
-    const auto fileIDs = fileExerciseIDs(archive, exercises);
+    GivenIDs given(context, highestGivenID, fileExerciseIDs(archive, exercises));
 
     CustomExercisePlan plan;
-    const auto follow = [&](std::int64_t fileID, std::int64_t localID) {
-        if (CustomExercises::isCustom(fileID)) plan.idMap.try_emplace(fileID, localID);
+    // Sessions may name an exercise of the file by its entry's id or by its JSON's.
+    const auto follow = [&](std::size_t index, std::int64_t localID) {
+        for (const std::int64_t fileID : {entries[index].exerciseID, exercises[index].id})
+            if (CustomExercises::isCustom(fileID)) plan.idMap.try_emplace(fileID, localID);
     };
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const HistoryArchive::CustomExercise& entry = entries[i];
         if (const auto local = createdIndex.find(keys[i]); local != createdIndex.end()) {
             ++plan.count.skipped;
-            follow(entry.exerciseID, local->second);
+            follow(i, local->second);
             continue;
         }
         Bytes json = entry.json;
         Exercise exercise = exercises[i];
         bool changed = false;
         if (!given.isFree(exercise.id)) {
-            const auto next = given.next(fileIDs);
+            const auto next = given.next();
             if (!next)
                 throw DatabaseError(
                     fmt::format("There is no free id for the custom exercise of the history file's "
@@ -181,10 +185,22 @@ CustomExercisePlan planCustomExercises(ModelContext& context, const HistoryArchi
             json.assign(encoded.begin(), encoded.end());
         }
         given.take(exercise.id);
-        follow(entry.exerciseID, exercise.id);
+        follow(i, exercise.id);
         createdIndex[keys[i]] = exercise.id;
         plan.added.push_back({exercise.id, std::move(json), entry.created, entry.updated});
         ++plan.count.added;
+    }
+    // A session whose exercise the file does not hold has only its id: one that an exercise here
+    // uses would attach the session to that other exercise.
+    for (std::size_t i = 0; i < archive.training.size(); ++i) {
+        const std::int64_t id = archive.training[i].exerciseID;
+        if (!CustomExercises::isCustom(id) || plan.idMap.contains(id)) continue;
+        const auto local = given.isFree(id) ? std::optional(id) : given.next();
+        if (!local)
+            throw DatabaseError(fmt::format(
+                "There is no free id for the exercise of the history file's training entry {}.", i + 1));
+        given.take(*local);
+        plan.idMap.emplace(id, *local);
     }
     return plan;
 }

@@ -118,18 +118,6 @@ TEST_F(HistoryImportFailureTest, BadJsonInACustomExercise) {
     expectHistoryUnchanged();
 }
 
-TEST_F(HistoryImportFailureTest, NoIdLeftForARenumberedExercise) {
-    constexpr std::int64_t largest = CustomExercises::lastID;
-    HistoryArchive local;
-    local.customExercises = {customEntry(largest, Date{20})};
-    alsoStore(local);
-    HistoryArchive archive = newRecords();
-    archive.customExercises.push_back(customEntry(largest, Date{700}));
-    keepUntouchedCopy();
-    importFails<DatabaseError>(archive);
-    expectHistoryUnchanged();
-}
-
 TEST_F(HistoryImportFailureTest, ADateOfTheFileWithoutAKey) {
     for (double date : {1e300, -std::numeric_limits<double>::infinity()}) {
         HistoryArchive archive = newRecords();

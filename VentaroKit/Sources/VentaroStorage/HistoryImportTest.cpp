@@ -125,7 +125,8 @@ TEST_F(HistoryImportTest, AKnownCustomExerciseWithAnotherIdMapsTheTrainingSessio
     ASSERT_EQ(after.training.size(), 3u);
     EXPECT_EQ(after.training[0].exerciseID, 9000005);
     EXPECT_EQ(after.training[1].exerciseID, 42);
-    EXPECT_EQ(after.training[2].exerciseID, 9000005);
+    // Its exercise is not in the file: the local one with that id may be another.
+    EXPECT_EQ(after.training[2].exerciseID, 9000006);
 }
 
 TEST_F(HistoryImportTest, AnIdClashIsRenumberedAndCarriedIntoTheTrainingSessions) {
@@ -173,15 +174,37 @@ TEST_F(HistoryImportTest, ALaterEntryWithARenumberedIdIsRenumberedAgain) {
 }
 
 // A hand-made entry whose JSON gives another id than the entry: it is stored under its JSON's id,
-// and the file's sessions of the entry's id follow it there.
+// and the file's sessions of either id follow it there.
 TEST_F(HistoryImportTest, TheStoredIdOfANewExerciseIsTheOneItsJsonGives) {
     HistoryArchive archive;
     archive.customExercises = {customEntry(9000007, Date{1}, 9000008)};
-    archive.training = {test::trainingEntry(Date{1}, 9000007)};
+    archive.training = {test::trainingEntry(Date{1}, 9000007), test::trainingEntry(Date{2}, 9000008)};
     importArchive(archive);
     const HistoryArchive after = stored();
     EXPECT_EQ(after.customExercises.at(0).exerciseID, 9000008);
     EXPECT_EQ(after.training.at(0).exerciseID, 9000008);
+    EXPECT_EQ(after.training.at(1).exerciseID, 9000008);
+}
+
+// Sessions whose exercise the file does not hold (deleted on the other device): an id that an
+// exercise here uses, or that the builder keeps for itself, would give them another exercise, or
+// leave the builder no next id; a free one is kept.
+TEST_F(HistoryImportTest, ASessionWhoseExerciseIsNotInTheFileNeverNamesAnExerciseHere) {
+    HistoryArchive local;
+    local.customExercises = {customEntry(9000002, Date{10})};
+    importArchive(local);
+
+    HistoryArchive archive;
+    archive.training = {test::trainingEntry(Date{1}, 9000002),
+                        test::trainingEntry(Date{2}, CustomExercises::lastID),
+                        test::trainingEntry(Date{3}, 9000002), test::trainingEntry(Date{4}, 9000007),
+                        test::trainingEntry(Date{5}, 3000004)};
+    importArchive(archive);
+    const HistoryArchive after = stored();
+    std::vector<std::int64_t> sessions;
+    for (const auto& session : after.training) sessions.push_back(session.exerciseID);
+    EXPECT_THAT(sessions, ::testing::ElementsAre(9000003, 9000004, 9000003, 9000007, 3000004));
+    EXPECT_EQ(after.customExercises, local.customExercises);
 }
 
 // A new id never lands on one that the file's sessions name, whose exercise the file may not hold
@@ -207,8 +230,8 @@ TEST_F(HistoryImportTest, ARenumberedExerciseSkipsTheIdsTheFilesSessionsName) {
 }
 
 // A file whose exercise has the largest integer as its id: it is renumbered, its sessions follow,
-// and sessions naming such an id without their exercise stay as they are; the builder still finds
-// a next id.
+// and sessions naming such an id without their exercise get a free one; the builder still finds a
+// next id.
 TEST_F(HistoryImportTest, AnIdBeyondTheRangeNeverUsesItUp) {
     constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
     HistoryArchive archive;
@@ -219,10 +242,29 @@ TEST_F(HistoryImportTest, AnIdBeyondTheRangeNeverUsesItUp) {
     ASSERT_EQ(after.customExercises.size(), 1u);
     EXPECT_EQ(after.customExercises[0].exerciseID, 9000000);
     EXPECT_EQ(after.training.at(0).exerciseID, 9000000);
-    EXPECT_EQ(after.training.at(1).exerciseID, largest - 1);
+    EXPECT_EQ(after.training.at(1).exerciseID, 9000001);
     const std::vector<std::int64_t> used = {after.customExercises[0].exerciseID, after.training[0].exerciseID,
                                             after.training[1].exerciseID};
-    EXPECT_EQ(CustomExercises::nextID(used), 9000001);
+    EXPECT_EQ(CustomExercises::nextID(used), 9000002);
+}
+
+// With the top id of the range in use here (kept from an older file), a clashing exercise still
+// finds a free id, the lowest one, and its sessions follow.
+TEST_F(HistoryImportTest, AtTheTopOfTheRangeAClashTakesTheLowestFreeId) {
+    HistoryArchive local;
+    local.customExercises = {customEntry(CustomExercises::lastID, Date{20}), customEntry(9000000, Date{10})};
+    {
+        ModelContainer container = test::openStore(file());
+        test::fillStore(container, local);
+    }
+    HistoryArchive archive;
+    archive.customExercises = {customEntry(CustomExercises::lastID, Date{700})};
+    archive.training = {test::trainingEntry(Date{1}, CustomExercises::lastID)};
+    importArchive(archive);
+    const HistoryArchive after = stored();
+    ASSERT_EQ(after.customExercises.size(), 3u);
+    EXPECT_EQ(after.customExercises[2].exerciseID, 9000001);
+    EXPECT_EQ(after.training.at(0).exerciseID, 9000001);
 }
 
 // A hand-made file: one id three times, and an entry whose JSON names an id already in use.

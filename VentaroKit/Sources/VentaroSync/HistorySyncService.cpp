@@ -94,12 +94,15 @@ void HistorySyncService::clearSession() {
 }
 
 void HistorySyncService::incoming(QTcpSocket* socket) {
-    if (isBusy() || arriving_.size() >= maxArriving) {
+    if (isBusy()) {
         // Refused without a word; the running session goes on undisturbed.
         socket->abort();
         delete socket;
         return;
     }
+    // A device that means to sync says hello at once; one that has waited longest without it
+    // makes room, so neither a few silent connections nor one that keeps reconnecting block sync.
+    if (arriving_.size() >= maxArriving) leaveArriving(arriving_.front());
     SyncSession* session = newSession(NetworkSyncChannel::accepted(socket), false);
     arriving_.push_back(session);
     connect(session, &SyncSession::stateChanged, this, [this, session] { arrivingChanged(session); });
@@ -113,21 +116,25 @@ void HistorySyncService::arrivingChanged(SyncSession* session) {
     if (found == arriving_.end()) return;
     const bool greeted = session->state().kind == SyncSessionState::Kind::approvalNeeded;
     if (!greeted && !session->isOver()) return;
-    arriving_.erase(found);
-    disconnect(session, &SyncSession::stateChanged, this, nullptr);
     if (greeted && !isBusy()) {
+        arriving_.erase(found);
+        disconnect(session, &SyncSession::stateChanged, this, nullptr);
         makeCurrent(session);
         return;
     }
-    // The session may be what called in here: it goes once its work is done.
-    session->deleteLater();
+    leaveArriving(session);
 }
 
 void HistorySyncService::dropArriving() {
-    for (SyncSession* session : std::exchange(arriving_, {})) {
-        disconnect(session, &SyncSession::stateChanged, this, nullptr);
-        session->deleteLater();
-    }
+    while (!arriving_.empty()) leaveArriving(arriving_.front());
+}
+
+// Silently: the connection closes with the session, which may be what called in here and so goes
+// once its work is done.
+void HistorySyncService::leaveArriving(SyncSession* session) {
+    std::erase(arriving_, session);
+    disconnect(session, &SyncSession::stateChanged, this, nullptr);
+    session->deleteLater();
 }
 
 SyncSession* HistorySyncService::newSession(std::unique_ptr<SyncChannel> channel, bool startsSync) {

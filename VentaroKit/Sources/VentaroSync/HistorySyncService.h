@@ -47,7 +47,8 @@ public:
     static constexpr const char* serviceType = "_ventaro-sync._tcp";
     static constexpr const char* cannotAcceptPrefix = "This device cannot accept a sync: ";
     static constexpr const char* networkUnavailablePrefix = "The local network is not available: ";
-    // Incoming connections that have not said hello yet, at most: more are closed at once.
+    // Incoming connections that have not said hello yet, at most: a new one pushes out the one
+    // that has waited longest, so that silent connections never keep out a device that speaks.
     static constexpr std::size_t maxArriving = 8;
 
     // deviceName is announced and sent to the other device. The context, the discovery and the
@@ -88,6 +89,7 @@ private:
     void incoming(QTcpSocket* socket);
     void arrivingChanged(SyncSession* session);
     void dropArriving();
+    void leaveArriving(SyncSession* session);
     void update(const std::vector<ServiceDiscovery::Endpoint>& endpoints);
     void filterPeers();
     void registered(const std::string& name);

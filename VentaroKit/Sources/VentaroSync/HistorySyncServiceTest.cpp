@@ -180,21 +180,57 @@ TEST_F(HistorySyncServiceTest, OnlyAConnectionThatSaidHelloBecomesTheSession) {
     EXPECT_EQ(sessionChanges, 1);
 }
 
+// Silent connections to the port of the device that is asked.
+std::vector<std::unique_ptr<QTcpSocket>> openSilent(const ServiceDiscovery::Address& address,
+                                                    std::size_t count) {
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    for (std::size_t i = 0; i < count; ++i) {
+        silent.push_back(std::make_unique<QTcpSocket>());
+        silent.back()->connectToHost(QHostAddress(QString::fromStdString(address.host)), address.port);
+        EXPECT_TRUE(
+            test::spinUntil([&] { return silent.back()->state() != QAbstractSocket::ConnectingState; }));
+    }
+    return silent;
+}
+
+bool isClosed(const std::unique_ptr<QTcpSocket>& socket) {
+    return socket->state() == QAbstractSocket::UnconnectedState;
+}
+
+// Each new connection beyond the cap pushes out the one that has waited longest.
 TEST_F(HistorySyncServiceTest, ConnectionsWaitingForHelloAreCapped) {
     HistorySyncService& phone = device("Phone");
     phone.start();
-    const auto address = addressOf("Phone");
-    std::vector<std::unique_ptr<QTcpSocket>> waiting;
-    for (std::size_t i = 0; i < HistorySyncService::maxArriving + 2; ++i) {
-        waiting.push_back(std::make_unique<QTcpSocket>());
-        waiting.back()->connectToHost(QHostAddress(QString::fromStdString(address.host)), address.port);
-        ASSERT_TRUE(test::spinUntil([&] { return waiting.back()->state() != QAbstractSocket::ConnectingState; }));
-    }
-    const auto closed = [&] {
-        return std::count_if(waiting.begin(), waiting.end(),
-                             [](const auto& s) { return s->state() == QAbstractSocket::UnconnectedState; });
-    };
+    const auto waiting = openSilent(addressOf("Phone"), HistorySyncService::maxArriving + 2);
+    const auto closed = [&] { return std::count_if(waiting.begin(), waiting.end(), isClosed); };
     ASSERT_TRUE(test::spinUntil([&] { return closed() == 2; }));
+    EXPECT_TRUE(isClosed(waiting[0]));
+    EXPECT_TRUE(isClosed(waiting[1]));
+}
+
+// Connections that say nothing, as many as fill the waiting room or more, never keep out a device
+// that says hello.
+TEST_F(HistorySyncServiceTest, ADeviceThatSaysHelloGetsThroughSilentConnections) {
+    HistorySyncService& mac = device("Mac");
+    HistorySyncService& phone = device("Phone");
+    HistoryArchive macHistory;
+    macHistory.lungTests = {test::lungTestEntry(Date{100})};
+    test::fillStore(storeOf(0), macHistory);
+    mac.start();
+    phone.start();
+    const auto address = addressOf("Phone");
+    for (const std::size_t count : {HistorySyncService::maxArriving, std::size_t{20}}) {
+        SCOPED_TRACE(count);
+        const auto silent = openSilent(address, count);
+        pair(mac, phone);
+        phone.session()->accept();
+        ASSERT_TRUE(test::spinUntil([&] { return mac.session()->isOver() && phone.session()->isOver(); }));
+        EXPECT_EQ(mac.session()->state().kind, Kind::finished);
+        EXPECT_EQ(phone.session()->state().kind, Kind::finished);
+        mac.clearSession();
+        phone.clearSession();
+    }
+    EXPECT_EQ(test::recordCount(storeOf(1)), 1u);
 }
 
 // A run on the scripted devices announces itself on a network inside this machine only, and so
