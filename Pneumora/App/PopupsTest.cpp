@@ -36,31 +36,18 @@ protected:
         storeOneRowOfEachKind();
     }
 
-    // What the window (the app's, unless named) draws now, with at least one popup open: saved as
-    // screens/popup-<name>.png.
-    void look(const QString& name, QQuickWindow* in = nullptr) {
+    // What the window draws now, with at least one popup open: saved as screens/popup-<name>.png.
+    void look(const QString& name) {
         SCOPED_TRACE(name.toStdString());
-        QQuickWindow& shown = in != nullptr ? *in : *window;
-        waitUntil([&] { return !openPopups(shown).empty(); }, 2000);
+        waitUntil([&] { return !openPopups(*window).empty(); }, 2000);
         waitUntil([] { return false; }, 300);  // the rest of the popups' opening animations
-        const QImage picture = savePicture(shown, QStringLiteral("screens"), QStringLiteral("popup-") + name);
+        const QImage picture = savePicture(*window, QStringLiteral("screens"), QStringLiteral("popup-") + name);
         ASSERT_FALSE(picture.isNull());
-        EXPECT_FALSE(openPopups(shown).empty());
-        const QStringList words = symbolFontWords(shown);
+        EXPECT_FALSE(openPopups(*window).empty());
+        const QStringList words = symbolFontWords(*window);
         EXPECT_TRUE(words.isEmpty()) << words.join('\n').toStdString();
-        const QStringList problems = popupBackgroundProblems(shown, picture);
+        const QStringList problems = popupBackgroundProblems(*window, picture);
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
-    }
-
-    // Opens a file dialog's window of its own, looks at it and closes it again.
-    void lookAtWindow(QObject* dialogWindow, const QString& name) {
-        auto* shown = qobject_cast<QQuickWindow*>(dialogWindow);
-        ASSERT_NE(shown, nullptr) << name.toStdString();
-        QMetaObject::invokeMethod(shown, "open");
-        ASSERT_TRUE(waitUntil([&] { return shown->isExposed(); })) << name.toStdString();
-        look(name, shown);
-        shown->close();
-        ASSERT_TRUE(waitUntil([&] { return !shown->isVisible(); }));
     }
 
     // Opens a popup, looks at it and closes it again.
@@ -252,15 +239,13 @@ TEST_F(PopupsTest, TheHistoryMenusAndDialogsDrawTheirOwnBackground) {
     close(menu);
     lookAtSwipe(findItem(root, QStringLiteral("sessionRow_0")), "SwipeDelegate.Right", QStringLiteral("history-session"), true);
 
-    // The importer in its own window, and the share sheet with its "Save as" dialog in another.
-    lookAtWindow(page(QStringLiteral("history"))->findChild<QObject*>(QStringLiteral("importWindow")), QStringLiteral("history-import"));
+    // The share sheet (its Save as… and the importer are the desktop's dialogs).
     QMetaObject::invokeMethod(findItem(root, QStringLiteral("historyScreen"))->property("sessions").value<QObject*>(),
                               "shareAllSessions");
     QObject* share = window->findChild<QObject*>(QStringLiteral("shareSheet"));
     ASSERT_NE(share, nullptr);
     ASSERT_TRUE(waitUntil([&] { return share->property("opened").toBool(); }));
     look(QStringLiteral("share-sheet"));
-    lookAtWindow(share->findChild<QObject*>(QStringLiteral("saveAsWindow")), QStringLiteral("share-save-as"));
     close(share);
 
     findItem(root, QStringLiteral("historyScreen"))->setProperty("syncing", true);
@@ -409,13 +394,10 @@ TEST_F(PopupsTest, TheBuildersListsAndItsDiscardQuestion) {
     lookAtLists(phasePage, QStringLiteral("builder-phase"));
 }
 
-TEST_F(PopupsTest, TheVoicePackFolderDialogAndTheDeviceFormulaList) {
+TEST_F(PopupsTest, TheDeviceFormulaList) {
     app->router().setTab(AppTab::more);
     settle();
     QQuickItem* more = stack(QStringLiteral("more"));
-    click(findItem(more, QStringLiteral("moreRow_ProfileScreen")));
-    lookAtWindow(page(QStringLiteral("more"))->findChild<QObject*>(QStringLiteral("voicePackWindow")), QStringLiteral("profile-voice-folder"));
-    click(findItem(more, QStringLiteral("backButton")));
 
     // A second-generation trainer, whose pressure formula the Device screen offers.
     connectTrainer(ScriptedTrainer::firmware2(trainerID));

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Ventaro.UI
 
-// A window of the app, the main one or one of its own: a window inherits neither style settings nor
-// font from another, so each carries the app's colours and font itself.
+// The app's window, carrying the app's colours and font itself: a window inherits neither style
+// settings nor font from another.
 ApplicationWindow {
     Material.theme: Material.System
     Material.primary: Material.Teal

@@ -1,13 +1,22 @@
 # The app's own controls, shared by every feature folder: the sheet, toolbar, tab and segment
-# buttons, form sections and their card, the app's windows (the main one and the file dialogs'), and
-# the keyboard helpers behind the focus ring, Return activation and scrolling to the focused item.
+# buttons, form sections and their card, the app's window, the desktop's file and folder dialogs
+# (Save as… asking before it replaces a file), and the keyboard helpers behind the focus ring,
+# Return activation and scrolling to the focused item.
 set(sources
+  DesktopFileDialog.cpp
+  DesktopFileDialog.h
   FocusRingTarget.cpp
   FocusRingTarget.h
   FocusScrolling.cpp
   FocusScrolling.h
   ReturnKeyActivation.cpp
   ReturnKeyActivation.h
+  SaveFileDialog.cpp
+  SaveFileDialog.h
+)
+set(test_support
+  FileDialogTestSupport.cpp
+  FileDialogTestSupport.h
 )
 set(qml_files
   AppTabButton.qml
@@ -15,7 +24,6 @@ set(qml_files
   ButtonText.qml
   CapsuleBadge.qml
   CardBackground.qml
-  FileDialogWindow.qml
   FormSection.qml
   FormSwitch.qml
   SegmentButton.qml

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Pneumora
 import Ventaro.UI
@@ -83,7 +82,7 @@ Page {
                     enabled: !screen.transfer.isImporting
                     symbol: "arrow.down.doc"
                     text: "Import history file"
-                    onTriggered: importWindow.open()
+                    onTriggered: importDialog.open()
                 }
             }
         }
@@ -196,25 +195,15 @@ Page {
         }
     }
 
-    FileDialogWindow {
-        id: importWindow
-        objectName: "importWindow"
+    DesktopFileDialog {
+        id: importDialog
+        objectName: "importDialog"
+        kind: DesktopFileDialog.OpenFile
         title: "Import history file"
         transientParent: screen.Window.window
-        dialog: importDialog
-
-        FileDialog {
-            id: importDialog
-            objectName: "importDialog"
-            title: "Import history file"
-            fileMode: FileDialog.OpenFile
-            nameFilters: ["JSON files (*.json)"]
-            currentFolder: screen.transfer.importFolder
-            onAccepted: {
-                importWindow.close()
-                screen.transfer.importFile(selectedFile)
-            }
-        }
+        nameFilters: ["JSON files (*.json)"]
+        folder: screen.transfer.importFolder
+        onAccepted: screen.transfer.importFile(selectedFile)
     }
 
     ModalDialog {

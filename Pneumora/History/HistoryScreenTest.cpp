@@ -4,9 +4,11 @@
 
 #include <functional>
 
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QQmlComponent>
@@ -19,6 +21,7 @@
 #include "Pneumora/App/AppTestSupport.h"
 #include "Pneumora/App/ScreenTestSupport.h"
 #include "Pneumora/App/ScreenServicesTestSupport.h"
+#include "Pneumora/Controls/FileDialogTestSupport.h"
 #include "Pneumora/History/HistoryTestSupport.h"
 #include "Pneumora/Sharing/SharingTestSupport.h"
 #include "VentaroStorage/LungTestRecord.h"
@@ -153,13 +156,14 @@ TEST_F(HistoryScreenTest, EditModeDeletesARowAndTheDesktopWidthShowsAll) {
     EXPECT_EQ(context().fetch<TrainingRecord>().size(), 2U);
 }
 
-// The import dialog in a window of its own with room for its columns and whole filter, starting in
-// the documents folder, whatever the app's width.
-TEST_F(HistoryScreenTest, ImportOpensItsOwnWindowInTheDocumentsFolder) {
+// The import dialog opens in the documents folder with its list focused, whatever the app's width:
+// the first key typed picks the file it starts, and Return imports it; Escape cancels.
+TEST_F(HistoryScreenTest, ImportOpensInTheDocumentsFolderWithTheListFocused) {
     QTemporaryDir home{QDir::tempPath() + QStringLiteral("/pneumora-home-XXXXXX")};
     const QByteArray previousHome = qgetenv("HOME");
     qputenv("HOME", home.path().toUtf8());
     ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents/Archive")));
     QFile historyFile(QDir(home.path()).filePath(QStringLiteral("Documents/Pneumora history 2026-03-05 0907.json")));
     ASSERT_TRUE(historyFile.open(QIODevice::WriteOnly));
     historyFile.write("{}");
@@ -169,42 +173,28 @@ TEST_F(HistoryScreenTest, ImportOpensItsOwnWindowInTheDocumentsFolder) {
         SCOPED_TRACE(size.width());
         show(size);
         QMetaObject::invokeMethod(findItem(root, QStringLiteral("importHistoryItem")), "triggered");
-        QQuickWindow* window = nullptr;
-        for (QWindow* each : QGuiApplication::topLevelWindows())
-            if (each->objectName() == QStringLiteral("importWindow") && each->isVisible())
-                window = qobject_cast<QQuickWindow*>(each);
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return window->isExposed(); }));
-        settle();
-        EXPECT_GE(window->width(), 520);
-        EXPECT_EQ(window->findChild<QObject*>(QStringLiteral("importDialog"))->property("currentFolder").toUrl(),
-                  QUrl::fromLocalFile(QDir(home.path()).filePath(QStringLiteral("Documents"))));
-        // The chosen file's name reads: dark on the light highlight.
-        QQuickItem* row = findItem(window->contentItem(), QStringLiteral("fileDialogDelegate0"));
-        ASSERT_NE(row, nullptr);
-        ASSERT_TRUE(row->property("highlighted").toBool());
-        QQuickItem* name = nullptr;
-        std::function<void(QQuickItem*)> findName = [&](QQuickItem* item) {
-            if (item->inherits("QQuickText") && item->property("text").toString().startsWith("Pneumora history")) name = item;
-            for (QQuickItem* child : item->childItems()) findName(child);
-        };
-        findName(row);
-        ASSERT_NE(name, nullptr);
-        EXPECT_LT(name->property("color").value<QColor>().lightness(), 100);
-        std::vector<QQuickItem*> filters;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (item->inherits("QQuickComboBox") && item->isVisible()) filters.push_back(item);
-            for (QQuickItem* child : item->childItems()) walk(child);
-        };
-        walk(window->contentItem());
-        ASSERT_EQ(filters.size(), 1U);
-        EXPECT_EQ(filters.front()->property("displayText").toString(), "JSON files (*.json)");
-        EXPECT_THAT(layoutProblems(*window), IsEmpty());
-        EXPECT_FALSE(savePicture(*window, QStringLiteral("screens"),
-                                 QStringLiteral("history-import-window-%1").arg(size.width()))
+        QFileDialog* dialog = shownFileDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Import history file");
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(home.path()).filePath(QStringLiteral("Documents")));
+        EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("JSON files (*.json)")});
+        EXPECT_THAT(focusedControl().toStdString(), ::testing::EndsWith("View"));
+        typeKeys(QStringLiteral("P"));
+        EXPECT_FALSE(savePicture(*dialog, QStringLiteral("screens"),
+                                 QStringLiteral("history-import-%1").arg(size.width()))
                          .isNull());
-        window->close();
+        pressKey(Qt::Key_Return);
+        QObject* transfer = findItem(root, QStringLiteral("historyScreen"))->property("transfer").value<QObject*>();
+        ASSERT_TRUE(waitUntil([&] { return transfer->property("hasMessage").toBool(); }));
+        EXPECT_EQ(transfer->property("messageText").toString(), "This file is not a Pneumora history file.");
+        QMetaObject::invokeMethod(transfer, "dismissMessage");
+
+        QMetaObject::invokeMethod(findItem(root, QStringLiteral("importHistoryItem")), "triggered");
+        ASSERT_NE(shownFileDialog(), nullptr);
+        pressKey(Qt::Key_Escape);
+        EXPECT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
         settle();
+        EXPECT_FALSE(transfer->property("hasMessage").toBool());
         delete root;
         root = nullptr;
     }

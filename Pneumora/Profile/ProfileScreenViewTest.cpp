@@ -5,12 +5,14 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/ScreenTestSupport.h"
+#include "Pneumora/Controls/FileDialogTestSupport.h"
 #include "VentaroUI/DrawingChecks.h"
 #include "VentaroCore/ApneaCuePlanner.h"
 #include "VentaroCore/VoiceScript.h"
@@ -52,24 +54,35 @@ TEST_F(ProfileScreenView, WithoutPacksTheSystemVoiceIsNamed) {
     grab(QStringLiteral("profile-end"));
 }
 
-// The folder dialog opens in a window of its own, in the app's font, and leaves the page alone.
-TEST_F(ProfileScreenView, ImportingAVoicePackOpensTheFolderDialogInItsOwnWindow) {
-    QQuickItem* screen = openProfile();
-    click(findItem(screen, QStringLiteral("importVoice")));
-    QQuickWindow* dialogWindow = nullptr;
-    for (QWindow* each : QGuiApplication::topLevelWindows())
-        if (each->objectName() == QStringLiteral("voicePackWindow") && each->isVisible())
-            dialogWindow = qobject_cast<QQuickWindow*>(each);
-    ASSERT_NE(dialogWindow, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return dialogWindow->isExposed() && !openPopups(*dialogWindow).empty(); }));
-    EXPECT_TRUE(openPopups(*window).empty());
-    EXPECT_GE(dialogWindow->width(), 520);
-    EXPECT_EQ(dialogWindow->findChild<QObject*>(QStringLiteral("voicePackDialog"))->property("currentFolder").toUrl(),
-              QUrl::fromLocalFile(QDir::homePath()));
-    EXPECT_THAT(layoutProblems(*dialogWindow), ::testing::IsEmpty());
-    EXPECT_FALSE(savePicture(*dialogWindow, QStringLiteral("screens"), QStringLiteral("profile-voice-pack-window")).isNull());
-    dialogWindow->close();
-    EXPECT_TRUE(waitUntil([&] { return !dialogWindow->isVisible(); }));
+// The folder dialog opens in the home folder with its list focused, in front of the app's window,
+// which takes no keys meanwhile; Escape cancels and leaves the page as it was.
+TEST_F(ProfileScreenView, ImportingAVoicePackOpensTheFolderDialogWithTheListFocused) {
+    QTemporaryDir home{QDir::tempPath() + QStringLiteral("/pneumora-home-XXXXXX")};
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Recordings/Anna")));
+    for (const int width : {390, 1280}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 844);
+        QQuickItem* screen = openProfile();
+        click(findItem(screen, QStringLiteral("importVoice")));
+        QFileDialog* dialog = shownFileDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Import voice pack");
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir::homePath());
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), window);
+        EXPECT_EQ(QGuiApplication::modalWindow(), dialog->windowHandle());
+        EXPECT_THAT(focusedControl().toStdString(), ::testing::EndsWith("View"));
+        EXPECT_TRUE(openPopups(*window).empty());
+        EXPECT_FALSE(savePicture(*dialog, QStringLiteral("screens"), QStringLiteral("profile-voice-pack-%1").arg(width))
+                         .isNull());
+        pressKey(Qt::Key_Escape);
+        EXPECT_TRUE(waitUntil([] { return QGuiApplication::modalWindow() == nullptr; }));
+        EXPECT_EQ(text(findItem(screen, QStringLiteral("packMessage"))), "");
+        click(findItem(screen, QStringLiteral("backButton")));
+    }
+    qputenv("HOME", previousHome);
 }
 
 class ProfileScreenWithPacks : public ProfileScreenView {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Pneumora
 import Ventaro.UI
@@ -115,7 +114,7 @@ FormSection {
         Button {
             objectName: "importVoice"
             text: "Import voice pack…"
-            onClicked: folderWindow.open()
+            onClicked: folderDialog.open()
         }
         Button {
             objectName: "removeVoice"
@@ -133,23 +132,14 @@ FormSection {
         wrapMode: Text.Wrap
     }
 
-    FileDialogWindow {
-        id: folderWindow
-        objectName: "voicePackWindow"
+    DesktopFileDialog {
+        id: folderDialog
+        objectName: "voicePackDialog"
+        kind: DesktopFileDialog.Folder
         title: "Import voice pack"
         transientParent: section.Window.window
-        dialog: folderDialog
-
-        FolderDialog {
-            id: folderDialog
-            objectName: "voicePackDialog"
-            title: "Import voice pack"
-            currentFolder: section.sound.importFolder
-            onAccepted: {
-                folderWindow.close()
-                section.sound.importVoice(selectedFolder)
-            }
-        }
+        folder: section.sound.importFolder
+        onAccepted: section.sound.importVoice(selectedFile)
     }
     // Made when asked for, so a closed dialog lays nothing out.
     Component {

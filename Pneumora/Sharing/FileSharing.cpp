@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QStandardPaths>
 
-#include "Pneumora/Sharing/SavePath.h"
 #include "VentaroPlatform/AtomicFile.h"
 #include "VentaroPlatform/FilePaths.h"
 
@@ -56,11 +55,6 @@ void FileSharing::failExport(const QString& reason) {
 
 QString FileSharing::fileName() const { return file_ ? qtPath(file_->filename()) : QString(); }
 
-QUrl FileSharing::proposedUrl() const {
-    if (!file_) return {};
-    return QUrl::fromLocalFile(QDir(proposedFolder().toLocalFile()).filePath(fileName()));
-}
-
 QUrl FileSharing::proposedFolder() {
     // A new account may have no documents folder yet.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -75,24 +69,13 @@ QStringList FileSharing::nameFilters() const {
     return {QStringLiteral("All files (*)")};
 }
 
-QString FileSharing::savePath(const QUrl& chosen, const QUrl& folder) {
-    if (!file_) return {};
-    const std::optional<QString> path = ventaro::savePath(chosen, folder, qtPath(file_->extension()));
-    if (!path) {
-        setState(file_, exportFailure + QStringLiteral("\"%1\" is not a file on this computer.").arg(chosen.toString()));
-        return {};
-    }
-    return *path;
-}
-
-QString FileSharing::replaceQuestion(const QString& path) const {
-    const QFileInfo existing(path);
-    if (!existing.exists()) return {};
-    return QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(existing.fileName());
-}
-
-bool FileSharing::saveAs(const QString& path) {
+bool FileSharing::saveAs(const QUrl& file) {
     if (!file_) return false;
+    if (!file.isLocalFile()) {
+        setState(file_, exportFailure + QStringLiteral("\"%1\" is not a file on this computer.").arg(file.toString()));
+        return false;
+    }
+    const QString path = file.toLocalFile();
     try {
         copy(*file_, path);
     } catch (const std::exception& error) {

@@ -24,9 +24,7 @@ class FileSharing : public QObject {
     QML_UNCREATABLE("The app shares its files through one object.")
     Q_PROPERTY(bool hasFile READ hasFile NOTIFY changed)
     Q_PROPERTY(QString fileName READ fileName NOTIFY changed)
-    // Where "Save as…" proposes to put the file: the user's documents folder (the home folder when
-    // there is none) and the file's name.
-    Q_PROPERTY(QUrl proposedUrl READ proposedUrl NOTIFY changed)
+    // Where "Save as…" opens: the user's documents folder, the home folder when there is none.
     Q_PROPERTY(QUrl proposedFolder READ proposedFolder NOTIFY changed)
     // The file dialog's filter for the file's kind, e.g. "CSV files (*.csv)".
     Q_PROPERTY(QStringList nameFilters READ nameFilters NOTIFY changed)
@@ -48,21 +46,15 @@ public:
     bool hasFile() const { return file_.has_value(); }
     const std::optional<std::filesystem::path>& file() const { return file_; }
     QString fileName() const;
-    QUrl proposedUrl() const;
     static QUrl proposedFolder();
     QStringList nameFilters() const;
     QString error() const { return error_; }
     bool isOpening() const { return opening_; }
 
-    // The path that Save as… writes to for what the file dialog gave while showing the folder (a
-    // typed name taken as the user meant it, with the file's suffix when it has none); empty, with
-    // the reason in error, for a place that is not a file on this computer.
-    Q_INVOKABLE QString savePath(const QUrl& chosen, const QUrl& folder);
-    // "\"name\" already exists. Do you want to replace it?" when something is at the path, else empty.
-    Q_INVOKABLE QString replaceQuestion(const QString& path) const;
-    // Writes the offered file's exact bytes to the path, atomically, replacing a file there. False,
-    // with the reason in error, when that fails; the earlier file there stays.
-    Q_INVOKABLE bool saveAs(const QString& path);
+    // Writes the offered file's exact bytes to the file Save as… chose, atomically, replacing a file
+    // there. False, with the reason in error, when that fails (the earlier file there stays) or the
+    // place is not a file on this computer.
+    Q_INVOKABLE bool saveAs(const QUrl& file);
     // Asks the default application to open the file; opened() follows, or the reason in error.
     Q_INVOKABLE void openWithDefaultApplication();
     // The user closed the offer.

@@ -38,16 +38,15 @@ TEST_F(FileSharingTest, SaveAsWritesTheExactBytesWhereTheUserChose) {
     ASSERT_TRUE(sharing.hasFile());
     EXPECT_EQ(offers, 1);
     EXPECT_EQ(sharing.fileName(), QStringLiteral("Pneumora Box 2026-03-05 0907 breaths.csv"));
-    EXPECT_EQ(sharing.proposedUrl().fileName(), sharing.fileName());
     EXPECT_EQ(sharing.nameFilters(), QStringList{QStringLiteral("CSV files (*.csv)")});
 
     const QString target = chosen.filePath(QStringLiteral("kept.csv"));
-    EXPECT_TRUE(sharing.saveAs(target));
+    EXPECT_TRUE(sharing.saveAs(QUrl::fromLocalFile(target)));
     EXPECT_EQ(fileContents(filesystemPath(target)), text);
     EXPECT_TRUE(sharing.error().isEmpty());
     // Saving again replaces the file.
     sharing.share(CSVFile{"second", "Pneumora Box 2026-03-05 0907 breaths.csv"});
-    EXPECT_TRUE(sharing.saveAs(target));
+    EXPECT_TRUE(sharing.saveAs(QUrl::fromLocalFile(target)));
     EXPECT_EQ(fileContents(filesystemPath(target)), "second");
 }
 
@@ -59,12 +58,11 @@ TEST_F(FileSharingTest, AFailedWriteOffersNothingAndSaysWhy) {
 
     sharing.share(CSVFile{text, "a.csv"});
     const QString missingFolder = chosen.filePath(QStringLiteral("gone/a.csv"));
-    EXPECT_FALSE(sharing.saveAs(missingFolder));
+    EXPECT_FALSE(sharing.saveAs(QUrl::fromLocalFile(missingFolder)));
     EXPECT_TRUE(sharing.error().startsWith(QStringLiteral("Could not export: Could not write \"%1\": ").arg(missingFolder)))
         << sharing.error().toStdString();
     EXPECT_TRUE(sharing.hasFile());  // still on offer, to save elsewhere
-    EXPECT_EQ(sharing.savePath(QUrl(QStringLiteral("https://example.org/a.csv")), QUrl::fromLocalFile(chosen.path())),
-              QString());
+    EXPECT_FALSE(sharing.saveAs(QUrl(QStringLiteral("https://example.org/a.csv"))));
     EXPECT_EQ(sharing.error(), QStringLiteral("Could not export: \"https://example.org/a.csv\" is not a file on this computer."));
 
     sharing.dismiss();
@@ -93,7 +91,7 @@ TEST_F(FileSharingTest, WhenNoApplicationOpensTheFileItSaysSoAndKeepsItForSaveAs
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(sharing.error(), QStringLiteral("No application could open \"a.csv\"."));
     EXPECT_TRUE(sharing.hasFile());
-    EXPECT_TRUE(sharing.saveAs(chosen.filePath(QStringLiteral("a.csv"))));
+    EXPECT_TRUE(sharing.saveAs(QUrl::fromLocalFile(chosen.filePath(QStringLiteral("a.csv")))));
     EXPECT_TRUE(sharing.error().isEmpty());
 }
 
@@ -114,7 +112,7 @@ TEST_F(FileSharingTest, SaveAsOnAFullDiskKeepsTheFileThereAndSaysWhy) {
     std::ofstream(kept) << "good";
     disk.fill();
     sharing.share(CSVFile{text, "a.csv"});
-    EXPECT_FALSE(sharing.saveAs(qtPath(kept)));
+    EXPECT_FALSE(sharing.saveAs(QUrl::fromLocalFile(qtPath(kept))));
     EXPECT_TRUE(sharing.error().endsWith(QStringLiteral(": No space left on device"))) << sharing.error().toStdString();
     EXPECT_EQ(fileContents(kept), "good");
 }
@@ -124,7 +122,7 @@ TEST_F(FileSharingTest, OffersAFileWrittenElsewhereUnderItsKind) {
     std::ofstream(file) << "{}";
     sharing.offer(file);
     EXPECT_EQ(sharing.nameFilters(), QStringList{QStringLiteral("JSON files (*.json)")});
-    EXPECT_TRUE(sharing.saveAs(chosen.filePath(QStringLiteral("h.json"))));
+    EXPECT_TRUE(sharing.saveAs(QUrl::fromLocalFile(chosen.filePath(QStringLiteral("h.json")))));
     EXPECT_EQ(fileContents(filesystemPath(chosen.filePath(QStringLiteral("h.json")))), "{}");
 }
 

@@ -6,13 +6,10 @@ set(sources
   CSVFile.h
   FileSharing.cpp
   FileSharing.h
-  SavePath.cpp
-  SavePath.h
 )
 set(tests
   CSVFileTest.cpp
   FileSharingTest.cpp
-  SavePathTest.cpp
   ShareSheetTest.cpp
 )
 set(test_support

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import QtQuick.Window
 import Pneumora
@@ -50,7 +49,7 @@ ModalDialog {
             Material.elevation: 0
             highlighted: true
             text: "Save as…"
-            onClicked: saveWindow.open()
+            onClicked: saveDialog.open()
         }
         Button {
             font.capitalization: Font.MixedCase
@@ -84,63 +83,15 @@ ModalDialog {
         }
     }
 
-    FileDialogWindow {
-        id: saveWindow
-        objectName: "saveAsWindow"
+    DesktopFileDialog {
+        id: saveDialog
+        objectName: "saveAsDialog"
+        kind: DesktopFileDialog.SaveFile
         title: "Save as"
         transientParent: sheet.parent ? sheet.parent.Window.window : null
-        dialog: saveDialog
-
-        function save(path) {
-            saveWindow.close()
-            if (sheet.sharing.saveAs(path)) sheet.close()
-        }
-
-        FileDialog {
-            id: saveDialog
-            objectName: "saveAsDialog"
-            fileMode: FileDialog.SaveFile
-            title: "Save as"
-            acceptLabel: "Save"
-            nameFilters: sheet.sharing.nameFilters
-            currentFolder: sheet.sharing.proposedFolder
-            selectedFile: sheet.sharing.proposedUrl
-            onAccepted: {
-                const path = sheet.sharing.savePath(selectedFile, currentFolder)
-                if (path === "") {
-                    saveWindow.close()
-                    return
-                }
-                replaceQuestion.path = path
-                replaceQuestion.title = sheet.sharing.replaceQuestion(path)
-                if (replaceQuestion.title === "") saveWindow.save(path)
-                else replaceQuestion.open()
-            }
-        }
-
-        // Nothing is written until the user agrees; Cancel goes back to the dialog as it was.
-        ModalDialog {
-            id: replaceQuestion
-            objectName: "replaceQuestion"
-            property string path
-            preferredWidth: 440
-            footer: DialogButtonBox {
-                Button {
-                    objectName: "cancelReplaceButton"
-                    text: "Cancel"
-                    flat: true
-                    DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-                }
-                Button {
-                    objectName: "replaceButton"
-                    text: "Replace"
-                    flat: true
-                    Material.foreground: Material.color(Material.Red)
-                    DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-                }
-            }
-            onAccepted: saveWindow.save(path)
-            onRejected: saveDialog.open()
-        }
+        nameFilters: sheet.sharing.nameFilters
+        folder: sheet.sharing.proposedFolder
+        fileName: sheet.sharing.fileName
+        onAccepted: if (sheet.sharing.saveAs(selectedFile)) sheet.close()
     }
 }

@@ -1,22 +1,24 @@
 // The share sheet as the user meets it: Open with when no application takes the file, and Save as…
-// with a dialog that has room to be read at phone width, in the app's colours and font, that takes
-// each way of typing a name and asks before it replaces a file.
+// in the desktop's file dialog, driven by keys as a user does: each way of typing a name, the
+// question before a file is replaced, which names the folder, and the dialog as it was after Cancel.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFont>
-#include <QGuiApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QWindow>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/AppTestSupport.h"
+#include "Pneumora/Controls/FileDialogTestSupport.h"
 #include "Pneumora/Sharing/FileSharing.h"
 #include "Pneumora/Sharing/SharingTestSupport.h"
 #include "VentaroPlatform/FilePaths.h"
@@ -29,7 +31,6 @@ namespace {
 using namespace fixtures;
 using ::testing::Contains;
 using ::testing::IsEmpty;
-using ::testing::Not;
 
 constexpr const char* source = R"(
 import QtQuick
@@ -42,26 +43,9 @@ Item {
 }
 )";
 
+constexpr const char* csv = "breath,volume\r\n1,0.5\r\n";
+
 QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
-
-// The texts of the buttons under an item.
-QStringList buttonTexts(QQuickItem* root) {
-    QStringList texts;
-    for (QQuickItem* child : root->childItems()) {
-        if (child->inherits("QQuickAbstractButton") && child->isVisible()) texts << text(child);
-        texts << buttonTexts(child);
-    }
-    return texts;
-}
-
-// The buttons under an item that show the text.
-QQuickItem* button(QQuickItem* root, const QString& label) {
-    for (QQuickItem* child : root->childItems()) {
-        if (child->inherits("QQuickAbstractButton") && child->isVisible() && text(child) == label) return child;
-        if (QQuickItem* found = button(child, label)) return found;
-    }
-    return nullptr;
-}
 
 class ShareSheetTest : public SharingFolderFixture, public ::testing::WithParamInterface<QSize> {
 protected:
@@ -88,51 +72,35 @@ protected:
         root->setSize(GetParam());
         view.show();
         ASSERT_TRUE(waitUntil([this] { return view.isExposed(); }));
-        sharing.share(CSVFile{"breath,volume\r\n1,0.5\r\n", "Pneumora Box 2026-03-05 0907 breaths.csv"});
-        settle();
+        offer();
     }
     void TearDown() override { delete root; }
     void settle() { waitUntil([] { return false; }, 300); }
-    QString size() const { return QStringLiteral("%1x%2").arg(GetParam().width()).arg(GetParam().height()); }
+    void offer() {
+        sharing.share(CSVFile{csv, "Pneumora Box 2026-03-05 0907 breaths.csv"});
+        settle();
+    }
+    QString size() const { return QString::number(GetParam().width()); }
     QQuickItem* item(const char* name) { return findItem(view.contentItem(), QString::fromUtf8(name)); }
     QString inHome(const char* path) const { return QDir(home.path()).filePath(QString::fromUtf8(path)); }
+    void write(const QString& path, const char* contents) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
 
-    // The one shown: sheets of earlier tests in the process may leave theirs.
-    QQuickWindow* saveWindow() const {
-        for (QWindow* each : QGuiApplication::topLevelWindows())
-            if (each->objectName() == QStringLiteral("saveAsWindow") && each->isVisible())
-                return qobject_cast<QQuickWindow*>(each);
-        return nullptr;
-    }
-    // Clicks "Save as…" and waits for its window and dialog.
-    QQuickWindow* openSaveAs() {
+    // Clicks "Save as…" and waits for the dialog.
+    QFileDialog* openSaveAs() {
         QMetaObject::invokeMethod(item("saveAsButton"), "clicked");
-        QQuickWindow* window = saveWindow();
-        if (window == nullptr || !waitUntil([&] { return window->isExposed() && dialogField(window) != nullptr; }))
-            return nullptr;
-        settle();
-        return window;
+        return shownFileDialog();
     }
-    static QQuickItem* dialogField(QQuickWindow* window) {
-        QQuickItem* field = findItem(window->contentItem(), QStringLiteral("fileNameTextField"));
-        return field != nullptr && field->isVisible() ? field : nullptr;
-    }
-    // Types the name into the dialog's file name field, as a user does, and clicks "Save".
-    void typeAndSave(QQuickWindow* window, const QString& name) {
-        QQuickItem* field = dialogField(window);
-        ASSERT_NE(field, nullptr);
-        field->forceActiveFocus();
-        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(window, Qt::Key_Backspace);
-        for (const QChar letter : name) QTest::keyClick(window, letter.toLatin1());
-        clickButton(window, QStringLiteral("Save"));
-    }
-    void clickButton(QQuickWindow* window, const QString& label) {
-        QQuickItem* found = button(window->contentItem(), label);
-        ASSERT_NE(found, nullptr) << label.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                          found->mapToScene(QPointF(found->width() / 2, found->height() / 2)).toPoint());
-        settle();
+    static QLineEdit* nameField(QFileDialog* dialog) { return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+    // Types over the name in the field and presses Return there.
+    static void typeName(const QString& name) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        typeKeys(name);
+        pressKey(Qt::Key_Return);
     }
 
     // Named in full: the test's application name holds the "/" of a parameter.
@@ -158,30 +126,32 @@ TEST_P(ShareSheetTest, WhenNoApplicationOpensTheFileTheSheetSaysSoAndStays) {
     EXPECT_FALSE(savePicture(view, QStringLiteral("screens"), "share-open-failed-" + size()).isNull());
 }
 
-TEST_P(ShareSheetTest, SaveAsOpensADialogWithRoomThatSaysSave) {
-    QQuickWindow* window = openSaveAs();
-    ASSERT_NE(window, nullptr);
-    EXPECT_GE(window->width(), 520);
-    const QStringList buttons = buttonTexts(window->contentItem());
-    EXPECT_THAT(buttons, Contains(QStringLiteral("Save")));
-    EXPECT_THAT(buttons, Not(Contains(QStringLiteral("Open"))));
-    EXPECT_THAT(layoutProblems(*window), IsEmpty());
-    // In the documents folder, in the app's font (texts as written) and accent (teal, not the
-    // style's pink).
-    EXPECT_EQ(window->findChild<QObject*>(QStringLiteral("saveAsDialog"))->property("currentFolder").toUrl().toString(),
-              QUrl::fromLocalFile(inHome("Documents")).toString());
-    for (const QString& label : {QStringLiteral("Save"), QStringLiteral("Cancel")}) {
-        QQuickItem* shown = button(window->contentItem(), label);
-        ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->property("font").value<QFont>().capitalization(), QFont::MixedCase) << label.toStdString();
-        const QColor color = shown->property("contentItem").value<QQuickItem*>()->property("color").value<QColor>();
-        EXPECT_NEAR(color.hslHue(), QColor(0x00, 0x96, 0x88).hslHue(), 12) << label.toStdString() << color.name().toStdString();
-    }
-    EXPECT_FALSE(savePicture(*window, QStringLiteral("screens"), "share-save-as-" + size()).isNull());
+// The dialog opens in the documents folder with the file's name in the name field, which has the
+// keys; Tab reaches every control; Escape cancels and writes nothing.
+TEST_P(ShareSheetTest, SaveAsOpensInTheDocumentsFolderWithTheNameFieldFocused) {
+    QFileDialog* dialog = openSaveAs();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Save as");
+    EXPECT_EQ(dialog->directory().absolutePath(), inHome("Documents"));
+    EXPECT_EQ(focusedControl(), "fileNameEdit");
+    EXPECT_EQ(nameField(dialog)->text(), "Pneumora Box 2026-03-05 0907 breaths.csv");
+    EXPECT_FALSE(savePicture(*dialog, QStringLiteral("screens"), "share-save-as-" + size()).isNull());
+    const QStringList stops = tabStops();
+    for (const char* control : {"fileNameEdit", "fileTypeCombo", "QPushButton Save", "QPushButton Cancel", "lookInCombo",
+                                "sidebar", "treeView"})
+        EXPECT_THAT(stops, Contains(QString::fromLatin1(control))) << stops.join(", ").toStdString();
+
+    // The first key typed goes into the name field.
+    ASSERT_EQ(focusedControl(), "fileNameEdit");
+    pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(fileDialogCloses());
+    EXPECT_TRUE(QDir(inHome("Documents")).isEmpty());
+    EXPECT_TRUE(item("shareSheet") == nullptr || item("shareSheet")->isVisible());
 }
 
-// Each way of typing a name, into the real dialog: a full path as it is, a name against the folder
-// shown, "~/…" against the home folder, and the filter's suffix on a name without one.
+// Each way of typing a name, into the real dialog, with Return in the name field: a full path as it
+// is, a name in the folder shown, "~/…" in the home folder, and the file's suffix on a name
+// without one.
 TEST_P(ShareSheetTest, SaveAsTakesEachWayOfTypingANameAsMeant) {
     const std::pair<QString, QString> names[] = {
         {inHome("exports/pressure.csv"), inHome("exports/pressure.csv")},
@@ -191,50 +161,91 @@ TEST_P(ShareSheetTest, SaveAsTakesEachWayOfTypingANameAsMeant) {
     };
     for (const auto& [typed, written] : names) {
         SCOPED_TRACE(typed.toStdString());
-        QQuickWindow* window = openSaveAs();
-        ASSERT_NE(window, nullptr);
-        typeAndSave(window, typed);
-        EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }));
+        ASSERT_NE(openSaveAs(), nullptr);
+        typeName(typed);
+        EXPECT_TRUE(fileDialogCloses());
         EXPECT_EQ(sharing.error(), QString());
-        EXPECT_EQ(fileContents(filesystemPath(written)), "breath,volume\r\n1,0.5\r\n");
+        EXPECT_EQ(fileContents(filesystemPath(written)), csv);
         // The sheet closes after a save; the next round offers the file again.
-        sharing.share(CSVFile{"breath,volume\r\n1,0.5\r\n", "Pneumora Box 2026-03-05 0907 breaths.csv"});
-        settle();
+        offer();
     }
 }
 
-// A file that is there is replaced only after Replace; Cancel keeps the file and the dialog.
-TEST_P(ShareSheetTest, SaveAsAsksBeforeReplacingAFile) {
-    const QString existing = inHome("Documents/mybreaths.csv");
-    {
-        QFile file(existing);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("breath\r\n");
-    }
-    QQuickWindow* window = openSaveAs();
-    ASSERT_NE(window, nullptr);
-    QObject* question = window->findChild<QObject*>(QStringLiteral("replaceQuestion"));
+// A name that is there: the question names the folder and has Cancel focused, so Return keeps the
+// file; the dialog is then as it was, and a new name goes into the folder shown.
+TEST_P(ShareSheetTest, AfterCancelOnTheReplaceQuestionANewNameIsSavedInTheFolderShown) {
+    write(inHome("Documents/x.csv"), "kept\r\n");
+    QFileDialog* dialog = openSaveAs();
+    ASSERT_NE(dialog, nullptr);
+    typeName(QStringLiteral("x"));
+    QMessageBox* question = shownReplaceQuestion();
     ASSERT_NE(question, nullptr);
-    typeAndSave(window, QStringLiteral("mybreaths.csv"));
-    ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
-    EXPECT_EQ(question->property("title").toString(), "\"mybreaths.csv\" already exists. Do you want to replace it?");
-    EXPECT_EQ(window->activeFocusItem(), findItem(window->contentItem(), QStringLiteral("cancelReplaceButton")));
-    EXPECT_EQ(fileContents(filesystemPath(existing)), "breath\r\n");
-    EXPECT_THAT(layoutProblems(*window), IsEmpty());
-    EXPECT_FALSE(savePicture(*window, QStringLiteral("screens"), "share-replace-question-" + size()).isNull());
+    EXPECT_EQ(question->text(), QStringLiteral("\"x.csv\" already exists in \"%1\".").arg(inHome("Documents")));
+    EXPECT_EQ(question->informativeText(), "Do you want to replace it?");
+    EXPECT_EQ(focusedControl(), "cancelReplaceButton");
+    EXPECT_FALSE(savePicture(*question, QStringLiteral("screens"), "share-replace-question-" + size()).isNull());
 
-    clickButton(window, QStringLiteral("Cancel"));
-    EXPECT_TRUE(waitUntil([&] { return !question->property("visible").toBool(); }));
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(waitUntil([&] { return dialogField(window) != nullptr; }));
-    EXPECT_EQ(fileContents(filesystemPath(existing)), "breath\r\n");
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(replaceQuestionCloses());
+    EXPECT_EQ(fileContents(filesystemPath(inHome("Documents/x.csv"))), "kept\r\n");
+    ASSERT_EQ(shownFileDialog(), dialog);
+    EXPECT_EQ(dialog->directory().absolutePath(), inHome("Documents"));
+    EXPECT_EQ(nameField(dialog)->text(), "x");
+    EXPECT_EQ(focusedControl(), "fileNameEdit");
+    EXPECT_FALSE(savePicture(*dialog, QStringLiteral("screens"), "share-save-as-after-cancel-" + size()).isNull());
 
-    typeAndSave(window, QStringLiteral("mybreaths.csv"));
-    ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
-    clickButton(window, QStringLiteral("Replace"));
-    EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }));
-    EXPECT_EQ(fileContents(filesystemPath(existing)), "breath,volume\r\n1,0.5\r\n");
+    typeName(QStringLiteral("y"));
+    EXPECT_TRUE(fileDialogCloses());
+    EXPECT_EQ(fileContents(filesystemPath(inHome("Documents/y.csv"))), csv);
+    EXPECT_EQ(fileContents(filesystemPath(inHome("Documents/x.csv"))), "kept\r\n");
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("y.csv"))));
+}
+
+// A typed full path: Escape on the question keeps the file and the path; Save asks again, and
+// Replace writes at that path.
+TEST_P(ShareSheetTest, ATypedFullPathIsReplacedThereAfterCancelAndReplace) {
+    const QString path = inHome("exports/pressure.csv");
+    write(path, "kept\r\n");
+    QFileDialog* dialog = openSaveAs();
+    ASSERT_NE(dialog, nullptr);
+    typeName(path);
+    QMessageBox* question = shownReplaceQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->text(), QStringLiteral("\"pressure.csv\" already exists in \"%1\".").arg(inHome("exports")));
+    pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(replaceQuestionCloses());
+    ASSERT_EQ(shownFileDialog(), dialog);
+    EXPECT_EQ(nameField(dialog)->text(), path);
+
+    pressKey(Qt::Key_Return);
+    question = shownReplaceQuestion();
+    ASSERT_NE(question, nullptr);
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(focusedControl(), "replaceButton");
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(fileDialogCloses());
     EXPECT_EQ(sharing.error(), QString());
+    EXPECT_EQ(fileContents(filesystemPath(path)), csv);
+}
+
+// The dialog closed while the question shows takes the question with it; the next Save as… starts
+// without one.
+TEST_P(ShareSheetTest, ClosingSaveAsWhileTheQuestionShowsLeavesNothingOpen) {
+    write(inHome("Documents/x.csv"), "kept\r\n");
+    QFileDialog* dialog = openSaveAs();
+    ASSERT_NE(dialog, nullptr);
+    typeName(QStringLiteral("x.csv"));
+    ASSERT_NE(shownReplaceQuestion(), nullptr);
+    dialog->close();
+    EXPECT_TRUE(fileDialogCloses());
+    EXPECT_TRUE(replaceQuestionCloses());
+    EXPECT_EQ(fileContents(filesystemPath(inHome("Documents/x.csv"))), "kept\r\n");
+
+    ASSERT_NE(openSaveAs(), nullptr);
+    EXPECT_EQ(focusedControl(), "fileNameEdit");
+    EXPECT_TRUE(replaceQuestionCloses());
+    pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(fileDialogCloses());
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ShareSheetTest, ::testing::Values(QSize(390, 844), QSize(1280, 800)),

@@ -1,11 +1,14 @@
 #pragma once
 
-// The Qt application object a test or benchmark program runs in: a QGuiApplication where the
-// program is built with VENTARO_GUI_MAIN (application state, views, anything that needs a
-// platform), else a QCoreApplication (timers, signals, posted work). No program of ours needs a
-// real display, so the platform is offscreen unless one was chosen.
+// The Qt application object a test or benchmark program runs in: a QApplication where the program
+// is built with VENTARO_WIDGETS_MAIN (the desktop's file dialogs), a QGuiApplication where it is
+// built with VENTARO_GUI_MAIN (application state, views, anything that needs a platform), else a
+// QCoreApplication (timers, signals, posted work). No program of ours needs a real display, so the
+// platform is offscreen unless one was chosen.
 
-#ifdef VENTARO_GUI_MAIN
+#if defined(VENTARO_WIDGETS_MAIN)
+#include <QApplication>
+#elif defined(VENTARO_GUI_MAIN)
 #include <QGuiApplication>
 #else
 #include <QCoreApplication>
@@ -13,7 +16,9 @@
 
 namespace ventaro {
 
-#ifdef VENTARO_GUI_MAIN
+#if defined(VENTARO_WIDGETS_MAIN)
+using MainApplication = QApplication;
+#elif defined(VENTARO_GUI_MAIN)
 using MainApplication = QGuiApplication;
 #else
 using MainApplication = QCoreApplication;
