@@ -306,6 +306,37 @@ TEST(ProfileStore, AnUnwritableSuiteKeepsTheStoredValuesShownAndSaysWhy) {
     EXPECT_EQ(reasons.size(), 5);
 }
 
+// A sound toggle of a running session acts at once: its change holds until a restart, which reads
+// what the suite keeps.
+TEST(ProfileStore, ASoundChangeForThisRunHoldsWhenTheSuiteRefusesIt) {
+    test::TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "defaults.json";
+    JsonFileDefaults defaults(file);
+    ProfileStore store(defaults);
+    store.setLevel(TrainingLevel::intermediate);
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+
+    const Notifications notified(store);
+    QStringList reasons;
+    QObject::connect(&store, &ProfileStore::saveFailed, [&](const QString& reason) { reasons << reason; });
+    store.editAudioForThisRun([](AudioSettings& audio) { audio.musicEnabled = false; });
+    EXPECT_FALSE(store.audio().musicEnabled);
+    EXPECT_EQ(notified.audio, 1);
+    ASSERT_EQ(reasons.size(), 1);
+    EXPECT_TRUE(reasons.front().startsWith("Could not save the settings file: ")) << reasons.front().toStdString();
+
+    std::filesystem::remove(file);
+    JsonFileDefaults restarted(file);
+    EXPECT_TRUE(ProfileStore(restarted).audio().musicEnabled);
+    // Once the suite takes writes again, the next change keeps it.
+    store.editAudioForThisRun([](AudioSettings& audio) { audio.voiceEnabled = false; });
+    EXPECT_EQ(reasons.size(), 1);
+    JsonFileDefaults later(file);
+    EXPECT_FALSE(ProfileStore(later).audio().musicEnabled);
+    EXPECT_FALSE(ProfileStore(later).audio().voiceEnabled);
+}
+
 TEST(ProfileStore, ASettingChangedOnAFullDiskIsTheStoredOneAgainAfterARestart) {
     test::TemporaryFolder folder;
     const fixtures::FullDisk disk(folder.path() / "disk");
