@@ -11,6 +11,7 @@
 
 #include "Pneumora/App/WindowPlacement.h"
 #include "Pneumora/History/HistoryTestSupport.h"
+#include "VentaroPlatform/FilePaths.h"
 #include "VentaroCore/CustomExerciseDraft.h"
 #include "VentaroStorage/ApneaRecord.h"
 #include "VentaroStorage/CustomExerciseRecord.h"
@@ -38,6 +39,23 @@ void ScreenFixture::SetUp() {
 
 void ScreenFixture::TearDown() { EXPECT_THAT(warnings.messages(), ::testing::IsEmpty()); }
 
+FullDiskScreenFixture::FullDiskScreenFixture()
+    : disk(filesystemPath(folder.path()) / "disk"),
+      standardFile(disk.folder() / "standard.json"),
+      sharedFile(disk.folder() / "group.json") {
+    standardSuite = &standardFile;
+    sharedSuite = &sharedFile;
+}
+
+void FullDiskScreenFixture::SetUp() {
+    if (!disk.isMounted()) GTEST_SKIP() << FullDisk::notPermitted;
+    ScreenFixture::SetUp();
+}
+
+void FullDiskScreenFixture::TearDown() {
+    if (app) ScreenFixture::TearDown();
+}
+
 namespace {
 // Whether a page push or pop is still sliding somewhere in the window: a busy machine can need
 // longer than the fixed pause for it, and a check in between sees two pages at once.
@@ -60,6 +78,15 @@ void ScreenFixture::grab(const QString& name, QSize size) {
 }
 
 QQuickItem* ScreenFixture::stack(const QString& tab) { return findItem(root, tab + QStringLiteral("Stack")); }
+
+QQuickItem* ScreenFixture::openFromMore(const QString& screen) {
+    app->router().setTab(AppTab::more);
+    settle();
+    QQuickItem* more = stack(QStringLiteral("more"));
+    click(findItem(more, QStringLiteral("moreRow_") + screen));
+    settle();
+    return more;
+}
 
 QString ScreenFixture::title(const QString& tab) {
     return text(findItem(stack(tab), QStringLiteral("navigationTitle")));

@@ -1,7 +1,5 @@
 #include "VentaroUI/SaveFailureText.h"
 
-#include "VentaroUI/SettingsWriteFailure.h"
-
 namespace ventaro {
 
 void SaveFailureText::take(const QString& failure) {
@@ -15,7 +13,13 @@ void SaveFailureText::take(const std::optional<std::string>& failure) {
 }
 
 void SaveFailureText::takeWrite(ProfileStore& store, const std::function<void()>& write) {
-    take(settingsWriteFailure(store, write));
+    // The store takes a refused value back itself; only its reason is caught here.
+    QString failure;
+    const QMetaObject::Connection watch =
+        QObject::connect(&store, &ProfileStore::saveFailed, [&failure](const QString& reason) { failure = reason; });
+    write();
+    QObject::disconnect(watch);
+    take(failure);
 }
 
 }  // namespace ventaro
