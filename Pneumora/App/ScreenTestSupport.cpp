@@ -13,6 +13,7 @@
 #include "Pneumora/History/HistoryTestSupport.h"
 #include "VentaroPlatform/FilePaths.h"
 #include "VentaroCore/CustomExerciseDraft.h"
+#include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroStorage/ApneaRecord.h"
 #include "VentaroStorage/CustomExerciseRecord.h"
 #include "VentaroStorage/LungTestRecord.h"
@@ -137,6 +138,14 @@ void ScreenFixture::storeOneRowOfEachKind() {
     context.save();
     app->profile().setPinnedCategories({"freediving", "running"});
     settle();
+}
+
+QQuickItem* ScreenFixture::startTimerOnlySession() {
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    return layer;
 }
 
 void ScreenFixture::connectTrainer() { connectTrainer(ScriptedTrainer::firmware1(trainerID)); }

@@ -50,6 +50,8 @@ protected:
     // One record of each kind a row shows (two training sessions, a lung test, an apnea and a TIRE
     // test, an exercise of the user's own) and two pinned programs, so every kind of row is there.
     void storeOneRowOfEachKind();
+    // Starts a session of recovery breathing on the timer alone; the training layer.
+    QQuickItem* startTimerOnlySession();
     // A firmware-1 trainer that streams, or the trainer given.
     void connectTrainer();
     void connectTrainer(ScriptedPeripheral trainer);

@@ -8,7 +8,6 @@
 #include "Pneumora/App/ScreenTestSupport.h"
 #include "Pneumora/Training/TrainingPlayerModel.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
-#include "VentaroCore/ExerciseCatalog.h"
 
 namespace ventaro {
 namespace {
@@ -20,10 +19,7 @@ constexpr const char* noSpace = "Could not save the settings file: No space left
 class SettingsOnAFullDisk : public FullDiskScreenFixture {};
 
 TEST_F(SettingsOnAFullDisk, ASoundToggleDuringASessionMutesItAndSaysTheChoiceIsNotKept) {
-    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
-    settle();
-    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
-    click(findItem(layer, QStringLiteral("startButton")));
+    QQuickItem* layer = startTimerOnlySession();
     clock.advance(3);
     settle();
     ASSERT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
@@ -68,7 +64,9 @@ TEST_F(SettingsOnAFullDisk, TheDevicesSwitchAndFormulaSayWhyAndShowTheStoredValu
     EXPECT_EQ(text(findItem(more, QStringLiteral("autoConnectError"))), noSpace);
     EXPECT_EQ(standardFile.boolean("autoConnect"), std::nullopt);
 
-    QMetaObject::invokeMethod(formula, "activated", Q_ARG(int, 1 - shown));
+    // The other formula, chosen with the keyboard.
+    formula->forceActiveFocus();
+    key(shown == 0 ? Qt::Key_Down : Qt::Key_Up);
     settle();
     EXPECT_EQ(formula->property("currentIndex").toInt(), shown);
     EXPECT_EQ(app->device().formula(), inUse);
@@ -86,6 +84,8 @@ TEST_F(SettingsOnAFullDisk, APinSaysWhyInItsRowAndShowsTheStoredPin) {
 
     click(findItem(golf, QStringLiteral("pinButton")));
     settle();
+    golf = findItem(sports, QStringLiteral("category_golf"));
+    ASSERT_NE(golf, nullptr);
     EXPECT_FALSE(app->profile().isPinned("golf"));
     EXPECT_FALSE(golf->property("pinned").toBool());
     EXPECT_EQ(text(findItem(golf, QStringLiteral("pinError"))), noSpace);

@@ -268,21 +268,29 @@ TEST(ProfileStore, AnotherStoreOnTheSameFileReadsTheWrites) {
     EXPECT_TRUE(settingsOf(ProfileStore(widget)) == goodSettings());
 }
 
-// A refused write throws nothing; the setting shows what the suite keeps (what a restart reads)
-// again, and the store says why.
-TEST(ProfileStore, AnUnwritableSuiteKeepsTheStoredValuesShownAndSaysWhy) {
+// A store on a settings file that turns unwritable: a folder where the file should be makes every
+// write fail.
+class ProfileStoreOnAnUnwritableSuite : public ::testing::Test {
+protected:
+    ProfileStoreOnAnUnwritableSuite() {
+        store.setLevel(TrainingLevel::intermediate);
+        notified.level = 0;  // only what the tests change counts
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+        QObject::connect(&store, &ProfileStore::saveFailed, [this](const QString& reason) { reasons << reason; });
+    }
+
     test::TemporaryFolder folder;
     const std::filesystem::path file = folder.path() / "defaults.json";
-    JsonFileDefaults defaults(file);
-    ProfileStore store(defaults);
-    store.setLevel(TrainingLevel::intermediate);
-    // A folder where the file should be makes every write fail.
-    std::filesystem::remove(file);
-    std::filesystem::create_directory(file);
-
-    const Notifications notified(store);
+    JsonFileDefaults defaults{file};
+    ProfileStore store{defaults};
+    Notifications notified{store};
     QStringList reasons;
-    QObject::connect(&store, &ProfileStore::saveFailed, [&](const QString& reason) { reasons << reason; });
+};
+
+// A refused write throws nothing; the setting shows what the suite keeps (what a restart reads)
+// again, and the store says why.
+TEST_F(ProfileStoreOnAnUnwritableSuite, TheStoredValuesShowAgainAndTheStoreSaysWhy) {
     EXPECT_NO_THROW(store.setLevel(TrainingLevel::expert));
     EXPECT_NO_THROW(store.togglePin("running"));
     EXPECT_NO_THROW(store.setAudio(someAudio()));
@@ -308,18 +316,7 @@ TEST(ProfileStore, AnUnwritableSuiteKeepsTheStoredValuesShownAndSaysWhy) {
 
 // A sound toggle of a running session acts at once: its change holds until a restart, which reads
 // what the suite keeps.
-TEST(ProfileStore, ASoundChangeForThisRunHoldsWhenTheSuiteRefusesIt) {
-    test::TemporaryFolder folder;
-    const std::filesystem::path file = folder.path() / "defaults.json";
-    JsonFileDefaults defaults(file);
-    ProfileStore store(defaults);
-    store.setLevel(TrainingLevel::intermediate);
-    std::filesystem::remove(file);
-    std::filesystem::create_directory(file);
-
-    const Notifications notified(store);
-    QStringList reasons;
-    QObject::connect(&store, &ProfileStore::saveFailed, [&](const QString& reason) { reasons << reason; });
+TEST_F(ProfileStoreOnAnUnwritableSuite, ASoundChangeForThisRunHolds) {
     store.editAudioForThisRun([](AudioSettings& audio) { audio.musicEnabled = false; });
     EXPECT_FALSE(store.audio().musicEnabled);
     EXPECT_EQ(notified.audio, 1);
