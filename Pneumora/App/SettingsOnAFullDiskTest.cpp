@@ -47,7 +47,7 @@ TEST_F(SettingsOnAFullDisk, ASoundToggleDuringASessionMutesItAndSaysTheChoiceIsN
     EXPECT_TRUE(ProfileStore(restarted).audio().musicEnabled);
 }
 
-TEST_F(SettingsOnAFullDisk, TheDevicesSwitchAndFormulaSayWhyAndShowTheStoredValue) {
+TEST_F(SettingsOnAFullDisk, TheDeviceScreensSwitchesAndFormulaSayWhyAndShowTheStoredValue) {
     connectTrainer(ScriptedTrainer::firmware2(trainerID));
     QQuickItem* more = openFromMore(QStringLiteral("DeviceScreen"));
     QQuickItem* autoConnect = findItem(more, QStringLiteral("autoConnectSwitch"));
@@ -72,6 +72,14 @@ TEST_F(SettingsOnAFullDisk, TheDevicesSwitchAndFormulaSayWhyAndShowTheStoredValu
     EXPECT_EQ(app->device().formula(), inUse);
     EXPECT_EQ(text(findItem(more, QStringLiteral("formulaError"))), noSpace);
     grab(QStringLiteral("device-full-disk"));
+
+    QQuickItem* oximeterSwitch = findItem(more, QStringLiteral("oximeterAutoConnect"));
+    const bool oximeterStored = app->oximeter().autoConnect();
+    press(oximeterSwitch);
+    settle();
+    EXPECT_EQ(app->oximeter().autoConnect(), oximeterStored);
+    EXPECT_EQ(oximeterSwitch->property("checked").toBool(), oximeterStored);
+    EXPECT_EQ(text(findItem(more, QStringLiteral("oximeterAutoConnectError"))), noSpace);
 }
 
 TEST_F(SettingsOnAFullDisk, APinSaysWhyInItsRowAndShowsTheStoredPin) {

@@ -186,7 +186,7 @@ TEST_F(ProfileScreenOnAFullDisk, TheHeightFieldShowsTheStoredHeightAfterARefused
     const auto type = [&](const QString& typed) {
         height->forceActiveFocus();
         QMetaObject::invokeMethod(height, "selectAll");
-        QTest::keyClicks(window, typed);
+        for (const char letter : typed.toStdString()) QTest::keyClick(window, letter);
         key(Qt::Key_Return);
         settle();
     };

@@ -9,8 +9,8 @@
 // a real change; an in-place edit always notifies. A missing or unreadable entry gives the default
 // of that setting alone. A write the suite refuses throws nothing: the setting goes back to the
 // value the suite keeps (and notifies) and saveFailed gives the reason, so nobody is shown a value
-// that a restart would lose (except a sound change made for this run). A value that cannot be encoded (a non-finite height or volume)
-// removes its entry, so the next store starts from the default.
+// that a restart would lose, but for a sound change made for this run. An unencodable value (a
+// non-finite height or volume) removes its entry, so the next store starts from the default.
 
 #include <functional>
 #include <map>
