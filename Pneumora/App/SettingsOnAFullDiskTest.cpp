@@ -64,15 +64,6 @@ TEST_F(SettingsOnAFullDisk, TheDeviceScreensSwitchesAndFormulaSayWhyAndShowTheSt
     EXPECT_EQ(text(findItem(more, QStringLiteral("autoConnectError"))), noSpace);
     EXPECT_EQ(standardFile.boolean("autoConnect"), std::nullopt);
 
-    // The other formula, chosen with the keyboard.
-    formula->forceActiveFocus();
-    key(shown == 0 ? Qt::Key_Down : Qt::Key_Up);
-    settle();
-    EXPECT_EQ(formula->property("currentIndex").toInt(), shown);
-    EXPECT_EQ(app->device().formula(), inUse);
-    EXPECT_EQ(text(findItem(more, QStringLiteral("formulaError"))), noSpace);
-    grab(QStringLiteral("device-full-disk"));
-
     QQuickItem* oximeterSwitch = findItem(more, QStringLiteral("oximeterAutoConnect"));
     const bool oximeterStored = app->oximeter().autoConnect();
     press(oximeterSwitch);
@@ -80,6 +71,17 @@ TEST_F(SettingsOnAFullDisk, TheDeviceScreensSwitchesAndFormulaSayWhyAndShowTheSt
     EXPECT_EQ(app->oximeter().autoConnect(), oximeterStored);
     EXPECT_EQ(oximeterSwitch->property("checked").toBool(), oximeterStored);
     EXPECT_EQ(text(findItem(more, QStringLiteral("oximeterAutoConnectError"))), noSpace);
+    grab(QStringLiteral("device-full-disk"));
+
+    // The other formula, chosen with the keyboard.
+    formula->forceActiveFocus();
+    key(shown == 0 ? Qt::Key_Down : Qt::Key_Up);
+    settle();
+    EXPECT_EQ(formula->property("currentIndex").toInt(), shown);
+    EXPECT_EQ(app->device().formula(), inUse);
+    EXPECT_EQ(text(findItem(more, QStringLiteral("formulaError"))), noSpace);
+    scrollToEnd(findItem(more, QStringLiteral("deviceScroll")));
+    grab(QStringLiteral("device-full-disk-formula"));
 }
 
 TEST_F(SettingsOnAFullDisk, APinSaysWhyInItsRowAndShowsTheStoredPin) {
