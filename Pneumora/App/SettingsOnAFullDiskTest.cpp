@@ -47,6 +47,23 @@ TEST_F(SettingsOnAFullDisk, ASoundToggleDuringASessionMutesItAndSaysTheChoiceIsN
     EXPECT_TRUE(ProfileStore(restarted).audio().musicEnabled);
 }
 
+TEST_F(SettingsOnAFullDisk, TheHoldCalloutsSwitchActsForThisTestAndSaysTheChoiceIsNotKept) {
+    openFromMore(QStringLiteral("FreedivingScreen"));
+    click(findItem(root, QStringLiteral("startApneaTest")));
+    ASSERT_TRUE(waitUntil([&] { return findItem(root, QStringLiteral("holdCalloutsSwitch")) != nullptr; }));
+    QQuickItem* callouts = findItem(root, QStringLiteral("holdCalloutsSwitch"));
+    ASSERT_TRUE(callouts->property("checked").toBool());
+    disk.fill();
+
+    press(callouts);
+    settle();
+    EXPECT_FALSE(app->profile().audio().holdCallouts);
+    EXPECT_FALSE(callouts->property("checked").toBool());
+    EXPECT_EQ(text(findItem(root, QStringLiteral("holdCalloutsError"))), noSpace);
+    JsonFileDefaults restarted(disk.folder() / "group.json");
+    EXPECT_TRUE(ProfileStore(restarted).audio().holdCallouts);
+}
+
 TEST_F(SettingsOnAFullDisk, TheDeviceScreensSwitchesAndFormulaSayWhyAndShowTheStoredValue) {
     connectTrainer(ScriptedTrainer::firmware2(trainerID));
     QQuickItem* more = openFromMore(QStringLiteral("DeviceScreen"));
