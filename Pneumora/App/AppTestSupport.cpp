@@ -30,7 +30,7 @@ AppSetup AppFixture::setup() {
     oximeterCentral = oximeter.get();
     return AppSetup{
         .clock = clock,
-        .standardDefaults = standardDefaults,
+        .standardDefaults = *standardSuite,
         .sharedDefaults = *sharedSuite,
         .trainerCentral = std::move(trainer),
         .oximeterCentral = std::move(oximeter),

@@ -43,8 +43,9 @@ protected:
     ManualClock clock;
     InMemoryDefaults standardDefaults;
     InMemoryDefaults sharedDefaults;
-    // The app-group suite the app is set up on: sharedDefaults, unless a test puts a suite in a
-    // file of its own in its place.
+    // The suites the app is set up on: standardDefaults and sharedDefaults, unless a test puts a
+    // suite in a file of its own in their place.
+    Defaults* standardSuite = &standardDefaults;
     Defaults* sharedSuite = &sharedDefaults;
     RecordingWidgetCenter widgets;
     ManualAppLifecycle lifecycle;

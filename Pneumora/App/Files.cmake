@@ -62,6 +62,7 @@ set(tests
   PneumoraProcessTest.cpp
   PopupsTest.cpp
   ScreensTest.cpp
+  SettingsOnAFullDiskTest.cpp
   SingleInstanceTest.cpp
   VentaroDesktopAppTest.cpp
   WidgetSyncTest.cpp

@@ -11,7 +11,9 @@
 
 #include "Pneumora/App/WindowPlacement.h"
 #include "Pneumora/History/HistoryTestSupport.h"
+#include "VentaroPlatform/FilePaths.h"
 #include "VentaroCore/CustomExerciseDraft.h"
+#include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroStorage/ApneaRecord.h"
 #include "VentaroStorage/CustomExerciseRecord.h"
 #include "VentaroStorage/LungTestRecord.h"
@@ -38,6 +40,23 @@ void ScreenFixture::SetUp() {
 
 void ScreenFixture::TearDown() { EXPECT_THAT(warnings.messages(), ::testing::IsEmpty()); }
 
+FullDiskScreenFixture::FullDiskScreenFixture()
+    : disk(filesystemPath(folder.path()) / "disk"),
+      standardFile(disk.folder() / "standard.json"),
+      sharedFile(disk.folder() / "group.json") {
+    standardSuite = &standardFile;
+    sharedSuite = &sharedFile;
+}
+
+void FullDiskScreenFixture::SetUp() {
+    if (!disk.isMounted()) GTEST_SKIP() << FullDisk::notPermitted;
+    ScreenFixture::SetUp();
+}
+
+void FullDiskScreenFixture::TearDown() {
+    if (app) ScreenFixture::TearDown();
+}
+
 namespace {
 // Whether a page push or pop is still sliding somewhere in the window: a busy machine can need
 // longer than the fixed pause for it, and a check in between sees two pages at once.
@@ -60,6 +79,15 @@ void ScreenFixture::grab(const QString& name, QSize size) {
 }
 
 QQuickItem* ScreenFixture::stack(const QString& tab) { return findItem(root, tab + QStringLiteral("Stack")); }
+
+QQuickItem* ScreenFixture::openFromMore(const QString& screen) {
+    app->router().setTab(AppTab::more);
+    settle();
+    QQuickItem* more = stack(QStringLiteral("more"));
+    click(findItem(more, QStringLiteral("moreRow_") + screen));
+    settle();
+    return more;
+}
 
 QString ScreenFixture::title(const QString& tab) {
     return text(findItem(stack(tab), QStringLiteral("navigationTitle")));
@@ -110,6 +138,14 @@ void ScreenFixture::storeOneRowOfEachKind() {
     context.save();
     app->profile().setPinnedCategories({"freediving", "running"});
     settle();
+}
+
+QQuickItem* ScreenFixture::startTimerOnlySession() {
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    return layer;
 }
 
 void ScreenFixture::connectTrainer() { connectTrainer(ScriptedTrainer::firmware1(trainerID)); }

@@ -12,8 +12,12 @@
 #include <QSize>
 #include <QUuid>
 
+#include <QTemporaryDir>
+
 #include "Pneumora/App/AppTestSupport.h"
 #include "VentaroBluetoothCentral/ScriptedPeripheral.h"
+#include "VentaroPlatform/FullDiskTestSupport.h"
+#include "VentaroPlatform/JsonFileDefaults.h"
 
 namespace ventaro::fixtures {
 
@@ -32,6 +36,8 @@ protected:
     // Saves a picture under screens/ and checks its size.
     void grab(const QString& name, QSize size = QSize(390, 844));
     QQuickItem* stack(const QString& tab);
+    // Opens the screen of that name from the More list; the More tab's stack.
+    QQuickItem* openFromMore(const QString& screen);
     QString title(const QString& tab);
     // A flickable or a scroll view.
     void scrollToEnd(QQuickItem* scroll);
@@ -44,6 +50,8 @@ protected:
     // One record of each kind a row shows (two training sessions, a lung test, an apnea and a TIRE
     // test, an exercise of the user's own) and two pinned programs, so every kind of row is there.
     void storeOneRowOfEachKind();
+    // Starts a session of recovery breathing on the timer alone; the training layer.
+    QQuickItem* startTimerOnlySession();
     // A firmware-1 trainer that streams, or the trainer given.
     void connectTrainer();
     void connectTrainer(ScriptedPeripheral trainer);
@@ -61,6 +69,20 @@ protected:
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
     QQuickItem* root = nullptr;
+};
+
+// The app's two settings suites in files on a small file system that a test fills up; the tests
+// skip where it cannot be mounted.
+class FullDiskScreenFixture : public ScreenFixture {
+protected:
+    FullDiskScreenFixture();
+    void SetUp() override;
+    void TearDown() override;
+
+    QTemporaryDir folder;
+    FullDisk disk;
+    JsonFileDefaults standardFile;
+    JsonFileDefaults sharedFile;
 };
 
 }  // namespace ventaro::fixtures

@@ -221,10 +221,7 @@ TEST_F(ScreensTest, ThePlayerShowsTheFollowTheLineDisplay) {
 }
 
 TEST_F(ScreensTest, OnTheTimerAloneThePlayerShowsNoDisplay) {
-    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
-    settle();
-    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
-    click(findItem(layer, QStringLiteral("startButton")));
+    QQuickItem* layer = startTimerOnlySession();
     clock.advance(3);
     settle();
     ASSERT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
@@ -233,10 +230,7 @@ TEST_F(ScreensTest, OnTheTimerAloneThePlayerShowsNoDisplay) {
 }
 
 TEST_F(ScreensTest, TheRestartDialogAsksOverItsOwnBackgroundAndEscapeCancelsIt) {
-    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
-    settle();
-    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
-    click(findItem(layer, QStringLiteral("startButton")));
+    QQuickItem* layer = startTimerOnlySession();
     clock.advance(25);
     settle();
     const QString time = text(findItem(layer, QStringLiteral("sessionTime")));

@@ -67,6 +67,10 @@ Page {
                         verticalAlignment: Text.AlignVCenter
                     }
                 }
+                SaveErrorLabel {
+                    objectName: "autoConnectError"
+                    text: screen.device.autoConnectFailure.text
+                }
             }
 
             FormSection {
@@ -166,6 +170,10 @@ Page {
                         currentIndex: screen.device.formulaIndex
                         onActivated: index => screen.device.formulaIndex = index
                     }
+                }
+                SaveErrorLabel {
+                    objectName: "formulaError"
+                    text: screen.device.formulaFailure.text
                 }
                 Repeater {
                     model: screen.device.measurementRows

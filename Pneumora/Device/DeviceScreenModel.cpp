@@ -126,7 +126,7 @@ bool DeviceScreenModel::autoConnect() const {
 
 void DeviceScreenModel::setAutoConnect(bool on) {
     if (on == autoConnect()) return;
-    services_.standardDefaults.trySet(AutoConnect::switchKey, on);
+    autoConnectFailure_.take(services_.standardDefaults.failureToSet(AutoConnect::switchKey, on));
     emit autoConnectChanged();
     // Switched on while the trainer is idle, the automatic connect starts at once.
     services_.autoConnect.statusChanged();
@@ -169,7 +169,10 @@ int DeviceScreenModel::formulaIndex() const {
 
 void DeviceScreenModel::setFormulaIndex(int index) {
     for (const PressureFormula formula : allCases<PressureFormula>())
-        if (static_cast<int>(formula) == index && formula != device().formula()) device().setFormula(formula);
+        if (static_cast<int>(formula) == index && formula != device().formula())
+            formulaFailure_.take(device().setFormula(formula));
+    // A refused formula leaves the picker on the one in use.
+    emit changed();
 }
 
 QVariantList DeviceScreenModel::measurementRows() const {

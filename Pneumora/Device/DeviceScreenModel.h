@@ -18,6 +18,7 @@
 #include "Pneumora/Device/DeviceServices.h"
 #include "Pneumora/Device/PressureHistory.h"
 #include "VentaroUI/ChartDomain.h"
+#include "VentaroUI/SaveFailureText.h"
 
 namespace ventaro {
 
@@ -28,6 +29,10 @@ class DeviceScreenModel : public QObject {
     // "Connect", "Disconnect" or empty for no button.
     Q_PROPERTY(QString connectLabel READ connectLabel NOTIFY changed)
     Q_PROPERTY(bool autoConnect READ autoConnect WRITE setAutoConnect NOTIFY autoConnectChanged)
+    // Why the last change of the switch, or of the formula, could not be saved (each shows the
+    // stored value again).
+    Q_PROPERTY(ventaro::SaveFailureText* autoConnectFailure READ autoConnectFailure CONSTANT)
+    Q_PROPERTY(ventaro::SaveFailureText* formulaFailure READ formulaFailure CONSTANT)
     Q_PROPERTY(QString pressureText READ pressureText NOTIFY changed)
     Q_PROPERTY(QList<QPointF> chartPoints READ chartPoints NOTIFY chartChanged)
     Q_PROPERTY(ventaro::ChartDomain chartX READ chartX NOTIFY chartChanged)
@@ -69,6 +74,8 @@ public:
     QString connectLabel() const;
     bool autoConnect() const;
     void setAutoConnect(bool on);
+    SaveFailureText* autoConnectFailure() { return &autoConnectFailure_; }
+    SaveFailureText* formulaFailure() { return &formulaFailure_; }
     QString pressureText() const;
     QList<QPointF> chartPoints() const { return history_.points(); }
     ChartDomain chartX() const { return history_.xDomain(); }
@@ -103,6 +110,8 @@ private:
     DeviceServices services_;
     PressureHistory history_;
     std::optional<Date> takenTimestamp_;  // of the latest reading the chart took
+    SaveFailureText autoConnectFailure_;
+    SaveFailureText formulaFailure_;
 };
 
 }  // namespace ventaro

@@ -108,9 +108,14 @@ void GameScreenModel::controllerPhaseChanged() {
 }
 
 bool GameScreenModel::raiseBest(std::int64_t score) {
-    if (score <= best()) return false;
-    // A best that cannot be stored stays as it was; the game-over view still tells of this one.
-    if (services_.standardDefaults.trySet(bestKey_, score)) emit bestChanged();
+    if (score <= best()) {
+        bestFailure_.take(std::nullopt);
+        return false;
+    }
+    // A best that cannot be stored stays as it was; the game-over view still tells of this one,
+    // and why it is not kept.
+    bestFailure_.take(services_.standardDefaults.failureToSet(bestKey_, score));
+    if (bestFailure_.text().isEmpty()) emit bestChanged();
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "Pneumora/App/KeepAwakeModifier.h"
 #include "Pneumora/Games/GameServices.h"
 #include "VentaroSessions/GamePhase.h"
+#include "VentaroUI/SaveFailureText.h"
 
 namespace ventaro {
 
@@ -31,6 +32,8 @@ class GameScreenModel : public QObject {
     Q_PROPERTY(bool canPlay READ canPlay NOTIFY canPlayChanged)
     Q_PROPERTY(QString startFooter READ startFooter NOTIFY canPlayChanged)  // empty while streaming
     Q_PROPERTY(int best READ best NOTIFY bestChanged)
+    // Why the last game's new best could not be stored; empty after any other game over.
+    Q_PROPERTY(ventaro::SaveFailureText* bestFailure READ bestFailure CONSTANT)
     Q_PROPERTY(QVariantList dialBoxes READ dialBoxes NOTIFY dialChanged)
     // The canvas's size, from the play view.
     Q_PROPERTY(double canvasWidth READ canvasWidth WRITE setCanvasWidth NOTIFY frameChanged)
@@ -62,6 +65,7 @@ public:
     bool canPlay() const { return services_.device.isStreaming(); }
     QString startFooter() const;
     int best() const;
+    SaveFailureText* bestFailure() { return &bestFailure_; }
     virtual QVariantList dialBoxes() const = 0;
     double canvasWidth() const { return canvasWidth_; }
     double canvasHeight() const { return canvasHeight_; }
@@ -101,6 +105,7 @@ private:
     void setPresented(bool presented);
 
     std::string bestKey_;
+    SaveFailureText bestFailure_;
     KeepAwakeModifier keepAwake_;
     bool presented_ = false;
     GamePhase shownPhase_ = GamePhase::idle;

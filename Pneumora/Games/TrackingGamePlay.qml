@@ -162,6 +162,11 @@ GamePlayFrame {
                         }
                     }
                 }
+                SaveErrorLabel {
+                    objectName: "bestError"
+                    horizontalAlignment: Text.AlignHCenter
+                    text: play.game.bestFailure.text
+                }
                 GameResultButtons {
                     Layout.fillWidth: true
                     Layout.maximumWidth: 480

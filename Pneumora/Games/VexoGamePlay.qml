@@ -130,6 +130,11 @@ GamePlayFrame {
                 color: ColorRoles.color("green")
                 font.bold: true
             }
+            SaveErrorLabel {
+                objectName: "bestError"
+                horizontalAlignment: Text.AlignHCenter
+                text: play.game.bestFailure.text
+            }
             GameResultButtons {
                 Layout.fillWidth: true
                 Layout.maximumWidth: 480

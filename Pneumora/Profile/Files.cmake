@@ -10,7 +10,6 @@ set(tests
 set(qml_files
   BirthDateField.qml
   ProfileScreen.qml
-  SaveErrorLabel.qml
   SoundSettingsSection.qml
   VolumeRow.qml
 )

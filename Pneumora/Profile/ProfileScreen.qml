@@ -75,12 +75,14 @@ Page {
                         horizontalAlignment: TextInput.AlignRight
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
                         text: profile.heightText
-                        onEditingFinished: if (!profile.setHeightText(text)) text = profile.heightText
+                        // The model shows the stored height again after text it did not take or a
+                        // refused write; an assignment here would cut the field from it.
+                        onEditingFinished: profile.setHeightText(text)
                     }
                 }
                 SaveErrorLabel {
                     objectName: "profileError"
-                    text: profile.profileError
+                    text: profile.profileFailure.text
                 }
             }
 
@@ -101,7 +103,7 @@ Page {
                 }
                 SaveErrorLabel {
                     objectName: "levelError"
-                    text: profile.levelError
+                    text: profile.levelFailure.text
                 }
             }
 

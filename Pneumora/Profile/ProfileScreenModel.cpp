@@ -12,7 +12,6 @@
 #include "VentaroCore/LungModel.h"
 #include "VentaroCore/NumberConversion.h"
 #include "VentaroCore/TrainingLevel.h"
-#include "VentaroUI/SettingsWriteFailure.h"
 
 namespace ventaro {
 namespace {
@@ -139,18 +138,12 @@ int ProfileScreenModel::levelIndex() const {
 void ProfileScreenModel::setLevelIndex(int index) {
     if (services_ == nullptr || index < 0 || index > 2) return;
     ProfileStore& store = services_->profile();
-    setSaveError(levelError_, settingsWriteFailure(store, [&] { store.setLevel(levels[index]); }));
+    levelFailure_.takeWrite(store, [&] { store.setLevel(levels[index]); });
 }
 
 void ProfileScreenModel::editProfile(const std::function<void(UserProfile&)>& change) {
     ProfileStore& store = services_->profile();
-    setSaveError(profileError_, settingsWriteFailure(store, [&] { store.editProfile(change); }));
-}
-
-void ProfileScreenModel::setSaveError(QString& error, const QString& failure) {
-    if (error == failure) return;
-    error = failure;
-    emit saveErrorChanged();
+    profileFailure_.takeWrite(store, [&] { store.editProfile(change); });
 }
 
 QVariantList ProfileScreenModel::expectedValues() const {

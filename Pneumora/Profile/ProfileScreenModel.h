@@ -15,6 +15,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "Pneumora/App/ScreenServices.h"
+#include "VentaroUI/SaveFailureText.h"
 #include "VentaroUI/SoundSettingsModel.h"
 
 namespace ventaro {
@@ -41,8 +42,8 @@ class ProfileScreenModel : public QObject {
     Q_PROPERTY(ventaro::SoundSettingsModel* sound READ sound NOTIFY servicesChanged)
     // Why the last change of the body data, or of the level, could not be saved (the control shows
     // the stored value again); empty after one that was saved.
-    Q_PROPERTY(QString profileError READ profileError NOTIFY saveErrorChanged)
-    Q_PROPERTY(QString levelError READ levelError NOTIFY saveErrorChanged)
+    Q_PROPERTY(ventaro::SaveFailureText* profileFailure READ profileFailure CONSTANT)
+    Q_PROPERTY(ventaro::SaveFailureText* levelFailure READ levelFailure CONSTANT)
 
 public:
     static constexpr std::string_view soundFooter =
@@ -89,25 +90,23 @@ public:
 
     SoundSettingsModel* sound() const { return sound_.get(); }
 
-    QString profileError() const { return profileError_; }
-    QString levelError() const { return levelError_; }
+    SaveFailureText* profileFailure() { return &profileFailure_; }
+    SaveFailureText* levelFailure() { return &levelFailure_; }
 
 signals:
     void servicesChanged();
     void profileChanged();
     void levelChanged();
-    void saveErrorChanged();
 
 private:
     void editProfile(const std::function<void(UserProfile&)>& change);
-    void setSaveError(QString& error, const QString& failure);
 
     ScreenServices* services_ = nullptr;
     std::unique_ptr<SoundSettingsModel> sound_;
     QMetaObject::Connection profileWatch_;
     QMetaObject::Connection levelWatch_;
-    QString profileError_;
-    QString levelError_;
+    SaveFailureText profileFailure_;
+    SaveFailureText levelFailure_;
 };
 
 }  // namespace ventaro

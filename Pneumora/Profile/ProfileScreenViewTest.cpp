@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -152,20 +153,9 @@ TEST_F(ProfileScreenView, TheBirthDateListsMarkTheValueTheyHold) {
 }
 
 // The settings in a file on a small file system that fills up.
-class ProfileScreenOnAFullDisk : public ProfileScreenView {
+class ProfileScreenOnAFullDisk : public FullDiskScreenFixture {
 protected:
-    ProfileScreenOnAFullDisk() { sharedSuite = &suite; }
-    void SetUp() override {
-        if (!disk.isMounted()) GTEST_SKIP() << FullDisk::notPermitted;
-        ProfileScreenView::SetUp();
-    }
-    void TearDown() override {
-        if (app) ProfileScreenView::TearDown();
-    }
-
-    QTemporaryDir folder;
-    FullDisk disk{filesystemPath(folder.path()) / "disk"};
-    JsonFileDefaults suite{disk.folder() / "defaults.json"};
+    QQuickItem* openProfile() { return openFromMore(QStringLiteral("ProfileScreen")); }
 };
 
 TEST_F(ProfileScreenOnAFullDisk, AChangeThatCannotBeSavedSaysWhyAndTheControlShowsTheStoredValue) {
@@ -195,8 +185,34 @@ TEST_F(ProfileScreenOnAFullDisk, AChangeThatCannotBeSavedSaysWhyAndTheControlSho
     grab(QStringLiteral("profile-full-disk"));
 
     // What a restart reads.
-    JsonFileDefaults restarted(disk.folder() / "defaults.json");
+    JsonFileDefaults restarted(disk.folder() / "group.json");
     EXPECT_EQ(ProfileStore(restarted).level(), TrainingLevel::intermediate);
+}
+
+// Typed text the field does not take, then a height the disk refuses: each time the field shows
+// the stored height again.
+TEST_F(ProfileScreenOnAFullDisk, TheHeightFieldShowsTheStoredHeightAfterARefusedWrite) {
+    app->profile().editProfile([](UserProfile& profile) { profile.heightCm = 180; });
+    QQuickItem* screen = openProfile();
+    QQuickItem* height = findItem(screen, QStringLiteral("heightField"));
+    ASSERT_NE(height, nullptr);
+    const auto type = [&](const QString& typed) {
+        height->forceActiveFocus();
+        QMetaObject::invokeMethod(height, "selectAll");
+        for (const char letter : typed.toStdString()) QTest::keyClick(window, letter);
+        key(Qt::Key_Return);
+        settle();
+    };
+    type(QStringLiteral("tall"));
+    EXPECT_EQ(text(height), "180");
+    EXPECT_FALSE(visible(findItem(screen, QStringLiteral("profileError"))));
+
+    disk.fill();
+    type(QStringLiteral("175"));
+    EXPECT_EQ(text(height), "180");
+    EXPECT_EQ(app->profile().profile().heightCm, 180);
+    EXPECT_EQ(text(findItem(screen, QStringLiteral("profileError"))),
+              "Could not save the settings file: No space left on device");
 }
 
 // A date handed to QML becomes UTC midnight and reads a day early west of UTC: the field shows and

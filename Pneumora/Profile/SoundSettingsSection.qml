@@ -94,7 +94,7 @@ FormSection {
     }
     SaveErrorLabel {
         objectName: "soundSaveError"
-        text: section.sound.saveError
+        text: section.sound.saveFailure.text
     }
 
     // Voice packs on this computer: where they live, adding one from a folder, removing the chosen one.

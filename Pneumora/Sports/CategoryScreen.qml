@@ -78,6 +78,12 @@ Page {
             width: Math.min(TypeSize.readableWidth, scroll.width - 32)
             spacing: 20
 
+            // The pin is changed in the bar above.
+            SaveErrorLabel {
+                objectName: "pinError"
+                text: page.pinFailure.text
+            }
+
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
@@ -135,6 +141,11 @@ Page {
                     currentIndex: page.focusIndex
                     onActivated: index => page.focusIndex = index
                 }
+            }
+
+            SaveErrorLabel {
+                objectName: "focusError"
+                text: page.focusFailure.text
             }
 
             RowLayout {

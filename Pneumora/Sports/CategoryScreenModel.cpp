@@ -147,7 +147,9 @@ void CategoryScreenModel::chooseFocus(int index) {
     if (!category_ || profile == nullptr || index < 0 || static_cast<std::size_t>(index) >= category_->focuses.size())
         return;
     const std::string focusID = category_->focuses[static_cast<std::size_t>(index)].id;
-    profile->editFocusByCategory([&](ProfileStore::FocusMap& map) { map[category_->id] = focusID; });
+    focusFailure_.takeWrite(*profile, [&] {
+        profile->editFocusByCategory([&](ProfileStore::FocusMap& map) { map[category_->id] = focusID; });
+    });
 }
 
 void CategoryScreenModel::startPlanned(int day, int entry) {
@@ -165,7 +167,8 @@ void CategoryScreenModel::start(std::int64_t exerciseID, std::optional<PlanItem>
 }
 
 void CategoryScreenModel::togglePin() {
-    if (ProfileStore* profile = profile_.data(); profile != nullptr) profile->togglePin(categoryID_.toStdString());
+    if (ProfileStore* profile = profile_.data(); profile != nullptr)
+        pinFailure_.takeWrite(*profile, [&] { profile->togglePin(categoryID_.toStdString()); });
 }
 
 }  // namespace ventaro

@@ -17,6 +17,7 @@
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/Sports/SuggestionListModel.h"
 #include "Pneumora/Sports/WeekStripModel.h"
+#include "VentaroUI/SaveFailureText.h"
 #include "VentaroCore/Calendar.h"
 #include "VentaroCore/SportCategory.h"
 #include "VentaroStorage/ProfileStore.h"
@@ -52,6 +53,9 @@ class CategoryScreenModel : public QObject {
     Q_PROPERTY(bool pinned READ pinned NOTIFY changed)
     Q_PROPERTY(QString pinLabel READ pinLabel NOTIFY changed)
     Q_PROPERTY(QString pinIcon READ pinIcon NOTIFY changed)
+    // Why the last pin change, or the last focus chosen, could not be saved.
+    Q_PROPERTY(ventaro::SaveFailureText* pinFailure READ pinFailure CONSTANT)
+    Q_PROPERTY(ventaro::SaveFailureText* focusFailure READ focusFailure CONSTANT)
 
 public:
     explicit CategoryScreenModel(QObject* parent = nullptr);
@@ -94,6 +98,8 @@ public:
     // Presents a suggested exercise without a plan.
     Q_INVOKABLE void startSuggestion(int row);
     Q_INVOKABLE void togglePin();
+    SaveFailureText* pinFailure() { return &pinFailure_; }
+    SaveFailureText* focusFailure() { return &focusFailure_; }
 
 signals:
     void changed();
@@ -114,6 +120,8 @@ private:
     std::optional<int> today_;
     WeekStripModel* week_;
     SuggestionListModel* suggestions_;
+    SaveFailureText pinFailure_;
+    SaveFailureText focusFailure_;
 };
 
 }  // namespace ventaro

@@ -20,58 +20,68 @@ SwipeDelegate {
     required property string pinLabel
     required property string pinIcon
     required property string swipeIcon
+    property string saveError
 
     signal open()
     signal togglePin()
 
     objectName: "category_" + categoryID
 
-    contentItem: RowLayout {
-        spacing: 12
-        Label {
-            Layout.preferredWidth: 30
-            horizontalAlignment: Text.AlignHCenter
-            text: row.glyph
-            textFormat: Text.PlainText
-            font.family: SymbolFont.family
-            font.pixelSize: Math.round(24 * TypeSize.scale)
-            color: Material.accent
-        }
-        ColumnLayout {
+    contentItem: ColumnLayout {
+        spacing: 4
+        RowLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: 12
             Label {
-                Layout.fillWidth: true
-                text: row.name
+                Layout.preferredWidth: 30
+                horizontalAlignment: Text.AlignHCenter
+                text: row.glyph
                 textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.pixelSize: Math.round(16 * TypeSize.scale)
-                font.weight: Font.DemiBold
+                font.family: SymbolFont.family
+                font.pixelSize: Math.round(24 * TypeSize.scale)
+                color: Material.accent
             }
-            Label {
-                objectName: "subtitle"
-                // One line of the focus names; the program's page lists them all.
-                readonly property bool excerpt: true
+            ColumnLayout {
                 Layout.fillWidth: true
-                text: row.subtitle
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                font.pixelSize: Math.round(12 * TypeSize.scale)
-                color: Material.secondaryTextColor
+                spacing: 2
+                Label {
+                    Layout.fillWidth: true
+                    text: row.name
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: Math.round(16 * TypeSize.scale)
+                    font.weight: Font.DemiBold
+                }
+                Label {
+                    objectName: "subtitle"
+                    // One line of the focus names; the program's page lists them all.
+                    readonly property bool excerpt: true
+                    Layout.fillWidth: true
+                    text: row.subtitle
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: Math.round(12 * TypeSize.scale)
+                    color: Material.secondaryTextColor
+                }
+            }
+            ToolButton {
+                objectName: "pinButton"
+                Layout.preferredWidth: Math.max(44, implicitWidth)
+                Layout.preferredHeight: 44
+                text: row.pinIcon
+                font.family: SymbolFont.family
+                font.pixelSize: Math.round(22 * TypeSize.scale)
+                // The unpinned pin shares the glyph of the pinned one; it is drawn faint.
+                opacity: row.pinned ? 1 : 0.4
+                Accessible.name: row.pinLabel
+                onClicked: row.togglePin()
             }
         }
-        ToolButton {
-            objectName: "pinButton"
-            Layout.preferredWidth: Math.max(44, implicitWidth)
-            Layout.preferredHeight: 44
-            text: row.pinIcon
-            font.family: SymbolFont.family
-            font.pixelSize: Math.round(22 * TypeSize.scale)
-            // The unpinned pin shares the glyph of the pinned one; it is drawn faint.
-            opacity: row.pinned ? 1 : 0.4
-            Accessible.name: row.pinLabel
-            onClicked: row.togglePin()
+        // Why the last change of this row's pin could not be saved.
+        SaveErrorLabel {
+            objectName: "pinError"
+            text: row.saveError
         }
     }
 

@@ -89,6 +89,7 @@ Page {
 
         delegate: SportsRow {
             width: ListView.view.width
+            saveError: sports.pinFailureCategory === categoryID ? sports.pinFailure.text : ""
             onOpen: screen.openCategory(categoryID)
             onTogglePin: sports.togglePin(categoryID)
         }

@@ -37,7 +37,12 @@ void SportsScreenModel::takeRequest() {
 }
 
 void SportsScreenModel::togglePin(const QString& id) {
-    if (ProfileStore* profile = profile_.data(); profile != nullptr) profile->togglePin(id.toStdString());
+    ProfileStore* profile = profile_.data();
+    if (profile == nullptr) return;
+    pinFailure_.takeWrite(*profile, [&] { profile->togglePin(id.toStdString()); });
+    if (pinFailureCategory_ == id) return;
+    pinFailureCategory_ = id;
+    emit pinFailureCategoryChanged();
 }
 
 }  // namespace ventaro

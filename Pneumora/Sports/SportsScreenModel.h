@@ -10,6 +10,7 @@
 
 #include "Pneumora/App/AppRouter.h"
 #include "Pneumora/Sports/SportsListModel.h"
+#include "VentaroUI/SaveFailureText.h"
 
 namespace ventaro {
 
@@ -23,6 +24,9 @@ class SportsScreenModel : public QObject {
     // The category whose page a request opened; empty while none is open.
     Q_PROPERTY(QString opened READ opened WRITE setOpened NOTIFY openedChanged)
     Q_PROPERTY(QString hint READ hintText CONSTANT)
+    // Why the last pin change could not be saved, and the category whose row says so.
+    Q_PROPERTY(ventaro::SaveFailureText* pinFailure READ pinFailure CONSTANT)
+    Q_PROPERTY(QString pinFailureCategory READ pinFailureCategory NOTIFY pinFailureCategoryChanged)
 
 public:
     static constexpr const char* hint =
@@ -42,8 +46,11 @@ public:
     // Serves a waiting category request: clears it, then opens its page.
     Q_INVOKABLE void takeRequest();
     Q_INVOKABLE void togglePin(const QString& id);
+    SaveFailureText* pinFailure() { return &pinFailure_; }
+    QString pinFailureCategory() const { return pinFailureCategory_; }
 
 signals:
+    void pinFailureCategoryChanged();
     void routerChanged();
     void profileChanged();
     void openedChanged();
@@ -53,6 +60,8 @@ private:
     QPointer<ProfileStore> profile_;
     SportsListModel* categories_;
     QString opened_;
+    SaveFailureText pinFailure_;
+    QString pinFailureCategory_;
 };
 
 }  // namespace ventaro

@@ -73,8 +73,13 @@ ScrollView {
                 verticalAlignment: Text.AlignVCenter
             }
         }
+        SaveErrorLabel {
+            objectName: "holdCalloutsError"
+            text: view.test.holdCalloutsFailure.text
+        }
         SoundToggles {
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            buttonAlignment: Qt.AlignHCenter
             profile: view.test.profile
             includeCallouts: true
         }

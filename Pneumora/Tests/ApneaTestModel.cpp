@@ -191,10 +191,10 @@ void ApneaTestModel::setBreatheUpIndex(int index) {
 bool ApneaTestModel::holdCallouts() const { return services_.profile().audio().holdCallouts; }
 
 void ApneaTestModel::setHoldCallouts(bool on) {
-    AudioSettings audio = services_.profile().audio();
-    if (audio.holdCallouts == on) return;
-    audio.holdCallouts = on;
-    services_.profile().setAudio(audio);
+    ProfileStore& store = services_.profile();
+    if (store.audio().holdCallouts == on) return;
+    holdCalloutsFailure_.takeWrite(
+        store, [&] { store.editAudioForThisRun([on](AudioSettings& audio) { audio.holdCallouts = on; }); });
 }
 
 QString ApneaTestModel::countdownTitle() const {

@@ -26,6 +26,7 @@
 #include "VentaroUI/LiveVitalsLine.h"
 #include "VentaroUI/OxygenLagToggle.h"
 #include "VentaroUI/RecoveryRecordingView.h"
+#include "VentaroUI/SaveFailureText.h"
 #include "VentaroUI/VitalsTimelineModel.h"
 
 namespace ventaro {
@@ -39,6 +40,8 @@ class ApneaTestModel : public QObject {
     Q_PROPERTY(QStringList breatheUpOptions READ breatheUpOptions CONSTANT)
     Q_PROPERTY(int breatheUpIndex READ breatheUpIndex WRITE setBreatheUpIndex NOTIFY changed)
     Q_PROPERTY(bool holdCallouts READ holdCallouts WRITE setHoldCallouts NOTIFY changed)
+    // Why the last switch of the hold callouts is not kept after this run; the switch acts anyway.
+    Q_PROPERTY(ventaro::SaveFailureText* holdCalloutsFailure READ holdCalloutsFailure CONSTANT)
     Q_PROPERTY(ventaro::ProfileStore* profile READ profile CONSTANT)
     Q_PROPERTY(QString countdownTitle READ countdownTitle NOTIFY changed)
     Q_PROPERTY(QString countdownNote READ countdownNote NOTIFY changed)  // empty: none
@@ -100,6 +103,7 @@ public:
     int breatheUpIndex() const;
     void setBreatheUpIndex(int index);
     bool holdCallouts() const;
+    SaveFailureText* holdCalloutsFailure() { return &holdCalloutsFailure_; }
     void setHoldCallouts(bool on);
     ProfileStore* profile() const { return &services_.profile(); }
     QString countdownTitle() const;
@@ -159,6 +163,7 @@ private:
     int timelineReadings_ = -1;
     bool shiftsOxygen_ = false;
     QString saveError_;
+    SaveFailureText holdCalloutsFailure_;
 };
 
 }  // namespace ventaro

@@ -98,6 +98,12 @@ Page {
                 }
             }
 
+            // The chips' menu unpins.
+            SaveErrorLabel {
+                objectName: "pinError"
+                text: today.pinFailure.text
+            }
+
             GridLayout {
                 objectName: "statistics"
                 Layout.fillWidth: true

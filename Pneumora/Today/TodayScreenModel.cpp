@@ -128,7 +128,8 @@ void TodayScreenModel::openCategory(const QString& id) {
 
 void TodayScreenModel::unpin(const QString& id) {
     ProfileStore* profile = profile_.data();
-    if (profile != nullptr && profile->isPinned(id.toStdString())) profile->togglePin(id.toStdString());
+    if (profile != nullptr && profile->isPinned(id.toStdString()))
+        pinFailure_.takeWrite(*profile, [&] { profile->togglePin(id.toStdString()); });
 }
 
 void TodayScreenModel::startTraining() {

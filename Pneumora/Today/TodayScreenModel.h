@@ -19,6 +19,7 @@
 #include "VentaroCore/Calendar.h"
 #include "VentaroStorage/ProfileStore.h"
 #include "VentaroUI/ExpectedValuesGridModel.h"
+#include "VentaroUI/SaveFailureText.h"
 #include "VentaroUI/TodayCardModel.h"
 
 namespace ventaro {
@@ -33,6 +34,8 @@ class TodayScreenModel : public QObject {
     Q_PROPERTY(ventaro::TodayCardModel* card READ card NOTIFY cardChanged)
     // Maps with "id", "name" and "icon" (a glyph), in pin order; unknown ids left out.
     Q_PROPERTY(QVariantList chips READ chips NOTIFY chipsChanged)
+    // Why the last unpin could not be saved (the chip stays).
+    Q_PROPERTY(ventaro::SaveFailureText* pinFailure READ pinFailure CONSTANT)
     // Maps with "title" and "value".
     Q_PROPERTY(QVariantList statistics READ statistics NOTIFY historyRead)
     Q_PROPERTY(bool hasLungTest READ hasLungTest NOTIFY historyRead)
@@ -63,6 +66,7 @@ public:
 
     Q_INVOKABLE void openCategory(const QString& id);
     Q_INVOKABLE void unpin(const QString& id);
+    SaveFailureText* pinFailure() { return &pinFailure_; }
     Q_INVOKABLE void startTraining();
     // What the card's buttons do: present the planned exercise, when the catalog has it.
     void start(const PlanItem& item);
@@ -88,6 +92,7 @@ private:
     QString lungTestDate_;
     std::vector<TodayStatistics::Tile> tiles_;
     QMetaObject::Connection saves_;
+    SaveFailureText pinFailure_;
 };
 
 }  // namespace ventaro

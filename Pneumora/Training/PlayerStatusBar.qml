@@ -68,7 +68,7 @@ ColumnLayout {
         }
     }
     SoundToggles {
-        Layout.alignment: Qt.AlignLeft
+        Layout.fillWidth: true
         profile: bar.player.profile
     }
 }

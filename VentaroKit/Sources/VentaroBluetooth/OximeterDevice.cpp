@@ -66,11 +66,12 @@ std::optional<std::string> OximeterDevice::lastName() const {
     return defaults_.text(nameKey);
 }
 
-void OximeterDevice::setAutoConnect(bool on) {
-    // When not kept for the next run, the choice still holds for this one.
-    defaults_.trySet(autoConnectKey, on);
+std::optional<std::string> OximeterDevice::setAutoConnect(bool on) {
+    // A choice that a restart would lose is not taken: what is in use is what the switch shows.
+    if (auto failure = defaults_.failureToSet(autoConnectKey, on)) return failure;
     assignIfChanged(autoConnect_, on, this, &OximeterDevice::autoConnectChanged);
     if (on) connectToLast();
+    return std::nullopt;
 }
 
 void OximeterDevice::connectToLast() {

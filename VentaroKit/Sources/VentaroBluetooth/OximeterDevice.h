@@ -83,8 +83,9 @@ public:
     std::optional<std::string> lastName() const;
 
     bool autoConnect() const { return autoConnect_; }
-    // Stored every time; turning it on reconnects to the last oximeter when that is allowed.
-    void setAutoConnect(bool on);
+    // Stored every time; turning it on reconnects to the last oximeter when that is allowed. When
+    // the defaults refuse it the switch stays as it was and their reason is returned.
+    std::optional<std::string> setAutoConnect(bool on);
 
     // The single subscriber: called with each reading that carries a pulse, and its arrival time.
     void setOnReading(ReadingCallback callback) { onReading_ = std::move(callback); }

@@ -427,7 +427,7 @@ TEST_F(OximeterDeviceTest, ForgetDisconnectsAndDropsTheLastOximeter) {
     EXPECT_EQ(device->status(), Kind::idle);
 }
 
-TEST(OximeterDeviceSettings, ASettingsFileThatCannotBeWrittenOnlyCostsTheMemory) {
+TEST(OximeterDeviceSettings, ASettingsFileThatCannotBeWrittenThrowsNothingAndKeepsTheSwitch) {
     QTemporaryDir folder;
     const QString path = folder.filePath("defaults.json");
     JsonFileDefaults defaults(filesystemPath(path));
@@ -443,8 +443,11 @@ TEST(OximeterDeviceSettings, ASettingsFileThatCannotBeWrittenOnlyCostsTheMemory)
     EXPECT_NO_THROW(clock.runPosted());  // the connect callback remembers the oximeter
     EXPECT_EQ(device.status(), Kind::connected);
     EXPECT_EQ(device.lastName(), std::nullopt);
-    EXPECT_NO_THROW(device.setAutoConnect(false));
-    EXPECT_FALSE(device.autoConnect());  // for this run
+    // A switch a restart would lose is not taken; the reason comes back for the screen to say.
+    std::optional<std::string> failure;
+    EXPECT_NO_THROW(failure = device.setAutoConnect(false));
+    EXPECT_TRUE(failure && failure->starts_with("Could not save the settings file: ")) << failure.value_or("");
+    EXPECT_TRUE(device.autoConnect());
     EXPECT_NO_THROW(device.forget());
     EXPECT_EQ(device.status(), Kind::idle);
 }

@@ -122,8 +122,9 @@ public:
         calibration_.resetBaseline();
         emit baselineReset();
     }
-    // Chooses the formula for firmware-2 trainers, for this and later runs.
-    void setFormula(PressureFormula formula) { calibration_.setFormula(formula); }
+    // Chooses the formula for firmware-2 trainers, for this and later runs; when the defaults refuse
+    // it, the formula in use stays and their reason is returned.
+    std::optional<std::string> setFormula(PressureFormula formula) { return calibration_.setFormula(formula); }
     // Forgets this trainer's drift factor and measures it again (firmware-2 trainers only).
     void remeasureDrift() { calibration_.remeasureDrift(); }
     // Begins and ends the diagnostics snapshot.

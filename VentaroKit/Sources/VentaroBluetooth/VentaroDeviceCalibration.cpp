@@ -99,11 +99,12 @@ void VentaroDeviceCalibration::resetBaseline() {
     calculator_ = PressureCalculator::make(*calibration_, *pressureCorrection_);
 }
 
-void VentaroDeviceCalibration::setFormula(PressureFormula formula) {
+std::optional<std::string> VentaroDeviceCalibration::setFormula(PressureFormula formula) {
+    // A choice that a restart would lose is not taken: what is in use is what the screen shows.
+    if (auto failure = defaults_.failureToSet(formulaKey, std::string(rawValue(formula)))) return failure;
     assignIfChanged(formula_, formula, this, &VentaroDeviceCalibration::formulaChanged);
-    // When not kept for the next run, the choice still holds for this one.
-    defaults_.trySet(formulaKey, std::string(rawValue(formula)));
     if (calibration_) configure();
+    return std::nullopt;
 }
 
 void VentaroDeviceCalibration::remeasureDrift() {

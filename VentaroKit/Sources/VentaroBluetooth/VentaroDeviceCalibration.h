@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QObject>
@@ -50,7 +51,9 @@ public:
     std::optional<double> pressure(const VentaroProtocol::RawSample& sample);
 
     void resetBaseline();
-    void setFormula(PressureFormula formula);
+    // Chooses the formula for this and later runs. When the defaults refuse it the formula in use
+    // stays, and their reason is returned for the screen to say.
+    std::optional<std::string> setFormula(PressureFormula formula);
     void remeasureDrift();
     // Forgets everything of the connection; the formula and the time limit stay.
     void clear();

@@ -22,11 +22,15 @@ void Defaults::set(std::string_view key, DefaultsValue value) {
 }
 
 bool Defaults::trySet(std::string_view key, DefaultsValue value) noexcept {
+    return !failureToSet(key, std::move(value));
+}
+
+std::optional<std::string> Defaults::failureToSet(std::string_view key, DefaultsValue value) noexcept {
     try {
         set(key, std::move(value));
-        return true;
-    } catch (const std::exception&) {
-        return false;
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return std::string(error.what());
     }
 }
 

@@ -34,6 +34,9 @@ public:
     // false when the change was not kept, and the earlier value stays.
     bool trySet(std::string_view key, DefaultsValue value) noexcept;
     bool tryRemove(std::string_view key) noexcept;
+    // The same write for a setting the user just changed: the backend's reason when the change was
+    // not kept (the earlier value stays), for the screen to say; absent when it was kept.
+    std::optional<std::string> failureToSet(std::string_view key, DefaultsValue value) noexcept;
 
     // Typed reads: absent when the key is missing or holds another kind of value.
     std::optional<bool> boolean(std::string_view key) const;

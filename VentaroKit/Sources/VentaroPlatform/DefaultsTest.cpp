@@ -93,6 +93,10 @@ TEST_P(DefaultsRules, TheWritesThatNeverThrowReportWhatTheyKept) {
     EXPECT_TRUE(defaults->tryRemove("key"));
     EXPECT_TRUE(defaults->tryRemove("never set"));
     EXPECT_EQ(defaults->value("key"), std::nullopt);
+    EXPECT_EQ(defaults->failureToSet("key", true), std::nullopt);
+    EXPECT_EQ(defaults->boolean("key"), true);
+    EXPECT_NE(defaults->failureToSet("key", std::nan("")), std::nullopt);
+    EXPECT_EQ(defaults->boolean("key"), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DefaultsRules,

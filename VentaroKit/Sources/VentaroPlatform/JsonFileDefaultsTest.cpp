@@ -160,6 +160,10 @@ TEST_F(JsonFileDefaultsTest, OnAFullDiskTheFileKeepsEverySettingAndTheWriteSaysW
     EXPECT_EQ(readFile(), before);
     EXPECT_EQ(JsonFileDefaults(file).text("ventaro.level"), "expert");
     EXPECT_EQ(defaults.text("ventaro.audio"), std::nullopt);
+    // The write that never throws gives the same reason, for the screen that made the change.
+    EXPECT_EQ(defaults.failureToSet("ventaro.level", std::string("beginner")),
+              "Could not save the settings file: No space left on device");
+    EXPECT_EQ(defaults.text("ventaro.level"), "expert");
 }
 
 TEST_F(JsonFileDefaultsTest, TextThatIsNotUtf8IsRefused) {

@@ -138,6 +138,12 @@ void ProfileStore::editAudio(const std::function<void(AudioSettings&)>& change) 
     edit(this, audio_, change, &ProfileStore::saveAudio, &ProfileStore::audioChanged);
 }
 
+void ProfileStore::editAudioForThisRun(const std::function<void(AudioSettings&)>& change) {
+    change(audio_);
+    saveAudio();
+    emit audioChanged();
+}
+
 bool ProfileStore::isPinned(std::string_view categoryID) const {
     return std::find(pinnedCategories_.begin(), pinnedCategories_.end(), categoryID) !=
            pinnedCategories_.end();

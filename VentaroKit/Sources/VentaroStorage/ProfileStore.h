@@ -9,8 +9,8 @@
 // a real change; an in-place edit always notifies. A missing or unreadable entry gives the default
 // of that setting alone. A write the suite refuses throws nothing: the setting goes back to the
 // value the suite keeps (and notifies) and saveFailed gives the reason, so nobody is shown a value
-// that a restart would lose. A value that cannot be encoded (a non-finite height or volume)
-// removes its entry, so the next store starts from the default.
+// that a restart would lose, but for a sound change made for this run. An unencodable value (a
+// non-finite height or volume) removes its entry, so the next store starts from the default.
 
 #include <functional>
 #include <map>
@@ -65,6 +65,10 @@ public:
     void editProfile(const std::function<void(UserProfile&)>& change);
     void editFocusByCategory(const std::function<void(FocusMap&)>& change);
     void editAudio(const std::function<void(AudioSettings&)>& change);
+    // An in-place edit from a control that acts at once (a sound toggle of a running session): the
+    // change holds for the rest of this run also when the suite refuses it (saveFailed says why),
+    // so the session sounds as the user asked; a restart reads what the suite keeps.
+    void editAudioForThisRun(const std::function<void(AudioSettings&)>& change);
 
     bool isPinned(std::string_view categoryID) const;
     // Removes the first occurrence of the id, or appends it when it is not pinned; always notifies.

@@ -268,21 +268,29 @@ TEST(ProfileStore, AnotherStoreOnTheSameFileReadsTheWrites) {
     EXPECT_TRUE(settingsOf(ProfileStore(widget)) == goodSettings());
 }
 
-// A refused write throws nothing; the setting shows what the suite keeps (what a restart reads)
-// again, and the store says why.
-TEST(ProfileStore, AnUnwritableSuiteKeepsTheStoredValuesShownAndSaysWhy) {
+// A store on a settings file that turns unwritable: a folder where the file should be makes every
+// write fail.
+class ProfileStoreOnAnUnwritableSuite : public ::testing::Test {
+protected:
+    ProfileStoreOnAnUnwritableSuite() {
+        store.setLevel(TrainingLevel::intermediate);
+        notified.level = 0;  // only what the tests change counts
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+        QObject::connect(&store, &ProfileStore::saveFailed, [this](const QString& reason) { reasons << reason; });
+    }
+
     test::TemporaryFolder folder;
     const std::filesystem::path file = folder.path() / "defaults.json";
-    JsonFileDefaults defaults(file);
-    ProfileStore store(defaults);
-    store.setLevel(TrainingLevel::intermediate);
-    // A folder where the file should be makes every write fail.
-    std::filesystem::remove(file);
-    std::filesystem::create_directory(file);
-
-    const Notifications notified(store);
+    JsonFileDefaults defaults{file};
+    ProfileStore store{defaults};
+    Notifications notified{store};
     QStringList reasons;
-    QObject::connect(&store, &ProfileStore::saveFailed, [&](const QString& reason) { reasons << reason; });
+};
+
+// A refused write throws nothing; the setting shows what the suite keeps (what a restart reads)
+// again, and the store says why.
+TEST_F(ProfileStoreOnAnUnwritableSuite, TheStoredValuesShowAgainAndTheStoreSaysWhy) {
     EXPECT_NO_THROW(store.setLevel(TrainingLevel::expert));
     EXPECT_NO_THROW(store.togglePin("running"));
     EXPECT_NO_THROW(store.setAudio(someAudio()));
@@ -304,6 +312,26 @@ TEST(ProfileStore, AnUnwritableSuiteKeepsTheStoredValuesShownAndSaysWhy) {
     // The profile's non-finite height is not encodable: its entry goes (it had none), no failure.
     EXPECT_NO_THROW(store.editProfile([](UserProfile& profile) { profile.heightCm = nan; }));
     EXPECT_EQ(reasons.size(), 5);
+}
+
+// A sound toggle of a running session acts at once: its change holds until a restart, which reads
+// what the suite keeps.
+TEST_F(ProfileStoreOnAnUnwritableSuite, ASoundChangeForThisRunHolds) {
+    store.editAudioForThisRun([](AudioSettings& audio) { audio.musicEnabled = false; });
+    EXPECT_FALSE(store.audio().musicEnabled);
+    EXPECT_EQ(notified.audio, 1);
+    ASSERT_EQ(reasons.size(), 1);
+    EXPECT_TRUE(reasons.front().startsWith("Could not save the settings file: ")) << reasons.front().toStdString();
+
+    std::filesystem::remove(file);
+    JsonFileDefaults restarted(file);
+    EXPECT_TRUE(ProfileStore(restarted).audio().musicEnabled);
+    // Once the suite takes writes again, the next change keeps it.
+    store.editAudioForThisRun([](AudioSettings& audio) { audio.voiceEnabled = false; });
+    EXPECT_EQ(reasons.size(), 1);
+    JsonFileDefaults later(file);
+    EXPECT_FALSE(ProfileStore(later).audio().musicEnabled);
+    EXPECT_FALSE(ProfileStore(later).audio().voiceEnabled);
 }
 
 TEST(ProfileStore, ASettingChangedOnAFullDiskIsTheStoredOneAgainAfterARestart) {

@@ -101,7 +101,11 @@ bool OximeterPanelModel::autoConnect() const {
 }
 
 void OximeterPanelModel::setAutoConnect(bool on) {
-    if (OximeterDevice* device = oximeter_.data()) device->setAutoConnect(on);
+    OximeterDevice* device = oximeter_.data();
+    if (device == nullptr) return;
+    autoConnectFailure_.take(device->setAutoConnect(on));
+    // A refused change leaves the switch on the stored value.
+    emit changed();
 }
 
 bool OximeterPanelModel::isConnected() const {

@@ -19,6 +19,7 @@
 
 #include "VentaroBluetooth/OximeterDevice.h"
 #include "VentaroUI/ChartDomain.h"
+#include "VentaroUI/SaveFailureText.h"
 
 namespace ventaro {
 
@@ -31,6 +32,8 @@ class OximeterPanelModel : public QObject {
     // "Connect", "Disconnect" or empty for no button.
     Q_PROPERTY(QString buttonText READ buttonText NOTIFY changed)
     Q_PROPERTY(bool autoConnect READ autoConnect WRITE setAutoConnect NOTIFY changed)
+    // Why the last change of the switch could not be saved (it shows the stored value again).
+    Q_PROPERTY(ventaro::SaveFailureText* autoConnectFailure READ autoConnectFailure CONSTANT)
     Q_PROPERTY(bool isConnected READ isConnected NOTIFY changed)
     Q_PROPERTY(bool showsHint READ showsHint NOTIFY changed)
     // Maps with "title", "unit", "color", "valueText", "hasValue", "caption", "accessibleValue",
@@ -57,6 +60,7 @@ public:
     QString buttonText() const;
     bool autoConnect() const;
     void setAutoConnect(bool on);
+    SaveFailureText* autoConnectFailure() { return &autoConnectFailure_; }
     bool isConnected() const;
     bool showsHint() const;
     QVariantList strips() const;
@@ -79,6 +83,7 @@ signals:
 
 private:
     QPointer<OximeterDevice> oximeter_;
+    SaveFailureText autoConnectFailure_;
 };
 
 }  // namespace ventaro

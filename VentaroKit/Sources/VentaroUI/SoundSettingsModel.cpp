@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "VentaroPlatform/FilePaths.h"
-#include "VentaroUI/SettingsWriteFailure.h"
 
 namespace ventaro {
 SoundSettingsModel::SoundSettingsModel(ProfileStore& store, const CueDriverContext& sound, QString footer,
@@ -19,10 +18,7 @@ SoundSettingsModel::SoundSettingsModel(ProfileStore& store, const CueDriverConte
 SoundSettingsModel::~SoundSettingsModel() = default;
 
 void SoundSettingsModel::edit(const std::function<void(AudioSettings&)>& change) {
-    const QString failure = settingsWriteFailure(store_, [&] { store_.editAudio(change); });
-    if (failure == saveError_) return;
-    saveError_ = failure;
-    emit saveErrorChanged();
+    saveFailure_.takeWrite(store_, [&] { store_.editAudio(change); });
 }
 
 void SoundSettingsModel::setVoiceEnabled(bool on) { edit([on](AudioSettings& a) { a.voiceEnabled = on; }); }

@@ -18,6 +18,7 @@
 #include "VentaroSessions/CueDriverContext.h"
 #include "VentaroSessions/SessionAudio.h"
 #include "VentaroStorage/ProfileStore.h"
+#include "VentaroUI/SaveFailureText.h"
 
 namespace ventaro {
 
@@ -42,7 +43,7 @@ class SoundSettingsModel : public QObject {
     Q_PROPERTY(QString packMessage READ packMessage NOTIFY packMessageChanged)
     // Why the last change could not be saved (the control shows the stored value again); empty
     // after one that was saved.
-    Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
+    Q_PROPERTY(ventaro::SaveFailureText* saveFailure READ saveFailure CONSTANT)
 
 public:
     // The sample spoken by "Play sample" and on choosing a voice.
@@ -79,7 +80,7 @@ public:
     static QUrl importFolder() { return QUrl::fromLocalFile(QDir::homePath()); }
     // The outcome of the last import or removal, empty before.
     QString packMessage() const { return packMessage_; }
-    QString saveError() const { return saveError_; }
+    SaveFailureText* saveFailure() { return &saveFailure_; }
 
     // Lists the installed packs again; with packs installed, a stored "system" choice is cleared.
     Q_INVOKABLE void reload();
@@ -95,7 +96,6 @@ signals:
     void settingsChanged();
     void recordedVoicesChanged();
     void packMessageChanged();
-    void saveErrorChanged();
 
 private:
     void edit(const std::function<void(AudioSettings&)>& change);
@@ -109,7 +109,7 @@ private:
     QStringList recordedVoices_;
     std::unique_ptr<SessionAudio> preview_;
     QString packMessage_;
-    QString saveError_;
+    SaveFailureText saveFailure_;
 };
 
 }  // namespace ventaro

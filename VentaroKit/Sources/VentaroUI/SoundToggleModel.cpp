@@ -71,7 +71,9 @@ void SoundToggleModel::toggle(const QString& key) {
     if (store == nullptr) return;
     for (const Toggle& toggle : toggles)
         if (key == QLatin1String(toggle.key))
-            store->editAudio([&toggle](AudioSettings& audio) { audio.*toggle.setting = !(audio.*toggle.setting); });
+            saveFailure_.takeWrite(*store, [&] {
+                store->editAudioForThisRun([&toggle](AudioSettings& audio) { audio.*toggle.setting = !(audio.*toggle.setting); });
+            });
 }
 
 }  // namespace ventaro

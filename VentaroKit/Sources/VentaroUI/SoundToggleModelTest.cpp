@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QVariantMap>
 
 #include "VentaroPlatform/InMemoryDefaults.h"
+#include "VentaroPlatform/JsonFileDefaults.h"
 #include "VentaroUI/SymbolFont.h"
 
 namespace ventaro {
@@ -62,6 +65,31 @@ TEST_F(SoundToggleModelTest, FollowsChangesMadeElsewhere) {
     store.editAudio([](AudioSettings& audio) { audio.hapticsEnabled = false; });
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(model.buttons()[3].toMap().value("glyph").toString(), SymbolFont::glyph("iphone.slash"));
+}
+
+// A toggle acts on the running session at once: when the settings cannot be saved it still turns
+// the sound off for this run, and the row says why the choice is not kept.
+TEST(SoundToggleModelOnAnUnwritableSuite, TheToggleActsAndSaysWhyItIsNotKept) {
+    QTemporaryDir folder;
+    const std::filesystem::path file = folder.filePath(QStringLiteral("defaults.json")).toStdString();
+    JsonFileDefaults defaults(file);
+    ProfileStore store(defaults);
+    SoundToggleModel model;
+    model.setProfile(&store);
+    // A folder where the file should be makes every write fail.
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(file.string())));
+
+    model.toggle("music");
+    EXPECT_FALSE(store.audio().musicEnabled);
+    EXPECT_FALSE(model.buttons()[1].toMap().value("on").toBool());
+    EXPECT_TRUE(model.saveFailure()->text().startsWith("Could not save the settings file: "))
+        << model.saveFailure()->text().toStdString();
+
+    ASSERT_TRUE(QDir().rmdir(QString::fromStdString(file.string())));
+    model.toggle("voice");
+    EXPECT_EQ(model.saveFailure()->text(), QString());
+    JsonFileDefaults restarted(file);
+    EXPECT_FALSE(ProfileStore(restarted).audio().musicEnabled);
 }
 
 TEST_F(SoundToggleModelTest, WithoutAStoreTheDefaultsShowAndNothingChanges) {

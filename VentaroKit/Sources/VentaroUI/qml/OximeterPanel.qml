@@ -52,6 +52,10 @@ ColumnLayout {
             verticalAlignment: Text.AlignVCenter
         }
     }
+    SaveErrorLabel {
+        objectName: "oximeterAutoConnectError"
+        text: panelModel.autoConnectFailure.text
+    }
     Label {
         objectName: "oximeterHint"
         visible: panelModel.showsHint

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Ventaro.UI
 
-// Why a setting just changed in this section could not be saved; takes no room while all is saved.
+// Why a setting just changed beside it could not be saved; takes no room while all is saved.
 Label {
     Layout.fillWidth: true
     visible: text.length > 0

@@ -1,0 +1,150 @@
+// Settings changed on a full disk, in the app's window: each screen says why where the setting was
+// changed. A sound toggle of a running session still acts; every other control shows the stored
+// value again.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Pneumora/App/ScreenTestSupport.h"
+#include "Pneumora/Training/TrainingPlayerModel.h"
+#include "VentaroBluetooth/ScriptedTrainer.h"
+
+namespace ventaro {
+namespace {
+
+using namespace fixtures;
+
+constexpr const char* noSpace = "Could not save the settings file: No space left on device";
+
+class SettingsOnAFullDisk : public FullDiskScreenFixture {};
+
+TEST_F(SettingsOnAFullDisk, ASoundToggleDuringASessionMutesItAndSaysTheChoiceIsNotKept) {
+    QQuickItem* layer = startTimerOnlySession();
+    clock.advance(3);
+    settle();
+    ASSERT_NE(findItem(layer, QStringLiteral("uprightView")), nullptr);
+    auto* player = findItem(layer, QStringLiteral("playerContent"))->parentItem()->property("player").value<TrainingPlayerModel*>();
+    ASSERT_TRUE(player && player->audio() && player->audio()->driver());
+    const TrainingCueDriver& driver = *player->audio()->driver();
+    ASSERT_TRUE(driver.settings().musicEnabled);
+    ASSERT_TRUE(driver.audio() && driver.audio()->isMusicRunning());
+    QQuickItem* music = findItem(layer, QStringLiteral("soundToggle_music"));
+    EXPECT_FALSE(visible(findItem(layer, QStringLiteral("soundToggleError"))));
+
+    disk.fill();
+    click(music);
+    clock.advance(1);
+    settle();
+    EXPECT_FALSE(driver.settings().musicEnabled);
+    EXPECT_FALSE(driver.audio()->isMusicRunning());
+    EXPECT_FALSE(findItem(layer, QStringLiteral("soundToggle_music"))->property("checked").toBool());
+    QQuickItem* reason = findItem(layer, QStringLiteral("soundToggleError"));
+    EXPECT_EQ(text(reason), noSpace);
+    EXPECT_TRUE(visible(reason));
+    grab(QStringLiteral("training-player-full-disk"));
+    // What a restart reads.
+    JsonFileDefaults restarted(disk.folder() / "group.json");
+    EXPECT_TRUE(ProfileStore(restarted).audio().musicEnabled);
+}
+
+TEST_F(SettingsOnAFullDisk, TheHoldCalloutsSwitchActsForThisTestAndSaysTheChoiceIsNotKept) {
+    openFromMore(QStringLiteral("FreedivingScreen"));
+    click(findItem(root, QStringLiteral("startApneaTest")));
+    ASSERT_TRUE(waitUntil([&] { return findItem(root, QStringLiteral("holdCalloutsSwitch")) != nullptr; }));
+    QQuickItem* callouts = findItem(root, QStringLiteral("holdCalloutsSwitch"));
+    ASSERT_TRUE(callouts->property("checked").toBool());
+    disk.fill();
+
+    press(callouts);
+    settle();
+    EXPECT_FALSE(app->profile().audio().holdCallouts);
+    EXPECT_FALSE(callouts->property("checked").toBool());
+    EXPECT_EQ(text(findItem(root, QStringLiteral("holdCalloutsError"))), noSpace);
+    JsonFileDefaults restarted(disk.folder() / "group.json");
+    EXPECT_TRUE(ProfileStore(restarted).audio().holdCallouts);
+}
+
+TEST_F(SettingsOnAFullDisk, TheDeviceScreensSwitchesAndFormulaSayWhyAndShowTheStoredValue) {
+    connectTrainer(ScriptedTrainer::firmware2(trainerID));
+    QQuickItem* more = openFromMore(QStringLiteral("DeviceScreen"));
+    QQuickItem* autoConnect = findItem(more, QStringLiteral("autoConnectSwitch"));
+    QQuickItem* formula = findItem(more, QStringLiteral("formulaPicker"));
+    ASSERT_TRUE(visible(autoConnect) && visible(formula));
+    ASSERT_TRUE(autoConnect->property("checked").toBool());
+    const PressureFormula inUse = app->device().formula();
+    const int shown = formula->property("currentIndex").toInt();
+    disk.fill();
+
+    press(autoConnect);
+    settle();
+    EXPECT_TRUE(autoConnect->property("checked").toBool());
+    EXPECT_EQ(text(findItem(more, QStringLiteral("autoConnectError"))), noSpace);
+    EXPECT_EQ(standardFile.boolean("autoConnect"), std::nullopt);
+
+    QQuickItem* oximeterSwitch = findItem(more, QStringLiteral("oximeterAutoConnect"));
+    const bool oximeterStored = app->oximeter().autoConnect();
+    press(oximeterSwitch);
+    settle();
+    EXPECT_EQ(app->oximeter().autoConnect(), oximeterStored);
+    EXPECT_EQ(oximeterSwitch->property("checked").toBool(), oximeterStored);
+    EXPECT_EQ(text(findItem(more, QStringLiteral("oximeterAutoConnectError"))), noSpace);
+    grab(QStringLiteral("device-full-disk"));
+
+    // The other formula, chosen with the keyboard.
+    formula->forceActiveFocus();
+    key(shown == 0 ? Qt::Key_Down : Qt::Key_Up);
+    settle();
+    EXPECT_EQ(formula->property("currentIndex").toInt(), shown);
+    EXPECT_EQ(app->device().formula(), inUse);
+    EXPECT_EQ(text(findItem(more, QStringLiteral("formulaError"))), noSpace);
+    scrollToEnd(findItem(more, QStringLiteral("deviceScroll")));
+    grab(QStringLiteral("device-full-disk-formula"));
+}
+
+TEST_F(SettingsOnAFullDisk, APinSaysWhyInItsRowAndShowsTheStoredPin) {
+    app->router().setTab(AppTab::sports);
+    settle();
+    QQuickItem* sports = stack(QStringLiteral("sports"));
+    QQuickItem* golf = findItem(sports, QStringLiteral("category_golf"));
+    ASSERT_NE(golf, nullptr);
+    disk.fill();
+
+    click(findItem(golf, QStringLiteral("pinButton")));
+    settle();
+    golf = findItem(sports, QStringLiteral("category_golf"));
+    ASSERT_NE(golf, nullptr);
+    EXPECT_FALSE(app->profile().isPinned("golf"));
+    EXPECT_FALSE(golf->property("pinned").toBool());
+    EXPECT_EQ(text(findItem(golf, QStringLiteral("pinError"))), noSpace);
+    EXPECT_TRUE(visible(findItem(golf, QStringLiteral("pinError"))));
+    EXPECT_FALSE(visible(findItem(findItem(sports, QStringLiteral("category_running")), QStringLiteral("pinError"))));
+    grab(QStringLiteral("sports-full-disk"));
+}
+
+TEST_F(SettingsOnAFullDisk, ANewBestThatCannotBeKeptSaysWhyAndTheStoredBestStays) {
+    standardFile.set("vexoGameBest", std::int64_t{1});
+    connectTrainer();
+    QQuickItem* more = openFromMore(QStringLiteral("GamesAndTestsScreen"));
+    click(findItem(more, QStringLiteral("gamesRow_vexoGame")));
+    click(findItem(more, QStringLiteral("startGameButton")));
+    send(1000, 10);
+    for (int i = 0; i < 8; ++i) {
+        send(990, 30);
+        send(1010, 30);
+    }
+    disk.fill();
+    QQuickItem* cover = findItem(root, QStringLiteral("gameCover"))->property("item").value<QQuickItem*>();
+    ASSERT_NE(cover, nullptr);
+    click(findItem(cover, QStringLiteral("endGameButton")));
+    ASSERT_NE(findItem(cover, QStringLiteral("shipGameOver")), nullptr);
+    EXPECT_TRUE(visible(findItem(cover, QStringLiteral("newBestScore"))));
+    EXPECT_EQ(text(findItem(cover, QStringLiteral("bestError"))), noSpace);
+    grab(QStringLiteral("ship-game-over-full-disk"));
+
+    click(findItem(cover, QStringLiteral("gameDoneButton")));
+    EXPECT_EQ(standardFile.integer("vexoGameBest"), 1);
+    EXPECT_EQ(findItem(more, QStringLiteral("bestScoreRow"))->property("value").toString(), "1");
+}
+
+}  // namespace
+}  // namespace ventaro
