@@ -16,6 +16,16 @@ Menu {
         return widest
     }
 
+    // The height that shows all its entries, known before it has laid them out.
+    readonly property real wholeHeight: {
+        let height = topPadding + bottomPadding
+        for (let i = 0; i < count; ++i) {
+            const entry = itemAt(i)
+            if (entry && entry.visible) height += entry.height > 0 ? entry.height : entry.implicitHeight
+        }
+        return height
+    }
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, widestEntry + leftPadding + rightPadding)
     Material.elevation: 0
     background: PopupBackground {

@@ -80,12 +80,21 @@ Row {
         Label {
             id: pressure
             objectName: "barPressure"
+            // As wide as the widest reading, in digits of one width: the display stands still as
+            // the reading changes.
+            width: Math.ceil(widest.advanceWidth)
             text: root.display.pressureText
             textFormat: Text.PlainText
             font.pixelSize: 40
             font.bold: true
+            font.family: DigitFont.family
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 20
+            TextMetrics {
+                id: widest
+                font: pressure.font
+                text: root.display.widestPressureText
+            }
         }
         Label {
             id: direction
