@@ -1,13 +1,19 @@
 # The app's own controls, shared by every feature folder: the sheet, toolbar, tab and segment
 # buttons, form sections and their card, the app's windows (the main one and the file dialogs'), and
-# the keyboard helpers behind the focus ring, Return activation and scrolling to the focused item.
+# the keyboard helpers behind the focus ring, Return activation, scrolling to the focused item and
+# keeping its place.
 set(sources
+  FocusKeeper.cpp
+  FocusKeeper.h
   FocusRingTarget.cpp
   FocusRingTarget.h
   FocusScrolling.cpp
   FocusScrolling.h
   ReturnKeyActivation.cpp
   ReturnKeyActivation.h
+)
+set(tests
+  FocusKeeperTest.cpp
 )
 set(qml_files
   AppTabButton.qml
