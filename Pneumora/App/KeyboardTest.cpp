@@ -157,6 +157,13 @@ protected:
     QQuickItem* layer() { return findItem(root, QStringLiteral("trainingLayer")); }
     QQuickItem* builderLayer() { return findItem(root, QStringLiteral("builderLayer")); }
     QQuickItem* ring() { return findItem(root, QStringLiteral("focusRing")); }
+    // Tabs to the open builder's name field and types the name there.
+    void typeBuilderName(const QString& name) {
+        QQuickItem* field = findItem(builderLayer(), QStringLiteral("nameField"));
+        ASSERT_TRUE(tabTo(field));
+        field->setProperty("text", name);
+        QMetaObject::invokeMethod(field, "textEdited");
+    }
     // Whether the ring shows around the control: the control's middle lies inside it.
     bool worn(QQuickItem* control) {
         if (!visible(ring())) return false;
@@ -313,10 +320,7 @@ TEST_F(KeyboardTest, EscapeInTheBuilderNeverLosesADraft) {
     ASSERT_TRUE(builderLayer()->property("active").toBool());
 
     // Typed into the name field, then Escape: asked, and Escape again keeps editing.
-    QQuickItem* name = findItem(builderLayer(), QStringLiteral("nameField"));
-    ASSERT_TRUE(tabTo(name));
-    name->setProperty("text", QStringLiteral("Box"));
-    QMetaObject::invokeMethod(name, "textEdited");
+    typeBuilderName(QStringLiteral("Box"));
     key(Qt::Key_Escape);
     // Goes with the builder.
     QPointer<QObject> question = builderLayer()->findChild<QObject*>(QStringLiteral("discardConfirmation"));
@@ -382,10 +386,7 @@ TEST_F(KeyboardTest, ADialogOpensWithTheKeysOnItsSafeChoiceEveryTime) {
              settle();
              ASSERT_TRUE(tabTo(findItem(layer(), QStringLiteral("duplicateButton"))));
              key(Qt::Key_Return);
-             QQuickItem* name = findItem(builderLayer(), QStringLiteral("nameField"));
-             ASSERT_TRUE(tabTo(name));
-             name->setProperty("text", QStringLiteral("Box"));
-             QMetaObject::invokeMethod(name, "textEdited");
+             typeBuilderName(QStringLiteral("Box"));
          },
          [this] {
              key(Qt::Key_Escape);
@@ -821,10 +822,7 @@ TEST_F(KeyboardRowsTest, TheKeysKeepTheirPlaceAfterEveryAction) {
     // A new exercise saved: back on "New exercise", in view above the tab bar.
     type(Qt::Key_Return);
     ASSERT_TRUE(builderLayer()->property("active").toBool());
-    QQuickItem* name = findItem(builderLayer(), QStringLiteral("nameField"));
-    ASSERT_TRUE(tabTo(name));
-    name->setProperty("text", QStringLiteral("Box"));
-    QMetaObject::invokeMethod(name, "textEdited");
+    typeBuilderName(QStringLiteral("Box"));
     for (int step = 1; step < 5; ++step) click(findItem(builderLayer(), QStringLiteral("nextButton")));
     ASSERT_TRUE(tabTo(findItem(builderLayer(), QStringLiteral("saveButton"))));
     type(Qt::Key_Return);
