@@ -1,9 +1,11 @@
 // Numbers that change in place or stand in columns keep one width when the user's font has digits
 // of different widths: the Device readout, the lung test's time left and live value, the TIRE
 // test's values, the apnea clocks, the freediving hub's best, tables and stored tests, the History
-// rows' summaries and the ship game's level and score, each in the app's window. Any QML warning
+// rows' summaries, the ship game's level and score and the Pressure bar display's reading, each in
+// the app's window. Any QML warning
 // fails.
 
+#include <algorithm>
 #include <optional>
 
 #include <QQmlContext>
@@ -14,7 +16,9 @@
 #include "Pneumora/App/DigitsTestSupport.h"
 #include "Pneumora/App/ScreenTestSupport.h"
 #include "Pneumora/History/HistoryTestSupport.h"
+#include "Pneumora/Training/TrainingStart.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
+#include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroStorage/ApneaRecord.h"
 #include "VentaroStorage/LungTestRecord.h"
 
@@ -179,6 +183,33 @@ TEST_F(EqualDigitsTest, TheShipGamesLevelAndScore) {
     click(findItem(cover(), QStringLiteral("endGameButton")));
     EXPECT_TRUE(hasEqualDigits(findItem(cover(), QStringLiteral("shipFinalScore"))));
     click(findItem(cover(), QStringLiteral("gameDoneButton")));
+}
+
+// The reading keeps one width from "12 cmH₂O" to "6 cmH₂O": the display beside it stands still.
+TEST_F(EqualDigitsTest, ThePressureBarDisplaysReadingStandsStill) {
+    connectTrainer();
+    const auto& all = ExerciseCatalog::all();
+    const auto exercise = std::find_if(all.begin(), all.end(), [](const Exercise& e) { return e.display == Exercise::Display::bar; });
+    ASSERT_NE(exercise, all.end());
+    app->router().setTraining(TrainingStart::make(*exercise, std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    send(1000, 10);
+    std::optional<QRectF> first;  // where the display stands and how wide the reading is
+    for (const double hPa : {1011.8, 1005.9, 1000.0}) {
+        send(hPa, 5);
+        settle();
+        QQuickItem* reading = findItem(layer, QStringLiteral("barPressure"));
+        ASSERT_NE(reading, nullptr);
+        SCOPED_TRACE(text(reading).toStdString());
+        EXPECT_TRUE(hasEqualDigits(reading));
+        QQuickItem* display = findItem(layer, QStringLiteral("pressureBarDisplay"));
+        ASSERT_NE(display, nullptr);
+        const QRectF place(display->mapToScene(QPointF(0, 0)), QSizeF(reading->width(), 1));
+        if (!first) first = place;
+        EXPECT_EQ(place, *first);
+    }
 }
 
 }  // namespace

@@ -23,11 +23,14 @@
 #include "Pneumora/App/RootTabs.h"
 #include "Pneumora/App/ScreenTestSupport.h"
 #include "Pneumora/History/HistoryTestSupport.h"
+#include "VentaroCore/CustomExerciseDraft.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroStorage/CustomExerciseRecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
+#include "VentaroStorage/TIRERecord.h"
 #include "VentaroStorage/TrainingRecord.h"
 #include "VentaroUI/DrawingChecks.h"
+#include "VentaroUI/MenuPlacement.h"
 
 namespace ventaro {
 namespace {
@@ -154,6 +157,13 @@ protected:
     QQuickItem* layer() { return findItem(root, QStringLiteral("trainingLayer")); }
     QQuickItem* builderLayer() { return findItem(root, QStringLiteral("builderLayer")); }
     QQuickItem* ring() { return findItem(root, QStringLiteral("focusRing")); }
+    // Tabs to the open builder's name field and types the name there.
+    void typeBuilderName(const QString& name) {
+        QQuickItem* field = findItem(builderLayer(), QStringLiteral("nameField"));
+        ASSERT_TRUE(tabTo(field));
+        field->setProperty("text", name);
+        QMetaObject::invokeMethod(field, "textEdited");
+    }
     // Whether the ring shows around the control: the control's middle lies inside it.
     bool worn(QQuickItem* control) {
         if (!visible(ring())) return false;
@@ -310,10 +320,7 @@ TEST_F(KeyboardTest, EscapeInTheBuilderNeverLosesADraft) {
     ASSERT_TRUE(builderLayer()->property("active").toBool());
 
     // Typed into the name field, then Escape: asked, and Escape again keeps editing.
-    QQuickItem* name = findItem(builderLayer(), QStringLiteral("nameField"));
-    ASSERT_TRUE(tabTo(name));
-    name->setProperty("text", QStringLiteral("Box"));
-    QMetaObject::invokeMethod(name, "textEdited");
+    typeBuilderName(QStringLiteral("Box"));
     key(Qt::Key_Escape);
     // Goes with the builder.
     QPointer<QObject> question = builderLayer()->findChild<QObject*>(QStringLiteral("discardConfirmation"));
@@ -379,10 +386,7 @@ TEST_F(KeyboardTest, ADialogOpensWithTheKeysOnItsSafeChoiceEveryTime) {
              settle();
              ASSERT_TRUE(tabTo(findItem(layer(), QStringLiteral("duplicateButton"))));
              key(Qt::Key_Return);
-             QQuickItem* name = findItem(builderLayer(), QStringLiteral("nameField"));
-             ASSERT_TRUE(tabTo(name));
-             name->setProperty("text", QStringLiteral("Box"));
-             QMetaObject::invokeMethod(name, "textEdited");
+             typeBuilderName(QStringLiteral("Box"));
          },
          [this] {
              key(Qt::Key_Escape);
@@ -611,6 +615,80 @@ TEST_F(KeyboardRowsTest, TheMenuKeyAndShiftF10OpenEveryRowsMenu) {
     window->resize(390, 844);
 }
 
+// A row's menu opened by key stands whole in the window with all its entries: on the last row of
+// a long list, above the row, which it leaves uncovered; the apnea record's "…" menu opened by key
+// stands under its button.
+TEST_F(KeyboardRowsTest, AMenuOpenedByKeyStandsWholeInTheWindow) {
+    ModelContext& context = app->history().mainContext();
+    // The oldest, the last row, has breaths: its menu has two entries.
+    for (int i = 0; i < 12; ++i) context.insert(detailedSession(clock.now() - 2 * 86'400 - 3600 * i));
+    context.save();
+    bool aboveOnce = false;
+    const auto place = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    // What of the open menu's entries does not show whole in the window.
+    const auto hiddenEntries = [&](QQuickItem* menu) {
+        QStringList hidden;
+        const QRectF shown = place(menu) & QRectF(0, 0, window->width(), window->height());
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->inherits("QQuickMenuItem") && item->height() > 0) {
+                if (!shown.adjusted(-1, -1, 1, 1).contains(place(item))) hidden << describe(item);
+                return;
+            }
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(menu);
+        return hidden;
+    };
+    for (const QSize size : {QSize(390, 844), QSize(360, 640)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        app->router().setTab(AppTab::history);
+        settle();
+        QQuickItem* list = findItem(root, QStringLiteral("historyList"));
+        scrollToEnd(list);
+        const int last = findItem(root, QStringLiteral("historyScreen"))->property("sessions").value<QObject*>()->property("count").toInt() - 1;
+        QQuickItem* row = findItem(list, QStringLiteral("sessionRow_%1").arg(last));
+        ASSERT_NE(row, nullptr);
+        row->forceActiveFocus(Qt::TabFocusReason);
+        type(Qt::Key_Menu);
+        ASSERT_TRUE(waitUntil([&] { return openMenu() != nullptr; }, 2000));
+        waitUntil([] { return false; }, 300);  // faded in
+        QQuickItem* menu = openMenu();
+        EXPECT_THAT(hiddenEntries(menu), IsEmpty());
+        EXPECT_TRUE(visible(findItem(menu, QStringLiteral("shareBreathsItem"))));
+        EXPECT_FALSE(place(menu).adjusted(1, 1, -1, -1).intersects(place(row)));
+        if (place(row).bottom() + place(menu).height() > window->height() - MenuPlacement::margin) {
+            EXPECT_LE(place(menu).bottom(), place(row).top() + 1);
+            aboveOnce = true;
+        }
+        savePicture(*window, QStringLiteral("screens"), QStringLiteral("keyboard-last-row-menu-%1").arg(size.width()));
+        type(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return openMenu() == nullptr; }, 2000));
+    }
+    window->resize(390, 844);
+    EXPECT_TRUE(aboveOnce);
+
+    app->router().setTab(AppTab::more);
+    settle();
+    QQuickItem* more = stack(QStringLiteral("more"));
+    click(findItem(more, QStringLiteral("moreRow_FreedivingScreen")));
+    ASSERT_TRUE(tabTo(findItem(more, QStringLiteral("historyRow_0"))));
+    type(Qt::Key_Return);
+    ASSERT_TRUE(settledAt(more, 3));
+    QQuickItem* button = findItem(more, QStringLiteral("moreButton"));
+    ASSERT_TRUE(tabTo(button));
+    type(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return openMenu() != nullptr; }, 2000));
+    waitUntil([] { return false; }, 300);
+    QQuickItem* menu = openMenu();
+    EXPECT_THAT(hiddenEntries(menu), IsEmpty());
+    EXPECT_NEAR(place(menu).top(), place(button).bottom(), 2);
+    EXPECT_LT(place(menu).left(), place(button).right());
+    EXPECT_GT(place(menu).right(), place(button).left());
+    type(Qt::Key_Escape);
+}
+
 // Your own exercise by keys alone: its menu's "Edit" opens the builder on it, its "Delete" and the
 // Delete key ask first (Escape keeps it), and the swipe's actions are on the Tab road while shown.
 TEST_F(KeyboardRowsTest, YourExercisesAreEditedAndDeletedByKeys) {
@@ -658,6 +736,144 @@ TEST_F(KeyboardRowsTest, YourExercisesAreEditedAndDeletedByKeys) {
     type(Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return storedExercises() == 0; }));
     EXPECT_EQ(exerciseRow(), nullptr);
+}
+
+// The keys keep their place after each action on a row: after a delete on the next row (the one
+// before at the end, the section's first control once it is empty), after an edit on its row,
+// after "Move down" and "Move up" on the moved part, after a new exercise's save on "New
+// exercise"; each time with the ring on it, shown whole in the window, and a list that stays
+// where it was.
+TEST_F(KeyboardRowsTest, TheKeysKeepTheirPlaceAfterEveryAction) {
+    ModelContext& context = app->history().mainContext();
+    for (const char* name : {"Morning calm", "Noon calm"}) {
+        CustomExerciseDraft draft;
+        draft.name = name;
+        context.insert(std::make_shared<CustomExerciseRecord>(draft.build(9'000'001 + int(storedExercises())),
+                                                              clock.now() - 500 + 100 * double(storedExercises())));
+        context.save();
+    }
+    context.insert(std::make_shared<TIRERecord>(clock.now() - 2 * 86'400, std::vector<TIRETest::Breath>{{120, 50, 2}}));
+    for (int i = 0; i < 12; ++i) context.insert(detailedSession(clock.now() - 7200 - 3600 * i));
+    context.save();
+    settle();
+    const auto named = [this](const char* name) { return findItem(root, QString::fromLatin1(name)); };
+    const auto shownWhole = [this, named](QQuickItem* item) {
+        QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        for (QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem())
+            if (up->clip()) place &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+        const QRectF bar = named("tabBar")->mapRectToScene(QRectF(0, 0, named("tabBar")->width(), named("tabBar")->height()));
+        return place.height() >= item->height() - 1 && !place.intersects(bar) &&
+               QRectF(0, 0, window->width(), window->height()).contains(place);
+    };
+    // Where the keys are now: on the item, with the ring, shown whole.
+    const auto keysOn = [&](QQuickItem* item) {
+        settle();
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(focused(), nullptr);
+        EXPECT_EQ(focused(), item) << describe(focused()).toStdString();
+        EXPECT_TRUE(worn(item));
+        EXPECT_TRUE(shownWhole(item)) << describe(item).toStdString();
+    };
+    const auto chooseInMenu = [this](const QString& entry) {
+        ASSERT_TRUE(waitUntil([&] { return openMenu() != nullptr; }, 2000));
+        for (int i = 0; i < 4 && text(focused()) != entry; ++i) type(Qt::Key_Down);
+        ASSERT_EQ(text(focused()), entry);
+        type(Qt::Key_Return);
+    };
+    QObject* question = named("yourExercisesSection")->property("deleteConfirmation").value<QObject*>();
+    const auto confirmDelete = [&] {
+        ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
+        ASSERT_TRUE(tabTo(named("confirmDeleteButton")));
+        type(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return !question->property("visible").toBool(); }));
+    };
+    const auto rowName = [](QQuickItem* row) { return row != nullptr ? row->property("name").toString() : QString(); };
+
+    // Your exercises: an edit saved, then deletes by the Delete key and by the menu.
+    app->router().setTab(AppTab::training);
+    settle();
+    ASSERT_TRUE(tabTo(named("yourExercise_0")));
+    type(Qt::Key_Menu);
+    chooseInMenu(QStringLiteral("Edit"));
+    ASSERT_TRUE(builderLayer()->property("active").toBool());
+    for (int step = 1; step < 5; ++step) click(findItem(builderLayer(), QStringLiteral("nextButton")));
+    ASSERT_TRUE(tabTo(findItem(builderLayer(), QStringLiteral("saveButton"))));
+    type(Qt::Key_Return);
+    ASSERT_FALSE(builderLayer()->property("active").toBool());
+    keysOn(named("yourExercise_0"));
+    EXPECT_EQ(rowName(focused()), "Evening calm");
+
+    type(Qt::Key_Delete);
+    confirmDelete();
+    keysOn(named("yourExercise_0"));
+    EXPECT_EQ(rowName(focused()), "Morning calm");
+    ASSERT_TRUE(tabTo(named("yourExercise_1")));
+    type(Qt::Key_Menu);
+    chooseInMenu(QStringLiteral("Delete"));
+    confirmDelete();
+    keysOn(named("yourExercise_0"));
+    EXPECT_EQ(rowName(focused()), "Morning calm");
+    grab(QStringLiteral("keyboard-after-delete"));
+    type(Qt::Key_Delete);
+    confirmDelete();
+    EXPECT_EQ(storedExercises(), 0u);
+    keysOn(named("newExercise"));
+
+    // A new exercise saved: back on "New exercise", in view above the tab bar.
+    type(Qt::Key_Return);
+    ASSERT_TRUE(builderLayer()->property("active").toBool());
+    typeBuilderName(QStringLiteral("Box"));
+    for (int step = 1; step < 5; ++step) click(findItem(builderLayer(), QStringLiteral("nextButton")));
+    ASSERT_TRUE(tabTo(findItem(builderLayer(), QStringLiteral("saveButton"))));
+    type(Qt::Key_Return);
+    ASSERT_FALSE(builderLayer()->property("active").toBool());
+    EXPECT_EQ(storedExercises(), 1u);
+    keysOn(named("newExercise"));
+
+    // The builder's parts: the keys follow the part moved down, then up.
+    app->builders().openNew();
+    settle();
+    click(findItem(builderLayer(), QStringLiteral("nextButton")));
+    ASSERT_TRUE(tabTo(findItem(builderLayer(), QStringLiteral("addPart"))));
+    type(Qt::Key_Return);
+    ASSERT_TRUE(tabTo(findItem(builderLayer(), QStringLiteral("partActions_0"))));
+    type(Qt::Key_Return);
+    chooseInMenu(QStringLiteral("Move down"));
+    keysOn(findItem(builderLayer(), QStringLiteral("partActions_1")));
+    type(Qt::Key_Return);
+    chooseInMenu(QStringLiteral("Move up"));
+    keysOn(findItem(builderLayer(), QStringLiteral("partActions_0")));
+    app->builders().builder()->cancel();
+    settle();
+
+    // A TIRE test deleted from its menu: the next one.
+    app->router().setTab(AppTab::more);
+    settle();
+    click(findItem(stack(QStringLiteral("more")), QStringLiteral("moreRow_GamesAndTestsScreen")));
+    click(findItem(stack(QStringLiteral("more")), QStringLiteral("gamesRow_tire")));
+    ASSERT_TRUE(tabTo(named("tireRow_0")));
+    const QString second = text(findItem(named("tireRow_1"), QStringLiteral("tireRowValues")));
+    type(Qt::Key_Menu);
+    chooseInMenu(QStringLiteral("Delete"));
+    keysOn(named("tireRow_0"));
+    EXPECT_EQ(text(findItem(focused(), QStringLiteral("tireRowValues"))), second);
+
+    // A History session deleted from its menu, far down the list: the next one, and the list
+    // stays there.
+    app->router().setTab(AppTab::history);
+    settle();
+    QQuickItem* list = named("historyList");
+    // A list makes its rows as Tab brings them into view.
+    for (int i = 0; i < 200 && focused()->objectName() != QStringLiteral("sessionRow_11"); ++i) press(Qt::Key_Tab);
+    ASSERT_EQ(focused()->objectName(), "sessionRow_11");
+    const double scrolled = list->property("contentY").toDouble();
+    EXPECT_GT(scrolled, 100);
+    const QString next = text(findItem(named("sessionRow_12"), QStringLiteral("sessionDate")));
+    type(Qt::Key_Menu);
+    chooseInMenu(QStringLiteral("Delete"));
+    keysOn(named("sessionRow_11"));
+    EXPECT_EQ(text(findItem(focused(), QStringLiteral("sessionDate"))), next);
+    EXPECT_NEAR(list->property("contentY").toDouble(), scrolled, 120);
 }
 
 // Tab follows reading order, top to bottom and start to end, on the setup sheet, in each step of
@@ -790,6 +1006,58 @@ TEST_F(KeyboardRowsTest, TheKeyboardStaysWhereTheUserWorks) {
     EXPECT_TRUE(waitUntil([&] { return list->property("opened").toBool(); }, 2000));
     key(Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return !list->property("visible").toBool(); }, 2000));
+}
+
+// An open list marks one entry only, the one the keys are on and Return picks: the ring of the box
+// under it stands aside while it is open. The session's length and the birth day.
+TEST_F(KeyboardTest, AnOpenListMarksOnlyTheEntryReturnPicks) {
+    const auto lookAt = [this](QQuickItem* box, const QString& picture) {
+        ASSERT_TRUE(tabTo(box));
+        auto* list = box->property("popup").value<QObject*>();
+        key(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return list->property("opened").toBool(); }, 2000));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        settle();
+        const int highlighted = box->property("highlightedIndex").toInt();
+        auto* entries = list->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(entries, nullptr);
+        std::vector<int> marked;
+        for (int i = 0; i < box->property("count").toInt(); ++i) {
+            QQuickItem* entry = nullptr;
+            QMetaObject::invokeMethod(entries, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+            if (entry == nullptr) continue;
+            const QRectF place = entry->mapRectToScene(QRectF(0, 0, entry->width(), entry->height()));
+            const bool ringed = visible(ring()) && ring()->mapRectToScene(QRectF(0, 0, ring()->width(), ring()->height()))
+                                                       .intersected(place).height() > place.height() / 2;
+            if (entry->property("highlighted").toBool() || ringed) marked.push_back(i);
+        }
+        EXPECT_EQ(marked, std::vector<int>{highlighted});
+        savePicture(*window, QStringLiteral("screens"), picture);
+        key(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return !list->property("visible").toBool(); }, 2000));
+        EXPECT_EQ(box->property("currentIndex").toInt(), highlighted);
+        settle();
+        EXPECT_TRUE(worn(box));  // the box wears the ring again
+    };
+    const auto& all = ExerciseCatalog::all();
+    const auto ofChosenLength = std::find_if(all.begin(), all.end(), [](const Exercise& e) { return !e.rounds; });
+    ASSERT_NE(ofChosenLength, all.end());
+    app->router().setTraining(TrainingStart::make(*ofChosenLength, std::nullopt));
+    settle();
+    {
+        SCOPED_TRACE("length");
+        lookAt(findItem(layer(), QStringLiteral("lengthPicker")), QStringLiteral("keyboard-open-list-length"));
+    }
+    app->router().setTraining(std::nullopt);
+    app->router().setTab(AppTab::more);
+    settle();
+    click(findItem(stack(QStringLiteral("more")), QStringLiteral("moreRow_ProfileScreen")));
+    ASSERT_TRUE(settledAt(stack(QStringLiteral("more")), 2));
+    {
+        SCOPED_TRACE("birth day");
+        lookAt(findItem(stack(QStringLiteral("more")), QStringLiteral("birthDay")), QStringLiteral("keyboard-open-list-birth-day"));
+    }
 }
 
 // The ring stands out from what it stands on and shows whole: on a toolbar button over the

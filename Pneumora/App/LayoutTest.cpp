@@ -2,10 +2,14 @@
 // from its setup form to the result and its player with every live display, the builder, the
 // program pages, the games' setup screens) at phone and desktop widths, with the standard font and
 // a large one, and fails when a text or control does not fit the window, is cut by its parent, is
-// elided or clipped, or when two texts draw over each other. The pictures go to layout/ in the
-// working folder for review.
+// elided or clipped, or when two texts draw over each other, and when a control that must stay in
+// view (the player's clock, sound toggles and controls, a game's Start) lies outside the window,
+// under a bar or in a part that scrolls. The pictures go to layout/ in the working folder for
+// review.
 
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 
 #include <QFont>
 #include <QGuiApplication>
@@ -62,6 +66,54 @@ protected:
         const QStringList problems = layoutProblems(*window) + overlappingTexts(*window);
         EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << ":\n" << problems.join('\n').toStdString();
     }
+    // Every item under the root whose name starts with one of the names (each names at least one)
+    // shows whole in the window, where nothing clips it and no bar of its layer lies over it.
+    void checkInView(QQuickItem* under, std::initializer_list<const char*> names) {
+        QStringList problems;
+        for (const char* name : names) {
+            const auto items = findItems(under, QString::fromLatin1(name));
+            if (items.empty()) problems << QStringLiteral("no %1").arg(QLatin1String(name));
+            for (QQuickItem* item : items) problems << outOfView(item);
+        }
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    }
+    QStringList outOfView(QQuickItem* item) {
+        if (!isShown(item)) return {describe(item) + QStringLiteral(" does not show")};
+        QStringList problems;
+        const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).adjusted(1, 1, -1, -1);
+        if (!QRectF(0, 0, window->width(), window->height()).contains(place))
+            problems << describe(item) + QStringLiteral(" lies outside the window");
+        for (QQuickItem* parent = item->parentItem(); parent != nullptr; parent = parent->parentItem())
+            if (parent->clip() && !parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height())).contains(place))
+                problems << describe(item) + QStringLiteral(" is cut by ") + describe(parent);
+        for (QQuickItem* bar : bars(layerOf(item)))
+            if (bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height())).intersects(place))
+                problems << describe(item) + QStringLiteral(" lies under ") + describe(bar);
+        return problems;
+    }
+    // The popup the item is drawn in, or the window's content for the page.
+    QQuickItem* layerOf(QQuickItem* item) {
+        for (QQuickItem* up = item; up != nullptr; up = up->parentItem())
+            if (up->inherits("QQuickPopupItem")) return up;
+        return window->contentItem();
+    }
+    // The tool bars and the tab bar shown in the layer, outside the popups opened over it.
+    std::vector<QQuickItem*> bars(QQuickItem* layer) {
+        std::vector<QQuickItem*> found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!isShown(item) || (item != layer && item->inherits("QQuickPopupItem"))) return;
+            if (item->inherits("QQuickToolBar") || item->objectName() == QStringLiteral("tabBar")) found.push_back(item);
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(layer);
+        return found;
+    }
+    void checkPlayerInView() {
+        QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+        checkInView(layer, {"sessionTime", "soundToggle_", "pauseButton", "restartButton", "endButton"});
+        checkInView(layer, {visible(findItem(layer, QStringLiteral("timerOnly"))) ? "timerOnly" : "patternScore"});
+    }
+
     // Checks a scrolling screen at its top and at its end.
     void checkScrolled(const QString& screen, const QString& scroll) {
         check(screen);
@@ -110,8 +162,10 @@ TEST_P(LayoutTest, TheTrainingFlowFitsFromSetupToResult) {
     send(1000, 10);
     for (int second = 0; second < 8; ++second) breathe(second % 4 < 2 ? 995 : 1005, std::uint8_t(60 + second));
     check(QStringLiteral("player-running"));
+    checkPlayerInView();
     click(findItem(layer, QStringLiteral("pauseButton")));
     check(QStringLiteral("player-paused"));
+    checkPlayerInView();
     click(findItem(layer, QStringLiteral("pauseButton")));
     click(findItem(layer, QStringLiteral("endButton")));
     checkScrolled(QStringLiteral("result"), QStringLiteral("resultScroll"));
@@ -124,12 +178,14 @@ TEST_P(LayoutTest, TheTimerOnlyPlayerAndItsRestartDialogFit) {
     click(findItem(layer, QStringLiteral("startButton")));
     clock.advance(25);
     check(QStringLiteral("player-timer-only"));
+    checkPlayerInView();
     click(findItem(layer, QStringLiteral("restartButton")));
     check(QStringLiteral("player-restart-dialog"));
 }
 
-// Each live display keeps its least height, centred in its area, at every window and text size: the
-// screen scrolls instead.
+// Each live display keeps its least height, centred in its area, at every window and text size,
+// and the clock, the sound toggles and the controls stay in view: the part between them scrolls
+// instead, and stays where it is when scrolled to its end.
 TEST_P(LayoutTest, ThePlayerFitsWithEveryLiveDisplay) {
     connectTrainer();
     QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
@@ -145,6 +201,11 @@ TEST_P(LayoutTest, ThePlayerFitsWithEveryLiveDisplay) {
         send(1000, 10);
         for (int second = 0; second < 4; ++second) send(second % 2 ? 1012 : 990, 50);
         check(QStringLiteral("player-") + QString::fromStdString(name));
+        checkPlayerInView();
+        for (const char* scroll : {"uprightScroll", "sidewaysScroll", "sidewaysInfo"})
+            if (QQuickItem* flickable = findItem(layer, QString::fromLatin1(scroll))) scrollToEnd(flickable);
+        check(QStringLiteral("player-") + QString::fromStdString(name) + QStringLiteral("-end"));
+        checkPlayerInView();
 
         QQuickItem* area = findItem(layer, QStringLiteral("playerDisplay"));
         ASSERT_NE(area, nullptr);
@@ -172,6 +233,12 @@ TEST_P(LayoutTest, TheGamesSetupScreensFit) {
                                        std::pair{"tire", "tireIntro"}}) {
         click(findItem(more, QStringLiteral("gamesRow_") + QString::fromLatin1(game)));
         checkScrolled(QStringLiteral("games-") + QString::fromLatin1(game), QString::fromLatin1(scroll));
+        if (QString::fromLatin1(game) != QStringLiteral("tire")) {
+            checkInView(more, {"startGameButton"});
+            findItem(more, QString::fromLatin1(scroll))->setProperty("contentY", 0);
+            settle();
+            checkInView(more, {"startGameButton"});
+        }
         click(findItem(more, QStringLiteral("backButton")));
         waitUntil([&] { return more->property("depth").toInt() == 2; });
     }
@@ -211,6 +278,7 @@ TEST_P(LayoutTest, TheProgramPagesFit) {
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest,
                          ::testing::Values(WindowLayout{{360, 440}, false}, WindowLayout{{360, 440}, true},
                                            WindowLayout{{360, 640}, false}, WindowLayout{{360, 640}, true},
+                                           WindowLayout{{585, 768}, false}, WindowLayout{{585, 768}, true},
                                            WindowLayout{{390, 844}, false}, WindowLayout{{390, 844}, true},
                                            WindowLayout{{800, 600}, false}, WindowLayout{{800, 600}, true},
                                            WindowLayout{{1280, 800}, false}, WindowLayout{{1280, 800}, true}),

@@ -123,6 +123,7 @@ QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {
     if (window == nullptr) return nullptr;
     window->installEventFilter(&returnKeys_);
     focusScrolling_.follow(*window);
+    focusKeeper_.follow(*window);
     QObject::connect(window, &QQuickWindow::frameSwapped, &router_, [this] { appear(); },
                      Qt::SingleShotConnection);
     return window;

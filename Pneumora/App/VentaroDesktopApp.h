@@ -15,6 +15,7 @@
 #include "Pneumora/App/AppSetup.h"
 #include "Pneumora/App/AutoConnect.h"
 #include "Pneumora/App/DeepLinkRouting.h"
+#include "Pneumora/Controls/FocusKeeper.h"
 #include "Pneumora/Controls/FocusScrolling.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/App/LiveActivityBridge.h"
@@ -84,6 +85,7 @@ private:
     ScreenServices screenServices_;
     ReturnKeyActivation returnKeys_;
     FocusScrolling focusScrolling_;
+    FocusKeeper focusKeeper_;
     bool appeared_ = false;
 };
 

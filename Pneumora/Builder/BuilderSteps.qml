@@ -120,19 +120,25 @@ Flickable {
                             onClicked: partMenu.popup(partActions, partActions.width - partMenu.width, partActions.height)
                             AppMenu {
                                 id: partMenu
+                                // The keys follow the part to its new place.
+                                function moved(step) {
+                                    form.builder.move(modelData.id, step)
+                                    const part = parts.itemAt(index + step)
+                                    if (part) part.actions.forceActiveFocus(Qt.TabFocusReason)
+                                }
                                 SymbolMenuItem {
                                     objectName: "movePartUp"
                                     enabled: modelData.canMoveUp ?? false
                                     symbol: "arrow.up"
                                     text: "Move up"
-                                    onTriggered: form.builder.move(modelData.id, -1)
+                                    onTriggered: partMenu.moved(-1)
                                 }
                                 SymbolMenuItem {
                                     objectName: "movePartDown"
                                     enabled: modelData.canMoveDown ?? false
                                     symbol: "arrow.down"
                                     text: "Move down"
-                                    onTriggered: form.builder.move(modelData.id, 1)
+                                    onTriggered: partMenu.moved(1)
                                 }
                                 SymbolMenuItem {
                                     objectName: "removePart"

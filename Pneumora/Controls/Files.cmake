@@ -1,10 +1,12 @@
 # The app's own controls, shared by every feature folder: the sheet, toolbar, tab and segment
 # buttons, form sections and their card, the app's window, the desktop's file and folder dialogs
 # (Save as… asking before it replaces a file), and the keyboard helpers behind the focus ring,
-# Return activation and scrolling to the focused item.
+# Return activation, scrolling to the focused item and keeping its place.
 set(sources
   DesktopFileDialog.cpp
   DesktopFileDialog.h
+  FocusKeeper.cpp
+  FocusKeeper.h
   FocusRingTarget.cpp
   FocusRingTarget.h
   FocusScrolling.cpp
@@ -17,6 +19,9 @@ set(sources
 set(test_support
   FileDialogTestSupport.cpp
   FileDialogTestSupport.h
+)
+set(tests
+  FocusKeeperTest.cpp
 )
 set(qml_files
   AppTabButton.qml

@@ -5,6 +5,16 @@
 #include <QEvent>
 
 namespace ventaro {
+namespace {
+
+// A combo box whose list is open: the list marks the entry Return picks, and a ring around the
+// box would stand over another entry.
+bool listOpen(const QQuickItem& control) {
+    const auto* popup = control.property("popup").value<QObject*>();
+    return popup != nullptr && popup->property("visible").toBool();
+}
+
+}  // namespace
 
 void FocusRingTarget::setWindow(QQuickWindow* window) {
     if (window == window_) return;
@@ -59,7 +69,7 @@ void FocusRingTarget::update() {
 
 void FocusRingTarget::place() {
     QRectF ring;
-    if (target_ && window_ && target_->isVisible()) {
+    if (target_ && window_ && target_->isVisible() && !listOpen(*target_)) {
         ring = target_->mapRectToScene(
             QRectF(-outset, -outset, target_->width() + 2 * outset, target_->height() + 2 * outset));
         QRectF shown(0, 0, window_->width(), window_->height());

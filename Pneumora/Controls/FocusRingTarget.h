@@ -5,7 +5,8 @@
 // stops at: a sheet or page that holds the focus itself wears none. One ring for the whole app,
 // whatever a control draws as its own background. The ring stands in the window's top layer, so
 // no neighbour draws over it, and it is pulled inside whatever clips the control (a list, the
-// window's edge), so all four sides show.
+// window's edge), so all four sides show. While a combo box's list is open the list marks the
+// entry the keys are on, and the box wears none.
 
 #include <QObject>
 #include <QPointer>

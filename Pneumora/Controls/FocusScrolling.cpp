@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QEvent>
+
 namespace ventaro {
 
 namespace {
@@ -55,14 +57,48 @@ void scroll(QQuickItem& flickable, const QQuickItem& item) {
     scrollAlong(flickable, horizontal, flickable.width(), area.left(), area.right());
 }
 
+// Where the item lies in the content of the innermost list or scroll view that holds it.
+QRectF placeInContent(const QQuickItem& item) {
+    for (QQuickItem* ancestor = item.parentItem(); ancestor != nullptr; ancestor = ancestor->parentItem())
+        if (ancestor->inherits("QQuickFlickable"))
+            if (auto* content = ancestor->property("contentItem").value<QQuickItem*>())
+                return item.mapRectToItem(content, QRectF(0, 0, item.width(), item.height()));
+    return {};
+}
+
 }  // namespace
 
 void FocusScrolling::follow(QQuickWindow& window) {
     window_ = &window;
-    connect(&window, &QQuickWindow::activeFocusItemChanged, this, [this] {
-        QQuickItem* focused = window_ ? window_->activeFocusItem() : nullptr;
-        if (focused != nullptr && focused->activeFocusOnTab()) reveal(*focused);
-    });
+    window.installEventFilter(this);
+    connect(&window, &QQuickWindow::activeFocusItemChanged, this, &FocusScrolling::focusChanged);
+    connect(&window, &QQuickWindow::afterAnimating, this, &FocusScrolling::keepShown);
+}
+
+bool FocusScrolling::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+        case QEvent::Wheel: kept_ = nullptr; break;
+        default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FocusScrolling::focusChanged() {
+    QQuickItem* focused = window_ ? window_->activeFocusItem() : nullptr;
+    kept_ = focused != nullptr && focused->activeFocusOnTab() ? focused : nullptr;
+    if (!kept_) return;
+    reveal(*kept_);
+    keptPlace_ = placeInContent(*kept_);
+}
+
+void FocusScrolling::keepShown() {
+    if (!kept_ || !kept_->isVisible()) return;
+    const QRectF place = placeInContent(*kept_);
+    if (place == keptPlace_) return;
+    keptPlace_ = place;
+    reveal(*kept_);
 }
 
 void FocusScrolling::reveal(QQuickItem& item) {

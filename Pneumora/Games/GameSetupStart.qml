@@ -3,15 +3,20 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pneumora
+import Ventaro.UI
 
-// The last section of a game's setup: Start, enabled while the trainer streams, and the note to
-// connect it while it does not.
+// The foot of a game's setup, under its scrolling part and as wide as it: Start, enabled while
+// the trainer streams, and the note to connect it while it does not.
 ColumnLayout {
     id: section
 
     required property GameScreenModel game
 
     Layout.fillWidth: true
+    Layout.maximumWidth: TypeSize.readableWidth
+    Layout.alignment: Qt.AlignHCenter
+    Layout.margins: 16
+    Layout.topMargin: 8
     spacing: 6
 
     GameButton {

@@ -14,60 +14,65 @@ Page {
 
     background: Rectangle { color: Material.theme === Material.Dark ? "#000000" : "#f2f2f7" }
 
-    Flickable {
-        objectName: "gameSetupScroll"
+    // Start stays in view under the setup, which scrolls.
+    ColumnLayout {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 32
-        clip: true
-        ScrollBar.vertical: ScrollBar {}
+        spacing: 0
+        Flickable {
+            objectName: "gameSetupScroll"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentHeight: column.implicitHeight + 16
+            clip: true
+            ScrollBar.vertical: ScrollBar {}
 
-        ColumnLayout {
-            id: column
-            x: Math.max(16, (parent.width - width) / 2)
-            y: 16
-            width: Math.min(TypeSize.readableWidth, parent.width - 32)
-            spacing: 20
+            ColumnLayout {
+                id: column
+                x: Math.max(16, (parent.width - width) / 2)
+                y: 16
+                width: Math.min(TypeSize.readableWidth, parent.width - 32)
+                spacing: 20
 
-            FormSection {
-                Label {
-                    Layout.fillWidth: true
-                    text: screen.game.introduction
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
+                FormSection {
+                    Label {
+                        Layout.fillWidth: true
+                        text: screen.game.introduction
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                    }
+                    Label {
+                        objectName: "strengthsText"
+                        Layout.fillWidth: true
+                        text: screen.game.strengthsText
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: screen.game.usesDefaultStrength ? ColorRoles.color("orange") : Material.secondaryTextColor
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: "Play with your phone held sideways."
+                        wrapMode: Text.Wrap
+                        color: Material.secondaryTextColor
+                    }
+                    ValueRow {
+                        objectName: "bestScoreRow"
+                        visible: screen.game.best >= 1
+                        label: "Best score"
+                        value: screen.game.best + "%"
+                    }
                 }
-                Label {
-                    objectName: "strengthsText"
-                    Layout.fillWidth: true
-                    text: screen.game.strengthsText
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: screen.game.usesDefaultStrength ? ColorRoles.color("orange") : Material.secondaryTextColor
-                }
-                Label {
-                    Layout.fillWidth: true
-                    text: "Play with your phone held sideways."
-                    wrapMode: Text.Wrap
-                    color: Material.secondaryTextColor
-                }
-                ValueRow {
-                    objectName: "bestScoreRow"
-                    visible: screen.game.best >= 1
-                    label: "Best score"
-                    value: screen.game.best + "%"
+
+                FormSection {
+                    heading: "Set the dials on your trainer"
+                    DialInstruction {
+                        objectName: "dialInstruction"
+                        Layout.alignment: Qt.AlignHCenter
+                        boxes: screen.game.dialBoxes
+                    }
                 }
             }
-
-            FormSection {
-                heading: "Set the dials on your trainer"
-                DialInstruction {
-                    objectName: "dialInstruction"
-                    Layout.alignment: Qt.AlignHCenter
-                    boxes: screen.game.dialBoxes
-                }
-            }
-
-            GameSetupStart { game: screen.game }
         }
+        GameSetupStart { game: screen.game }
     }
 
     GameCover {

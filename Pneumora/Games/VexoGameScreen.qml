@@ -18,66 +18,71 @@ Page {
     StackView.onActivating: game.appear()
     onVisibleChanged: if (visible && StackView.status === StackView.Active) game.appear()
 
-    Flickable {
-        objectName: "gameSetupScroll"
+    // Start stays in view under the setup, which scrolls.
+    ColumnLayout {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 32
-        clip: true
-        ScrollBar.vertical: ScrollBar {}
+        spacing: 0
+        Flickable {
+            objectName: "gameSetupScroll"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentHeight: column.implicitHeight + 16
+            clip: true
+            ScrollBar.vertical: ScrollBar {}
 
-        ColumnLayout {
-            id: column
-            x: Math.max(16, (parent.width - width) / 2)
-            y: 16
-            width: Math.min(TypeSize.readableWidth, parent.width - 32)
-            spacing: 20
+            ColumnLayout {
+                id: column
+                x: Math.max(16, (parent.width - width) / 2)
+                y: 16
+                width: Math.min(TypeSize.readableWidth, parent.width - 32)
+                spacing: 20
 
-            FormSection {
-                Label {
-                    Layout.fillWidth: true
-                    text: "Fly the ship through the rocks. Breathe in to climb, breathe out to dive, and stop to drift back to the middle. The harder you breathe, the faster it moves. Rocks cost 10 health, green orbs give it back."
-                    wrapMode: Text.Wrap
-                }
-                Label {
-                    Layout.fillWidth: true
-                    text: "Play with your phone held sideways."
-                    wrapMode: Text.Wrap
-                    color: Material.secondaryTextColor
-                }
-                ValueRow {
-                    objectName: "bestScoreRow"
-                    visible: screen.game.best >= 1
-                    label: "Best score"
-                    value: screen.game.best
-                }
-            }
-
-            FormSection {
-                heading: "Level"
-                TabBar {
-                    objectName: "levelPicker"
-                    Layout.fillWidth: true
-                    currentIndex: screen.game.levelIndex
-                    onCurrentIndexChanged: screen.game.levelIndex = currentIndex
-                    Accessible.name: "Level"
-                    Repeater {
-                        model: screen.game.levelTitles
-                        SegmentButton {
-                            required property string modelData
-                            text: modelData
-                            font.capitalization: Font.MixedCase
-                        }
+                FormSection {
+                    Label {
+                        Layout.fillWidth: true
+                        text: "Fly the ship through the rocks. Breathe in to climb, breathe out to dive, and stop to drift back to the middle. The harder you breathe, the faster it moves. Rocks cost 10 health, green orbs give it back."
+                        wrapMode: Text.Wrap
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: "Play with your phone held sideways."
+                        wrapMode: Text.Wrap
+                        color: Material.secondaryTextColor
+                    }
+                    ValueRow {
+                        objectName: "bestScoreRow"
+                        visible: screen.game.best >= 1
+                        label: "Best score"
+                        value: screen.game.best
                     }
                 }
-                DialInstruction {
-                    objectName: "dialInstruction"
-                    Layout.alignment: Qt.AlignHCenter
-                    boxes: screen.game.dialBoxes
+
+                FormSection {
+                    heading: "Level"
+                    TabBar {
+                        objectName: "levelPicker"
+                        Layout.fillWidth: true
+                        currentIndex: screen.game.levelIndex
+                        onCurrentIndexChanged: screen.game.levelIndex = currentIndex
+                        Accessible.name: "Level"
+                        Repeater {
+                            model: screen.game.levelTitles
+                            SegmentButton {
+                                required property string modelData
+                                text: modelData
+                                font.capitalization: Font.MixedCase
+                            }
+                        }
+                    }
+                    DialInstruction {
+                        objectName: "dialInstruction"
+                        Layout.alignment: Qt.AlignHCenter
+                        boxes: screen.game.dialBoxes
+                    }
                 }
             }
-
-            GameSetupStart { game: screen.game }
         }
+        GameSetupStart { game: screen.game }
     }
 
     GameCover {

@@ -182,6 +182,24 @@ Page {
         }
     }
 
+    // A delete makes the rows anew (the lung tests, then the sessions): once both are made, the
+    // list shows again the row it showed at its top rather than going back to its own top.
+    Connections {
+        id: listPlace
+        target: history.rows
+        property int keptRow: -1
+        function onModelAboutToBeReset() {
+            if (keptRow < 0)
+                keptRow = list.indexAt(0, list.contentY + 1)
+        }
+        function onModelReset() { Qt.callLater(listPlace.restore) }
+        function restore() {
+            if (keptRow >= 0 && list.count > 0)
+                list.positionViewAtIndex(Math.min(keptRow, list.count - 1), ListView.Beginning)
+            keptRow = -1
+        }
+    }
+
     Sheet {
         id: syncSheet
         objectName: "syncSheet"

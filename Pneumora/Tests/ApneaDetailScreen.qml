@@ -50,12 +50,13 @@ Page {
                     onClicked: screen.detail.shareVitals()
                 }
                 ToolButton {
+                    id: moreButton
                     objectName: "moreButton"
                     text: SymbolFont.icon("ellipsis.circle")
                     font.family: SymbolFont.family
                     font.pixelSize: 22
                     Accessible.name: "More"
-                    onClicked: moreMenu.popup()
+                    onClicked: moreMenu.popup(moreButton, 0, moreButton.height)
                     AppMenu {
                         id: moreMenu
                         MenuItem {

@@ -65,133 +65,141 @@ Item {
         }
     }
 
-    // Both layouts scroll rather than give the live display less than its least height.
+    // The clock, the sound toggles and the controls stay in view at every size: only what stands
+    // between them (the progress, the instruction and the live display) gives up room, and scrolls
+    // rather than give the live display less than its least height.
     Component {
         id: upright
-        Flickable {
-            id: uprightScroll
+        ColumnLayout {
             objectName: "uprightView"
-            contentHeight: uprightColumn.height
-            clip: true
-            interactive: contentHeight > height
-            ScrollBar.vertical: ScrollBar { visible: uprightScroll.interactive }
-            ColumnLayout {
-                id: uprightColumn
-                width: uprightScroll.width
-                height: Math.max(implicitHeight, uprightScroll.height)
-                spacing: 12
-                PauseBanner {
-                    Layout.leftMargin: 16
-                    Layout.rightMargin: 16
-                    Layout.topMargin: 16
-                    Layout.fillWidth: true
-                    visible: screen.player.isPaused
-                    banner: screen.player.pauseBanner
+            spacing: 12
+            PauseBanner {
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.topMargin: 16
+                Layout.fillWidth: true
+                visible: screen.player.isPaused
+                banner: screen.player.pauseBanner
+            }
+            PlayerStatusBar {
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.topMargin: screen.player.isPaused ? 0 : 16
+                Layout.fillWidth: true
+                player: screen.player
+            }
+            Flickable {
+                id: uprightScroll
+                objectName: "uprightScroll"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                contentHeight: uprightMiddle.height
+                clip: true
+                interactive: contentHeight > height
+                ScrollBar.vertical: ScrollBar { visible: uprightScroll.interactive }
+                ColumnLayout {
+                    id: uprightMiddle
+                    width: uprightScroll.width
+                    height: Math.max(implicitHeight, uprightScroll.height)
+                    spacing: 12
+                    ProgressBar {
+                        Layout.leftMargin: 16
+                        Layout.rightMargin: 16
+                        Layout.fillWidth: true
+                        value: screen.player.progress
+                        Accessible.name: "Session progress"
+                    }
+                    PlayerInstruction {
+                        Layout.leftMargin: 16
+                        Layout.rightMargin: 16
+                        Layout.fillWidth: true
+                        player: screen.player
+                        size: 30
+                    }
+                    PlayerDisplay {
+                        objectName: "playerDisplay"
+                        Layout.leftMargin: 16
+                        Layout.rightMargin: 16
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.minimumHeight: leastHeight
+                        Layout.preferredHeight: leastHeight
+                        clip: true
+                        player: screen.player
+                    }
                 }
-                PlayerStatusBar {
-                    Layout.leftMargin: 16
-                    Layout.rightMargin: 16
-                    Layout.topMargin: screen.player.isPaused ? 0 : 16
-                    Layout.fillWidth: true
-                    player: screen.player
-                }
-                ProgressBar {
-                    Layout.leftMargin: 16
-                    Layout.rightMargin: 16
-                    Layout.fillWidth: true
-                    value: screen.player.progress
-                    Accessible.name: "Session progress"
-                }
-                PlayerInstruction {
-                    Layout.leftMargin: 16
-                    Layout.rightMargin: 16
-                    Layout.fillWidth: true
-                    player: screen.player
-                    size: 30
-                }
-                PlayerDisplay {
-                    objectName: "playerDisplay"
-                    Layout.leftMargin: 16
-                    Layout.rightMargin: 16
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.minimumHeight: leastHeight
-                    Layout.preferredHeight: leastHeight
-                    clip: true
-                    player: screen.player
-                }
-                PlayerControls {
-                    Layout.leftMargin: 16
-                    Layout.rightMargin: 16
-                    Layout.bottomMargin: 16
-                    Layout.fillWidth: true
-                    player: screen.player
-                }
+            }
+            PlayerControls {
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.bottomMargin: 16
+                Layout.fillWidth: true
+                player: screen.player
             }
         }
     }
 
     Component {
         id: sideways
-        Flickable {
-            id: sidewaysScroll
+        RowLayout {
             objectName: "sidewaysView"
-            contentHeight: sidewaysRow.height
-            clip: true
-            interactive: contentHeight > height
-            ScrollBar.vertical: ScrollBar { visible: sidewaysScroll.interactive }
-            RowLayout {
-                id: sidewaysRow
-                width: sidewaysScroll.width
-                height: Math.max(implicitHeight, sidewaysScroll.height)
-                spacing: 16
-                ColumnLayout {
-                    Layout.leftMargin: 16
-                    Layout.topMargin: 8
-                    Layout.bottomMargin: 8
-                    Layout.fillHeight: true
-                    Layout.maximumWidth: 320
-                    Layout.preferredWidth: 320
-                    spacing: 10
-                    Flickable {
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        contentHeight: info.implicitHeight
-                        clip: true
-                        interactive: contentHeight > height
-                        ScrollBar.vertical: ScrollBar { visible: parent.interactive }
-                        ColumnLayout {
-                            id: info
-                            width: parent.width
-                            height: Math.max(implicitHeight, parent.height)
-                            spacing: 10
-                            PauseBanner {
-                                Layout.fillWidth: true
-                                visible: screen.player.isPaused
-                                banner: screen.player.pauseBanner
-                            }
-                            PlayerStatusBar { Layout.fillWidth: true; player: screen.player }
-                            ProgressBar {
-                                Layout.fillWidth: true
-                                value: screen.player.progress
-                                Accessible.name: "Session progress"
-                            }
-                            Item { Layout.fillHeight: true }
-                            PlayerInstruction { Layout.fillWidth: true; player: screen.player; size: 26 }
-                            Item { Layout.fillHeight: true }
-                        }
-                    }
-                    PlayerControls { Layout.fillWidth: true; player: screen.player }
+            spacing: 16
+            ColumnLayout {
+                Layout.leftMargin: 16
+                Layout.topMargin: 8
+                Layout.bottomMargin: 8
+                Layout.fillHeight: true
+                Layout.maximumWidth: 320
+                Layout.preferredWidth: 320
+                spacing: 10
+                PauseBanner {
+                    Layout.fillWidth: true
+                    visible: screen.player.isPaused
+                    banner: screen.player.pauseBanner
                 }
-                PlayerDisplay {
-                    objectName: "playerDisplay"
-                    Layout.rightMargin: 16
-                    Layout.topMargin: 8
-                    Layout.bottomMargin: 8
+                PlayerStatusBar { Layout.fillWidth: true; player: screen.player }
+                Flickable {
+                    id: info
+                    objectName: "sidewaysInfo"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.minimumHeight: leastHeight
-                    Layout.preferredHeight: leastHeight
+                    contentHeight: infoColumn.implicitHeight
+                    clip: true
+                    interactive: contentHeight > height
+                    ScrollBar.vertical: ScrollBar { visible: info.interactive }
+                    ColumnLayout {
+                        id: infoColumn
+                        width: info.width
+                        height: Math.max(implicitHeight, info.height)
+                        spacing: 10
+                        ProgressBar {
+                            Layout.fillWidth: true
+                            value: screen.player.progress
+                            Accessible.name: "Session progress"
+                        }
+                        Item { Layout.fillHeight: true }
+                        PlayerInstruction { Layout.fillWidth: true; player: screen.player; size: 26 }
+                        Item { Layout.fillHeight: true }
+                    }
+                }
+                PlayerControls { Layout.fillWidth: true; player: screen.player }
+            }
+            Flickable {
+                id: sidewaysScroll
+                objectName: "sidewaysScroll"
+                Layout.rightMargin: 16
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                contentHeight: sidewaysDisplay.height + 16
+                clip: true
+                interactive: contentHeight > height
+                ScrollBar.vertical: ScrollBar { visible: sidewaysScroll.interactive }
+                PlayerDisplay {
+                    id: sidewaysDisplay
+                    objectName: "playerDisplay"
+                    y: 8
+                    width: sidewaysScroll.width
+                    height: Math.max(leastHeight, sidewaysScroll.height - 16)
                     player: screen.player
                 }
             }

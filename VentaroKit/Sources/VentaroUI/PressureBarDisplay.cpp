@@ -51,6 +51,11 @@ PressureBarDisplay PressureBarDisplay::make(const BreathPacer& pacer, const Live
     return display;
 }
 
+QString PressureBarDisplay::widestPressureText() {
+    // Three digits: no breath reaches 1000 cmH₂O.
+    return centimetres(999 / Units::cmH2O(1), "");
+}
+
 double PressureBarDisplay::leastHeight(double textsHeight, double chartLeastHeight) const {
     const double texts = std::isfinite(textsHeight) ? std::max(0.0, textsHeight) : 0;
     const double leastChart = std::isfinite(chartLeastHeight) ? std::max(0.0, chartLeastHeight) : 0;

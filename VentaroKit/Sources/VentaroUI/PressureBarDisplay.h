@@ -35,6 +35,7 @@ struct PressureBarDisplay {
     Q_PROPERTY(ventaro::PressureChart chart MEMBER chart)
     Q_PROPERTY(QString spokenValue MEMBER spokenValue)
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
+    Q_PROPERTY(QString widestPressureText READ widestPressureText CONSTANT)
     Q_PROPERTY(double chartShare READ chartShare CONSTANT)
 
 public:
@@ -52,6 +53,9 @@ public:
     QString spokenValue;
 
     static QString accessibleName() { return QStringLiteral("Pressure"); }
+    // The reading of the most digits a breath gives, whose width the reading keeps whatever it
+    // shows, so the display does not move sideways as the reading changes.
+    static QString widestPressureText();
     // The small chart's height, of the bar's.
     static double chartShare() { return 0.6; }
 

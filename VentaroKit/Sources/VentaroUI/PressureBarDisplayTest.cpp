@@ -39,6 +39,17 @@ TEST(PressureBarDisplay, ABreathOutDoesNotReachABreathInTarget) {
     EXPECT_EQ(display.directionText, "Breath-out");
 }
 
+// The reading keeps the width of the widest one: every reading a breath gives has no more digits.
+TEST(PressureBarDisplay, TheWidestReadingHasTheMostDigitsOfAnyBreath) {
+    const QString widest = PressureBarDisplay::widestPressureText();
+    EXPECT_EQ(widest, "999 cmH₂O");
+    for (const double cmH2O : {0.0, -6.0, 12.0, -150.0, 300.0, 999.4}) {
+        const PressureBarDisplay display = PressureBarDisplay::make(pacerFor(halfBreathIn()), traceOf({{1, cmH2O}}));
+        EXPECT_LE(display.pressureText.size(), widest.size()) << display.pressureText.toStdString();
+        EXPECT_TRUE(display.pressureText.endsWith(QStringLiteral(" cmH₂O")));
+    }
+}
+
 TEST(PressureBarDisplay, AnEmptyTraceIsNoPressureAndABarTwoHighAtTheMiddle) {
     const PressureBarDisplay display = PressureBarDisplay::make(pacerFor(halfBreathIn()), LiveTrace(10));
     EXPECT_EQ(display.live, 0);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Ventaro.UI
 
 // A menu of the app: as wide as its widest entry, over its own opaque background.
 Menu {
@@ -15,6 +16,28 @@ Menu {
         }
         return widest
     }
+
+    // The row it was opened under by key, while it is open.
+    property Item row: null
+
+    // Opens under the row's start, wholly in the window with all its entries, above the row when
+    // there is no room below; placed again as its entries take their height.
+    function popupUnder(item) {
+        row = item
+        popup(item, 0, item.height)
+        placeUnderRow()
+    }
+    function placeUnderRow() {
+        if (!row || !row.Window.window)
+            return
+        const place = MenuPlacement.forRow(row.mapToItem(null, 0, 0, row.width, row.height),
+                                           Qt.size(width, implicitHeight), Qt.size(row.Window.width, row.Window.height))
+        const local = row.mapFromItem(null, place.x, place.y)
+        x = local.x
+        y = local.y
+    }
+    onImplicitHeightChanged: placeUnderRow()
+    onClosed: row = null
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, widestEntry + leftPadding + rightPadding)
     Material.elevation: 0

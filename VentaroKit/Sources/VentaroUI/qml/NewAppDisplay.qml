@@ -55,6 +55,7 @@ Item {
             barWidth: root.barWidth
             barHeight: root.barHeight
             chartWidth: root.chartWidth
+            availableWidth: root.width
         }
     }
     Component {

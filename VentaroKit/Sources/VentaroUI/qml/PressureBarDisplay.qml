@@ -11,6 +11,7 @@ Row {
     property real barWidth: 96
     property real barHeight: 260
     property real chartWidth: 0  // 0: the chart takes the width of the texts
+    property real availableWidth: 0  // 0: as wide as the widest reading needs
 
     // The texts and the small chart fit beside the bar from this bar height on.
     readonly property real leastHeight: display.leastHeight(texts.spacing * 3 + pressure.implicitHeight
@@ -80,12 +81,22 @@ Row {
         Label {
             id: pressure
             objectName: "barPressure"
+            // As wide as the widest reading, in digits of one width: the display stands still as
+            // the reading changes. Narrower where the area is, the reading then shrinking to fit.
+            width: Math.min(Math.ceil(widest.advanceWidth),
+                            root.availableWidth > 0 ? root.availableWidth - root.barWidth - root.spacing : Infinity)
             text: root.display.pressureText
             textFormat: Text.PlainText
             font.pixelSize: 40
             font.bold: true
+            font.family: DigitFont.family
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 20
+            TextMetrics {
+                id: widest
+                font: pressure.font
+                text: root.display.widestPressureText
+            }
         }
         Label {
             id: direction
