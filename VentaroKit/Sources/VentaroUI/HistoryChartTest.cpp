@@ -129,8 +129,19 @@ bool columnShows(const QImage& picture, int x, int top, int bottom, const QColor
     return false;
 }
 
-// 40,000 daily tests, a hundred times the plot's pixel columns: the drawn line reaches the last
-// test, at the plot's right edge.
+// The points of the first line drawn under the item, in the line's own coordinates.
+QList<QPointF> drawnLine(QQuickItem* root) {
+    for (QObject* each : root->findChildren<QObject*>())
+        if (QByteArray(each->metaObject()->className()).startsWith("QQuickPathPolyline"))
+            return each->property("path").value<QList<QPointF>>();
+    for (QQuickItem* child : root->childItems())
+        if (QList<QPointF> line = drawnLine(child); !line.isEmpty()) return line;
+    return {};
+}
+
+// 40,000 daily tests, a hundred times the plot's pixel columns: the line handed to the renderer
+// keeps at most two points a column (a GPU renderer drew only the first 16,000 or so of a longer
+// one) and reaches the last test, at the plot's right edge.
 TEST(HistoryChartDrawing, ALineOfMorePointsThanPixelsEndsAtTheLastDate) {
     fixtures::useAppStyle();
     HistoryChart::Tests tests;
@@ -158,6 +169,10 @@ TEST(HistoryChartDrawing, ALineOfMorePointsThanPixelsEndsAtTheLastDate) {
     QQuickItem* plot = fixtures::findItem(window->contentItem(), QStringLiteral("historyPlot"));
     ASSERT_NE(plot, nullptr);
     const QRect area = plot->mapRectToScene(QRectF(0, 0, plot->width(), plot->height())).toAlignedRect();
+    const QList<QPointF> drawn = drawnLine(plot);
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_LE(drawn.size(), 2 * (static_cast<qsizetype>(plot->width()) + 1));
+    EXPECT_NEAR(drawn.back().x(), plot->width(), 1);
     const QImage picture = window->grabWindow();
     const QColor line = ColorRoles::color(QStringLiteral("accent"));
     EXPECT_TRUE(columnShows(picture, area.left() + area.width() / 2, area.top(), area.bottom(), line));
