@@ -146,6 +146,14 @@ void firstFrameAfterImportingALongCharacter(benchmark::State& state) {
 }
 BENCHMARK(firstFrameAfterImportingALongCharacter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
+// The first item of the visual tree under root with that name, or null.
+QQuickItem* itemNamed(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = itemNamed(child, name)) return found;
+    return nullptr;
+}
+
 // The History tab's list moved from its first row to its last in even steps and back, a frame
 // shown at each step: every step shows rows of pages not read before.
 void scrollingTheHistoryToTheEndAndBack(benchmark::State& state) {
@@ -163,7 +171,7 @@ void scrollingTheHistoryToTheEndAndBack(benchmark::State& state) {
             state.SkipWithError("no first frame");
             break;
         }
-        auto* list = window->contentItem()->findChild<QQuickItem*>(QStringLiteral("historyList"));
+        QQuickItem* list = itemNamed(window->contentItem(), QStringLiteral("historyList"));
         const int rows = list == nullptr ? 0 : list->property("count").toInt();
         if (rows < recordCount) {
             state.SkipWithError("no History list");
