@@ -75,12 +75,16 @@ public:
     }
 
     // Runs the event loop until one more frame is shown, at most for the time given; whether it was.
+    // Objects deleted later go as they would in the app's own event loop, which processEvents()
+    // alone never does.
     bool waitForFrame(int milliseconds = 60'000) {
         const int seen = frames_;
         QElapsedTimer timer;
         timer.start();
-        while (frames_ == seen && timer.elapsed() < milliseconds)
+        while (frames_ == seen && timer.elapsed() < milliseconds) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         return frames_ != seen;
     }
 
