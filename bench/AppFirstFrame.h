@@ -1,7 +1,7 @@
 #pragma once
 
 // The app's window opened on a stored history until its first frame is shown, timed from opening
-// the store, for the benchmarks of the app's start.
+// the store, for the benchmarks of the app's start; and the shown app kept for what follows.
 
 #include <filesystem>
 #include <functional>
@@ -36,59 +36,93 @@ inline void reportOfGoal(benchmark::State& state, double goalSeconds) {
     state.counters["ofGoal"] = benchmark::Counter(goalSeconds, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// Each iteration opens the app on the store and its window until the first frame; `prepare` runs
-// on the app before its window is made (to choose a tab, say).
-inline void measure(benchmark::State& state, const std::filesystem::path& file, ventaro::Date now,
-                    const std::function<void(ventaro::VentaroDesktopApp&)>& prepare = {}) {
-    using namespace ventaro;
-    for (auto _ : state) {
-        ManualClock clock(now);
-        InMemoryDefaults standardDefaults;
-        InMemoryDefaults sharedDefaults;
-        RecordingWidgetCenter widgets;
-        ManualAppLifecycle lifecycle;
-        ScriptedActivityService activities;
-        RecordingIdleTimer idleTimer;
-        RecordingHaptics haptics;
-        RecordingFileOpener files;
-        ScriptedAudioServices audio{clock};
-        InProcessServiceDiscovery discovery{clock};
-        // The window goes before the app whose objects it shows.
-        std::optional<VentaroDesktopApp> app;
-        std::unique_ptr<QQmlApplicationEngine> engine;
+// The app on a stored history with the services of the tests, and its window once opened.
+class ShownApp {
+public:
+    ShownApp(std::filesystem::path file, ventaro::Date now) : file_(std::move(file)), clock_(now) {}
+    // The window goes before the app whose objects it shows.
+    ~ShownApp() { engine_.reset(); }
+    ShownApp(const ShownApp&) = delete;
+    ShownApp& operator=(const ShownApp&) = delete;
+
+    // Opens the store and the app's window; `prepare` runs on the app before its window is made
+    // (to choose a tab, say). Null when there is no window.
+    QQuickWindow* open(const std::function<void(ventaro::VentaroDesktopApp&)>& prepare = {}) {
+        using namespace ventaro;
+        app_.emplace(AppSetup{
+            .clock = clock_,
+            .standardDefaults = standardDefaults_,
+            .sharedDefaults = sharedDefaults_,
+            .trainerCentral = std::make_unique<ScriptedBluetoothCentral>(clock_),
+            .oximeterCentral = std::make_unique<ScriptedBluetoothCentral>(clock_),
+            .openHistory = [this] { return openStore(file_); },
+            .widgets = widgets_,
+            .lifecycle = lifecycle_,
+            .activities = activities_,
+            .idleTimer = idleTimer_,
+            .haptics = haptics_,
+            .files = files_,
+            .audio = audio_,
+            .voices = VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-bench-no-voices", std::nullopt),
+            .discovery = discovery_,
+        });
+        if (prepare) prepare(*app_);
+        engine_ = std::make_unique<QQmlApplicationEngine>();
+        window_ = app_->show(*engine_);
+        if (window_ != nullptr)
+            QObject::connect(window_, &QQuickWindow::frameSwapped, window_, [this] { ++frames_; });
+        return window_;
+    }
+
+    // Runs the event loop until one more frame is shown, at most for the time given; whether it was.
+    // Objects deleted later go as they would in the app's own event loop, which processEvents()
+    // alone never does.
+    bool waitForFrame(int milliseconds = 60'000) {
+        const int seen = frames_;
         QElapsedTimer timer;
         timer.start();
-        app.emplace(AppSetup{
-            .clock = clock,
-            .standardDefaults = standardDefaults,
-            .sharedDefaults = sharedDefaults,
-            .trainerCentral = std::make_unique<ScriptedBluetoothCentral>(clock),
-            .oximeterCentral = std::make_unique<ScriptedBluetoothCentral>(clock),
-            .openHistory = [&] { return openStore(file); },
-            .widgets = widgets,
-            .lifecycle = lifecycle,
-            .activities = activities,
-            .idleTimer = idleTimer,
-            .haptics = haptics,
-            .files = files,
-            .audio = audio,
-            .voices = VoiceLibrary(std::filesystem::temp_directory_path() / "pneumora-bench-no-voices", std::nullopt),
-            .discovery = discovery,
-        });
-        if (prepare) prepare(*app);
-        engine = std::make_unique<QQmlApplicationEngine>();
-        QQuickWindow* window = app->show(*engine);
+        while (frames_ == seen && timer.elapsed() < milliseconds) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return frames_ != seen;
+    }
+
+private:
+    std::filesystem::path file_;
+    ventaro::ManualClock clock_;
+    ventaro::InMemoryDefaults standardDefaults_;
+    ventaro::InMemoryDefaults sharedDefaults_;
+    ventaro::RecordingWidgetCenter widgets_;
+    ventaro::ManualAppLifecycle lifecycle_;
+    ventaro::ScriptedActivityService activities_;
+    ventaro::RecordingIdleTimer idleTimer_;
+    ventaro::RecordingHaptics haptics_;
+    ventaro::RecordingFileOpener files_;
+    ventaro::ScriptedAudioServices audio_{clock_};
+    ventaro::InProcessServiceDiscovery discovery_{clock_};
+    std::optional<ventaro::VentaroDesktopApp> app_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    QQuickWindow* window_ = nullptr;
+    int frames_ = 0;
+};
+
+// Each iteration opens the app on the store and its window until the first frame.
+inline void measure(benchmark::State& state, const std::filesystem::path& file, ventaro::Date now,
+                    const std::function<void(ventaro::VentaroDesktopApp&)>& prepare = {}) {
+    for (auto _ : state) {
+        ShownApp shown(file, now);
+        QElapsedTimer timer;
+        timer.start();
+        QQuickWindow* window = shown.open(prepare);
         if (window == nullptr) {
             state.SkipWithError("no window");
             break;
         }
-        bool swapped = false;
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
         window->show();
-        while (!swapped && timer.elapsed() < 60'000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const bool swapped = shown.waitForFrame();
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
         if (!swapped) state.SkipWithError("no frame within 60 s");
-        engine.reset();
     }
 }
 

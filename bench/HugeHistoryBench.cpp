@@ -2,14 +2,21 @@
 // an empty store, and the app's window opened on the History tab over such a store until its first
 // frame is shown, and the History tab's lists read from such a store. Goal: first frame under a
 // second (the History tab makes rows only for what shows). Items of the import are the file's
-// records; bytes are those of the file.
+// records; bytes are those of the file. Scrolling the History tab's list to its end and back
+// reports the resident memory after the first frame ("firstFrameMB"), the peak while scrolling
+// ("peakMB") and what stays after it ("afterMB"): goal, a peak within a fixed margin of the first
+// frame's, however long the history. Apart from the huge history, the first frame after importing
+// a name of one character with a million combining marks, at the start and on the History tab
+// (goal: under a second, as for any short name).
 #include <cstdint>
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
+#include <QQuickItem>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "AppFirstFrame.h"
+#include "PeakMemory.h"
 #include "StoreFolder.h"
 
 #include "Pneumora/App/AppTab.h"
@@ -17,6 +24,8 @@
 #include "Pneumora/App/VentaroDesktopApp.h"
 #include "Pneumora/History/LungTestListModel.h"
 #include "Pneumora/History/SessionListModel.h"
+#include "VentaroCore/CustomExerciseDraft.h"
+#include "VentaroCore/CustomExercises.h"
 #include "VentaroPlatform/ManualClock.h"
 #include "VentaroStorage/HistoryArchive.h"
 
@@ -101,5 +110,89 @@ void firstFrameOnTheHistoryTab(benchmark::State& state) {
     appFirstFrame::reportOfGoal(state, 1.0);
 }
 BENCHMARK(firstFrameOnTheHistoryTab)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// A session and an exercise of the user's named "Box " and one character of a million combining
+// marks (2 MB), imported once into an empty store, as a hostile file would bring them.
+std::filesystem::path longCharacterHistory() {
+    static StoreFolder folder;
+    static const bool filled = [] {
+        std::string name = "Box a";
+        for (int i = 0; i < 1'000'000; ++i) name += "\xCC\x81";
+        CustomExerciseDraft draft;
+        draft.name = name;
+        const std::string json = CustomExercises::encode(draft.build(CustomExercises::firstID));
+        HistoryArchive archive;
+        archive.exported = now;
+        archive.training = {TrainingRecord(now - 3'600.0, CustomExercises::firstID, name, "intermediate", 600, 0.85,
+                                           72, 14.2, 61.5, 58, DialSetting{"C", "4"})
+                                .backingData()};
+        archive.customExercises = {{CustomExercises::firstID, Bytes(json.begin(), json.end()), now, now}};
+        ModelContainer container = openStore(folder.file());
+        HistoryArchive::decode(archive.encoded()).importRecords(container.mainContext(), 0);
+        return true;
+    }();
+    (void)filled;
+    return folder.file();
+}
+
+// The first frame after such an import: of the app as it starts, and of the History tab.
+void firstFrameAfterImportingALongCharacter(benchmark::State& state) {
+    const bool onHistory = state.range(0) == 1;
+    state.SetLabel(onHistory ? "History tab" : "start");
+    appFirstFrame::measure(state, longCharacterHistory(), now, [onHistory](VentaroDesktopApp& app) {
+        if (onHistory) app.router().setTab(AppTab::history);
+    });
+    appFirstFrame::reportOfGoal(state, 1.0);
+}
+BENCHMARK(firstFrameAfterImportingALongCharacter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The first item of the visual tree under root with that name, or null.
+QQuickItem* itemNamed(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = itemNamed(child, name)) return found;
+    return nullptr;
+}
+
+// The History tab's list moved from its first row to its last in even steps and back, a frame
+// shown at each step: every step shows rows of pages not read before.
+void scrollingTheHistoryToTheEndAndBack(benchmark::State& state) {
+    constexpr int steps = 1000;
+    const auto file = history();
+    for (auto _ : state) {
+        appFirstFrame::ShownApp shown(file, now);
+        QQuickWindow* window = shown.open([](VentaroDesktopApp& app) { app.router().setTab(AppTab::history); });
+        if (window == nullptr) {
+            state.SkipWithError("no window");
+            break;
+        }
+        window->show();
+        if (!shown.waitForFrame()) {
+            state.SkipWithError("no first frame");
+            break;
+        }
+        QQuickItem* list = itemNamed(window->contentItem(), QStringLiteral("historyList"));
+        const int rows = list == nullptr ? 0 : list->property("count").toInt();
+        if (rows < recordCount) {
+            state.SkipWithError("no History list");
+            break;
+        }
+        resetPeakResident();
+        const std::int64_t firstFrame = residentBytes();
+        const auto showRow = [&](int row) {
+            constexpr int beginning = 0;  // ListView.Beginning
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, beginning));
+            return shown.waitForFrame();
+        };
+        bool drawn = true;
+        for (int step = 0; step <= steps && drawn; ++step) drawn = showRow(static_cast<int>(std::int64_t{rows - 1} * step / steps));
+        for (int step = steps; step >= 0 && drawn; --step) drawn = showRow(static_cast<int>(std::int64_t{rows - 1} * step / steps));
+        if (!drawn) state.SkipWithError("a step drew no frame");
+        state.counters["firstFrameMB"] = static_cast<double>(firstFrame) / 1e6;
+        state.counters["peakMB"] = static_cast<double>(peakResidentBytes()) / 1e6;
+        state.counters["afterMB"] = static_cast<double>(residentBytes()) / 1e6;
+    }
+}
+BENCHMARK(scrollingTheHistoryToTheEndAndBack)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

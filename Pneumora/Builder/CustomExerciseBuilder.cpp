@@ -10,7 +10,6 @@
 #include "Pneumora/Builder/BuilderText.h"
 #include "Pneumora/Builder/CustomExerciseIDs.h"
 #include "VentaroCore/CustomExercises.h"
-#include "VentaroCore/UnicodeText.h"
 
 namespace ventaro {
 
@@ -32,7 +31,7 @@ QString stepTitle(Step step) {
 CustomExerciseDraft draftOf(const std::optional<Exercise>& exercise, bool copy) {
     if (!exercise) return CustomExerciseDraft();
     CustomExerciseDraft draft(*exercise);
-    if (copy) draft.name = unicodeText::graphemePrefix(draft.name + " (copy)", CustomExerciseBuilder::nameLimit);
+    if (copy) draft.name = CustomExercises::cappedName(draft.name + " (copy)");
     return draft;
 }
 

@@ -67,7 +67,6 @@ public:
     enum class Mode { create, edit, duplicate };
 
     static constexpr int stepCount = 5;
-    static constexpr std::size_t nameLimit = CustomExercises::nameLimit;
 
     // The exercise to edit or copy; none for a new one. The draft is filled at once.
     CustomExerciseBuilder(BuilderServices services, std::optional<Exercise> exercise, QObject* parent = nullptr);

@@ -193,11 +193,14 @@ TEST_F(CustomExerciseBuilderTest, DuplicatingABuiltInExerciseMakesANewCustomOne)
 }
 
 TEST_F(CustomExerciseBuilderTest, ACopysNameIsCutToSixtyCharacters) {
+    std::string heavy = "a";
+    for (int i = 0; i < 1'000'000; ++i) heavy += "\xCC\x81";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {std::string(53, 'a'), std::string(53, 'a') + " (copy)"},
         {std::string(54, 'a'), std::string(54, 'a') + " (copy"},
         {std::string(60, 'a'), std::string(60, 'a')},
         {std::string(59, 'a') + "e\xCC\x81", std::string(59, 'a') + "e\xCC\x81"},  // an accent stays on its letter
+        {"Box " + heavy, "Box "},  // one character of 2 MB passes no byte cap: left out whole
     };
     for (const auto& [name, copied] : cases) {
         SCOPED_TRACE(name);

@@ -6,6 +6,7 @@
 #include "Pneumora/Builder/BuilderText.h"
 #include "Pneumora/Training/TrainingStart.h"
 #include "VentaroCore/UnicodeText.h"
+#include "VentaroUI/ShownText.h"
 
 namespace ventaro {
 
@@ -79,7 +80,7 @@ QVariant YourExercisesModel::data(const QModelIndex& index, int role) const {
     const std::optional<Exercise>& exercise = entry->exercise;
     switch (role) {
         case nameRole:
-            return exercise ? QString::fromStdString(exercise->name) : QStringLiteral("Unreadable exercise");
+            return exercise ? ShownText::line(exercise->name) : QStringLiteral("Unreadable exercise");
         case descriptionRole:
             return exercise ? QString::fromStdString(exercise->description)
                             : QStringLiteral("This exercise can no longer be read. You can delete it.");
@@ -102,7 +103,7 @@ QString YourExercisesModel::lengthText(const Exercise& exercise) {
 QString YourExercisesModel::deleteTitle() const {
     if (!deleting_) return {};
     const std::optional<Exercise> exercise = deleting_->exercise();
-    return QStringLiteral("Delete %1?").arg(exercise ? QString::fromStdString(exercise->name)
+    return QStringLiteral("Delete %1?").arg(exercise ? ShownText::line(exercise->name)
                                                      : QStringLiteral("this exercise"));
 }
 

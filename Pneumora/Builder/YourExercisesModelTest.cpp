@@ -121,6 +121,18 @@ TEST_F(YourExercisesModelTest, DeletingAsksFirst) {
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+// An exercise stored with a name ending in one character of a million combining marks (by an
+// import before names were cut by bytes): its row and the delete question get what one line holds.
+TEST_F(YourExercisesModelTest, ALongNameShowsOnlyWhatOneLineHolds) {
+    Exercise exercise = custom(9000001, "Evening calm");
+    exercise.name = "Box a";
+    for (int i = 0; i < 1'000'000; ++i) exercise.name += "\xCC\x81";
+    add(exercise, opened);
+    EXPECT_THAT(names(), ElementsAre("Box "));
+    model.askDelete(0);
+    EXPECT_EQ(model.deleteTitle(), "Delete Box ?");
+}
+
 TEST_F(YourExercisesModelTest, AnUnreadableExerciseCanStillBeDeleted) {
     auto broken = std::make_shared<CustomExerciseRecord>(custom(9000001, "Evening calm"), opened);
     broken->setJson(Bytes{'{', '}'});

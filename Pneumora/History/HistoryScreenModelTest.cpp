@@ -19,6 +19,7 @@
 #include "VentaroStorage/CustomExerciseRecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroUI/QmlTestSupport.h"
+#include "VentaroUI/ShownText.h"
 
 namespace ventaro {
 namespace {
@@ -103,16 +104,54 @@ TEST_F(HistoryScreenModelTest, TheListsRowsAreTheLungTestsThenTheSessions) {
     EXPECT_EQ(role(1, HistoryRowsModel::kindRole).toString(), "session");
 }
 
-// A session stored with texts of a megabyte (by an import before texts were cut): its row gets
-// only what a row can show.
-TEST_F(HistoryScreenModelTest, ARowGetsOnlyWhatItShowsOfALongText) {
-    auto record = detailedSession();
-    const std::string huge(1'000'000, 'n');
-    record->setExerciseName(huge);
-    add(record);
-    EXPECT_EQ(shown(0), QString(SessionListModel::rowTextLimit, QLatin1Char('n')));
-    EXPECT_EQ(screen.sessions()->data(screen.sessions()->index(0), SessionListModel::levelAndDialRole).toString(),
-              "Expert · dial C/4");
+// One character: a base letter and a million combining marks (2 MB).
+std::string heavyCharacter() {
+    std::string heavy = "a";
+    for (int i = 0; i < 1'000'000; ++i) heavy += "\xCC\x81";
+    return heavy;
+}
+
+// Sessions stored with texts of megabytes (by an import before texts were cut): a row and the
+// detail's title get only what one line shows, in characters and in bytes.
+TEST_F(HistoryScreenModelTest, ARowAndTheDetailTitleGetOnlyWhatALineShowsOfALongText) {
+    const struct {
+        std::string stored;
+        QString shown;
+    } cases[] = {
+        {std::string(1'000'000, 'n'), QString(ShownText::characters, QLatin1Char('n'))},
+        {"Box " + heavyCharacter(), "Box "},  // the character left out whole
+    };
+    for (const auto& c : cases) {
+        auto record = detailedSession(Date{sessionDate.secondsSinceReference + 86'400.0 * screen.sessions()->count()});
+        record->setExerciseName(c.stored);
+        add(record);
+        EXPECT_EQ(shown(0), c.shown);
+        EXPECT_EQ(screen.sessions()->data(screen.sessions()->index(0), SessionListModel::levelAndDialRole).toString(),
+                  "Expert · dial C/4");
+        const std::unique_ptr<SessionDetailModel> detail(screen.sessions()->detail(0));
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->title(), c.shown);
+    }
+}
+
+// A file naming a session with one character of a million marks: it is stored and shown cut.
+TEST_F(HistoryScreenModelTest, AnImportedLongCharacterIsStoredAndShownWithinTheCap) {
+    HistoryArchive archive;
+    HistoryArchive::Training entry = test::trainingEntry(sessionDate);
+    entry.exerciseName = "Box " + heavyCharacter();
+    archive.training = {entry};
+    test::TemporaryFolder hostileFolder;
+    const std::filesystem::path hostile = hostileFolder.path() / "history.json";
+    std::ofstream(hostile, std::ios::binary) << archive.encoded();
+    screen.transfer()->importFile(QUrl::fromLocalFile(QString::fromStdString(hostile.string())));
+    ASSERT_TRUE(waitUntil([this] { return screen.transfer()->hasMessage(); }));
+    ASSERT_EQ(screen.transfer()->messageTitle(), "History imported");
+    EXPECT_THAT(sessionNames(), ElementsAre("Box "));
+    ASSERT_TRUE(waitUntil([this] { return screen.sessions()->count() == 1; }));
+    EXPECT_EQ(shown(0), "Box ");
+    const std::unique_ptr<SessionDetailModel> detail(screen.sessions()->detail(0));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->title(), "Box ");
 }
 
 // The rows read their sessions a page at a time: across the pages every row shows its own, and
@@ -131,6 +170,42 @@ TEST_F(HistoryScreenModelTest, ALongListReadsEachRowsOwnSession) {
     EXPECT_EQ(screen.sessions()->count(), 248);
     EXPECT_EQ(shown(150).toStdString(), "Session 151");
     EXPECT_EQ(shown(247).toStdString(), "Session 248");
+}
+
+// Scrolling a long list to its end keeps only the pages read last: the session of the top row is
+// let go on the way, and read again when the top is shown again.
+TEST_F(HistoryScreenModelTest, ALongListHoldsOnlyThePagesReadLast) {
+    constexpr int count = 1000;
+    for (int i = 0; i < count; ++i) {
+        auto record = timerOnlySession(Date{sessionDate.secondsSinceReference - i * 3'600.0});
+        record->setExerciseName("Session " + std::to_string(i));
+        context().insert(record);
+    }
+    context().save();
+    ASSERT_EQ(shown(0), "Session 0");
+    // The same object as the top row's: a context hands out one object per stored row.
+    const std::weak_ptr<TrainingRecord> top =
+        context().fetch(FetchDescriptor<TrainingRecord>().sortBy(&TrainingRecord::Values::date, SortOrder::reverse).limit(1)).front();
+    for (int row = 0; row < count; row += 10) ASSERT_EQ(shown(row).toStdString(), "Session " + std::to_string(row));
+    EXPECT_TRUE(top.expired());
+    EXPECT_EQ(shown(0), "Session 0");
+}
+
+// Two tests of the same date: the rows are the charts' order read backwards, so the top row is the
+// test the charts draw last.
+TEST_F(HistoryScreenModelTest, LungTestsOfTheSameDateListInTheChartsOrderReversed) {
+    addTest(0, 4.0);
+    addTest(1, 4.1);
+    addTest(1, 4.2);
+    std::vector<double> drawn;
+    for (const QPointF& point : screen.lungTests()->capacityChart().series.at(0).toMap()["points"].value<QList<QPointF>>())
+        drawn.push_back(point.y());
+    EXPECT_THAT(drawn, ElementsAre(4.0, 4.1, 4.2));
+    std::vector<std::string> rows;
+    for (int row = 0; row < 3; ++row)
+        rows.push_back(
+            screen.lungTests()->data(screen.lungTests()->index(row), LungTestListModel::summaryRole).toString().toStdString());
+    EXPECT_THAT(rows, ElementsAre(StartsWith("4.20 L"), StartsWith("4.10 L"), StartsWith("4.00 L")));
 }
 
 TEST_F(HistoryScreenModelTest, EditModeDeletesReadTheRowsAsShownBeforeTheFirstDelete) {

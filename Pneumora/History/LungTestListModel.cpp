@@ -10,7 +10,10 @@ namespace ventaro {
 LungTestListModel::LungTestListModel(HistoryStore& history, QObject* parent)
     : QAbstractListModel(parent),
       history_(history),
-      records_(FetchDescriptor<LungTestRecord>().sortBy(&LungTestRecord::Values::date, SortOrder::reverse)) {
+      // The charts' order read backwards, tests of the same date included.
+      records_(FetchDescriptor<LungTestRecord>()
+                   .sortBy(&LungTestRecord::Values::date, SortOrder::reverse)
+                   .tiesBySaveOrder(SortOrder::reverse)) {
     connect(&history_, &HistoryStore::saved, this, &LungTestListModel::reload);
     reload();
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 // The records of a long list in the order shown, read a page at a time when a row of the page is
-// first asked for, so that a list of hundreds of thousands opens at once. Main thread only.
+// asked for, so that a list of hundreds of thousands opens at once. Only the pages read last are
+// kept: scrolling through the whole list holds no more than a screen or two of records. Main
+// thread only.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -16,36 +20,57 @@ namespace ventaro {
 template <class Record>
 class RecordPages {
 public:
+    static constexpr std::size_t pageSize = 100;
+    // More rows than a tall window shows with the list's rows made ahead of the view.
+    static constexpr std::size_t keptPages = 4;
+
     // `order` is the fetch of all rows in the order shown.
     explicit RecordPages(FetchDescriptor<Record> order) : order_(std::move(order)) {}
 
     // Forgets every page read: the list now has this many rows.
-    void reset(std::size_t count) { records_.assign(count, nullptr); }
-    int count() const { return static_cast<int>(records_.size()); }
+    void reset(std::size_t count) {
+        count_ = count;
+        pages_.clear();
+    }
+    int count() const { return static_cast<int>(count_); }
 
     // The record at that row; null for no such row or when its page cannot be read.
     std::shared_ptr<Record> at(ModelContext& context, int row) const {
         if (row < 0 || row >= count()) return nullptr;
-        const auto index = static_cast<std::size_t>(row);
-        if (!records_[index]) {
-            const std::size_t first = index / pageSize * pageSize;
-            try {
-                FetchDescriptor<Record> page = order_;
-                auto fetched = context.fetch(page.offset(first).limit(pageSize));
-                for (std::size_t i = 0; i < fetched.size() && first + i < records_.size(); ++i)
-                    records_[first + i] = std::move(fetched[i]);
-            } catch (const DatabaseError&) {
-                // the row stays empty until the list is read again
-            }
-        }
-        return records_[index];
+        const Page* page = read(context, static_cast<std::size_t>(row) / pageSize);
+        const std::size_t offset = static_cast<std::size_t>(row) % pageSize;
+        return page != nullptr && offset < page->records.size() ? page->records[offset] : nullptr;
     }
 
 private:
-    static constexpr std::size_t pageSize = 100;
+    struct Page {
+        std::size_t index;
+        std::uint64_t lastRead;
+        std::vector<std::shared_ptr<Record>> records;
+    };
+
+    const Page* read(ModelContext& context, std::size_t index) const {
+        const auto held = std::ranges::find(pages_, index, &Page::index);
+        if (held != pages_.end()) {
+            held->lastRead = ++reads_;
+            return &*held;
+        }
+        std::vector<std::shared_ptr<Record>> records;
+        try {
+            FetchDescriptor<Record> page = order_;
+            records = context.fetch(page.offset(index * pageSize).limit(pageSize));
+        } catch (const DatabaseError&) {
+            return nullptr;  // the page is read again when one of its rows is next asked for
+        }
+        if (pages_.size() == keptPages) pages_.erase(std::ranges::min_element(pages_, {}, &Page::lastRead));
+        pages_.push_back({index, ++reads_, std::move(records)});
+        return &pages_.back();
+    }
 
     FetchDescriptor<Record> order_;
-    mutable std::vector<std::shared_ptr<Record>> records_;
+    std::size_t count_ = 0;
+    mutable std::vector<Page> pages_;
+    mutable std::uint64_t reads_ = 0;
 };
 
 }  // namespace ventaro

@@ -9,6 +9,7 @@
 #include "VentaroUI/HeartRateHoldsView.h"
 #include "VentaroUI/HeartRateText.h"
 #include "VentaroUI/RecordSummary.h"
+#include "VentaroUI/ShownText.h"
 
 namespace ventaro {
 
@@ -56,7 +57,7 @@ void SessionDetailModel::setSharing(FileSharing* sharing) {
     emit sharingChanged();
 }
 
-QString SessionDetailModel::title() const { return text(record_->exerciseName()); }
+QString SessionDetailModel::title() const { return ShownText::line(record_->exerciseName()); }
 
 QString SessionDetailModel::dateText() const { return text(RecordSummary::dateText(record_->date())); }
 

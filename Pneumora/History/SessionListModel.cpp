@@ -8,11 +8,11 @@
 #include "Pneumora/History/RowDeletion.h"
 #include "Pneumora/History/SessionDetailModel.h"
 #include "VentaroCore/SessionCSV.h"
-#include "VentaroCore/UnicodeText.h"
 #include "VentaroStorage/DatabaseError.h"
 #include "VentaroUI/CSVExportName.h"
 #include "VentaroUI/DateText.h"
 #include "VentaroUI/RecordSummary.h"
+#include "VentaroUI/ShownText.h"
 
 namespace ventaro {
 
@@ -27,10 +27,6 @@ FetchDescriptor<TrainingRecord> shownOrder() {
                    &V::inhaleDial, &V::exhaleDial, &V::exerciseID, &V::averagePower, &V::maxInhalePressure,
                    &V::apneaPersonalBest);
     return all;
-}
-
-QString rowText(const std::string& text) {
-    return QString::fromStdString(unicodeText::graphemePrefix(text, SessionListModel::rowTextLimit));
 }
 }  // namespace
 
@@ -59,9 +55,9 @@ QVariant SessionListModel::data(const QModelIndex& index, int role) const {
     const std::shared_ptr<TrainingRecord> shown = record(index.row());
     if (!shown) return {};
     switch (role) {
-        case nameRole: return rowText(shown->exerciseName());
+        case nameRole: return ShownText::line(shown->exerciseName());
         case dateRole: return QString::fromStdString(DateText::format(shown->date(), u"dMMMjmm"));
-        case levelAndDialRole: return rowText(RecordSummary::levelAndDial(*shown));
+        case levelAndDialRole: return ShownText::line(RecordSummary::levelAndDial(*shown));
         case summaryRole: return QString::fromStdString(RecordSummary::historySummary(*shown));
         default: return {};
     }

@@ -36,10 +36,6 @@ class SessionListModel : public QAbstractListModel {
 
 public:
     enum Role { nameRole = Qt::UserRole + 1, dateRole, levelAndDialRole, summaryRole };
-    // The most of a text a row gets, in user-perceived characters: more than any name, level or
-    // dial the app or an import stores, while an older import may have stored megabytes, which
-    // the row would lay out whole.
-    static constexpr int rowTextLimit = 200;
 
     SessionListModel(HistoryStore& history, FileSharing* sharing, QObject* parent = nullptr);
 

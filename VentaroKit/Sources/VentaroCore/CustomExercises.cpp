@@ -8,6 +8,7 @@
 
 #include "VentaroCore/CustomExerciseIDPool.h"
 #include "VentaroCore/NumberFormat.h"
+#include "VentaroCore/UnicodeText.h"
 
 namespace ventaro::CustomExercises {
 
@@ -23,6 +24,13 @@ std::optional<std::int64_t> positiveWholeNumber(std::string_view piece) {
     if (std::from_chars(piece.data(), piece.data() + piece.size(), value).ec != std::errc() || value <= 0)
         return std::nullopt;
     return value;
+}
+
+// Whether the text was cut to that many bytes.
+bool cut(std::string& text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return false;
+    text = unicodeText::graphemePrefix(text, text.size(), maxBytes);
+    return true;
 }
 
 }  // namespace
@@ -47,6 +55,22 @@ Exercise decode(std::string_view bytes) {
     Exercise exercise = Exercise::fromJson(json::parse(bytes));
     exercise.origin = ExerciseOrigin::custom;
     return exercise;
+}
+
+std::string cappedName(std::string_view name) {
+    return unicodeText::graphemePrefix(name, nameLimit, nameBytesLimit);
+}
+
+bool capTexts(Exercise& exercise) {
+    std::string name = cappedName(exercise.name);
+    bool changed = name.size() != exercise.name.size();
+    exercise.name = std::move(name);
+    changed |= cut(exercise.description, textBytesLimit);
+    for (std::optional<std::string>* text : {&exercise.chapterTitle, &exercise.originNote})
+        if (*text) changed |= cut(**text, textBytesLimit);
+    for (Exercise::Pattern& pattern : exercise.patterns)
+        for (Exercise::Segment& segment : pattern.segments) changed |= cut(segment.text, textBytesLimit);
+    return changed;
 }
 
 std::optional<std::vector<std::int64_t>> parseMinutes(std::string_view text) {

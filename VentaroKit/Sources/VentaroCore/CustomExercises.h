@@ -26,6 +26,12 @@ inline constexpr std::int64_t lastID = 9'007'199'254'740'991;
 inline constexpr std::int64_t lastImportedID = lastID / 2;
 // The longest name the builder takes, in user-perceived characters; imported names are cut to it.
 inline constexpr std::size_t nameLimit = 60;
+// And in UTF-8 bytes: as many as that many characters of one code point each take. A character
+// may carry any number of combining marks, so a count alone bounds nothing.
+inline constexpr std::size_t nameBytesLimit = 4 * nameLimit;
+// The longest description, chapter title, origin note or phase instruction an imported exercise
+// keeps, in UTF-8 bytes: far more than anyone writes, far less than a file may hold.
+inline constexpr std::size_t textBytesLimit = 4096;
 
 inline constexpr std::array displays = {
     Exercise::Display::graph,         Exercise::Display::circle, Exercise::Display::spirometer,
@@ -56,6 +62,12 @@ std::string encode(const Exercise& exercise);
 
 // The stored JSON read strictly; the origin is always `custom`. Throws DecodingError.
 Exercise decode(std::string_view bytes);
+
+// The name cut to nameLimit characters within nameBytesLimit bytes, never cutting a character apart.
+std::string cappedName(std::string_view name);
+// Cuts the exercise's name as cappedName does and its other texts to textBytesLimit bytes: a file
+// may hold texts of megabytes that every screen showing them would lay out. Whether any was cut.
+bool capTexts(Exercise& exercise);
 
 // Whole minutes separated by commas or blanks, to distinct seconds in ascending order; absent for
 // an empty list, a piece that is not a positive whole number, or seconds beyond 64 bits.

@@ -12,7 +12,7 @@
 //
 // Numbers compare as numbers do: a stored NaN matches only `notEqual`. Sorting puts absent values
 // first, then NaN, then the numbers in order (reversed as a whole by SortOrder::reverse); records
-// that sort equal keep the order in which they were saved.
+// that sort equal keep the order in which they were saved, unless tiesBySaveOrder reverses it.
 
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +46,7 @@ struct FetchRequest {
 
     std::vector<Filter> filters;
     std::vector<Sort> sortBy;
+    SortOrder tieOrder = SortOrder::forward;  // of records that sort equal: by when they were saved
     std::optional<std::size_t> fetchLimit;
     std::size_t fetchOffset = 0;
     std::vector<std::string_view> propertiesToFetch;  // empty: all
@@ -74,6 +75,13 @@ public:
     template <Sortable T>
     FetchDescriptor& sortBy(T Values::*member, SortOrder order = SortOrder::forward) {
         request_.sortBy.push_back({describe(member), order});
+        return *this;
+    }
+
+    // Records that sort equal in the order they were saved or in its reverse, so that a list shown
+    // newest first is the oldest-first list read backwards, ties included.
+    FetchDescriptor& tiesBySaveOrder(SortOrder order) {
+        request_.tieOrder = order;
         return *this;
     }
 

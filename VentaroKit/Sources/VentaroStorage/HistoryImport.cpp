@@ -13,7 +13,6 @@
 #include "VentaroCore/CustomExerciseIDPool.h"
 #include "VentaroCore/CustomExercises.h"
 #include "VentaroCore/Json.h"
-#include "VentaroCore/UnicodeText.h"
 #include "VentaroStorage/HistoryArchive.h"
 #include "VentaroStorage/StoredDateKeys.h"
 
@@ -39,12 +38,6 @@ std::vector<std::int64_t> fileKeys(const std::vector<Entry>& entries, std::strin
         keys.push_back(*key);
     }
     return keys;
-}
-
-// A text of the file as the builder would take it: a file may hold a name of megabytes, which
-// every list showing it would have to lay out.
-std::string cappedText(const std::string& text) {
-    return unicodeText::graphemePrefix(text, CustomExercises::nameLimit);
 }
 
 // The entries of one kind whose keys are neither stored nor met earlier in the file.
@@ -176,10 +169,7 @@ CustomExercisePlan planCustomExercises(ModelContext& context, const HistoryArchi
             exercise.key = CustomExercises::key(*next);
             changed = true;
         }
-        if (std::string name = cappedText(exercise.name); name.size() != exercise.name.size()) {
-            exercise.name = std::move(name);
-            changed = true;
-        }
+        changed |= CustomExercises::capTexts(exercise);
         if (changed) {
             const std::string encoded = CustomExercises::encode(exercise);
             json.assign(encoded.begin(), encoded.end());
@@ -236,8 +226,10 @@ HistoryArchive::ImportSummary HistoryArchive::importRecords(ModelContext& into, 
     insertNew(*context, training, newTraining, [&](Training& values) {
         if (const auto local = plan.idMap.find(values.exerciseID); local != plan.idMap.end())
             values.exerciseID = local->second;
+        // As the builder would take them: a file may hold a name of megabytes, which every list
+        // showing it would have to lay out.
         for (std::string* text : {&values.exerciseName, &values.level, &values.inhaleDial, &values.exhaleDial})
-            *text = cappedText(*text);
+            *text = CustomExercises::cappedName(*text);
     });
     insertNew(*context, apnea, newApnea, unchanged);
     insertNew(*context, tire, newTire, unchanged);

@@ -389,6 +389,42 @@ TEST_F(HistoryImportTest, LongTextsAreCutToTheBuildersNameLength) {
               exercise);
 }
 
+// One character of a base letter and a million combining marks passes any count of characters:
+// texts are cut by bytes too, the name's last character left out whole, and an exercise's other
+// texts keep a few kilobytes.
+TEST_F(HistoryImportTest, ALongCharacterAndLongInstructionsAreCutByBytes) {
+    std::string heavy = "a";
+    for (int i = 0; i < 1'000'000; ++i) heavy += "\xCC\x81";
+    const std::string name = "Box " + heavy;
+    const std::string text(100'000, 't');
+    HistoryArchive archive;
+    HistoryArchive::Training training = test::trainingEntry(Date{2}, 9000001);
+    training.exerciseName = training.level = name;
+    Exercise exercise = test::customExercise(9000001);
+    exercise.name = name;
+    exercise.description = text;
+    exercise.chapterTitle = exercise.originNote = text;
+    exercise.patterns = {{1, {Exercise::Segment{.text = heavy}, Exercise::Segment{.text = "EXHALE"}}}};
+    archive.training = {training};
+    archive.customExercises = {{9000001, bytesOf(CustomExercises::encode(exercise)), Date{1}, Date{2}}};
+    importArchive(archive);
+
+    const HistoryArchive after = stored();
+    ASSERT_EQ(after.training.size(), 1u);
+    EXPECT_EQ(after.training[0].exerciseName, "Box ");
+    EXPECT_EQ(after.training[0].level, "Box ");
+    ASSERT_EQ(after.customExercises.size(), 1u);
+    const Exercise imported = CustomExercises::decode(std::string_view(
+        reinterpret_cast<const char*>(after.customExercises[0].json.data()), after.customExercises[0].json.size()));
+    EXPECT_EQ(imported.name, "Box ");
+    EXPECT_EQ(imported.description, text.substr(0, CustomExercises::textBytesLimit));
+    EXPECT_EQ(imported.chapterTitle, text.substr(0, CustomExercises::textBytesLimit));
+    EXPECT_EQ(imported.originNote, text.substr(0, CustomExercises::textBytesLimit));
+    ASSERT_EQ(imported.patterns.size(), 1u);
+    EXPECT_EQ(imported.patterns[0].segments[0].text, "");  // one character of 2 MB, left out whole
+    EXPECT_EQ(imported.patterns[0].segments[1].text, "EXHALE");
+}
+
 TEST_F(HistoryImportTest, ASuccessfulImportIsAnnouncedAndLeavesTheCallersContextAlone) {
     ModelContainer container = test::openStore(file());
     ModelContext& main = container.mainContext();

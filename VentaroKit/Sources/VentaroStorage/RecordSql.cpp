@@ -167,7 +167,8 @@ Select select(const EntityDescription& entity, const FetchRequest& request) {
 
     out.sql += " ORDER BY ";
     for (const auto& sort : request.sortBy) out.sql += orderTerm(sort) + ", ";
-    out.sql += quoted(idColumn);  // records that sort equal keep the order they were saved in
+    // Records that sort equal keep the order they were saved in, or its reverse.
+    out.sql += quoted(idColumn) + (request.tieOrder == SortOrder::reverse ? " DESC" : "");
 
     constexpr auto largest = static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max());
     if (request.fetchLimit || request.fetchOffset > 0) {

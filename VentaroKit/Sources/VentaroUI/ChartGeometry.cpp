@@ -14,6 +14,29 @@ std::pair<double, double> clampedSpan(double a, double b, double length) {
     return {start, end - start};
 }
 
+// With more points than the plot has pixel columns, each run of points in one column keeps only
+// its lowest and highest, in their order: the line looks the same, and the renderer is never
+// handed more than it can draw (a long history's line stopped part way).
+QList<QPointF> thinnedToColumns(QList<QPointF> points, double width) {
+    if (!(static_cast<double>(points.size()) > std::max(width, 1.0))) return points;
+    QList<QPointF> kept;
+    kept.reserve(2 * static_cast<qsizetype>(std::ceil(width)) + 2);
+    for (qsizetype first = 0; first < points.size();) {
+        const double column = std::floor(points[first].x());
+        qsizetype low = first;
+        qsizetype high = first;
+        qsizetype end = first + 1;
+        for (; end < points.size() && std::floor(points[end].x()) == column; ++end) {
+            if (points[end].y() < points[low].y()) low = end;
+            if (points[end].y() > points[high].y()) high = end;
+        }
+        kept.push_back(points[std::min(low, high)]);
+        if (low != high) kept.push_back(points[std::max(low, high)]);
+        first = end;
+    }
+    return kept;
+}
+
 }  // namespace
 
 QList<QPointF> ChartGeometry::line(const QList<QPointF>& points, ChartDomain x, ChartDomain y, double width,
@@ -25,7 +48,7 @@ QList<QPointF> ChartGeometry::line(const QList<QPointF>& points, ChartDomain x, 
         const double py = ChartGeometry::y(point.y(), y, height);
         if (std::isfinite(px) && std::isfinite(py)) mapped.push_back({px, py});
     }
-    return mapped;
+    return thinnedToColumns(std::move(mapped), width);
 }
 
 QList<QPointF> ChartGeometry::area(const QList<QPointF>& points, ChartDomain x, ChartDomain y, double width,

@@ -22,7 +22,8 @@ class ChartGeometry : public QObject {
 public:
     using QObject::QObject;
 
-    // The points in plot coordinates, in order; points that are not finite are left out.
+    // The points in plot coordinates, in order; points that are not finite are left out. With more
+    // points than pixel columns, each column keeps only its lowest and highest point, in order.
     Q_INVOKABLE static QList<QPointF> line(const QList<QPointF>& points, ventaro::ChartDomain x,
                                            ventaro::ChartDomain y, double width, double height);
     // The outline of the area between the line and the baseline (held inside the y domain):

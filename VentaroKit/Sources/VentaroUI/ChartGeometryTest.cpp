@@ -31,6 +31,25 @@ TEST(ChartGeometry, PointsThatAreNotFiniteAreLeftOutOfTheLine) {
     EXPECT_TRUE(std::isnan(ChartGeometry::x(nan, {0, 1}, 10)));
 }
 
+// 40,000 points across 100 pixel columns, 400 to a column, rising in the even columns and falling
+// in the odd ones: each column keeps its lowest and highest point in the order they come, and the
+// line still ends at the last point's column.
+TEST(ChartGeometry, MorePointsThanPixelColumnsKeepEachColumnsLowestAndHighestInOrder) {
+    QList<QPointF> points;
+    for (int i = 0; i < 40'000; ++i) {
+        const int step = i % 400;
+        points.push_back({double(i), double((i / 400) % 2 == 0 ? step : 399 - step)});
+    }
+    const ChartDomain x{0, 40'000};
+    const ChartDomain y{0, 400};
+    const QList<QPointF> drawn = ChartGeometry::line(points, x, y, 100, 400);
+    ASSERT_EQ(drawn.size(), 200);
+    EXPECT_THAT(drawn.mid(0, 4), ElementsAre(QPointF(0, 400), QPointF(0.9975, 1), QPointF(1, 1), QPointF(1.9975, 400)));
+    EXPECT_EQ(drawn.back(), QPointF(99.9975, 400));
+    // No more points than pixel columns: drawn as they are.
+    EXPECT_EQ(ChartGeometry::line(points.mid(0, 100), x, y, 100, 400).size(), 100);
+}
+
 TEST(ChartGeometry, ADomainWithoutWidthPutsEveryValueAtItsStart) {
     EXPECT_DOUBLE_EQ(ChartGeometry::x(7, {5, 5}, 100), 0);
     EXPECT_DOUBLE_EQ(ChartGeometry::y(7, {5, 5}, 100), 100);

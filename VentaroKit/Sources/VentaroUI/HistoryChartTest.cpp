@@ -1,9 +1,18 @@
 #include "VentaroUI/HistoryChart.h"
 
+#include <cstdlib>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include "VentaroUI/ColorRoles.h"
+#include "VentaroUI/QmlTestSupport.h"
 
 namespace ventaro {
 namespace {
@@ -106,6 +115,68 @@ TEST(HistoryChart, TheLungTestAxesStopAtZero) {
         }
         EXPECT_NEAR(HistoryChart::capacity(tests).yDomain.lower, c.lower, 1e-9);
     }
+}
+
+// Whether a column of the picture, between two rows, holds a pixel of about that colour.
+bool columnShows(const QImage& picture, int x, int top, int bottom, const QColor& color) {
+    for (int y = top; y < bottom; ++y) {
+        const QColor pixel = picture.pixelColor(x, y);
+        if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
+                std::abs(pixel.blue() - color.blue()) <
+            60)
+            return true;
+    }
+    return false;
+}
+
+// The points of the first line drawn under the item, in the line's own coordinates.
+QList<QPointF> drawnLine(QQuickItem* root) {
+    for (QObject* each : root->findChildren<QObject*>())
+        if (QByteArray(each->metaObject()->className()).startsWith("QQuickPathPolyline"))
+            return each->property("path").value<QList<QPointF>>();
+    for (QQuickItem* child : root->childItems())
+        if (QList<QPointF> line = drawnLine(child); !line.isEmpty()) return line;
+    return {};
+}
+
+// 40,000 daily tests, a hundred times the plot's pixel columns: the line handed to the renderer
+// keeps at most two points a column (a GPU renderer drew only the first 16,000 or so of a longer
+// one) and reaches the last test, at the plot's right edge.
+TEST(HistoryChartDrawing, ALineOfMorePointsThanPixelsEndsAtTheLastDate) {
+    fixtures::useAppStyle();
+    HistoryChart::Tests tests;
+    for (int i = 0; i < 40'000; ++i)
+        tests.push_back(LungTestRecord(Date{i * 86'400.0}, 3 + (i % 7) * 0.2, 100, 150, 5, 6, 30).backingData());
+    const HistoryChart chart = HistoryChart::capacity(tests);
+    ASSERT_EQ(chart.xDomain.upper, 39'999 * 86'400.0);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Ventaro.UI
+        Window {
+            id: window
+            required property historyChart chart
+            width: 400; height: 220; visible: true; color: "white"
+            HistoryChart { anchors.fill: parent; chart: window.chart }
+        })",
+                      QUrl());
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    const std::unique_ptr<QQuickWindow> window(
+        qobject_cast<QQuickWindow*>(component.createWithInitialProperties({{"chart", QVariant::fromValue(chart)}})));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(fixtures::waitUntil([&] { return window->isExposed(); }, 2000));
+    QQuickItem* plot = fixtures::findItem(window->contentItem(), QStringLiteral("historyPlot"));
+    ASSERT_NE(plot, nullptr);
+    const QRect area = plot->mapRectToScene(QRectF(0, 0, plot->width(), plot->height())).toAlignedRect();
+    const QList<QPointF> drawn = drawnLine(plot);
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_LE(drawn.size(), 2 * (static_cast<qsizetype>(plot->width()) + 1));
+    EXPECT_NEAR(drawn.back().x(), plot->width(), 1);
+    const QImage picture = window->grabWindow();
+    const QColor line = ColorRoles::color(QStringLiteral("accent"));
+    EXPECT_TRUE(columnShows(picture, area.left() + area.width() / 2, area.top(), area.bottom(), line));
+    EXPECT_TRUE(columnShows(picture, area.right() - 1, area.top(), area.bottom(), line));
 }
 
 }  // namespace
