@@ -166,13 +166,19 @@ TEST(AppLauncher, AScriptedWidgetHandsItsLinkToTheScriptedApp) {
     QLocalServer scriptedApp;
     ASSERT_TRUE(scriptedApp.listen(LinkSocket::path(true)));
     QByteArray received;
+    // The scripted app takes the token's and the link's lines and answers "+", as the app does;
+    // the start confirms with "+" of its own.
     QObject::connect(&scriptedApp, &QLocalServer::newConnection, [&] {
         QLocalSocket* socket = scriptedApp.nextPendingConnection();
-        QObject::connect(socket, &QLocalSocket::readyRead, [&received, socket] { received += socket->readAll(); });
+        QObject::connect(socket, &QLocalSocket::readyRead, [&received, socket] {
+            const bool hadBothLines = received.count('\n') >= 2;
+            received += socket->readAll();
+            if (!hadBothLines && received.count('\n') >= 2) socket->write("+");
+        });
     });
 
     AppLauncher::open(QStringLiteral("pneumora://today"), {});
-    EXPECT_TRUE(waitUntil([&] { return received.endsWith("pneumora://today"); }, 60000)) << received.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return received.endsWith("\npneumora://today\n+"); }, 60000)) << received.toStdString();
     EXPECT_FALSE(QFile::exists(LinkSocket::path(false)));
     for (const auto& [name, value] : saved) value.isNull() ? qunsetenv(name) : qputenv(name, value);
 }
