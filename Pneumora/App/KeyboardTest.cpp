@@ -565,12 +565,27 @@ TEST_F(KeyboardRowsTest, TheMenuKeyAndShiftF10OpenEveryRowsMenu) {
             settle();
         };
     };
+    // Running stands below the first screenful of sports. A list makes the rows below its view in
+    // idle time, part by part, so the list is scrolled until the row shows, made whole.
+    const auto sportsEnd = [this] {
+        app->router().setTab(AppTab::sports);
+        settle();
+        QQuickItem* list = findItem(stack(QStringLiteral("sports")), QStringLiteral("sportsList"));
+        const auto shows = [&] {
+            const QQuickItem* row = findItem(list, QStringLiteral("category_running"));
+            return row != nullptr && row->mapToItem(list, QPointF(0, row->height())).y() <= list->height();
+        };
+        for (int step = 0; step < 20 && !shows(); ++step) {
+            list->setProperty("contentY", list->property("contentY").toReal() + list->height() / 2);
+            settle();
+        }
+    };
     const Row rows[] = {
         {"sessionRow_0", onTab(AppTab::history)},
         {"lungTestRow_0", onTab(AppTab::history)},
         {"yourExercise_0", onTab(AppTab::training)},
         {"chip_running", onTab(AppTab::today)},
-        {"category_running", onTab(AppTab::sports)},
+        {"category_running", sportsEnd},
         {"historyRow_0", moreScreen("moreRow_FreedivingScreen", nullptr)},
         {"tireRow_0", moreScreen("moreRow_GamesAndTestsScreen", "gamesRow_tire")},
     };
