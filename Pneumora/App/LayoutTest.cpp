@@ -61,9 +61,15 @@ protected:
     // Checks what the window shows now and keeps its picture.
     void check(const QString& screen) {
         settle();
+        // A list places its rows again once their own layouts have their heights, a few frames
+        // later on a busy machine: what still does not fit after that is a fault.
+        QStringList problems;
+        waitUntil([&] {
+            problems = layoutProblems(*window) + overlappingTexts(*window);
+            return problems.isEmpty();
+        }, 2000);
         const QString name = QString::fromStdString(layoutName({GetParam(), 0})) + QStringLiteral("-") + screen;
         EXPECT_FALSE(savePicture(*window, QStringLiteral("layout"), name).isNull());
-        const QStringList problems = layoutProblems(*window) + overlappingTexts(*window);
         EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << ":\n" << problems.join('\n').toStdString();
     }
     // Every item under the root whose name starts with one of the names (each names at least one)
