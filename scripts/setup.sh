@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libicu-dev libhowardhinnant-date-dev tzdata
   libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev dbus-daemon libdbus-1-dev
-  qt6-base-dev qt6-declarative-dev qt6-connectivity-dev libxcb1-dev
+  qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-connectivity-dev libxcb1-dev
   qt6-multimedia-dev qt6-speech-dev libqt6sql6-sqlite
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates

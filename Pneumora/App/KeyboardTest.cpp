@@ -8,12 +8,15 @@
 #include <functional>
 #include <set>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -22,6 +25,7 @@
 #include "Pneumora/App/MoreMenu.h"
 #include "Pneumora/App/RootTabs.h"
 #include "Pneumora/App/ScreenTestSupport.h"
+#include "Pneumora/Controls/FileDialogTestSupport.h"
 #include "Pneumora/History/HistoryTestSupport.h"
 #include "VentaroCore/CustomExerciseDraft.h"
 #include "VentaroCore/ExerciseCatalog.h"
@@ -946,6 +950,44 @@ TEST_F(KeyboardRowsTest, TabFollowsReadingOrderInSheetsAndDialogs) {
     }
     type(Qt::Key_Escape);
     window->resize(390, 844);
+}
+
+// Save as… and Return there, from the share sheet that an entry of the export menu opened: the
+// keys come back to the menu's button, for the table shared at once and for the history file,
+// offered once written.
+TEST_F(KeyboardRowsTest, AfterSaveAsTheKeysComeBackToTheExportButton) {
+    QTemporaryDir home{QDir::tempPath() + QStringLiteral("/pneumora-home-XXXXXX")};
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+    app->router().setTab(AppTab::history);
+    settle();
+    QQuickItem* button = findItem(root, QStringLiteral("exportMenuButton"));
+    QObject* share = window->findChild<QObject*>(QStringLiteral("shareSheet"));
+    ASSERT_NE(share, nullptr);
+    for (const QString& entry : {QStringLiteral("Share all sessions as CSV"), QStringLiteral("Export history file")}) {
+        SCOPED_TRACE(entry.toStdString());
+        ASSERT_TRUE(tabTo(button));
+        type(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return openMenu() != nullptr; }, 2000));
+        for (int i = 0; i < 8 && text(focused()) != entry; ++i) type(Qt::Key_Down);
+        ASSERT_EQ(text(focused()), entry);
+        type(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return share->property("opened").toBool(); }));
+        ASSERT_TRUE(tabTo(findItem(window->contentItem(), QStringLiteral("saveAsButton"))));
+        type(Qt::Key_Return);
+        ASSERT_NE(shownFileDialog(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        typeKeys(entry.section(QLatin1Char(' '), 0, 0));
+        pressKey(Qt::Key_Return);
+        ASSERT_TRUE(fileDialogCloses());
+        ASSERT_TRUE(waitUntil([&] { return !share->property("visible").toBool(); }));
+        settle();
+        EXPECT_EQ(focused(), button) << describe(focused()).toStdString();
+    }
+    EXPECT_EQ(QDir(QDir(home.path()).filePath(QStringLiteral("Documents"))).entryList(QDir::Files),
+              QStringList({QStringLiteral("Export.json"), QStringLiteral("Share.csv")}));
+    qputenv("HOME", previousHome);
 }
 
 // The keyboard stays where the user works: on the sound toggle just pressed (the row of toggles is

@@ -3,9 +3,10 @@
 // The desktop's file dialog, opened from QML: Save as…, opening a file, choosing a folder. Qt
 // Widgets shows the desktop's own dialog where a platform theme or the desktop portal offers one,
 // else its own, which takes typed full, relative and "~/" paths, gives a typed name without a
-// suffix the proposed name's, and answers Return and Escape. The dialog stands in front of the
-// window it was opened from, which takes no input while it shows, and starts afresh from these
-// properties each time it opens. One at a time.
+// suffix the proposed name's, and answers Return and Escape; in its list, Return opens the row
+// that shows the focus. The dialog stands in front of the window it was opened from, which takes
+// no input while it shows, and starts afresh from these properties each time it opens. One at a
+// time.
 
 #include <QFileDialog>
 #include <QObject>
@@ -50,6 +51,8 @@ public:
 
 signals:
     void accepted();
+    // Once it closed, accepted or not (after accepted()).
+    void closed();
 
 private:
     QFileDialog* make() const;

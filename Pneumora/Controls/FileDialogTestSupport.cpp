@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -83,6 +84,29 @@ QString focusedControl() {
     if (!widget->objectName().isEmpty()) return widget->objectName();
     return QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()),
                                        widget->property("text").toString().remove(QLatin1Char('&')));
+}
+
+QString focusedRow() {
+    const auto* view = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+    if (view == nullptr || !view->currentIndex().isValid()) return {};
+    const QModelIndex row = view->currentIndex().siblingAtColumn(0);
+    const bool chosen = view->selectionModel()->isRowSelected(row.row(), row.parent());
+    return (chosen ? QString() : QStringLiteral("(marked) ")) + row.data().toString();
+}
+
+bool tabToFileList() {
+    for (int i = 0; i < 20; ++i) {
+        const QString control = focusedControl();
+        if (control == QLatin1String("listView") || control == QLatin1String("treeView")) return true;
+        pressKey(Qt::Key_Tab);
+    }
+    return false;
+}
+
+QString nameFieldText() {
+    const QFileDialog* dialog = shown<QFileDialog>();
+    const auto* field = dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    return field != nullptr ? field->text() : QStringLiteral("<no name field>");
 }
 
 QStringList tabStops() {

@@ -27,6 +27,13 @@ void typeKeys(const QString& text);
 void pressKey(int key);
 // The control that has the keys: its name, else its class and text.
 QString focusedControl();
+// The row of the focused list that shows the focus, by its name, "(marked) " before it when it is
+// not the one chosen; empty when no row shows it.
+QString focusedRow();
+// Presses Tab until the dialog's list of files has the keys; whether it got them.
+bool tabToFileList();
+// The text of the open file dialog's name field.
+QString nameFieldText();
 // Every control Tab stops at, from the focused one once round, as focusedControl() names them.
 QStringList tabStops();
 

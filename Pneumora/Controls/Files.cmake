@@ -17,6 +17,8 @@ set(sources
   SaveFileDialog.h
 )
 set(test_support
+  DesktopDialogTestSupport.cpp
+  DesktopDialogTestSupport.h
   FileDialogTestSupport.cpp
   FileDialogTestSupport.h
 )

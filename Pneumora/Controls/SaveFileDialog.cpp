@@ -3,14 +3,21 @@
 #include <QDir>
 #include <QLayout>
 #include <QPushButton>
+#include <QWindow>
 
 namespace ventaro {
 
 void SaveFileDialog::accept() {
-    // Qt makes its widgets only where the desktop has no dialog of its own, which asks itself.
+    // One question at a time: the desktop's dialog is put away while it shows.
+    if (question_ != nullptr) {
+        question_->activateWindow();
+        return;
+    }
     const QString path = selectedFiles().value(0);
     const QFileInfo file(path);
-    if (layout() == nullptr || testOption(DontConfirmOverwrite) || !file.exists() || file.isDir()) {
+    const bool desktopAsked = !showsOwnWidgets() && nameTheDesktopChecked() == path;
+    if (testOption(DontConfirmOverwrite) || !file.exists() || file.isDir() || desktopAsked) {
+        chosen_ = QUrl::fromLocalFile(path);
         QFileDialog::accept();
         return;
     }
@@ -28,7 +35,16 @@ QString SaveFileDialog::replaceQuestionText(const QFileInfo& file) {
         .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
 }
 
+QString SaveFileDialog::nameTheDesktopChecked() {
+    const QString suffix = defaultSuffix();
+    setDefaultSuffix({});
+    const QString typed = selectedFiles().value(0);
+    setDefaultSuffix(suffix);
+    return typed;
+}
+
 void SaveFileDialog::askBeforeReplacing(const QString& path) {
+    const QString typed = showsOwnWidgets() ? QString() : nameTheDesktopChecked();
     auto* question = new QMessageBox(QMessageBox::Warning, windowTitle(), replaceQuestionText(QFileInfo(path)),
                                      QMessageBox::NoButton, this);
     question->setInformativeText(QStringLiteral("Do you want to replace it?"));
@@ -42,16 +58,26 @@ void SaveFileDialog::askBeforeReplacing(const QString& path) {
     question->setEscapeButton(cancel);
     question->setAttribute(Qt::WA_KeyboardFocusChange);
     question->setAttribute(Qt::WA_DeleteOnClose);
-    connect(question, &QMessageBox::finished, this, [this, question, replace] {
-        if (question->clickedButton() != replace) {
+    if (!typed.isEmpty()) {
+        // The desktop's dialog has answered and shows no more; the question stands in front of the
+        // window the dialog stood in front of, and the dialog waits unseen until it is answered.
+        question->winId();
+        question->windowHandle()->setTransientParent(windowHandle()->transientParent());
+        hide();
+    }
+    connect(question, &QMessageBox::finished, this, [this, question, replace, path, typed] {
+        if (question->clickedButton() == replace) {
+            chosen_ = QUrl::fromLocalFile(path);
+            QDialog::accept();
+        } else if (!typed.isEmpty()) {
+            // The desktop's dialog again, in its folder with the name as typed.
+            setDirectory(QFileInfo(typed).absolutePath());
+            selectFile(typed);
+            show();
+        } else {
             // Back to the name as typed, also where no window manager hands the keys on.
             activateWindow();
-            return;
         }
-        // The dialog took no input meanwhile: its choice is still the path asked about.
-        setOption(DontConfirmOverwrite);
-        QFileDialog::accept();
-        setOption(DontConfirmOverwrite, false);
     });
     question_ = question;
     question->open();

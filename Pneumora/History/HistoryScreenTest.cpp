@@ -8,12 +8,14 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@
 #include "Pneumora/Controls/FileDialogTestSupport.h"
 #include "Pneumora/History/HistoryTestSupport.h"
 #include "Pneumora/Sharing/SharingTestSupport.h"
+#include "VentaroPlatform/FilePaths.h"
 #include "VentaroStorage/LungTestRecord.h"
 
 namespace ventaro {
@@ -156,41 +159,85 @@ TEST_F(HistoryScreenTest, EditModeDeletesARowAndTheDesktopWidthShowsAll) {
     EXPECT_EQ(context().fetch<TrainingRecord>().size(), 2U);
 }
 
-// The import dialog opens in the documents folder with its list focused, whatever the app's width:
-// the first key typed picks the file it starts, and Return imports it; Escape cancels.
-TEST_F(HistoryScreenTest, ImportOpensInTheDocumentsFolderWithTheListFocused) {
+// The import dialog opens in the documents folder with the name field focused, whatever the app's
+// width. Return opens a typed path, and in the list the row that shows the focus: Tab there
+// chooses the top row, a folder entered keeps no name of the folder before, and after going up and
+// into another folder the file focused there. Escape cancels.
+TEST_F(HistoryScreenTest, ImportOpensWhatReturnIsPressedOn) {
     QTemporaryDir home{QDir::tempPath() + QStringLiteral("/pneumora-home-XXXXXX")};
     const QByteArray previousHome = qgetenv("HOME");
     qputenv("HOME", home.path().toUtf8());
-    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents")));
-    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents/Archive")));
-    QFile historyFile(QDir(home.path()).filePath(QStringLiteral("Documents/Pneumora history 2026-03-05 0907.json")));
-    ASSERT_TRUE(historyFile.open(QIODevice::WriteOnly));
-    historyFile.write("{}");
-    historyFile.close();
+    const QDir documents(QDir(home.path()).filePath(QStringLiteral("Documents")));
+    for (const char* name : {"Archive/older.json", "Other/other.json", "Pneumora history 2026-03-05 0907.json"}) {
+        const QString path = documents.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write("{}");
+    }
 
     for (const QSize size : {QSize(390, 844), QSize(1280, 800)}) {
         SCOPED_TRACE(size.width());
         show(size);
-        QMetaObject::invokeMethod(findItem(root, QStringLiteral("importHistoryItem")), "triggered");
-        QFileDialog* dialog = shownFileDialog();
+        QObject* transfer = findItem(root, QStringLiteral("historyScreen"))->property("transfer").value<QObject*>();
+        QObject* importer = findItem(root, QStringLiteral("historyScreen"))->findChild<QObject*>(QStringLiteral("importDialog"));
+        ASSERT_NE(importer, nullptr);
+        const auto openImport = [&] {
+            QMetaObject::invokeMethod(findItem(root, QStringLiteral("importHistoryItem")), "triggered");
+            return shownFileDialog();
+        };
+        // The file imported, once the import has said how it went.
+        const auto imported = [&] {
+            EXPECT_TRUE(fileDialogCloses());
+            EXPECT_TRUE(waitUntil([&] { return transfer->property("hasMessage").toBool(); }));
+            EXPECT_EQ(transfer->property("messageText").toString(), "This file is not a Pneumora history file.");
+            QMetaObject::invokeMethod(transfer, "dismissMessage");
+            return importer->property("selectedFile").toUrl().toLocalFile();
+        };
+
+        for (const QString& typed : {QStringLiteral("Archive/older.json"), documents.filePath(QStringLiteral("Other/other.json"))}) {
+            SCOPED_TRACE(typed.toStdString());
+            QFileDialog* dialog = openImport();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), "Import history file");
+            EXPECT_EQ(dialog->directory().absolutePath(), documents.path());
+            EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("JSON files (*.json)")});
+            EXPECT_EQ(focusedControl(), "fileNameEdit");
+            typeKeys(typed);
+            pressKey(Qt::Key_Return);
+            EXPECT_EQ(imported(), QFileInfo(documents.filePath(typed)).absoluteFilePath());
+        }
+
+        QFileDialog* dialog = openImport();
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->windowTitle(), "Import history file");
-        EXPECT_EQ(dialog->directory().absolutePath(), QDir(home.path()).filePath(QStringLiteral("Documents")));
-        EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("JSON files (*.json)")});
-        EXPECT_THAT(focusedControl().toStdString(), ::testing::EndsWith("View"));
-        typeKeys(QStringLiteral("P"));
-        EXPECT_FALSE(savePicture(*dialog, QStringLiteral("screens"),
-                                 QStringLiteral("history-import-%1").arg(size.width()))
+        ASSERT_TRUE(tabToFileList());
+        EXPECT_EQ(focusedRow(), "Archive");
+        EXPECT_FALSE(savePicture(*dialog, QStringLiteral("screens"), QStringLiteral("history-import-%1").arg(size.width()))
                          .isNull());
         pressKey(Qt::Key_Return);
-        QObject* transfer = findItem(root, QStringLiteral("historyScreen"))->property("transfer").value<QObject*>();
-        ASSERT_TRUE(waitUntil([&] { return transfer->property("hasMessage").toBool(); }));
-        EXPECT_EQ(transfer->property("messageText").toString(), "This file is not a Pneumora history file.");
-        QMetaObject::invokeMethod(transfer, "dismissMessage");
+        EXPECT_EQ(dialog->directory().absolutePath(), documents.filePath(QStringLiteral("Archive")));
+        ASSERT_EQ(shownFileDialog(), dialog);
+        EXPECT_EQ(focusedRow(), "");
+        pressKey(Qt::Key_Down);
+        EXPECT_EQ(focusedRow(), "older.json");
+        EXPECT_EQ(nameFieldText(), "older.json");
+        pressKey(Qt::Key_Backspace);
+        EXPECT_EQ(dialog->directory().absolutePath(), documents.path());
+        ASSERT_EQ(shownFileDialog(), dialog);
+        EXPECT_EQ(nameFieldText(), "");
+        for (int i = 0; i < 3 && focusedRow() != QLatin1String("Other"); ++i) pressKey(Qt::Key_Down);
+        ASSERT_EQ(focusedRow(), "Other");
+        pressKey(Qt::Key_Return);
+        ASSERT_EQ(shownFileDialog(), dialog);  // the folder read
+        pressKey(Qt::Key_Down);
+        EXPECT_EQ(focusedRow(), "other.json");
+        EXPECT_FALSE(savePicture(*dialog, QStringLiteral("screens"),
+                                 QStringLiteral("history-import-other-%1").arg(size.width()))
+                         .isNull());
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(imported(), documents.filePath(QStringLiteral("Other/other.json")));
 
-        QMetaObject::invokeMethod(findItem(root, QStringLiteral("importHistoryItem")), "triggered");
-        ASSERT_NE(shownFileDialog(), nullptr);
+        ASSERT_NE(openImport(), nullptr);
         pressKey(Qt::Key_Escape);
         EXPECT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
         settle();
@@ -198,6 +245,45 @@ TEST_F(HistoryScreenTest, ImportOpensInTheDocumentsFolderWithTheListFocused) {
         delete root;
         root = nullptr;
     }
+    qputenv("HOME", previousHome);
+}
+
+// "Share all sessions as CSV" while a history export writes: the export that ends while the CSV's
+// Save as… is open leaves the sheet on the CSV, the dialog writes the CSV, and the history file is
+// on offer once the dialog has closed.
+TEST_F(HistoryScreenTest, AnExportEndingWhileSaveAsIsOpenChangesNothingItWrites) {
+    QTemporaryDir home{QDir::tempPath() + QStringLiteral("/pneumora-home-XXXXXX")};
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+    fill();
+    show();
+    QQuickItem* screen = findItem(root, QStringLiteral("historyScreen"));
+    QMetaObject::invokeMethod(screen->property("sessions").value<QObject*>(), "shareAllSessions");
+    settle();
+    ASSERT_TRUE(sharing.file().has_value());
+    const std::filesystem::path table = *sharing.file();
+    const QString tableName = sharing.fileName();
+    QMetaObject::invokeMethod(findItem(view.contentItem(), QStringLiteral("saveAsButton")), "clicked");
+    ASSERT_NE(shownFileDialog(), nullptr);
+
+    QObject* transfer = screen->property("transfer").value<QObject*>();
+    QMetaObject::invokeMethod(transfer, "exportHistory");
+    ASSERT_TRUE(waitUntil([&] { return !transfer->property("isExporting").toBool(); }));
+    settle();
+    EXPECT_EQ(sharing.fileName(), tableName);
+    EXPECT_EQ(text(findItem(view.contentItem(), QStringLiteral("shareFileName"))), tableName);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    typeKeys(QStringLiteral("sessions"));
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(fileDialogCloses());
+    const std::string written = fileContents(filesystemPath(QDir(home.path()).filePath(QStringLiteral("Documents/sessions.csv"))));
+    EXPECT_EQ(written, fileContents(table));
+    EXPECT_FALSE(written.starts_with("{"));
+    settle();
+    EXPECT_TRUE(sharing.fileName().startsWith(QStringLiteral("Pneumora history "))) << sharing.fileName().toStdString();
+    EXPECT_EQ(text(findItem(view.contentItem(), QStringLiteral("shareFileName"))), sharing.fileName());
     qputenv("HOME", previousHome);
 }
 

@@ -55,32 +55,73 @@ TEST_F(ProfileScreenView, WithoutPacksTheSystemVoiceIsNamed) {
     grab(QStringLiteral("profile-end"));
 }
 
-// The folder dialog opens in the home folder with its list focused, in front of the app's window,
-// which takes no keys meanwhile; Escape cancels and leaves the page as it was.
-TEST_F(ProfileScreenView, ImportingAVoicePackOpensTheFolderDialogWithTheListFocused) {
+// The folder dialog opens in the home folder with the name field focused, in front of the app's
+// window, which takes no keys meanwhile; Escape cancels and leaves the page as it was. Return
+// chooses a typed folder; in the list it enters the folder whose row shows the focus (Tab there
+// chooses the top row), and where no row shows it, it chooses the folder shown.
+TEST_F(ProfileScreenView, ImportingAVoicePackChoosesTheFolderReturnIsPressedOn) {
     QTemporaryDir home{QDir::tempPath() + QStringLiteral("/pneumora-home-XXXXXX")};
     const QByteArray previousHome = qgetenv("HOME");
     qputenv("HOME", home.path().toUtf8());
     ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Recordings/Anna")));
+    const QString anna = QDir(home.path()).filePath(QStringLiteral("Recordings/Anna"));
     for (const int width : {390, 1280}) {
         SCOPED_TRACE(width);
         window->resize(width, 844);
         QQuickItem* screen = openProfile();
-        click(findItem(screen, QStringLiteral("importVoice")));
-        QFileDialog* dialog = shownFileDialog();
+        QObject* chooser = nullptr;
+        for (QQuickItem* item = findItem(screen, QStringLiteral("importVoice")); item != nullptr && chooser == nullptr;
+             item = item->parentItem())
+            chooser = item->findChild<QObject*>(QStringLiteral("voicePackDialog"), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(chooser, nullptr);
+        const auto open = [&] {
+            click(findItem(screen, QStringLiteral("importVoice")));
+            return shownFileDialog();
+        };
+        const auto chosen = [&] {
+            EXPECT_TRUE(fileDialogCloses());
+            settle();
+            return chooser->property("selectedFile").toUrl().toLocalFile();
+        };
+
+        QFileDialog* dialog = open();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "Import voice pack");
         EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
         EXPECT_EQ(dialog->directory().absolutePath(), QDir::homePath());
         EXPECT_EQ(dialog->windowHandle()->transientParent(), window);
         EXPECT_EQ(QGuiApplication::modalWindow(), dialog->windowHandle());
-        EXPECT_THAT(focusedControl().toStdString(), ::testing::EndsWith("View"));
+        EXPECT_EQ(focusedControl(), "fileNameEdit");
         EXPECT_TRUE(openPopups(*window).empty());
         EXPECT_FALSE(savePicture(*dialog, QStringLiteral("screens"), QStringLiteral("profile-voice-pack-%1").arg(width))
                          .isNull());
         pressKey(Qt::Key_Escape);
         EXPECT_TRUE(waitUntil([] { return QGuiApplication::modalWindow() == nullptr; }));
         EXPECT_EQ(text(findItem(screen, QStringLiteral("packMessage"))), "");
+
+        ASSERT_NE(open(), nullptr);
+        typeKeys(QStringLiteral("Recordings/Anna"));
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(chosen(), anna);
+
+        dialog = open();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(tabToFileList());
+        EXPECT_EQ(focusedRow(), "Recordings");
+        EXPECT_EQ(nameFieldText(), "Recordings");
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(home.path()).filePath(QStringLiteral("Recordings")));
+        ASSERT_EQ(shownFileDialog(), dialog);
+        pressKey(Qt::Key_Down);
+        EXPECT_EQ(focusedRow(), "Anna");
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(dialog->directory().absolutePath(), anna);
+        EXPECT_EQ(focusedRow(), "");
+        EXPECT_FALSE(savePicture(*dialog, QStringLiteral("screens"),
+                                 QStringLiteral("profile-voice-pack-inside-%1").arg(width))
+                         .isNull());
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(chosen(), anna);
         click(findItem(screen, QStringLiteral("backButton")));
     }
     qputenv("HOME", previousHome);

@@ -1,6 +1,7 @@
 #include "Pneumora/Sharing/FileSharing.h"
 
 #include <exception>
+#include <utility>
 
 #include <QDir>
 #include <QFile>
@@ -44,12 +45,19 @@ void FileSharing::share(const CSVFile& file) {
 }
 
 void FileSharing::offer(std::filesystem::path file) {
-    setState(std::move(file), {});
-    emit offered();
+    present({std::move(file), {}});
 }
 
 void FileSharing::failExport(const QString& reason) {
-    setState(std::nullopt, exportFailure + reason);
+    present({std::nullopt, exportFailure + reason});
+}
+
+void FileSharing::present(Offer offer) {
+    if (held_) {
+        waiting_ = std::move(offer);
+        return;
+    }
+    setState(std::move(offer.file), std::move(offer.error));
     emit offered();
 }
 
@@ -109,7 +117,24 @@ void FileSharing::openWithDefaultApplication() {
 }
 
 void FileSharing::dismiss() {
+    if (held_) {
+        dismissedWhileHeld_ = true;
+        return;
+    }
     setState(std::nullopt, {});
+}
+
+void FileSharing::holdOffer() { held_ = true; }
+
+bool FileSharing::releaseOffer() {
+    held_ = false;
+    const bool dismissed = std::exchange(dismissedWhileHeld_, false);
+    if (std::optional<Offer> next = std::exchange(waiting_, std::nullopt)) {
+        present(std::move(*next));
+        return true;
+    }
+    if (dismissed) setState(std::nullopt, {});
+    return false;
 }
 
 void FileSharing::setState(std::optional<std::filesystem::path> file, QString error) {

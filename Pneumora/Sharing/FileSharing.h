@@ -3,7 +3,9 @@
 // The file the app offers the user (a CSV table, a history file): first written into the private
 // sharing folder, then saved where the user chooses or opened with the desktop's default
 // application for its kind. One file is on offer at a time; the root view's share sheet shows it,
-// or why it could not be written. Main thread only.
+// or why it could not be written. While the user chooses where Save as… writes it, it stays the
+// file on offer: a file offered meanwhile (a history export that ends) waits until the choice is
+// made. Main thread only.
 
 #include <filesystem>
 #include <optional>
@@ -59,6 +61,12 @@ public:
     Q_INVOKABLE void openWithDefaultApplication();
     // The user closed the offer.
     Q_INVOKABLE void dismiss();
+    // Save as… opens: the file on offer stays until releaseOffer(); what is offered or dismissed
+    // meanwhile waits.
+    Q_INVOKABLE void holdOffer();
+    // Save as… closed: true when a file (or failure) offered meanwhile is on offer now; else a
+    // dismissal that came meanwhile takes effect.
+    Q_INVOKABLE bool releaseOffer();
 
 signals:
     void changed();
@@ -68,12 +76,21 @@ signals:
     void opened();
 
 private:
+    struct Offer {
+        std::optional<std::filesystem::path> file;
+        QString error;
+    };
+
     void setState(std::optional<std::filesystem::path> file, QString error);
+    void present(Offer offer);
 
     FileOpener& opener_;
     std::optional<std::filesystem::path> file_;
     QString error_;
     bool opening_ = false;
+    bool held_ = false;
+    std::optional<Offer> waiting_;
+    bool dismissedWhileHeld_ = false;
 };
 
 }  // namespace ventaro

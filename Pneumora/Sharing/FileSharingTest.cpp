@@ -126,5 +126,40 @@ TEST_F(FileSharingTest, OffersAFileWrittenElsewhereUnderItsKind) {
     EXPECT_EQ(fileContents(filesystemPath(chosen.filePath(QStringLiteral("h.json")))), "{}");
 }
 
+// While Save as… is open the file on offer stays: an export that ends meanwhile, or the sheet
+// closed under it, waits until the dialog closes; the latest offer then wins over a dismissal.
+TEST_F(FileSharingTest, WhileHeldTheFileOnOfferStaysAndWhatCameMeanwhileFollows) {
+    const fs::path history = ensurePrivateFolder(sharingFolder()) / "Pneumora history 2026-03-05 0907.json";
+    std::ofstream(history) << "{}";
+    sharing.share(CSVFile{text, "a.csv"});
+    sharing.holdOffer();
+    sharing.offer(history);
+    sharing.dismiss();
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(sharing.fileName(), "a.csv");
+    EXPECT_TRUE(sharing.saveAs(QUrl::fromLocalFile(chosen.filePath(QStringLiteral("a.csv")))));
+    EXPECT_EQ(fileContents(filesystemPath(chosen.filePath(QStringLiteral("a.csv")))), text);
+    EXPECT_TRUE(sharing.releaseOffer());
+    EXPECT_EQ(offers, 2);
+    EXPECT_EQ(sharing.fileName(), "Pneumora history 2026-03-05 0907.json");
+
+    // Held with nothing offered meanwhile: a dismissal takes effect at the release, and only then.
+    sharing.holdOffer();
+    sharing.dismiss();
+    EXPECT_TRUE(sharing.hasFile());
+    EXPECT_FALSE(sharing.releaseOffer());
+    EXPECT_FALSE(sharing.hasFile());
+    // A failure offered meanwhile shows once released; nothing is held any more after that.
+    sharing.share(CSVFile{text, "b.csv"});
+    sharing.holdOffer();
+    sharing.failExport(QStringLiteral("disk full"));
+    EXPECT_EQ(sharing.fileName(), "b.csv");
+    EXPECT_TRUE(sharing.releaseOffer());
+    EXPECT_EQ(sharing.error(), "Could not export: disk full");
+    sharing.share(CSVFile{text, "c.csv"});
+    EXPECT_EQ(sharing.fileName(), "c.csv");
+    EXPECT_EQ(offers, 5);
+}
+
 }  // namespace
 }  // namespace ventaro

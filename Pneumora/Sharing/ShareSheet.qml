@@ -49,7 +49,10 @@ ModalDialog {
             Material.elevation: 0
             highlighted: true
             text: "Save as…"
-            onClicked: saveDialog.open()
+            onClicked: {
+                sheet.sharing.holdOffer()
+                saveDialog.open()
+            }
         }
         Button {
             font.capitalization: Font.MixedCase
@@ -92,6 +95,13 @@ ModalDialog {
         nameFilters: sheet.sharing.nameFilters
         folder: sheet.sharing.proposedFolder
         fileName: sheet.sharing.fileName
-        onAccepted: if (sheet.sharing.saveAs(selectedFile)) sheet.close()
+        // What is written is the file the dialog was opened for, which stays on offer meanwhile.
+        property bool saved: false
+        onAccepted: saved = sheet.sharing.saveAs(selectedFile)
+        // A file offered meanwhile shows now; else a saved file needs the sheet no more.
+        onClosed: {
+            if (!sheet.sharing.releaseOffer() && saved) sheet.close()
+            saved = false
+        }
     }
 }

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "Pneumora/App/AppTestSupport.h"
+#include "Pneumora/Controls/DesktopDialogTestSupport.h"
 #include "Pneumora/Controls/FileDialogTestSupport.h"
 #include "Pneumora/Sharing/FileSharing.h"
 #include "Pneumora/Sharing/SharingTestSupport.h"
@@ -82,6 +83,10 @@ protected:
     }
     QString size() const { return QString::number(GetParam().width()); }
     QQuickItem* item(const char* name) { return findItem(view.contentItem(), QString::fromUtf8(name)); }
+    bool sheetShows() const {
+        const auto* sheet = root->findChild<QObject*>(QStringLiteral("shareSheet"));
+        return sheet != nullptr && sheet->property("visible").toBool();
+    }
     QString inHome(const char* path) const { return QDir(home.path()).filePath(QString::fromUtf8(path)); }
     void write(const QString& path, const char* contents) {
         QFile file(path);
@@ -246,6 +251,88 @@ TEST_P(ShareSheetTest, ClosingSaveAsWhileTheQuestionShowsLeavesNothingOpen) {
     EXPECT_TRUE(replaceQuestionCloses());
     pressKey(Qt::Key_Escape);
     EXPECT_TRUE(fileDialogCloses());
+}
+
+// Where the desktop shows its own dialog, that dialog checks the name as the user typed it, and Qt
+// adds the suffix after: a name that the suffix makes an existing file is asked about here, naming
+// the folder, with the desktop's dialog put away meanwhile. Nothing is written before Replace;
+// Cancel leaves the file as it was and brings the desktop's dialog back with the name as typed.
+TEST_P(ShareSheetTest, OnADesktopOfItsOwnDialogANameTheSuffixMakesAnExistingFileIsAskedAbout) {
+    DesktopFileDialogs desktop;
+    write(inHome("Documents/x.csv"), "kept\r\n");
+    QMetaObject::invokeMethod(item("saveAsButton"), "clicked");
+    ASSERT_TRUE(desktop.shows());
+    EXPECT_EQ(desktop.folder(), inHome("Documents"));
+    EXPECT_EQ(desktop.name(), "Pneumora Box 2026-03-05 0907 breaths.csv");
+    EXPECT_TRUE(desktop.checksBeforeReplacing());
+
+    desktop.choose(QStringLiteral("x"));
+    QMessageBox* question = shownReplaceQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->text(), QStringLiteral("\"x.csv\" already exists in \"%1\".").arg(inHome("Documents")));
+    EXPECT_TRUE(desktop.closes());
+    EXPECT_EQ(focusedControl(), "cancelReplaceButton");
+    EXPECT_EQ(fileContents(filesystemPath(inHome("Documents/x.csv"))), "kept\r\n");
+    EXPECT_FALSE(savePicture(*question, QStringLiteral("screens"), "share-desktop-replace-question-" + size()).isNull());
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(replaceQuestionCloses());
+    ASSERT_TRUE(desktop.shows());
+    EXPECT_EQ(desktop.folder(), inHome("Documents"));
+    EXPECT_EQ(desktop.name(), "x");
+    EXPECT_EQ(fileContents(filesystemPath(inHome("Documents/x.csv"))), "kept\r\n");
+    EXPECT_TRUE(sheetShows());
+
+    desktop.choose(QStringLiteral("x"));
+    ASSERT_NE(shownReplaceQuestion(), nullptr);
+    EXPECT_EQ(fileContents(filesystemPath(inHome("Documents/x.csv"))), "kept\r\n");
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(focusedControl(), "replaceButton");
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(replaceQuestionCloses());
+    EXPECT_TRUE(desktop.closes());
+    EXPECT_EQ(sharing.error(), QString());
+    EXPECT_EQ(fileContents(filesystemPath(inHome("Documents/x.csv"))), csv);
+}
+
+// The names the desktop's dialog checked itself are written as chosen, without a second question:
+// a new name, with the suffix added, and a file there typed in full, which it asked about.
+TEST_P(ShareSheetTest, OnADesktopOfItsOwnDialogTheNamesItCheckedAreWrittenAsChosen) {
+    write(inHome("Documents/x.csv"), "kept\r\n");
+    const std::pair<QString, QString> names[] = {
+        {QStringLiteral("new"), inHome("Documents/new.csv")},
+        {QStringLiteral("x.csv"), inHome("Documents/x.csv")},
+        {inHome("exports/full"), inHome("exports/full.csv")},
+    };
+    for (const auto& [typed, written] : names) {
+        SCOPED_TRACE(typed.toStdString());
+        DesktopFileDialogs desktop;
+        QMetaObject::invokeMethod(item("saveAsButton"), "clicked");
+        desktop.choose(typed);
+        EXPECT_TRUE(desktop.closes());
+        EXPECT_TRUE(replaceQuestionCloses());
+        EXPECT_EQ(sharing.error(), QString());
+        EXPECT_EQ(fileContents(filesystemPath(written)), csv);
+        offer();
+    }
+}
+
+// A history export that ends while Save as… is open for another file: the dialog writes the file
+// it was opened for, the sheet shows that file meanwhile, and the export's file is on offer once
+// the dialog has closed.
+TEST_P(ShareSheetTest, AFileOfferedWhileSaveAsIsOpenWaitsAndTheDialogWritesItsOwn) {
+    QFileDialog* dialog = openSaveAs();
+    ASSERT_NE(dialog, nullptr);
+    sharing.offer(CSVFile{"{\"history\":true}", "Pneumora history 2026-03-05 0907.json"}.writeForSharing());
+    settle();
+    EXPECT_EQ(sharing.fileName(), "Pneumora Box 2026-03-05 0907 breaths.csv");
+    EXPECT_EQ(text(item("shareFileName")), "Pneumora Box 2026-03-05 0907 breaths.csv");
+    typeName(QStringLiteral("x"));
+    EXPECT_TRUE(fileDialogCloses());
+    EXPECT_EQ(fileContents(filesystemPath(inHome("Documents/x.csv"))), csv);
+    settle();
+    EXPECT_EQ(sharing.fileName(), "Pneumora history 2026-03-05 0907.json");
+    EXPECT_TRUE(sheetShows());
+    EXPECT_EQ(text(item("shareFileName")), "Pneumora history 2026-03-05 0907.json");
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ShareSheetTest, ::testing::Values(QSize(390, 844), QSize(1280, 800)),
