@@ -26,6 +26,7 @@
 #include "VentaroCore/CustomExerciseDraft.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroStorage/CustomExerciseRecord.h"
+#include "VentaroStorage/LungTestRecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroStorage/TIRERecord.h"
 #include "VentaroStorage/TrainingRecord.h"
@@ -980,6 +981,19 @@ TEST_F(KeyboardRowsTest, TheKeysStayOnTheNextHistoryRowAfterEveryDelete) {
         EXPECT_NEAR(shownAt(now), place, 1);
         grab(QStringLiteral("keyboard-history-after-delete-by-%1").arg(QString::fromLatin1(action.name).section(' ', -1)));
     }
+
+    // The Delete key on a lung test asks about a lung test; Escape keeps it.
+    QQuickItem* test = findItem(list, QStringLiteral("lungTestRow_0"));
+    ASSERT_NE(test, nullptr);
+    test->forceActiveFocus(Qt::TabFocusReason);
+    type(Qt::Key_Delete);
+    QObject* question = findItem(root, QStringLiteral("historyScreen"))->findChild<QObject*>(QStringLiteral("rowDeleteQuestion"));
+    ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
+    EXPECT_EQ(question->property("title").toString(), "Delete this lung test?");
+    type(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !question->property("visible").toBool(); }));
+    EXPECT_EQ(focused(), test);
+    EXPECT_EQ(context.fetch<LungTestRecord>().size(), 1u);
 
     // An older session arrives (an import, a sync): the rows are made anew, the keys stay.
     const int index = tabToTheBottomRow(QStringLiteral("editDeleteButton"));
