@@ -30,6 +30,7 @@
 #include "VentaroCore/CustomExerciseDraft.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroStorage/CustomExerciseRecord.h"
+#include "VentaroStorage/LungTestRecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroStorage/TIRERecord.h"
 #include "VentaroStorage/TrainingRecord.h"
@@ -545,6 +546,32 @@ protected:
     }
     QQuickItem* exerciseRow() { return findItem(stack(QStringLiteral("training")), QStringLiteral("yourExercise_0")); }
     std::size_t storedExercises() { return app->history().mainContext().fetch<CustomExerciseRecord>().size(); }
+    // Whether the item shows whole in the window, inside whatever clips it and clear of the tab bar.
+    bool shownWhole(QQuickItem* item) {
+        QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        for (QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem())
+            if (up->clip()) place &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+        QQuickItem* tabBar = findItem(root, QStringLiteral("tabBar"));
+        const QRectF bar = tabBar->mapRectToScene(QRectF(0, 0, tabBar->width(), tabBar->height()));
+        return place.height() >= item->height() - 1 && !place.intersects(bar) &&
+               QRectF(0, 0, window->width(), window->height()).contains(place);
+    }
+    // Where the keys are now: on the item, with the ring, shown whole.
+    void keysOn(QQuickItem* item) {
+        settle();
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(focused(), nullptr);
+        EXPECT_EQ(focused(), item) << describe(focused()).toStdString();
+        EXPECT_TRUE(worn(item));
+        EXPECT_TRUE(shownWhole(item)) << describe(item).toStdString();
+    }
+    // Picks the entry of the menu that just opened with the arrows and Return.
+    void chooseInMenu(const QString& entry) {
+        ASSERT_TRUE(waitUntil([&] { return openMenu() != nullptr; }, 2000));
+        for (int i = 0; i < 4 && text(focused()) != entry; ++i) type(Qt::Key_Down);
+        ASSERT_EQ(text(focused()), entry);
+        type(Qt::Key_Return);
+    }
 };
 
 // The Menu key and Shift+F10 open the focused row's menu with the keyboard in it; Escape closes it
@@ -776,29 +803,6 @@ TEST_F(KeyboardRowsTest, TheKeysKeepTheirPlaceAfterEveryAction) {
     context.save();
     settle();
     const auto named = [this](const char* name) { return findItem(root, QString::fromLatin1(name)); };
-    const auto shownWhole = [this, named](QQuickItem* item) {
-        QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        for (QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem())
-            if (up->clip()) place &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
-        const QRectF bar = named("tabBar")->mapRectToScene(QRectF(0, 0, named("tabBar")->width(), named("tabBar")->height()));
-        return place.height() >= item->height() - 1 && !place.intersects(bar) &&
-               QRectF(0, 0, window->width(), window->height()).contains(place);
-    };
-    // Where the keys are now: on the item, with the ring, shown whole.
-    const auto keysOn = [&](QQuickItem* item) {
-        settle();
-        ASSERT_NE(item, nullptr);
-        ASSERT_NE(focused(), nullptr);
-        EXPECT_EQ(focused(), item) << describe(focused()).toStdString();
-        EXPECT_TRUE(worn(item));
-        EXPECT_TRUE(shownWhole(item)) << describe(item).toStdString();
-    };
-    const auto chooseInMenu = [this](const QString& entry) {
-        ASSERT_TRUE(waitUntil([&] { return openMenu() != nullptr; }, 2000));
-        for (int i = 0; i < 4 && text(focused()) != entry; ++i) type(Qt::Key_Down);
-        ASSERT_EQ(text(focused()), entry);
-        type(Qt::Key_Return);
-    };
     QObject* question = named("yourExercisesSection")->property("deleteConfirmation").value<QObject*>();
     const auto confirmDelete = [&] {
         ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
@@ -893,6 +897,135 @@ TEST_F(KeyboardRowsTest, TheKeysKeepTheirPlaceAfterEveryAction) {
     keysOn(named("sessionRow_11"));
     EXPECT_EQ(text(findItem(focused(), QStringLiteral("sessionDate"))), next);
     EXPECT_NEAR(list->property("contentY").toDouble(), scrolled, 120);
+}
+
+// The keys stay on the History list's next row after every delete of the row at the bottom of the
+// view: by the menu, by the Delete key (which asks first: Escape keeps the session) and by the edit
+// mode's minus; each time with the ring on it, in view, and the list where it was. Rows made anew by
+// arriving data (an import, a sync) keep the keys on their row, here and in Your exercises.
+TEST_F(KeyboardRowsTest, TheKeysStayOnTheNextHistoryRowAfterEveryDelete) {
+    ModelContext& context = app->history().mainContext();
+    for (int i = 0; i < 16; ++i) context.insert(detailedSession(clock.now() - 7200 - 3600 * i));
+    context.save();
+    app->router().setTab(AppTab::history);
+    settle();
+    QQuickItem* list = findItem(root, QStringLiteral("historyList"));
+    auto* sessions = qobject_cast<QAbstractItemModel*>(
+        findItem(root, QStringLiteral("historyScreen"))->property("sessions").value<QObject*>());
+    ASSERT_NE(sessions, nullptr);
+    const auto date = [&](int row) {
+        return sessions->index(row, 0).data(sessions->roleNames().key(QByteArrayLiteral("date"))).toString();
+    };
+    const auto row = [&](int index) { return findItem(list, QStringLiteral("sessionRow_%1").arg(index)); };
+    // Where a row shows in the list's view: the list made anew counts its content afresh.
+    const auto shownAt = [&](QQuickItem* item) { return item != nullptr ? item->mapToItem(list, QPointF(0, 0)).y() : -1e9; };
+    // Tabs on to the first session row, or its minus, that stands at the bottom of the view; its row.
+    const auto tabToTheBottomRow = [&](const QString& control) {
+        for (int i = 0; i < 100; ++i) {
+            press(Qt::Key_Tab);
+            QQuickItem* now = focused();
+            QQuickItem* shown = control.isEmpty() ? now : now->parentItem();
+            while (shown != nullptr && !shown->objectName().startsWith(QStringLiteral("sessionRow_"))) shown = shown->parentItem();
+            if (shown == nullptr || (!control.isEmpty() && now->objectName() != control)) continue;
+            if (shown->mapToItem(list, QPointF(0, shown->height())).y() >= list->height() - 24)
+                return shown->objectName().mid(QStringLiteral("sessionRow_").size()).toInt();
+        }
+        return -1;
+    };
+    struct Delete {
+        const char* name;
+        QString control;  // the row itself, or the control of the row the keys are on
+        std::function<void()> act;
+    };
+    const Delete deletes[] = {
+        {"the menu", {}, [&] {
+             type(Qt::Key_Menu);
+             chooseInMenu(QStringLiteral("Delete"));
+         }},
+        {"the Delete key", {}, [&] {
+             QObject* question = findItem(root, QStringLiteral("historyScreen"))->findChild<QObject*>(QStringLiteral("rowDeleteQuestion"));
+             ASSERT_NE(question, nullptr);
+             const int before = sessions->rowCount();
+             QQuickItem* asked = focused();
+             type(Qt::Key_Delete);
+             ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
+             EXPECT_EQ(question->property("title").toString(), "Delete this session?");
+             EXPECT_EQ(text(focused()), "Cancel");
+             type(Qt::Key_Escape);
+             ASSERT_TRUE(waitUntil([&] { return !question->property("visible").toBool(); }));
+             EXPECT_EQ(sessions->rowCount(), before);
+             EXPECT_EQ(focused(), asked);
+             type(Qt::Key_Delete);
+             ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
+             ASSERT_TRUE(tabTo(findItem(root, QStringLiteral("confirmRowDeleteButton"))));
+             type(Qt::Key_Return);
+             ASSERT_TRUE(waitUntil([&] { return !question->property("visible").toBool(); }));
+         }},
+        {"the edit mode's minus", QStringLiteral("editDeleteButton"), [&] { type(Qt::Key_Space); }},
+    };
+    for (const Delete& action : deletes) {
+        SCOPED_TRACE(action.name);
+        if (!action.control.isEmpty()) {
+            ASSERT_TRUE(tabTo(findItem(root, QStringLiteral("editButton"))));
+            type(Qt::Key_Return);
+        } else {
+            findItem(root, QStringLiteral("tabBar"))->forceActiveFocus(Qt::TabFocusReason);
+        }
+        const int index = tabToTheBottomRow(action.control);
+        ASSERT_GT(index, 0);
+        ASSERT_LT(index, sessions->rowCount() - 1);
+        const double place = shownAt(row(index));
+        const QString next = date(index + 1);
+        const int before = sessions->rowCount();
+        action.act();
+        EXPECT_EQ(sessions->rowCount(), before - 1);
+        QQuickItem* now = row(index);
+        keysOn(action.control.isEmpty() ? now : findItem(now, action.control));
+        EXPECT_EQ(text(findItem(now, QStringLiteral("sessionDate"))), next);
+        EXPECT_NEAR(shownAt(now), place, 1);
+        grab(QStringLiteral("keyboard-history-after-delete-by-%1").arg(QString::fromLatin1(action.name).section(' ', -1)));
+    }
+
+    // The Delete key on a lung test asks about a lung test; Escape keeps it.
+    QQuickItem* test = findItem(list, QStringLiteral("lungTestRow_0"));
+    ASSERT_NE(test, nullptr);
+    test->forceActiveFocus(Qt::TabFocusReason);
+    type(Qt::Key_Delete);
+    QObject* question = findItem(root, QStringLiteral("historyScreen"))->findChild<QObject*>(QStringLiteral("rowDeleteQuestion"));
+    ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
+    EXPECT_EQ(question->property("title").toString(), "Delete this lung test?");
+    type(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !question->property("visible").toBool(); }));
+    EXPECT_EQ(focused(), test);
+    EXPECT_EQ(context.fetch<LungTestRecord>().size(), 1u);
+
+    // An older session arrives (an import, a sync): the rows are made anew, the keys stay.
+    const int index = tabToTheBottomRow(QStringLiteral("editDeleteButton"));
+    ASSERT_GT(index, 0);
+    const double place = shownAt(row(index));
+    const QString shown = date(index);
+    context.insert(detailedSession(clock.now() - 30 * 86'400));
+    context.save();
+    settle();
+    keysOn(findItem(row(index), QStringLiteral("editDeleteButton")));
+    EXPECT_EQ(text(findItem(row(index), QStringLiteral("sessionDate"))), shown);
+    EXPECT_NEAR(shownAt(row(index)), place, 1);
+
+    app->router().setTab(AppTab::training);
+    settle();
+    CustomExerciseDraft draft;
+    draft.name = "Noon calm";
+    context.insert(std::make_shared<CustomExerciseRecord>(draft.build(9'000'002), clock.now() - 100));
+    context.save();
+    settle();
+    ASSERT_TRUE(tabTo(findItem(root, QStringLiteral("yourExercise_1"))));
+    const QString exercise = focused()->property("name").toString();
+    draft.name = "Night calm";
+    context.insert(std::make_shared<CustomExerciseRecord>(draft.build(9'000'003), clock.now()));
+    context.save();
+    settle();
+    keysOn(findItem(root, QStringLiteral("yourExercise_1")));
+    EXPECT_EQ(focused()->property("name").toString(), exercise);
 }
 
 // Tab follows reading order, top to bottom and start to end, on the setup sheet, in each step of

@@ -2,6 +2,9 @@
 // changed. A sound toggle of a running session still acts; every other control shows the stored
 // value again.
 
+#include <algorithm>
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -45,6 +48,58 @@ TEST_F(SettingsOnAFullDisk, ASoundToggleDuringASessionMutesItAndSaysTheChoiceIsN
     // What a restart reads.
     JsonFileDefaults restarted(disk.folder() / "group.json");
     EXPECT_TRUE(ProfileStore(restarted).audio().musicEnabled);
+}
+
+// The music muted in the player on a full disk: Profile's sound section later in the run shows it
+// off, as in use, and says it is not kept and why; its own refused change shows the kept value of
+// that switch alone; once the disk has room, a change there says it kept the muted music too.
+TEST_F(SettingsOnAFullDisk, ProfileShowsASoundChoiceForThisRunAsNotKeptUntilALaterSaveSaysItKeptIt) {
+    QQuickItem* layer = startTimerOnlySession();
+    clock.advance(3);
+    settle();
+    disk.fill();
+    click(findItem(layer, QStringLiteral("soundToggle_music")));
+    click(findItem(layer, QStringLiteral("endButton")));
+    click(findItem(layer, QStringLiteral("doneButton")));
+    ASSERT_FALSE(app->router().hasTraining());
+
+    QQuickItem* more = openFromMore(QStringLiteral("ProfileScreen"));
+    QQuickItem* music = findItem(more, QStringLiteral("backgroundMusic"));
+    QQuickItem* notKept = findItem(more, QStringLiteral("soundNotKept"));
+    EXPECT_FALSE(music->property("checked").toBool());
+    EXPECT_TRUE(visible(notKept));
+    EXPECT_EQ(text(notKept), QStringLiteral("In use for this run, not kept: background music off. ") + noSpace);
+    const auto showMusic = [&] {
+        QQuickItem* scroll = findItem(more, QStringLiteral("profileScroll"));
+        QQuickItem* flickable = scroll->inherits("QQuickFlickable") ? scroll : scroll->property("contentItem").value<QQuickItem*>();
+        const double top = music->mapToItem(flickable->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y();
+        flickable->setProperty("contentY", std::max(0.0, top - 120));
+        settle();
+    };
+    showMusic();
+    grab(QStringLiteral("profile-sound-not-kept"));
+
+    QQuickItem* tones = findItem(more, QStringLiteral("countdownTones"));
+    press(findItem(more, QStringLiteral("countdownTonesToggle")));
+    settle();
+    EXPECT_TRUE(tones->property("checked").toBool());
+    EXPECT_FALSE(music->property("checked").toBool());
+    EXPECT_EQ(text(findItem(more, QStringLiteral("soundSaveError"))), noSpace);
+    EXPECT_EQ(text(notKept), "In use for this run, not kept: background music off.");
+
+    std::filesystem::remove(disk.folder() / "filler");
+    showMusic();
+    press(findItem(more, QStringLiteral("hapticsToggle")));
+    settle();
+    EXPECT_FALSE(visible(notKept));
+    EXPECT_FALSE(visible(findItem(more, QStringLiteral("soundSaveError"))));
+    EXPECT_EQ(text(findItem(more, QStringLiteral("soundAlsoSaved"))),
+              "Also saved: background music off, chosen for this run before.");
+    showMusic();
+    grab(QStringLiteral("profile-sound-also-saved"));
+    JsonFileDefaults restarted(disk.folder() / "group.json");
+    EXPECT_FALSE(ProfileStore(restarted).audio().musicEnabled);
+    EXPECT_FALSE(ProfileStore(restarted).audio().hapticsEnabled);
 }
 
 TEST_F(SettingsOnAFullDisk, TheHoldCalloutsSwitchActsForThisTestAndSaysTheChoiceIsNotKept) {
@@ -119,6 +174,41 @@ TEST_F(SettingsOnAFullDisk, APinSaysWhyInItsRowAndShowsTheStoredPin) {
     EXPECT_TRUE(visible(findItem(golf, QStringLiteral("pinError"))));
     EXPECT_FALSE(visible(findItem(findItem(sports, QStringLiteral("category_running")), QStringLiteral("pinError"))));
     grab(QStringLiteral("sports-full-disk"));
+}
+
+// The bar's pin on a category page scrolled to its end: the reason shows right under the bar,
+// where the user pressed.
+TEST_F(SettingsOnAFullDisk, TheCategoryPagesPinSaysWhyUnderTheBarHoweverFarThePageIsScrolled) {
+    app->router().setTab(AppTab::sports);
+    settle();
+    app->router().open("golf");
+    settle();
+    QQuickItem* sports = stack(QStringLiteral("sports"));
+    QQuickItem* scroll = findItem(sports, QStringLiteral("categoryScroll"));
+    scrollToEnd(scroll);
+    settle();
+    const double scrolled = scroll->property("contentY").toDouble();
+    ASSERT_GT(scrolled, 300);
+    QQuickItem* pin = findItem(sports, QStringLiteral("pinToolbarButton"));
+    const bool pinned = app->profile().isPinned("golf");
+    disk.fill();
+
+    click(pin);
+    settle();
+    EXPECT_EQ(app->profile().isPinned("golf"), pinned);
+    // The Sports screen's rows under the page have reasons of their own.
+    auto* page = findItem(sports, QStringLiteral("navigationStack"))->property("currentItem").value<QQuickItem*>();
+    QQuickItem* reason = findItem(page, QStringLiteral("pinError"));
+    ASSERT_TRUE(visible(reason));
+    EXPECT_EQ(text(reason), noSpace);
+    // The page stands right under the bar.
+    const double barBottom = findItem(sports, QStringLiteral("navigationStack"))->mapToScene(QPointF(0, 0)).y();
+    const QRectF shown = reason->mapRectToScene(QRectF(0, 0, reason->width(), reason->height()));
+    EXPECT_GE(shown.top(), barBottom - 1);
+    EXPECT_LE(shown.top(), barBottom + 16);
+    EXPECT_LE(shown.bottom(), window->height());
+    EXPECT_NEAR(scroll->property("contentY").toDouble(), scrolled, 1);
+    grab(QStringLiteral("category-pin-full-disk"));
 }
 
 TEST_F(SettingsOnAFullDisk, ANewBestThatCannotBeKeptSaysWhyAndTheStoredBestStays) {

@@ -32,6 +32,13 @@ const QRegularExpression& rowName() {
     return pattern;
 }
 
+// Where the control's row stands in its names: the first name "…_N"; -1 for a control in no row.
+qsizetype rowAt(const QStringList& names) {
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (rowName().match(names.at(i)).hasMatch()) return i;
+    return -1;
+}
+
 // The item views the control lies in make their rows only when they lay out, after the change.
 void layOutViews(const QStringList& names, QQuickItem& root) {
     for (qsizetype i = 1; i < names.size(); ++i)
@@ -49,10 +56,12 @@ void FocusKeeper::follow(QQuickWindow& window) {
 QList<QStringList> FocusKeeper::successors(const QStringList& names) {
     if (names.isEmpty()) return {};
     QList<QStringList> found{names};
-    const QRegularExpressionMatch row = rowName().match(names.front());
-    if (row.hasMatch() && row.captured(2).toInt() > 0) {
+    const qsizetype at = rowAt(names);
+    if (at < 0) return found;
+    const QRegularExpressionMatch row = rowName().match(names.at(at));
+    if (row.captured(2).toInt() > 0) {
         QStringList before = names;
-        before.front() = row.captured(1) + QString::number(row.captured(2).toInt() - 1);
+        before[at] = row.captured(1) + QString::number(row.captured(2).toInt() - 1);
         found.push_back(before);
     }
     return found;
@@ -66,9 +75,13 @@ void FocusKeeper::focusChanged() {
         lastNames_ = FocusOrigin::names(focused);
         return;
     }
-    // Once the change that took the control away has made its successor.
-    if (gone(last_) && !lastNames_.isEmpty() && !std::exchange(restoring_, true))
-        QTimer::singleShot(0, this, &FocusKeeper::restore);
+    // Once the change that took the control away has made its successor, and once a list that
+    // puts itself back in place after such a change (with Qt.callLater, as the History list does)
+    // has done so: the successor is then made where the control was. A row that a list or
+    // repeater lets go of loses the keys before it leaves the window: whether it went is known
+    // only then.
+    if (!lastNames_.isEmpty() && !std::exchange(restoring_, true))
+        QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, &FocusKeeper::restore); });
 }
 
 void FocusKeeper::restore() {
@@ -82,8 +95,8 @@ void FocusKeeper::restore() {
     for (const QStringList& names : successors(lastNames_))
         if ((target = FocusOrigin::find(root, names)) != nullptr) break;
     // A list or section left empty (the row's nearest named ancestor): its first control.
-    if (target == nullptr && lastNames_.size() > 1 && rowName().match(lastNames_.front()).hasMatch())
-        if (QQuickItem* around = FocusOrigin::find(root, lastNames_.mid(1))) target = firstControl(around);
+    if (const qsizetype row = rowAt(lastNames_); target == nullptr && row >= 0 && row + 1 < lastNames_.size())
+        if (QQuickItem* around = FocusOrigin::find(root, lastNames_.mid(row + 1))) target = firstControl(around);
     lastNames_.clear();
     if (target != nullptr) target->forceActiveFocus(Qt::OtherFocusReason);
 }

@@ -5,26 +5,30 @@
 namespace ventaro {
 namespace {
 
-// A deleted row's successor has its names; the row before it takes over where it was the last.
+// A deleted row's successor has its names; the row before it takes over where it was the last,
+// also for a control in a row (its delete button in edit mode).
 TEST(FocusKeeper, ARowsSuccessorsAreItselfThenTheRowBefore) {
     const QStringList list{QStringLiteral("historyList"), QStringLiteral("historyScreen")};
+    const QString button = QStringLiteral("editDeleteButton");
     struct Case {
-        QString name;
-        QStringList before;  // the names of the row before, none when there is none
+        QStringList names;
+        QStringList before;  // the names of the same in the row before, none when there is none
     };
     const Case cases[] = {
-        {QStringLiteral("sessionRow_3"), QStringList{QStringLiteral("sessionRow_2")} + list},
-        {QStringLiteral("partActions_10"), QStringList{QStringLiteral("partActions_9")} + list},
-        {QStringLiteral("sessionRow_0"), {}},
-        {QStringLiteral("pauseButton"), {}},
-        {QStringLiteral("_4"), {}},
+        {QStringList{QStringLiteral("sessionRow_3")} + list, QStringList{QStringLiteral("sessionRow_2")} + list},
+        {QStringList{QStringLiteral("partActions_10")} + list, QStringList{QStringLiteral("partActions_9")} + list},
+        {QStringList{button, QStringLiteral("sessionRow_3")} + list,
+         QStringList{button, QStringLiteral("sessionRow_2")} + list},
+        {QStringList{QStringLiteral("sessionRow_0")} + list, {}},
+        {QStringList{button, QStringLiteral("sessionRow_0")} + list, {}},
+        {QStringList{QStringLiteral("pauseButton")} + list, {}},
+        {QStringList{QStringLiteral("_4")} + list, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name.toStdString());
-        const QStringList names = QStringList{c.name} + list;
-        QList<QStringList> expected{names};
+        SCOPED_TRACE(c.names.join(QLatin1Char(' ')).toStdString());
+        QList<QStringList> expected{c.names};
         if (!c.before.isEmpty()) expected.push_back(c.before);
-        EXPECT_EQ(FocusKeeper::successors(names), expected);
+        EXPECT_EQ(FocusKeeper::successors(c.names), expected);
     }
     EXPECT_TRUE(FocusKeeper::successors({}).isEmpty());
 }

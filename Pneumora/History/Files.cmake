@@ -44,6 +44,7 @@ set(qml_files
   HistoryListHeading.qml
   HistoryScreen.qml
   LungTestRow.qml
+  RowDeleteQuestion.qml
   SessionDetailScreen.qml
   SessionRow.qml
   SyncCodeLine.qml

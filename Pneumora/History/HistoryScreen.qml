@@ -6,8 +6,8 @@ import Pneumora
 import Ventaro.UI
 
 // The History tab: strength and capacity over the lung tests, the lung tests and the training
-// sessions (each opening its detail), deletes by swipe, menu or edit mode, and the export and
-// import of the history.
+// sessions (each opening its detail), deletes by swipe, menu, edit mode or the Delete key (which
+// asks first), and the export and import of the history.
 Page {
     id: screen
 
@@ -97,6 +97,10 @@ Page {
         }
     }
 
+    // The Delete key on a row asks first; the answer deletes as the row's menu does.
+    function askDelete(kind, row) { deleteQuestion.ask(kind, row) }
+    function deleteRow(kind, row) { (kind === "lungTest" ? screen.tests : screen.sessions).remove([row]) }
+
     function openSession(index) {
         const detail = screen.sessions.detail(index)
         if (detail) screen.StackView.view.push(detailPage, { detail: detail })
@@ -152,6 +156,7 @@ Page {
                     summary: entry.summary
                     tests: screen.tests
                     editing: screen.editing
+                    onDeleteAsked: screen.askDelete("lungTest", entry.row)
                 }
             }
             Component {
@@ -165,6 +170,7 @@ Page {
                     sessions: screen.sessions
                     editing: screen.editing
                     onOpened: screen.openSession(entry.row)
+                    onDeleteAsked: screen.askDelete("session", entry.row)
                 }
             }
         }
@@ -191,22 +197,51 @@ Page {
         }
     }
 
-    // A delete makes the rows anew (the lung tests, then the sessions): once both are made, the
-    // list shows again the row it showed at its top rather than going back to its own top.
+    // A delete, an import or a sync makes the rows anew (the lung tests, then the sessions), and
+    // the list goes back to its top. Once both are made, the first row that showed stands there
+    // again, to the pixel: the list does not move, and the rows made in place of the shown ones
+    // are where they were for the keys that were on one of them.
     Connections {
         id: listPlace
         target: history.rows
         property int keptRow: -1
+        property real keptTop: 0
         function onModelAboutToBeReset() {
-            if (keptRow < 0)
-                keptRow = list.indexAt(0, list.contentY + 1)
+            if (listPlace.keptRow >= 0)
+                return
+            // The first row that shows: the charts or a heading may stand above it.
+            let row = -1
+            for (let y = list.contentY + 1; row < 0 && y < list.contentY + list.height; y += 8)
+                row = list.indexAt(0, y)
+            if (row < 0)
+                return
+            listPlace.keptRow = row
+            listPlace.keptTop = list.itemAtIndex(row).mapToItem(list, 0, 0).y
         }
         function onModelReset() { Qt.callLater(listPlace.restore) }
         function restore() {
-            if (keptRow >= 0 && list.count > 0)
-                list.positionViewAtIndex(Math.min(keptRow, list.count - 1), ListView.Beginning)
-            keptRow = -1
+            const row = Math.min(listPlace.keptRow, list.count - 1)
+            listPlace.keptRow = -1
+            if (row < 0)
+                return
+            list.positionViewAtIndex(row, ListView.Beginning)
+            const item = list.itemAtIndex(row)
+            if (item === null)
+                return
+            const top = item.mapToItem(list, 0, 0).y
+            const end = list.originY + list.contentHeight - list.height
+            list.contentY = Math.max(list.originY, Math.min(list.contentY + top - listPlace.keptTop, end))
         }
+    }
+    // The question is about a row as it was shown: rows made anew meanwhile (an import, a sync) may
+    // have moved it, so it goes unanswered.
+    Connections {
+        target: history.rows
+        function onModelReset() { if (deleteQuestion.visible) deleteQuestion.close() }
+    }
+    RowDeleteQuestion {
+        id: deleteQuestion
+        onConfirmed: (kind, row) => screen.deleteRow(kind, row)
     }
 
     Sheet {

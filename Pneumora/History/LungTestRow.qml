@@ -6,7 +6,7 @@ import Pneumora
 import Ventaro.UI
 
 // One saved lung test: its date and summary, on its share of the section's card. Deleted by a
-// full swipe, its menu or, in edit mode, its button.
+// full swipe, its menu, in edit mode its button, or the Delete key once the screen has asked.
 Item {
     id: entry
 
@@ -15,6 +15,8 @@ Item {
     required property string summary
     required property LungTestListModel tests
     required property bool editing
+    // The Delete key: the screen asks first.
+    signal deleteAsked()
 
     readonly property bool first: index === 0
     readonly property bool last: index === tests.count - 1
@@ -41,6 +43,7 @@ Item {
         y: entry.topGap
         width: parent.width - 64
         padding: 4
+        Keys.onDeletePressed: entry.deleteAsked()
         contentItem: RowLayout {
             spacing: 8
             EditDeleteButton {

@@ -6,7 +6,8 @@ import Pneumora
 import Ventaro.UI
 
 // One saved training session: name and date (stacked at large text sizes), level and dial, the
-// summary. Opens its detail; deleted by a full swipe, its menu or, in edit mode, its button.
+// summary. Opens its detail; deleted by a full swipe, its menu, in edit mode its button, or the
+// Delete key once the screen has asked.
 SwipeDelegate {
     id: row
     // A list row of the style takes no keyboard focus; here Tab stops at it.
@@ -20,11 +21,14 @@ SwipeDelegate {
     required property SessionListModel sessions
     required property bool editing
     signal opened()
+    // The Delete key: the screen asks first.
+    signal deleteAsked()
 
     objectName: "sessionRow_" + index
     leftPadding: 32
     rightPadding: 32
     onClicked: if (!row.editing) row.opened()
+    Keys.onDeletePressed: row.deleteAsked()
 
     contentItem: RowLayout {
         spacing: 8

@@ -96,6 +96,21 @@ FormSection {
         objectName: "soundSaveError"
         text: section.sound.saveFailure.text
     }
+    // What shows above is what sessions use: a choice made for this run says it is not kept.
+    SaveErrorLabel {
+        objectName: "soundNotKept"
+        text: section.sound.notKept
+    }
+    Label {
+        objectName: "soundAlsoSaved"
+        visible: text.length > 0
+        Layout.fillWidth: true
+        text: section.sound.alsoSaved
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: 13
+        color: Material.secondaryTextColor
+    }
 
     // Voice packs on this computer: where they live, adding one from a folder, removing the chosen one.
     Label {

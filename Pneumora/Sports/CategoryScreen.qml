@@ -61,11 +61,29 @@ Page {
         }
     }
 
+    // The pin is changed in the bar above: its reason stands right under it, however far the page
+    // is scrolled.
+    SaveErrorLabel {
+        id: pinError
+        objectName: "pinError"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        leftPadding: 16
+        rightPadding: 16
+        topPadding: 8
+        bottomPadding: 8
+        text: page.pinFailure.text
+    }
+
     Flickable {
         id: scroll
         objectName: "categoryScroll"
         visible: page.known
-        anchors.fill: parent
+        anchors.top: pinError.visible ? pinError.bottom : parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         contentHeight: column.implicitHeight + 32
         flickableDirection: Flickable.VerticalFlick
         clip: true
@@ -77,12 +95,6 @@ Page {
             y: 16
             width: Math.min(TypeSize.readableWidth, scroll.width - 32)
             spacing: 20
-
-            // The pin is changed in the bar above.
-            SaveErrorLabel {
-                objectName: "pinError"
-                text: page.pinFailure.text
-            }
 
             RowLayout {
                 Layout.fillWidth: true

@@ -92,6 +92,25 @@ void edit(ProfileStore* store, T& field, const std::function<void(T&)>& change, 
     (store->*changed)();
 }
 
+// The sound settings shown after a refused sound write: each setting the write changed is the kept
+// one again, each other stays as in use (a choice made for this run holds).
+AudioSettings keptWhereChanged(const AudioSettings& before, const AudioSettings& after, const AudioSettings& kept) {
+    AudioSettings shown = before;
+    const auto back = [&](auto setting) {
+        if (!(after.*setting == before.*setting)) shown.*setting = kept.*setting;
+    };
+    back(&AudioSettings::voiceEnabled);
+    back(&AudioSettings::voiceIdentifier);
+    back(&AudioSettings::speechVolume);
+    back(&AudioSettings::musicEnabled);
+    back(&AudioSettings::musicVolume);
+    back(&AudioSettings::countdownTones);
+    back(&AudioSettings::holdCallouts);
+    back(&AudioSettings::voicePack);
+    back(&AudioSettings::hapticsEnabled);
+    return shown;
+}
+
 }  // namespace
 
 ProfileStore::ProfileStore(Defaults& defaults, QObject* parent)
@@ -102,7 +121,8 @@ ProfileStore::ProfileStore(Defaults& defaults, QObject* parent)
       pinnedCategories_(load(defaults, "pinnedCategories", categoriesFromJson)
                             .value_or(std::vector<std::string>{std::string(defaultPinnedCategory)})),
       focusByCategory_(load(defaults, "focusByCategory", focusFromJson).value_or(FocusMap{})),
-      audio_(load(defaults, "audio", audioFromJson).value_or(AudioSettings{})) {}
+      audio_(load(defaults, "audio", audioFromJson).value_or(AudioSettings{})),
+      keptAudio_(audio_) {}
 
 void ProfileStore::setProfile(UserProfile profile) {
     assign(this, profile_, std::move(profile), &ProfileStore::saveProfile, &ProfileStore::profileChanged);
@@ -123,7 +143,15 @@ void ProfileStore::setFocusByCategory(FocusMap focus) {
 }
 
 void ProfileStore::setAudio(AudioSettings audio) {
-    assign(this, audio_, std::move(audio), &ProfileStore::saveAudio, &ProfileStore::audioChanged);
+    // Keeping what was in use for this run only is a change too.
+    const bool differs = !(audio_ == audio) || !(audio_ == keptAudio_);
+    const AudioSettings before = std::exchange(audio_, std::move(audio));
+    if (!saveAudio()) {
+        audio_ = keptWhereChanged(before, audio_, keptAudio_);
+        emit audioChanged();
+        return;
+    }
+    if (differs) emit audioChanged();
 }
 
 void ProfileStore::editProfile(const std::function<void(UserProfile&)>& change) {
@@ -135,7 +163,10 @@ void ProfileStore::editFocusByCategory(const std::function<void(FocusMap&)>& cha
 }
 
 void ProfileStore::editAudio(const std::function<void(AudioSettings&)>& change) {
-    edit(this, audio_, change, &ProfileStore::saveAudio, &ProfileStore::audioChanged);
+    const AudioSettings before = audio_;
+    change(audio_);
+    if (!saveAudio()) audio_ = keptWhereChanged(before, audio_, keptAudio_);
+    emit audioChanged();
 }
 
 void ProfileStore::editAudioForThisRun(const std::function<void(AudioSettings&)>& change) {
@@ -177,7 +208,16 @@ bool ProfileStore::saveFocusByCategory() {
 }
 
 bool ProfileStore::saveAudio() {
-    return reported(save(defaults_, "audio", encoded([&] { return audio_.toJson(); })));
+    const std::optional<std::string> entry = encoded([&] { return audio_.toJson(); });
+    const std::optional<std::string> failure = save(defaults_, "audio", entry);
+    if (failure) {
+        audioNotKeptReason_ = QString::fromStdString(*failure);
+    } else {
+        // Without an entry a restart reads the defaults.
+        keptAudio_ = entry ? audio_ : AudioSettings{};
+        audioNotKeptReason_.clear();
+    }
+    return reported(failure);
 }
 
 bool ProfileStore::reported(const std::optional<std::string>& failure) {

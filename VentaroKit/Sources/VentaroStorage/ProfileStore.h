@@ -9,8 +9,10 @@
 // a real change; an in-place edit always notifies. A missing or unreadable entry gives the default
 // of that setting alone. A write the suite refuses throws nothing: the setting goes back to the
 // value the suite keeps (and notifies) and saveFailed gives the reason, so nobody is shown a value
-// that a restart would lose, but for a sound change made for this run. An unencodable value (a
-// non-finite height or volume) removes its entry, so the next store starts from the default.
+// that a restart would lose, but for a sound change made for this run: the sound settings in use
+// may then differ from the kept ones until a later sound write keeps them all. An unencodable
+// value (a non-finite height or volume) removes its entry, so the next store starts from the
+// default.
 
 #include <functional>
 #include <map>
@@ -53,6 +55,10 @@ public:
     const std::vector<std::string>& pinnedCategories() const { return pinnedCategories_; }
     const FocusMap& focusByCategory() const { return focusByCategory_; }
     const AudioSettings& audio() const { return audio_; }
+    // The sound settings the suite keeps (what a restart reads), and why the ones in use are not
+    // kept: the reason the last sound write was refused, empty once one is kept.
+    const AudioSettings& keptAudio() const { return keptAudio_; }
+    const QString& audioNotKeptReason() const { return audioNotKeptReason_; }
 
     void setProfile(UserProfile profile);
     void setLevel(TrainingLevel level);
@@ -64,6 +70,8 @@ public:
     // the change leaves the value as it was.
     void editProfile(const std::function<void(UserProfile&)>& change);
     void editFocusByCategory(const std::function<void(FocusMap&)>& change);
+    // A refused sound edit puts back the kept value of each setting it changed; a setting changed
+    // for this run before stays in use.
     void editAudio(const std::function<void(AudioSettings&)>& change);
     // An in-place edit from a control that acts at once (a sound toggle of a running session): the
     // change holds for the rest of this run also when the suite refuses it (saveFailed says why),
@@ -98,6 +106,8 @@ private:
     std::vector<std::string> pinnedCategories_;
     FocusMap focusByCategory_;
     AudioSettings audio_;
+    AudioSettings keptAudio_;
+    QString audioNotKeptReason_;
 };
 
 }  // namespace ventaro

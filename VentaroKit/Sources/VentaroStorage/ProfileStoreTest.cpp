@@ -334,6 +334,49 @@ TEST_F(ProfileStoreOnAnUnwritableSuite, ASoundChangeForThisRunHolds) {
     EXPECT_FALSE(ProfileStore(later).audio().voiceEnabled);
 }
 
+// After a sound change made for this run, a refused sound edit puts back the kept value of what it
+// changed, and only that: the choice made for this run stays in use, and the store tells it apart
+// from what it keeps, with the reason. A later write keeps everything in use.
+TEST_F(ProfileStoreOnAnUnwritableSuite, ARefusedSoundEditShowsTheKeptValueOfWhatItChanged) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool musicShown;  // the music was muted for this run before
+    };
+    const Case cases[] = {
+        {"music on again", [this] { store.editAudio([](AudioSettings& audio) { audio.musicEnabled = true; }); }, true},
+        {"tones off", [this] { store.editAudio([](AudioSettings& audio) { audio.countdownTones = false; }); }, false},
+        {"a whole value",
+         [this] {
+             AudioSettings changed = store.audio();
+             changed.countdownTones = false;
+             changed.speechVolume = 0.2;
+             store.setAudio(changed);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.editAudioForThisRun([](AudioSettings& audio) { audio.musicEnabled = false; });
+        EXPECT_TRUE(store.keptAudio().musicEnabled);
+        EXPECT_TRUE(store.audioNotKeptReason().startsWith("Could not save the settings file: "))
+            << store.audioNotKeptReason().toStdString();
+        c.change();
+        EXPECT_EQ(store.audio().musicEnabled, c.musicShown);
+        EXPECT_TRUE(store.audio().countdownTones);
+        EXPECT_DOUBLE_EQ(store.audio().speechVolume, AudioSettings{}.speechVolume);
+        EXPECT_EQ(store.keptAudio(), AudioSettings{});
+    }
+
+    std::filesystem::remove(file);
+    store.editAudio([](AudioSettings& audio) { audio.hapticsEnabled = false; });
+    EXPECT_EQ(store.keptAudio(), store.audio());
+    EXPECT_FALSE(store.keptAudio().musicEnabled);
+    EXPECT_TRUE(store.audioNotKeptReason().isEmpty());
+    JsonFileDefaults restarted(file);
+    EXPECT_EQ(ProfileStore(restarted).audio(), store.audio());
+}
+
 TEST(ProfileStore, ASettingChangedOnAFullDiskIsTheStoredOneAgainAfterARestart) {
     test::TemporaryFolder folder;
     const fixtures::FullDisk disk(folder.path() / "disk");

@@ -5,6 +5,32 @@
 #include "VentaroPlatform/FilePaths.h"
 
 namespace ventaro {
+namespace {
+
+// The switches a session's sound toggles change for this run, as the section names them.
+struct Switch {
+    bool AudioSettings::*setting;
+    const char* name;
+};
+constexpr Switch switches[] = {
+    {&AudioSettings::voiceEnabled, "voice instructions"}, {&AudioSettings::musicEnabled, "background music"},
+    {&AudioSettings::countdownTones, "countdown tones"},  {&AudioSettings::holdCallouts, "hold time callouts"},
+    {&AudioSettings::hapticsEnabled, "haptics"},
+};
+
+// "background music off, haptics on": each switch that differs between the two, as it is in the
+// first; only those the edit left alone (unchanged between before and after).
+QString differences(const AudioSettings& shown, const AudioSettings& other, const AudioSettings& before,
+                    const AudioSettings& after) {
+    QStringList found;
+    for (const Switch& each : switches)
+        if (shown.*each.setting != other.*each.setting && before.*each.setting == after.*each.setting)
+            found << QString::fromLatin1(each.name) + (shown.*each.setting ? QStringLiteral(" on") : QStringLiteral(" off"));
+    return found.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 SoundSettingsModel::SoundSettingsModel(ProfileStore& store, const CueDriverContext& sound, QString footer,
                                            QObject* parent)
     : QObject(parent), store_(store), sound_(sound), voices_(sound.voices), footer_(std::move(footer)) {
@@ -12,13 +38,34 @@ SoundSettingsModel::SoundSettingsModel(ProfileStore& store, const CueDriverConte
         // A sample that is playing follows volume and voice changes at once.
         if (preview_) preview_->setSettings(store_.audio());
         emit settingsChanged();
+        emit notKeptChanged();
     });
+    connect(&saveFailure_, &SaveFailureText::textChanged, this, &SoundSettingsModel::notKeptChanged);
 }
 
 SoundSettingsModel::~SoundSettingsModel() = default;
 
 void SoundSettingsModel::edit(const std::function<void(AudioSettings&)>& change) {
+    const AudioSettings before = store_.audio();
+    const AudioSettings keptBefore = store_.keptAudio();
     saveFailure_.takeWrite(store_, [&] { store_.editAudio(change); });
+    // A write keeps every setting in use, also those chosen for this run before: it says so.
+    const QString kept = differences(store_.keptAudio(), keptBefore, before, store_.audio());
+    const QString alsoSaved = kept.isEmpty() ? QString() : QStringLiteral("Also saved: ") + kept + QStringLiteral(", chosen for this run before.");
+    if (alsoSaved == alsoSaved_) return;
+    alsoSaved_ = alsoSaved;
+    emit alsoSavedChanged();
+}
+
+QString SoundSettingsModel::notKept() const {
+    const AudioSettings& inUse = store_.audio();
+    const QString settings = differences(inUse, store_.keptAudio(), inUse, inUse);
+    if (settings.isEmpty()) return {};
+    QString text = QStringLiteral("In use for this run, not kept: ") + settings + QStringLiteral(".");
+    // The reason once: a refused change of this section says it beside it already.
+    const QString& reason = store_.audioNotKeptReason();
+    if (!reason.isEmpty() && reason != saveFailure_.text()) text += QStringLiteral(" ") + reason;
+    return text;
 }
 
 void SoundSettingsModel::setVoiceEnabled(bool on) { edit([on](AudioSettings& a) { a.voiceEnabled = on; }); }

@@ -44,6 +44,11 @@ class SoundSettingsModel : public QObject {
     // Why the last change could not be saved (the control shows the stored value again); empty
     // after one that was saved.
     Q_PROPERTY(ventaro::SaveFailureText* saveFailure READ saveFailure CONSTANT)
+    // The switches in use that are not kept (a choice made for this run could not be saved) and
+    // why; empty while all is kept.
+    Q_PROPERTY(QString notKept READ notKept NOTIFY notKeptChanged)
+    // What the last change kept besides itself: choices made for this run that had not been kept.
+    Q_PROPERTY(QString alsoSaved READ alsoSaved NOTIFY alsoSavedChanged)
 
 public:
     // The sample spoken by "Play sample" and on choosing a voice.
@@ -81,6 +86,8 @@ public:
     // The outcome of the last import or removal, empty before.
     QString packMessage() const { return packMessage_; }
     SaveFailureText* saveFailure() { return &saveFailure_; }
+    QString notKept() const;
+    QString alsoSaved() const { return alsoSaved_; }
 
     // Lists the installed packs again; with packs installed, a stored "system" choice is cleared.
     Q_INVOKABLE void reload();
@@ -96,6 +103,8 @@ signals:
     void settingsChanged();
     void recordedVoicesChanged();
     void packMessageChanged();
+    void alsoSavedChanged();
+    void notKeptChanged();
 
 private:
     void edit(const std::function<void(AudioSettings&)>& change);
@@ -110,6 +119,7 @@ private:
     std::unique_ptr<SessionAudio> preview_;
     QString packMessage_;
     SaveFailureText saveFailure_;
+    QString alsoSaved_;
 };
 
 }  // namespace ventaro

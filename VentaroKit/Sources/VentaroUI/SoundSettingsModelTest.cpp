@@ -115,6 +115,47 @@ TEST_F(SoundSettingsModelTest, AChangeThatCannotBeSavedSaysWhyAndShowsTheStoredV
     EXPECT_DOUBLE_EQ(ProfileStore(suite).audio().musicVolume, 0.2);
 }
 
+// A choice made for this run that could not be kept (a session's toggle on a full disk): the section
+// shows it as in use and says it is not kept, and why; a refused change of its own puts back the
+// kept value of what it changed only; a later change that is kept says what it kept besides.
+TEST_F(SoundSettingsModelTest, AChoiceForThisRunShowsAsInUseNotKeptUntilALaterChangeSaysItKeptIt) {
+    const QString noSpace = QStringLiteral("Could not save the settings file: No space left on device");
+    RefusingDefaults suite;
+    ProfileStore refusingStore(suite);
+    SoundSettingsModel section(refusingStore, sound, QStringLiteral("Footer"));
+    EXPECT_EQ(section.notKept(), QString());
+
+    suite.refusing = true;
+    refusingStore.editAudioForThisRun([](AudioSettings& a) { a.musicEnabled = false; });
+    EXPECT_FALSE(section.musicEnabled());
+    EXPECT_EQ(section.notKept(), QStringLiteral("In use for this run, not kept: background music off. ") + noSpace);
+    EXPECT_EQ(section.saveFailure()->text(), QString());
+
+    section.setCountdownTones(false);
+    EXPECT_TRUE(section.countdownTones());
+    EXPECT_FALSE(section.musicEnabled());
+    EXPECT_EQ(section.saveFailure()->text(), noSpace);
+    EXPECT_EQ(section.notKept(), QStringLiteral("In use for this run, not kept: background music off."));
+    EXPECT_EQ(section.alsoSaved(), QString());
+
+    suite.refusing = false;
+    section.setHapticsEnabled(false);
+    EXPECT_EQ(section.saveFailure()->text(), QString());
+    EXPECT_EQ(section.notKept(), QString());
+    EXPECT_EQ(section.alsoSaved(), QStringLiteral("Also saved: background music off, chosen for this run before."));
+    EXPECT_FALSE(ProfileStore(suite).audio().musicEnabled);
+    section.setCountdownTones(false);
+    EXPECT_EQ(section.alsoSaved(), QString());
+
+    // Turning the muted music on again keeps only what the user chose here.
+    suite.refusing = true;
+    refusingStore.editAudioForThisRun([](AudioSettings& a) { a.voiceEnabled = false; });
+    suite.refusing = false;
+    section.setVoiceEnabled(true);
+    EXPECT_EQ(section.alsoSaved(), QString());
+    EXPECT_EQ(section.notKept(), QString());
+}
+
 TEST_F(SoundSettingsModelTest, WithoutPacksTheSystemVoiceSpeaksTheSample) {
     model.reload();
     EXPECT_THAT(model.recordedVoices(), IsEmpty());
