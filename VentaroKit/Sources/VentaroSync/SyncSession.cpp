@@ -191,7 +191,8 @@ void SyncSession::handle(const SyncMessage::Done& done) {
 }
 
 void SyncSession::handle(const SyncMessage::Failed& failed) {
-    setState(State::failed(peerStoppedPrefix + failed.reason));
+    setState(State::failed(peerStoppedPrefix +
+                           unicodeText::graphemePrefix(failed.reason, failed.reason.size(), peerReasonBytesLimit)));
     channel_->close();
 }
 

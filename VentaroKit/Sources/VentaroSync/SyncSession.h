@@ -52,6 +52,8 @@ public:
     // announced on the local network take at 4 bytes each. A hello may carry a name of megabytes
     // (one character may hold any number of combining marks), which every screen would lay out.
     static constexpr std::size_t peerNameBytesLimit = 4 * 63;
+    // The same for the reason a peer gives for stopping: room for any message the app sends.
+    static constexpr std::size_t peerReasonBytesLimit = 1024;
 
     static constexpr const char* notUnderstoodMessage =
         "The other device sent something this version of the app does not understand. Update both apps.";

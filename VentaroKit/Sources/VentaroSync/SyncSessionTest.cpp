@@ -136,6 +136,15 @@ TEST(SyncSessionTest, ALongNameInTheHelloIsCutByBytes) {
     }
 }
 
+// The reason a peer gives for stopping is shown too: of 64 KB only the first kilobyte is kept.
+TEST(SyncSessionTest, ALongReasonFromThePeerIsCutByBytes) {
+    SessionHarness harness(true);
+    harness.deliver(SyncMessage{SyncMessage::Failed{std::string(64 * 1024, 'r')}});
+    EXPECT_EQ(harness.session().state(),
+              SyncSessionState::failed(SyncSession::peerStoppedPrefix +
+                                       std::string(SyncSession::peerReasonBytesLimit, 'r')));
+}
+
 TEST(SyncSessionTest, AcceptSendsAcceptAndTheManifest) {
     SessionHarness harness(false);
     harness.reachApprovalNeeded();
