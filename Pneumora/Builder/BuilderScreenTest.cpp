@@ -20,6 +20,7 @@ namespace ventaro {
 namespace {
 
 using namespace fixtures;
+using ::testing::ElementsAre;
 
 class BuilderScreenTest : public ScreenFixture {
 protected:
@@ -99,6 +100,33 @@ TEST_F(BuilderScreenTest, TheBuilderWalksItsFiveStepsAndTheSavedExerciseIsListed
     EXPECT_EQ(text(findItem(layer, QStringLiteral("navigationTitle"))), "Box breathing");
     EXPECT_NE(findItem(layer, QStringLiteral("phaseRow_0-0")), nullptr);
     EXPECT_FALSE(findItem(layer, QStringLiteral("duplicateButton"))->isVisible());  // already the user's own
+}
+
+// A name of 60 characters of 18 bytes each is within the count but over the bytes an import keeps:
+// the review says so beside the count's message and "Save" waits, as for a name that is too long.
+TEST_F(BuilderScreenTest, ANameOverTheBytesIsListedAsTooLongAndBlocksTheSave) {
+    const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    app->router().setTab(AppTab::training);
+    settle();
+    click(findItem(stack(QStringLiteral("training")), QStringLiteral("newExercise")));
+    QQuickItem* builder = builderLayer();
+    ASSERT_TRUE(builder->property("active").toBool());
+    type(findItem(builder, QStringLiteral("nameField")), family.repeated(60));
+    grab(QStringLiteral("builder-1-name-of-many-bytes"));
+    for (int step = 1; step < 5; ++step) click(findItem(builder, QStringLiteral("nextButton")));
+    std::vector<QString> problems;
+    for (QQuickItem* problem : findItems(builder, QStringLiteral("problem"))) problems.push_back(text(problem));
+    EXPECT_THAT(problems,
+                ElementsAre("Keep the name to 240 bytes or fewer; emoji and accented letters take 2 or more each."));
+    EXPECT_FALSE(findItem(builder, QStringLiteral("saveButton"))->property("enabled").toBool());
+    grab(QStringLiteral("builder-5-review-name-of-many-bytes"));
+
+    // 60 characters of 4 bytes fill the bytes exactly.
+    for (int step = 1; step < 5; ++step) click(findItem(builder, QStringLiteral("stepBackButton")));
+    type(findItem(builder, QStringLiteral("nameField")), QString::fromUtf8("\U0001F600").repeated(60));
+    for (int step = 1; step < 5; ++step) click(findItem(builder, QStringLiteral("nextButton")));
+    EXPECT_TRUE(findItem(builder, QStringLiteral("readyToSave"))->isVisible());
+    EXPECT_TRUE(findItem(builder, QStringLiteral("saveButton"))->property("enabled").toBool());
 }
 
 // After "Move down" each part's editor shows the part it now holds: the repeat label and count, the

@@ -28,10 +28,13 @@ constexpr Date opened{800'000'000};
 constexpr std::int64_t first = 9'000'000;
 
 // A valid exercise of the user's own: the new draft with a name.
+// The name as stored, also one the builder no longer takes (kept by an older version).
 Exercise custom(std::int64_t id, const std::string& name = "Evening calm") {
     CustomExerciseDraft draft;
-    draft.name = name;
-    return draft.build(id);
+    draft.name = "Evening calm";
+    Exercise exercise = draft.build(id);
+    exercise.name = name;
+    return exercise;
 }
 
 class CustomExerciseBuilderTest : public ::testing::Test {
@@ -201,6 +204,7 @@ TEST_F(CustomExerciseBuilderTest, ACopysNameIsCutToSixtyCharacters) {
         {std::string(60, 'a'), std::string(60, 'a')},
         {std::string(59, 'a') + "e\xCC\x81", std::string(59, 'a') + "e\xCC\x81"},  // an accent stays on its letter
         {"Box " + heavy, "Box "},  // one character of 2 MB passes no byte cap: left out whole
+        {heavy, heavy.substr(0, CustomExercises::nameBytesLimit - 1)},  // alone: its first code points
     };
     for (const auto& [name, copied] : cases) {
         SCOPED_TRACE(name);

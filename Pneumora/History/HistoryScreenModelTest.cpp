@@ -120,6 +120,8 @@ TEST_F(HistoryScreenModelTest, ARowAndTheDetailTitleGetOnlyWhatALineShowsOfALong
     } cases[] = {
         {std::string(1'000'000, 'n'), QString(ShownText::characters, QLatin1Char('n'))},
         {"Box " + heavyCharacter(), "Box "},  // the character left out whole
+        // Rather than a blank title, the one character's first code points within the bytes.
+        {heavyCharacter(), QString::fromStdString(heavyCharacter().substr(0, ShownText::bytes - 1))},
     };
     for (const auto& c : cases) {
         auto record = detailedSession(Date{sessionDate.secondsSinceReference + 86'400.0 * screen.sessions()->count()});
@@ -152,6 +154,28 @@ TEST_F(HistoryScreenModelTest, AnImportedLongCharacterIsStoredAndShownWithinTheC
     const std::unique_ptr<SessionDetailModel> detail(screen.sessions()->detail(0));
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->title(), "Box ");
+}
+
+// A file naming a session with that character alone: the row and the detail keep its first code
+// points within the name's cap, not a blank title.
+TEST_F(HistoryScreenModelTest, AnImportedNameOfOneLongCharacterKeepsItsFirstCodePoints) {
+    HistoryArchive archive;
+    HistoryArchive::Training entry = test::trainingEntry(sessionDate);
+    entry.exerciseName = heavyCharacter();
+    archive.training = {entry};
+    test::TemporaryFolder hostileFolder;
+    const std::filesystem::path hostile = hostileFolder.path() / "history.json";
+    std::ofstream(hostile, std::ios::binary) << archive.encoded();
+    screen.transfer()->importFile(QUrl::fromLocalFile(QString::fromStdString(hostile.string())));
+    ASSERT_TRUE(waitUntil([this] { return screen.transfer()->hasMessage(); }));
+    ASSERT_EQ(screen.transfer()->messageTitle(), "History imported");
+    const std::string kept = heavyCharacter().substr(0, CustomExercises::nameBytesLimit - 1);  // "a" and 119 marks
+    EXPECT_THAT(sessionNames(), ElementsAre(kept));
+    ASSERT_TRUE(waitUntil([this] { return screen.sessions()->count() == 1; }));
+    EXPECT_EQ(shown(0).toStdString(), kept);
+    const std::unique_ptr<SessionDetailModel> detail(screen.sessions()->detail(0));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->title().toStdString(), kept);
 }
 
 // The rows read their sessions a page at a time: across the pages every row shows its own, and

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Pneumora
 import Ventaro.UI
 
-// The holds of the stored tests over their dates, with the first contractions when there are any.
+// The holds of the stored tests over their dates, with the first contractions when there are any;
+// a mark on each point while the model shows them.
 ColumnLayout {
     id: chart
 
@@ -57,7 +58,8 @@ ColumnLayout {
                         color: ColorRoles.color(series.modelData.color)
                     }
                     Repeater {
-                        model: series.modelData.points
+                        objectName: "chartMarks"
+                        model: chart.model.showsPoints ? series.modelData.points : []
                         Rectangle {
                             required property var modelData
                             width: 7

@@ -14,6 +14,7 @@
 #include "VentaroStorage/FetchDescriptor.h"
 #include "VentaroUI/ChartAxis.h"
 #include "VentaroUI/DateText.h"
+#include "VentaroUI/HistoryChart.h"
 
 namespace ventaro {
 namespace {
@@ -176,6 +177,12 @@ QList<QPointF> FreedivingModel::contractionPoints() const {
     for (const auto& record : records_)
         if (const auto contraction = record->firstContraction()) appendPoint(points, record->date(), *contraction);
     return points;
+}
+
+bool FreedivingModel::showsPoints() const {
+    // Each mark is an item of its own, and beyond a year of daily tests they merge into a band.
+    return holdPoints().size() <= HistoryChart::maxCircledPoints &&
+           contractionPoints().size() <= HistoryChart::maxCircledPoints;
 }
 
 ChartDomain FreedivingModel::chartX() const {

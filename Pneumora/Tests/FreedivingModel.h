@@ -36,6 +36,8 @@ class FreedivingModel : public QObject {
     Q_PROPERTY(bool showsChart READ showsChart NOTIFY changed)
     Q_PROPERTY(QList<QPointF> holdPoints READ holdPoints NOTIFY changed)
     Q_PROPERTY(QList<QPointF> contractionPoints READ contractionPoints NOTIFY changed)
+    // A mark on every point while no series has more than the History charts circle.
+    Q_PROPERTY(bool showsPoints READ showsPoints NOTIFY changed)
     Q_PROPERTY(ventaro::ChartDomain chartX READ chartX NOTIFY changed)
     Q_PROPERTY(ventaro::ChartDomain chartY READ chartY NOTIFY changed)
     Q_PROPERTY(QVariantList chartXLabels READ chartXLabels NOTIFY changed)
@@ -74,6 +76,7 @@ public:
     bool showsChart() const { return records_.size() >= 2; }
     QList<QPointF> holdPoints() const;
     QList<QPointF> contractionPoints() const;
+    bool showsPoints() const;
     ChartDomain chartX() const;
     ChartDomain chartY() const;
     QVariantList chartXLabels() const;

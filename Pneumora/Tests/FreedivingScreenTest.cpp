@@ -15,12 +15,14 @@
 #include "VentaroBluetooth/ScriptedOximeter.h"
 #include "VentaroStorage/ApneaRecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
+#include "VentaroUI/HistoryChart.h"
 #include "VentaroUI/TypeSize.h"
 
 namespace ventaro {
 namespace {
 
 using namespace fixtures;
+using ::testing::ElementsAre;
 
 // What the item tells screen readers.
 QVariant accessible(QQuickItem* item, const char* property) {
@@ -149,6 +151,26 @@ TEST_F(FreedivingScreenTest, TenTestsShowTheBestTheChartAndTheHistory) {
     EXPECT_TRUE(app->router().training()->exercise.originNote.has_value());
     settle();
     EXPECT_TRUE(findItem(root, QStringLiteral("trainingLayer"))->property("active").toBool());
+}
+
+// A mark is an item of its own: a chart of more than a year of daily tests draws its two lines
+// alone, as the History charts do; up to then each test has its marks.
+TEST_F(FreedivingScreenTest, MoreThanAYearOfDailyTestsIsDrawnWithoutAMarkPerTest) {
+    const auto marks = [this] {
+        std::vector<int> counts;
+        for (QQuickItem* repeater : findItems(find("freedivingChart"), QStringLiteral("chartMarks")))
+            counts.push_back(repeater->property("count").toInt());
+        return counts;
+    };
+    const int year = static_cast<int>(HistoryChart::maxCircledPoints);
+    addTests(year);
+    openFreediving();
+    // Holds, then the first contractions of every other test.
+    EXPECT_THAT(marks(), ElementsAre(year, (year + 1) / 2));
+    addTests(1);
+    ASSERT_TRUE(find("freedivingChart")->isVisible());
+    EXPECT_THAT(marks(), ElementsAre(0, 0));
+    grab(QStringLiteral("freediving-year-and-a-day"));
 }
 
 // The app at a large text size from its start, as a user who set it has it.

@@ -195,8 +195,9 @@ TEST(CustomExerciseDraft, NameLimitCountsUserPerceivedCharacters) {
     // Each of these is one character on screen but several code points or bytes.
     const std::string combining = "e\u0301";
     const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
-    std::string sixty;
-    for (int i = 0; i < 20; ++i) sixty += combining + family + "a";
+    std::string sixty;  // 212 bytes, within the bytes a name may take
+    for (int i = 0; i < 8; ++i) sixty += combining + family;
+    sixty += std::string(44, 'a');
 
     Draft draft = named();
     draft.name = sixty;
@@ -206,6 +207,38 @@ TEST(CustomExerciseDraft, NameLimitCountsUserPerceivedCharacters) {
     // The untrimmed name counts.
     draft.name = std::string(59, 'x') + "  ";
     EXPECT_EQ(draft.validate(), Messages{"Keep the name to 60 characters or fewer."});
+}
+
+// An import keeps 240 bytes of a name: the builder holds the name to them as well, whatever its
+// count of characters.
+TEST(CustomExerciseDraft, NameLimitCountsBytesToo) {
+    const std::string bytesMessage = "Keep the name to 240 bytes or fewer; emoji and accented letters take 2 or more each.";
+    const std::string charactersMessage = "Keep the name to 60 characters or fewer.";
+    const std::string smile = "\U0001F600";  // 4 bytes
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";  // one character of 18 bytes
+    const auto times = [](const std::string& text, int count) {
+        std::string repeated;
+        for (int i = 0; i < count; ++i) repeated += text;
+        return repeated;
+    };
+    const struct {
+        const char* what;
+        std::string name;
+        Messages messages;
+    } cases[] = {
+        {"60 characters of 4 bytes", times(smile, 60), {}},
+        {"59 of 4 bytes and 4 of 1", times(smile, 59) + "abcd", {charactersMessage}},
+        {"60 characters of 18 bytes", times(family, 60), {bytesMessage}},
+        {"61 characters of 4 bytes", times(smile, 61), {charactersMessage, bytesMessage}},
+        {"one letter and 120 marks", "a" + times("\u0301", 120), {bytesMessage}},
+        {"240 letters", std::string(240, 'x'), {charactersMessage}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Draft draft = named();
+        draft.name = c.name;
+        EXPECT_EQ(draft.validate(), c.messages);
+    }
 }
 
 TEST(CustomExerciseDraft, IsUniformWhenAllLevelsAgree) {

@@ -54,6 +54,9 @@ std::vector<std::string> Draft::validate() const {
     if (unicodeText::trimmed(name).empty()) issues.emplace_back("Give the exercise a name.");
     if (unicodeText::graphemeCount(name) > CustomExercises::nameLimit)
         issues.emplace_back("Keep the name to 60 characters or fewer.");
+    // What an import keeps of a name: a longer one would read differently on the other device after a sync.
+    if (name.size() > CustomExercises::nameBytesLimit)
+        issues.emplace_back("Keep the name to 240 bytes or fewer; emoji and accented letters take 2 or more each.");
     for (TrainingLevel level : allCases<TrainingLevel>()) {
         const DialSetting& dial = dials[level];
         if (!isOneOf(dial.inhale, DialSetting::inhaleValues) || !isOneOf(dial.exhale, DialSetting::exhaleValues))

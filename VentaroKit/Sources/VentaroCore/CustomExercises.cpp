@@ -58,7 +58,7 @@ Exercise decode(std::string_view bytes) {
 }
 
 std::string cappedName(std::string_view name) {
-    return unicodeText::graphemePrefix(name, nameLimit, nameBytesLimit);
+    return unicodeText::namePrefix(name, nameLimit, nameBytesLimit);
 }
 
 bool capTexts(Exercise& exercise) {

@@ -63,7 +63,9 @@ std::string encode(const Exercise& exercise);
 // The stored JSON read strictly; the origin is always `custom`. Throws DecodingError.
 Exercise decode(std::string_view bytes);
 
-// The name cut to nameLimit characters within nameBytesLimit bytes, never cutting a character apart.
+// The name cut to nameLimit characters within nameBytesLimit bytes, never cutting a character apart,
+// except a first character that alone passes the bytes: the code points of it that fit keep the
+// name recognisable where nothing would leave a blank title.
 std::string cappedName(std::string_view name);
 // Cuts the exercise's name as cappedName does and its other texts to textBytesLimit bytes: a file
 // may hold texts of megabytes that every screen showing them would lay out. Whether any was cut.

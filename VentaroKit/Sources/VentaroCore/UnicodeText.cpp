@@ -164,4 +164,13 @@ std::string graphemePrefix(std::string_view text, std::size_t count, std::size_t
     return std::string(text.substr(0, end));
 }
 
+std::string namePrefix(std::string_view text, std::size_t count, std::size_t maxBytes) {
+    std::string prefix = graphemePrefix(text, count, maxBytes);
+    if (!prefix.empty() || count == 0 || text.size() <= maxBytes) return prefix;
+    // Back from the limit to the first byte of a code point.
+    std::size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end));
+}
+
 }  // namespace ventaro::unicodeText

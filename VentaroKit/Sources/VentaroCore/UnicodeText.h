@@ -40,5 +40,9 @@ std::string graphemePrefix(std::string_view text, std::size_t count);
 // The same within `maxBytes` of UTF-8 as well: one character may hold any number of combining
 // marks, so a count alone does not bound the size.
 std::string graphemePrefix(std::string_view text, std::size_t count, std::size_t maxBytes);
+// The same for a name, which must stay recognisable: when its first character alone passes
+// `maxBytes`, the whole code points of it that fit (a letter and the first of its marks) rather
+// than nothing.
+std::string namePrefix(std::string_view text, std::size_t count, std::size_t maxBytes);
 
 }  // namespace ventaro::unicodeText

@@ -1,6 +1,7 @@
 #include "VentaroCore/UnicodeText.h"
 
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,37 @@ TEST(UnicodeText, ABoundedPrefixKeepsWholeCharactersWithinItsBytes) {
     EXPECT_EQ(unicodeText::graphemePrefix(accented + accented + "x", 100, 5), accented);
     EXPECT_EQ(unicodeText::graphemePrefix(accented + accented + "x", 1, 400), accented);
     EXPECT_EQ(unicodeText::graphemePrefix("abc", 10, 400), "abc");
+}
+
+// A name whose first character alone passes the bytes keeps that character's first code points,
+// never half of one; otherwise it is cut as any text is.
+TEST(UnicodeText, ANamePrefixIsNeverEmptiedByOneLongCharacter) {
+    const std::string acute = "\xCC\x81";  // a combining mark of 2 bytes
+    const std::string smile = "\xF0\x9F\x98\x80";  // one code point of 4 bytes
+    std::string heavy = "e";
+    for (int i = 0; i < 1000; ++i) heavy += acute;
+    std::string marks;
+    for (int i = 0; i < 199; ++i) marks += acute;
+    struct Case {
+        std::string text;
+        std::size_t count;
+        std::size_t maxBytes;
+        std::string prefix;
+    };
+    const std::vector<Case> cases{
+        {heavy, 100, 400, "e" + marks},             // the 400th byte is half a mark: left out whole
+        {heavy + "abc", 100, 399, "e" + marks},     // 1 + 199 * 2 bytes fit exactly
+        {"ab" + heavy, 100, 400, "ab"},             // whole characters fit: as graphemePrefix
+        {smile + acute + acute, 10, 5, smile},      // the code point of 4 bytes stays whole
+        {smile + acute, 10, 3, ""},                 // not even the first code point fits
+        {heavy, 0, 400, ""},
+        {"", 10, 400, ""},
+        {"abc", 10, 400, "abc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 8));
+        EXPECT_EQ(unicodeText::namePrefix(c.text, c.count, c.maxBytes), c.prefix);
+    }
 }
 
 }  // namespace

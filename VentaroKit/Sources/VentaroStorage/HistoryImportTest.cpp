@@ -425,6 +425,33 @@ TEST_F(HistoryImportTest, ALongCharacterAndLongInstructionsAreCutByBytes) {
     EXPECT_EQ(imported.patterns[0].segments[1].text, "EXHALE");
 }
 
+// A name that is one character over the byte limit would be left with no whole character, and
+// its row with a blank title: it keeps that character's first code points instead.
+TEST_F(HistoryImportTest, ANameOfOneCharacterOverTheLimitKeepsItsFirstCodePoints) {
+    std::string heavy = "a";
+    for (int i = 0; i < 1'000'000; ++i) heavy += "\xCC\x81";
+    // The letter and 119 marks of 2 bytes: a 120th would pass the limit.
+    const std::string kept = heavy.substr(0, 1 + 2 * 119);
+    ASSERT_EQ(CustomExercises::nameBytesLimit, 240u);
+    HistoryArchive archive;
+    HistoryArchive::Training training = test::trainingEntry(Date{2}, 9000001);
+    training.exerciseName = heavy;
+    Exercise exercise = test::customExercise(9000001);
+    exercise.name = heavy;
+    archive.training = {training};
+    archive.customExercises = {{9000001, bytesOf(CustomExercises::encode(exercise)), Date{1}, Date{2}}};
+    importArchive(archive);
+
+    const HistoryArchive after = stored();
+    ASSERT_EQ(after.training.size(), 1u);
+    EXPECT_EQ(after.training[0].exerciseName, kept);
+    ASSERT_EQ(after.customExercises.size(), 1u);
+    EXPECT_EQ(CustomExercises::decode(std::string_view(reinterpret_cast<const char*>(after.customExercises[0].json.data()),
+                                                       after.customExercises[0].json.size()))
+                  .name,
+              kept);
+}
+
 TEST_F(HistoryImportTest, ASuccessfulImportIsAnnouncedAndLeavesTheCallersContextAlone) {
     ModelContainer container = test::openStore(file());
     ModelContext& main = container.mainContext();

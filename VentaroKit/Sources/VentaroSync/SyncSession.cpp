@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "VentaroCore/UnicodeText.h"
 #include "VentaroPlatform/WeakCallback.h"
 #include "VentaroStorage/HistoryArchive.h"
 #include "VentaroStorage/HistoryManifest.h"
@@ -113,10 +114,11 @@ void SyncSession::handle(const SyncMessage::Hello& hello) {
         fail(otherVersionMessage);
         return;
     }
-    peerName_ = hello.deviceName;
+    const std::string name = unicodeText::namePrefix(hello.deviceName, hello.deviceName.size(), peerNameBytesLimit);
+    peerName_ = name;
     emit peerNameChanged();
     code_ = hello.code;
-    setState(State::approvalNeeded(hello.deviceName, hello.code));
+    setState(State::approvalNeeded(name, hello.code));
 }
 
 void SyncSession::handle(const SyncMessage::Accept&) {
@@ -189,7 +191,8 @@ void SyncSession::handle(const SyncMessage::Done& done) {
 }
 
 void SyncSession::handle(const SyncMessage::Failed& failed) {
-    setState(State::failed(peerStoppedPrefix + failed.reason));
+    setState(State::failed(peerStoppedPrefix +
+                           unicodeText::graphemePrefix(failed.reason, failed.reason.size(), peerReasonBytesLimit)));
     channel_->close();
 }
 

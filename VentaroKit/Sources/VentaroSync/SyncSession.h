@@ -7,6 +7,7 @@
 // import what arrives and report how many records they added. Every failure ends the session with
 // a text for the user and, while the line works, tells the other device why.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -46,6 +47,13 @@ public:
     // that falls silent never leaves the session syncing for ever. Generous: the other device
     // may be reading or merging a long history meanwhile, which it does without a word.
     static constexpr double exchangeTimeoutSeconds = 120;
+
+    // The most of the peer's name kept, in UTF-8 bytes: as many as the 63 characters of a name
+    // announced on the local network take at 4 bytes each. A hello may carry a name of megabytes
+    // (one character may hold any number of combining marks), which every screen would lay out.
+    static constexpr std::size_t peerNameBytesLimit = 4 * 63;
+    // The same for the reason a peer gives for stopping: room for any message the app sends.
+    static constexpr std::size_t peerReasonBytesLimit = 1024;
 
     static constexpr const char* notUnderstoodMessage =
         "The other device sent something this version of the app does not understand. Update both apps.";

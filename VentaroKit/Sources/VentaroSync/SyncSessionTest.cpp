@@ -112,6 +112,39 @@ TEST(SyncSessionTest, TheReceiverShowsTheInitiatorsCodeAndName) {
     EXPECT_EQ(harness.session().peerName(), "Phone");
 }
 
+// A hello may name its device with 64 KB: the session keeps the name's first characters within
+// the byte limit, and of one character over the limit (a letter and 32,000 combining marks) its
+// first code points, so that the question still names someone.
+TEST(SyncSessionTest, ALongNameInTheHelloIsCutByBytes) {
+    std::string marks = "a";
+    for (int i = 0; i < 32'000; ++i) marks += "\xCC\x81";
+    const struct {
+        std::string sent;
+        std::string kept;
+    } cases[] = {
+        {std::string(64 * 1024, 'x'), std::string(SyncSession::peerNameBytesLimit, 'x')},
+        {"Anna " + marks, "Anna "},                                      // the character left out whole
+        {marks, marks.substr(0, SyncSession::peerNameBytesLimit - 1)},  // "a" and 125 marks of 2 bytes
+        {"Anna's phone", "Anna's phone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent.substr(0, 8));
+        SessionHarness harness(false);
+        harness.deliver(test::hello(c.sent));
+        EXPECT_EQ(harness.session().peerName(), c.kept);
+        EXPECT_EQ(harness.session().state(), SyncSessionState::approvalNeeded(c.kept, 5678));
+    }
+}
+
+// The reason a peer gives for stopping is shown too: of 64 KB only the first kilobyte is kept.
+TEST(SyncSessionTest, ALongReasonFromThePeerIsCutByBytes) {
+    SessionHarness harness(true);
+    harness.deliver(SyncMessage{SyncMessage::Failed{std::string(64 * 1024, 'r')}});
+    EXPECT_EQ(harness.session().state(),
+              SyncSessionState::failed(SyncSession::peerStoppedPrefix +
+                                       std::string(SyncSession::peerReasonBytesLimit, 'r')));
+}
+
 TEST(SyncSessionTest, AcceptSendsAcceptAndTheManifest) {
     SessionHarness harness(false);
     harness.reachApprovalNeeded();

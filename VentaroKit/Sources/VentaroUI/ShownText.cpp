@@ -5,7 +5,7 @@
 namespace ventaro::ShownText {
 
 QString line(std::string_view text) {
-    return QString::fromStdString(unicodeText::graphemePrefix(text, characters, bytes));
+    return QString::fromStdString(unicodeText::namePrefix(text, characters, bytes));
 }
 
 }  // namespace ventaro::ShownText

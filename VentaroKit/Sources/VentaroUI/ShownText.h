@@ -16,7 +16,8 @@ namespace ventaro::ShownText {
 inline constexpr std::size_t characters = 200;
 inline constexpr std::size_t bytes = 4 * characters;
 
-// The text's first characters within both limits, never cutting a character apart.
+// The text's first characters within both limits, never cutting a character apart; a first
+// character over the bytes alone gives its first code points rather than a blank line.
 QString line(std::string_view text);
 
 }  // namespace ventaro::ShownText
