@@ -20,6 +20,7 @@
 #include "VentaroShared/AppGroup.h"
 #include "VentaroShared/LinkSocket.h"
 #include "VentaroShared/SessionActivityAttributes.h"
+#include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroUI/QmlTestSupport.h"
 #include "VentaroWidgets/AppLauncher.h"
 #include "VentaroWidgets/WidgetTestSupport.h"
@@ -125,6 +126,22 @@ TEST_F(WidgetProcessTest, TheWidgetStartsBesideHostileFilesInTheSharedFolder) {
     ASSERT_TRUE(widgets.waitForFinished(60000));
     EXPECT_EQ(widgets.exitCode(), 0) << widgets.readAllStandardError().toStdString();
     EXPECT_GT(QFileInfo(QDir(pictures).filePath(QStringLiteral("today-small.png"))).size(), 0);
+}
+
+// Another program's database in write-ahead logging where the store belongs: the widget draws
+// without reading it and leaves no log files beside it.
+TEST_F(WidgetProcessTest, TheWidgetLeavesAnotherProgramsDatabaseWithoutATrace) {
+    const std::filesystem::path store = folder.parent_path() / "default.store";
+    std::filesystem::create_directories(folder.parent_path());
+    test::execute(store, "PRAGMA journal_mode = WAL; PRAGMA application_id = 1234; CREATE TABLE notes (text TEXT)");
+    ASSERT_FALSE(std::filesystem::exists(store.string() + "-wal"));
+
+    const QString pictures = home.filePath(QStringLiteral("pictures"));
+    start({QStringLiteral("--grab"), pictures});
+    ASSERT_TRUE(widgets.waitForFinished(60000));
+    EXPECT_EQ(widgets.exitCode(), 0) << widgets.readAllStandardError().toStdString();
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(std::filesystem::exists(store.string() + suffix)) << suffix;
 }
 
 TEST(AppLauncher, FindsTheAppInstalledBesideItAndInTheBuildTree) {

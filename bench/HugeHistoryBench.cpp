@@ -5,9 +5,12 @@
 // records; bytes are those of the file. Scrolling the History tab's list to its end and back
 // reports the resident memory after the first frame ("firstFrameMB"), the peak while scrolling
 // ("peakMB") and what stays after it ("afterMB"): goal, a peak within a fixed margin of the first
-// frame's, however long the history. Apart from the huge history, the first frame after importing
+// frame's, however long the history; and the time of one step ("msPerStep"). One page of the
+// sessions list read at its start, its middle and its end: goal, a few milliseconds at any depth.
+// Apart from the huge history, the first frame after importing
 // a name of one character with a million combining marks, at the start and on the History tab
 // (goal: under a second, as for any short name).
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 
@@ -104,6 +107,27 @@ void historyListsLoad(benchmark::State& state) {
 }
 BENCHMARK(historyListsLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The first row of a page not read yet at the start, the middle or the end of the sessions list,
+// as the list shows it when scrolled or dragged there.
+void historyPageRead(benchmark::State& state) {
+    static constexpr const char* depths[] = {"start", "middle", "end"};
+    const int depth = static_cast<int>(state.range(0));
+    state.SetLabel(depths[depth]);
+    const auto file = history();
+    ModelContainer container = openStore(file);
+    ManualClock clock(now);
+    HistoryStore store(container.mainContext(), clock);
+    SessionListModel sessions(store, nullptr);
+    const int row = (recordCount - 1) * depth / 2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sessions.reload();  // forgets the pages read
+        state.ResumeTiming();
+        if (!sessions.data(sessions.index(row), SessionListModel::nameRole).isValid()) state.SkipWithError("no row");
+    }
+}
+BENCHMARK(historyPageRead)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // From opening the store to the first frame of the window on the History tab.
 void firstFrameOnTheHistoryTab(benchmark::State& state) {
     appFirstFrame::measure(state, history(), now, [](VentaroDesktopApp& app) { app.router().setTab(AppTab::history); });
@@ -185,9 +209,12 @@ void scrollingTheHistoryToTheEndAndBack(benchmark::State& state) {
             return shown.waitForFrame();
         };
         bool drawn = true;
+        const auto started = std::chrono::steady_clock::now();
         for (int step = 0; step <= steps && drawn; ++step) drawn = showRow(static_cast<int>(std::int64_t{rows - 1} * step / steps));
         for (int step = steps; step >= 0 && drawn; --step) drawn = showRow(static_cast<int>(std::int64_t{rows - 1} * step / steps));
+        const std::chrono::duration<double, std::milli> scrolled = std::chrono::steady_clock::now() - started;
         if (!drawn) state.SkipWithError("a step drew no frame");
+        state.counters["msPerStep"] = scrolled.count() / (2 * (steps + 1));
         state.counters["firstFrameMB"] = static_cast<double>(firstFrame) / 1e6;
         state.counters["peakMB"] = static_cast<double>(peakResidentBytes()) / 1e6;
         state.counters["afterMB"] = static_cast<double>(residentBytes()) / 1e6;

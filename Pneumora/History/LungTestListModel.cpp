@@ -28,7 +28,7 @@ void LungTestListModel::reload() {
     } catch (const DatabaseError&) {
         // an unreadable history shows as an empty one
     }
-    records_.reset(tests.size());
+    records_.reset(history_.context());
     strengthChart_ = HistoryChart::strength(tests);
     capacityChart_ = HistoryChart::capacity(tests);
     endResetModel();

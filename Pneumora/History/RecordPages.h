@@ -1,13 +1,15 @@
 #pragma once
 
 // The records of a long list in the order shown, read a page at a time when a row of the page is
-// asked for, so that a list of hundreds of thousands opens at once. Only the pages read last are
-// kept: scrolling through the whole list holds no more than a screen or two of records. Main
-// thread only.
+// asked for, so that a list of hundreds of thousands opens at once. The list's rows (their row
+// identities, in order) are read once; a page is read by its rows, so that a page deep down the
+// list costs what the first one does. Only the pages read last are kept: scrolling through the
+// whole list holds no more than a screen or two of records. Main thread only.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -27,12 +29,19 @@ public:
     // `order` is the fetch of all rows in the order shown.
     explicit RecordPages(FetchDescriptor<Record> order) : order_(std::move(order)) {}
 
-    // Forgets every page read: the list now has this many rows.
-    void reset(std::size_t count) {
-        count_ = count;
+    // Forgets every page read and reads the list's rows again; an unreadable history is an empty
+    // list.
+    void reset(ModelContext& context) {
         pages_.clear();
+        try {
+            rows_ = context.fetchRows(order_);
+        } catch (const DatabaseError&) {
+            rows_.clear();
+        }
+        rows_.resize(std::min<std::size_t>(rows_.size(), std::numeric_limits<int>::max()));
+        rows_.shrink_to_fit();
     }
-    int count() const { return static_cast<int>(count_); }
+    int count() const { return static_cast<int>(rows_.size()); }
 
     // The record at that row; null for no such row or when its page cannot be read.
     std::shared_ptr<Record> at(ModelContext& context, int row) const {
@@ -55,20 +64,29 @@ private:
             held->lastRead = ++reads_;
             return &*held;
         }
-        std::vector<std::shared_ptr<Record>> records;
+        const std::size_t first = index * pageSize;
+        const std::vector<std::int64_t> rows(rows_.begin() + static_cast<std::ptrdiff_t>(first),
+                                             rows_.begin() + static_cast<std::ptrdiff_t>(std::min(first + pageSize, rows_.size())));
+        std::vector<std::shared_ptr<Record>> fetched;
         try {
             FetchDescriptor<Record> page = order_;
-            records = context.fetch(page.offset(index * pageSize).limit(pageSize));
+            fetched = context.fetch(page.rows(rows));
         } catch (const DatabaseError&) {
             return nullptr;  // the page is read again when one of its rows is next asked for
         }
+        // Each at its row; a record deleted since the rows were read leaves its row empty.
+        std::vector<std::shared_ptr<Record>> records(rows.size());
+        for (auto& record : fetched)
+            if (const auto id = record->id())
+                if (const auto row = std::ranges::find(rows, id->rowID); row != rows.end())
+                    records[static_cast<std::size_t>(row - rows.begin())] = std::move(record);
         if (pages_.size() == keptPages) pages_.erase(std::ranges::min_element(pages_, {}, &Page::lastRead));
         pages_.push_back({index, ++reads_, std::move(records)});
         return &pages_.back();
     }
 
     FetchDescriptor<Record> order_;
-    std::size_t count_ = 0;
+    std::vector<std::int64_t> rows_;
     mutable std::vector<Page> pages_;
     mutable std::uint64_t reads_ = 0;
 };

@@ -1,8 +1,5 @@
 #include "Pneumora/History/SessionListModel.h"
 
-#include <algorithm>
-#include <limits>
-
 #include <QQmlEngine>
 
 #include "Pneumora/History/RowDeletion.h"
@@ -38,12 +35,7 @@ SessionListModel::SessionListModel(HistoryStore& history, FileSharing* sharing, 
 
 void SessionListModel::reload() {
     beginResetModel();
-    try {
-        const auto count = history_.context().fetchCount(FetchDescriptor<TrainingRecord>());
-        records_.reset(static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max())));
-    } catch (const DatabaseError&) {
-        records_.reset(0);  // an unreadable history shows as an empty one
-    }
+    records_.reset(history_.context());
     endResetModel();
     emit changed();
 }

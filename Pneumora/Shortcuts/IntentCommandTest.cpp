@@ -43,6 +43,21 @@ TEST_F(IntentCommandTest, TheAnsweringIntentsPrintTheirSentence) {
     EXPECT_EQ(failed.error, "Could not open the history database: no disk\n");
 }
 
+// Another program's database in write-ahead logging where the store belongs: the intents fail with
+// the app's message and leave no log files beside it.
+TEST_F(IntentCommandTest, AnotherProgramsDatabaseIsRefusedWithoutATrace) {
+    const std::filesystem::path store = folder.path() / "other.db";
+    test::execute(store, "PRAGMA journal_mode = WAL; CREATE TABLE notes (text TEXT)");
+    intents.openHistory = [store] { return IntentHistory::read(store, std::chrono::milliseconds(100)); };
+    for (const char* command : {"streak", "static-best"}) {
+        const auto refused = run({command});
+        EXPECT_EQ(refused.exitCode, 1) << command;
+        EXPECT_EQ(refused.error, "Could not open the history database: The file is not a history database.\n") << command;
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(std::filesystem::exists(store.string() + suffix)) << suffix;
+}
+
 TEST_F(IntentCommandTest, TheOpeningIntentsHandTheirLinkOn) {
     profile.setPinnedCategories({});
     const auto today = run({"start-today"});

@@ -19,6 +19,13 @@ const std::vector<StoredProperty<ApneaRecordValues>>& ApneaRecord::schemaMetadat
     return properties;
 }
 
+std::vector<IndexDescription> ApneaRecord::indexes() {
+    using V = ApneaRecordValues;
+    return {IndexDescription::of("ApneaRecordByDate", FetchDescriptor<ApneaRecord>().sortBy(&V::date)),
+            IndexDescription::of("ApneaRecordLongestFirst",
+                                 FetchDescriptor<ApneaRecord>().sortBy(&V::duration, SortOrder::reverse))};
+}
+
 ApneaRecord::ApneaRecord(Date date, double duration, double breatheUp)
     : PersistentModel([&] {
           Values values;

@@ -11,6 +11,7 @@
 #include "VentaroCore/SessionPhase.h"
 #include "VentaroStorage/BlobView.h"
 #include "VentaroStorage/PersistentModel.h"
+#include "VentaroStorage/Schema.h"
 
 namespace ventaro {
 
@@ -30,6 +31,9 @@ class ApneaRecord : public PersistentModel<ApneaRecord, ApneaRecordValues> {
 public:
     static constexpr std::string_view entityName = "ApneaRecord";
     static const std::vector<StoredProperty<Values>>& schemaMetadata();
+    // The indexes of the orders that the tests screen (oldest first) and the personal best
+    // (longest first) read.
+    static std::vector<IndexDescription> indexes();
 
     // The contraction and the blobs start absent.
     ApneaRecord(Date date, double duration, double breatheUp);

@@ -25,6 +25,12 @@ const std::vector<StoredProperty<CustomExerciseRecordValues>>& CustomExerciseRec
     return properties;
 }
 
+std::vector<IndexDescription> CustomExerciseRecord::indexes() {
+    using V = CustomExerciseRecordValues;
+    return {IndexDescription::of(exerciseIDIndex,
+                                 FetchDescriptor<CustomExerciseRecord>().sortBy(&V::exerciseID), true)};
+}
+
 CustomExerciseRecord::CustomExerciseRecord(const Exercise& exercise, Date now)
     : PersistentModel(Values{exercise.id, encoded(exercise), now, now}) {}
 

@@ -11,6 +11,7 @@
 #include "VentaroCore/Date.h"
 #include "VentaroCore/Exercise.h"
 #include "VentaroStorage/PersistentModel.h"
+#include "VentaroStorage/Schema.h"
 
 namespace ventaro {
 
@@ -27,6 +28,9 @@ class CustomExerciseRecord : public PersistentModel<CustomExerciseRecord, Custom
 public:
     static constexpr std::string_view entityName = "CustomExerciseRecord";
     static const std::vector<StoredProperty<Values>>& schemaMetadata();
+    // No two exercises have one id.
+    static constexpr std::string_view exerciseIDIndex = "CustomExerciseRecordExerciseID";
+    static std::vector<IndexDescription> indexes();
 
     // `created` and `updated` are both `now`. Throws EncodingError when the exercise cannot be
     // written as JSON; then there is no record.

@@ -11,4 +11,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A write refused because a value that only one record may have is another record's already: an
+// exercise id that another save took meanwhile.
+class ValueInUseError : public DatabaseError {
+public:
+    ValueInUseError() : DatabaseError("Another record with the same id was saved meanwhile.") {}
+};
+
 }  // namespace ventaro

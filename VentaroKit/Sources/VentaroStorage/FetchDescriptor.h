@@ -1,8 +1,9 @@
 #pragma once
 
-// Which records of one type a fetch gives: filters that must all hold, the sort order, how many
-// records to pass over first, the largest number of records, and optionally the only properties to load at once (the others load
-// when first read, and that read throws DatabaseError when the record is no longer stored).
+// Which records of one type a fetch gives: filters that must all hold, optionally the only rows
+// to consider, the sort order, how many records to pass over first, the largest number of
+// records, and optionally the only properties to load at once (the others load when first read,
+// and that read throws DatabaseError when the record is no longer stored).
 // Properties are named by their members, so a fetch can only name stored ones.
 //
 //   FetchDescriptor<TrainingRecord>()
@@ -42,6 +43,7 @@ struct FetchRequest {
     struct Sort {
         PropertyDescription property;
         SortOrder order;
+        friend bool operator==(const Sort&, const Sort&) = default;
     };
 
     std::vector<Filter> filters;
@@ -50,6 +52,7 @@ struct FetchRequest {
     std::optional<std::size_t> fetchLimit;
     std::size_t fetchOffset = 0;
     std::vector<std::string_view> propertiesToFetch;  // empty: all
+    std::optional<std::vector<std::int64_t>> rows;    // absent: any row
 };
 
 // Properties that filters may compare: the required numbers, dates, integers and texts.
@@ -90,7 +93,14 @@ public:
         return *this;
     }
 
-    // Passes over the first records of the order, for reading a long list a page at a time.
+    // Only the records of these rows (as ModelContext::fetchRows gives them), for reading a long
+    // list a page at a time.
+    FetchDescriptor& rows(std::vector<std::int64_t> rowIDs) {
+        request_.rows = std::move(rowIDs);
+        return *this;
+    }
+
+    // Passes over the first records of the order: each of them is read on the way.
     FetchDescriptor& offset(std::size_t count) {
         request_.fetchOffset = count;
         return *this;

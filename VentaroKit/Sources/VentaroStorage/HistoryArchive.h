@@ -113,7 +113,9 @@ struct HistoryArchive {
     // then it gets the next id that neither this device nor the file uses. The file's sessions of a
     // custom exercise id follow the file's first exercise with that id. All of it is saved at once
     // in a context of its own, so that a failure leaves the history and `into`'s pending changes as
-    // they were. Throws DecodingError (a custom exercise that is no exercise, a date of the file
+    // they were. Should another save take an id of the plan before the import's save (the store
+    // refuses a second exercise with an id), the import is planned again from the store as it is
+    // then. Throws DecodingError (a custom exercise that is no exercise, a date of the file
     // without a key), DatabaseError (reading or saving, a stored date without a key, no id left) or
     // EncodingError.
     ImportSummary importRecords(ModelContext& into, std::int64_t highestGivenID) const;

@@ -207,23 +207,22 @@ void insertNew(ModelContext& context, const std::vector<typename Record::Values>
 
 }  // namespace
 
-HistoryArchive::ImportSummary HistoryArchive::importRecords(ModelContext& into, std::int64_t highestGivenID) const {
-    std::vector<Exercise> exercises;
-    exercises.reserve(customExercises.size());
-    for (const CustomExercise& entry : customExercises) exercises.push_back(CustomExercises::decode(textOf(entry.json)));
-
+namespace {
+// Plans the import from what the store holds now and saves it at once.
+HistoryArchive::ImportSummary importOnce(const HistoryArchive& archive, const std::vector<Exercise>& exercises,
+                                         ModelContext& into, std::int64_t highestGivenID) {
     const std::unique_ptr<ModelContext> context = into.freshContext();
-    const auto newLungTests = newEntries<LungTestRecord>(*context, "a lung test", lungTests, "lungTests");
-    const CustomExercisePlan plan = planCustomExercises(*context, *this, exercises, highestGivenID);
-    const auto newTraining = newEntries<TrainingRecord>(*context, "a training session", training, "training");
-    const auto newApnea = newEntries<ApneaRecord>(*context, "an apnea test", apnea, "apnea");
-    const auto newTire = newEntries<TIRERecord>(*context, "a TIRE test", tire, "tire");
+    const auto newLungTests = newEntries<LungTestRecord>(*context, "a lung test", archive.lungTests, "lungTests");
+    const CustomExercisePlan plan = planCustomExercises(*context, archive, exercises, highestGivenID);
+    const auto newTraining = newEntries<TrainingRecord>(*context, "a training session", archive.training, "training");
+    const auto newApnea = newEntries<ApneaRecord>(*context, "an apnea test", archive.apnea, "apnea");
+    const auto newTire = newEntries<TIRERecord>(*context, "a TIRE test", archive.tire, "tire");
 
     const auto unchanged = [](auto&) {};
-    insertNew(*context, lungTests, newLungTests, unchanged);
+    insertNew(*context, archive.lungTests, newLungTests, unchanged);
     for (const auto& values : plan.added)
         context->insert(std::make_shared<CustomExerciseRecord>(values));
-    insertNew(*context, training, newTraining, [&](Training& values) {
+    insertNew(*context, archive.training, newTraining, [&](HistoryArchive::Training& values) {
         if (const auto local = plan.idMap.find(values.exerciseID); local != plan.idMap.end())
             values.exerciseID = local->second;
         // As the builder would take them: a file may hold a name of megabytes, which every list
@@ -231,17 +230,36 @@ HistoryArchive::ImportSummary HistoryArchive::importRecords(ModelContext& into, 
         for (std::string* text : {&values.exerciseName, &values.level, &values.inhaleDial, &values.exhaleDial})
             *text = CustomExercises::cappedName(*text);
     });
-    insertNew(*context, apnea, newApnea, unchanged);
-    insertNew(*context, tire, newTire, unchanged);
+    insertNew(*context, archive.apnea, newApnea, unchanged);
+    insertNew(*context, archive.tire, newTire, unchanged);
     context->save();
 
-    ImportSummary summary;
+    HistoryArchive::ImportSummary summary;
     summary.lungTests = newLungTests.count;
     summary.training = newTraining.count;
     summary.apnea = newApnea.count;
     summary.tire = newTire.count;
     summary.customExercises = plan.count;
     return summary;
+}
+}  // namespace
+
+HistoryArchive::ImportSummary HistoryArchive::importRecords(ModelContext& into, std::int64_t highestGivenID) const {
+    std::vector<Exercise> exercises;
+    exercises.reserve(customExercises.size());
+    for (const CustomExercise& entry : customExercises) exercises.push_back(CustomExercises::decode(textOf(entry.json)));
+
+    // The ids are chosen before the save: another save (the builder's, on the main thread) may take
+    // one of them meanwhile, which the store refuses. Then the import is planned again from what
+    // the store holds now.
+    constexpr int attempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return importOnce(*this, exercises, into, highestGivenID);
+        } catch (const ValueInUseError&) {
+            if (attempt == attempts) throw;
+        }
+    }
 }
 
 }  // namespace ventaro

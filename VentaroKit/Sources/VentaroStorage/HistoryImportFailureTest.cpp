@@ -85,8 +85,10 @@ protected:
         return HistoryArchive::snapshot(container.mainContext(), Date{});
     }
 
-    // The rows that one new record of each kind gets.
+    // The rows that one new record of each kind gets. Each probe exercise has an id of its own, as
+    // the store takes no second exercise with an id in use.
     static std::vector<std::int64_t> nextRows(const std::filesystem::path& file) {
+        static std::int64_t probeID = 0;
         ModelContainer container = test::openStore(file);
         ModelContext& context = container.mainContext();
         const std::vector<std::shared_ptr<ModelBase>> probes{
@@ -94,7 +96,7 @@ protected:
             std::make_shared<TrainingRecord>(test::trainingEntry(Date{-1})),
             std::make_shared<ApneaRecord>(test::apneaEntry(Date{-1})),
             std::make_shared<TIRERecord>(test::tireEntry(Date{-1})),
-            std::make_shared<CustomExerciseRecord>(customEntry(1, Date{-1})),
+            std::make_shared<CustomExerciseRecord>(customEntry(++probeID, Date{-1})),
         };
         context.insert(std::static_pointer_cast<LungTestRecord>(probes[0]));
         context.insert(std::static_pointer_cast<TrainingRecord>(probes[1]));

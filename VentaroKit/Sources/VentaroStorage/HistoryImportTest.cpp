@@ -1,4 +1,7 @@
+#include <chrono>
 #include <filesystem>
+#include <optional>
+#include <thread>
 #include <limits>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "VentaroStorage/DatabaseError.h"
 #include "VentaroStorage/HistoryArchive.h"
 #include "VentaroStorage/ModelContext.h"
+#include "VentaroStorage/RecordTable.h"
 #include "VentaroStorage/SqliteConnection.h"
 #include "VentaroStorage/StorageTestSupport.h"
 
@@ -471,6 +475,38 @@ TEST_F(HistoryImportTest, ASuccessfulImportIsAnnouncedAndLeavesTheCallersContext
     EXPECT_THROW(broken.importRecords(main, 0), DecodingError);
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(main.hasChanges());
+}
+
+// The import runs on its own thread and picks its ids before it saves; a builder's save of a new
+// exercise takes one of them meanwhile (it holds the store's write lock while the import plans, and
+// commits once the import waits for the lock). The two exercises still end with two ids, and the
+// file's session follows the imported one.
+TEST_F(HistoryImportTest, AnImportAndABuilderSaveAtTheSameTimeGiveTwoIds) {
+    ModelContainer app = test::openStore(file());
+    std::shared_ptr<ModelContext> background = app.mainContext().backgroundContext();
+    HistoryArchive archive;
+    archive.customExercises = {customEntry(9000000, Date{70})};
+    archive.training = {test::trainingEntry(Date{100}, 9000000)};
+
+    SqliteConnection builder(file(), SqliteConnection::Mode::readWrite);
+    builder.execute("BEGIN IMMEDIATE");
+    std::optional<Summary> summary;
+    std::thread importing([&] { summary = archive.importRecords(*background, 0); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // planned, and waiting for the lock
+    RecordTable<CustomExerciseRecord>::operations().insert(
+        builder, CustomExerciseRecord(test::customExercise(9000000), Date{60}));
+    builder.execute("COMMIT");
+    importing.join();
+
+    ASSERT_TRUE(summary.has_value());
+    EXPECT_EQ(summary->customExercises.added, 1);
+    const HistoryArchive after = stored();
+    ASSERT_EQ(after.customExercises.size(), 2u);
+    EXPECT_EQ(after.customExercises[0].exerciseID, 9000000);
+    EXPECT_EQ(after.customExercises[0].created, Date{60});
+    EXPECT_EQ(after.customExercises[1].exerciseID, 9000001);
+    ASSERT_EQ(after.training.size(), 1u);
+    EXPECT_EQ(after.training[0].exerciseID, 9000001);
 }
 
 TEST(HistoryImportSummary, SentencesNameWhatWasAddedAndSkipped) {

@@ -16,6 +16,11 @@ const std::vector<StoredProperty<LungTestRecordValues>>& LungTestRecord::schemaM
     return properties;
 }
 
+std::vector<IndexDescription> LungTestRecord::indexes() {
+    using V = LungTestRecordValues;
+    return {IndexDescription::of("LungTestRecordByDate", FetchDescriptor<LungTestRecord>().sortBy(&V::date))};
+}
+
 LungTestRecord::LungTestRecord(Date date, double vitalCapacity, double maxInspiratoryPressure,
                                double maxExpiratoryPressure, double peakInspiratoryFlow,
                                double peakExpiratoryFlow, double totalTime)

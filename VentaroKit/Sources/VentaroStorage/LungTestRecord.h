@@ -7,6 +7,7 @@
 
 #include "VentaroCore/Date.h"
 #include "VentaroStorage/PersistentModel.h"
+#include "VentaroStorage/Schema.h"
 
 namespace ventaro {
 
@@ -26,6 +27,8 @@ class LungTestRecord : public PersistentModel<LungTestRecord, LungTestRecordValu
 public:
     static constexpr std::string_view entityName = "LungTestRecord";
     static const std::vector<StoredProperty<Values>>& schemaMetadata();
+    // The index of the order that the charts (oldest first) and the list (its reverse) read.
+    static std::vector<IndexDescription> indexes();
 
     LungTestRecord(Date date, double vitalCapacity, double maxInspiratoryPressure,
                    double maxExpiratoryPressure, double peakInspiratoryFlow, double peakExpiratoryFlow,

@@ -7,6 +7,7 @@
 #include "VentaroStorage/DatabaseError.h"
 #include "VentaroStorage/ModelContext.h"
 #include "VentaroStorage/SqliteConnection.h"
+#include "VentaroStorage/StoreFile.h"
 #include "VentaroStorage/StoreLayout.h"
 
 namespace ventaro {
@@ -16,13 +17,16 @@ std::shared_ptr<SqliteConnection> open(const ModelConfiguration& configuration) 
     using Mode = SqliteConnection::Mode;
     if (configuration.isStoredInMemoryOnly)
         return std::make_shared<SqliteConnection>(configuration.url, Mode::inMemory, configuration.lockWait);
-    if (!configuration.allowsSave)
+    if (!configuration.allowsSave) {
+        storeFile::requireHistoryStoreOrEmpty(configuration.url);
         return std::make_shared<SqliteConnection>(configuration.url, Mode::readOnly, configuration.lockWait);
+    }
 
     const auto folder = configuration.url.parent_path();
     std::error_code error;
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
     if (error) throw DatabaseError(fmt::format("{} ({})", error.message(), folder.string()));
+    storeFile::requireHistoryStoreOrEmpty(configuration.url);
     auto connection = std::make_shared<SqliteConnection>(configuration.url, Mode::readWrite, configuration.lockWait);
     // Takes effect only when the file is new. A session trace (tens of kilobytes) then spans a
     // few pages instead of a long chain of small ones, which makes saving and reading history

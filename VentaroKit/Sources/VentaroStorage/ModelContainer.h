@@ -1,7 +1,9 @@
 #pragma once
 
 // An open history store: its schema, its configuration and the connection that its contexts
-// share. Creating one opens (and, when writable and new, sets up) the store.
+// share. Creating one opens the store: only a missing or empty file or a history store, never
+// through a link; a writable one is set up when new and brought up to date when of an earlier
+// version.
 
 #include <memory>
 

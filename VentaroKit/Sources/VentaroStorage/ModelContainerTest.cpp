@@ -253,8 +253,8 @@ TEST_F(ModelContainerTest, StoresThatCannotBeOpenedFailWithTheAppsMessage) {
         {"missing file, read-only", folder.path() / "missing.store", true, "unable to open database file"},
         {"a folder as the file", folder.path(), false, "unable to open database file"},
         {"a file as the folder", folder.path() / "notes.txt" / "history.store", false, "Not a directory"},
-        {"not a database", folder.path() / "garbage.store", false, "file is not a database"},
-        {"not a database, read-only", folder.path() / "garbage.store", true, "file is not a database"},
+        {"not a database", folder.path() / "garbage.store", false, "The file is not a history database."},
+        {"not a database, read-only", folder.path() / "garbage.store", true, "The file is not a history database."},
     };
     for (const auto& c : cases) {
         const std::string message = openFailure([&] { test::openStore(c.file, c.readOnly); });
@@ -367,6 +367,67 @@ TEST_F(ModelContainerTest, AnotherDatabaseFileIsNotTakenOver) {
         ASSERT_TRUE(mode.step());
         EXPECT_EQ(mode.columnText(0), "delete") << c.name;
     }
+}
+
+bool hasFileBeside(const std::filesystem::path& file) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        if (std::filesystem::exists(file.string() + suffix)) return true;
+    return false;
+}
+
+// A link where the store belongs, and another program's database that has no tables yet (marked
+// as its own or in write-ahead logging): the app, the widget and the intents refuse each one,
+// write nothing into it and leave no log files beside it.
+TEST_F(ModelContainerTest, ALinkOrAnotherProgramsEmptyDatabaseIsLeftAsItWas) {
+    const std::filesystem::path elsewhere = folder.path() / "elsewhere.db";
+    const struct {
+        const char* name;
+        const char* setUp;  // SQL run on the file elsewhere; none: an empty file
+        bool linked;
+        const char* reason;
+    } cases[] = {
+        {"a link to an empty file", nullptr, true, "is not a regular file"},
+        {"a link to another program's database", "CREATE TABLE notes (text TEXT)", true, "is not a regular file"},
+        {"another program's database without tables", "PRAGMA application_id = 1234; PRAGMA user_version = 7", false,
+         "The file is not a history database."},
+        {"another program's logged database without tables",
+         "PRAGMA journal_mode = WAL; PRAGMA application_id = 1234; PRAGMA user_version = 7", false,
+         "The file is not a history database."},
+        {"another program's logged database, unmarked", "PRAGMA journal_mode = WAL; CREATE TABLE notes (text TEXT)",
+         false, "The file is not a history database."},
+    };
+    for (const auto& c : cases) {
+        for (const bool readOnly : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (readOnly ? ", read-only" : ""));
+            std::filesystem::remove(file());
+            std::filesystem::remove(elsewhere);
+            const std::filesystem::path target = c.linked ? elsewhere : file();
+            if (c.setUp != nullptr)
+                test::execute(target, c.setUp);
+            else
+                std::ofstream{target};
+            if (c.linked) std::filesystem::create_symlink(elsewhere, file());
+            const std::string before = storeBytes(target);
+
+            const std::string message = openFailure([&] { test::openStore(file(), readOnly); });
+            EXPECT_THAT(message, StartsWith("Could not open the history database: "));
+            EXPECT_THAT(message, HasSubstr(c.reason));
+            EXPECT_EQ(storeBytes(target), before);
+            EXPECT_FALSE(hasFileBeside(target));
+            EXPECT_FALSE(hasFileBeside(file()));
+        }
+    }
+}
+
+// An empty file is no one's yet: the app makes its store in it.
+TEST_F(ModelContainerTest, AnEmptyFileBecomesTheStore) {
+    std::ofstream{file()};
+    {
+        ModelContainer app = test::openStore(file());
+        saveApnea(app.mainContext(), 1);
+    }
+    ModelContainer widget = test::openStore(file(), true);
+    EXPECT_EQ(apneaCount(widget), 1u);
 }
 
 }  // namespace

@@ -57,6 +57,14 @@ public:
         return records;
     }
 
+    // The rows of the records that fetch would return, in its order: a long list reads them once
+    // and then its pages by rows (FetchDescriptor::rows), so that no page passes over the ones
+    // before it. Throws DatabaseError when the store cannot be read.
+    template <class Record>
+    std::vector<std::int64_t> fetchRows(const FetchDescriptor<Record>& descriptor = {}) {
+        return RecordTable<Record>::selectRows(*connection_, descriptor.request());
+    }
+
     // How many records fetch would return without its limit and offset. Throws DatabaseError
     // when the store cannot be read.
     template <class Record>

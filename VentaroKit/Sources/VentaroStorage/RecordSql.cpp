@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace ventaro::recordSql {
 
@@ -86,6 +87,50 @@ std::string orderTerm(const FetchRequest::Sort& sort) {
         return fmt::format("{} {}, {} {}", isNumber(column), direction, column, direction);
     return fmt::format("{} {}", column, direction);
 }
+
+// The terms of the order: its properties, then (for ties) the row identity.
+std::vector<std::string> orderTerms(const std::vector<FetchRequest::Sort>& sortBy) {
+    std::vector<std::string> terms;
+    for (const auto& sort : sortBy) terms.push_back(orderTerm(sort));
+    return terms;
+}
+
+std::string orderTerms(const std::vector<FetchRequest::Sort>& sortBy, SortOrder tieOrder) {
+    std::vector<std::string> terms = orderTerms(sortBy);
+    // Records that sort equal keep the order they were saved in, or its reverse.
+    terms.push_back(quoted(idColumn) + (tieOrder == SortOrder::reverse ? " DESC" : " ASC"));
+    return fmt::format("{}", fmt::join(terms, ", "));
+}
+
+// Everything of the statement after the selected columns: table, filters, order, limit, offset.
+std::string fromClause(const EntityDescription& entity, const FetchRequest& request,
+                       std::vector<FilterValue>& parameters) {
+    std::string sql = " FROM " + quoted(entity.name);
+    std::vector<std::string> conditions;
+    for (const auto& filter : request.filters) conditions.push_back(condition(filter, parameters));
+    if (request.rows) {
+        // Row identities are numbers of our own: written out, so that a page costs no parameters.
+        std::string list;
+        for (const std::int64_t row : *request.rows) list += (list.empty() ? "" : ",") + std::to_string(row);
+        conditions.push_back(fmt::format("{} IN ({})", quoted(idColumn), list));
+    }
+    for (std::size_t i = 0; i < conditions.size(); ++i) sql += (i == 0 ? " WHERE " : " AND ") + conditions[i];
+
+    sql += " ORDER BY " + orderTerms(request.sortBy, request.tieOrder);
+
+    constexpr auto largest = static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max());
+    if (request.fetchLimit || request.fetchOffset > 0) {
+        // A negative limit is none, which an offset needs.
+        parameters.push_back(request.fetchLimit ? static_cast<std::int64_t>(std::min(*request.fetchLimit, largest))
+                                                : std::int64_t{-1});
+        sql += fmt::format(" LIMIT ?{}", parameters.size());
+    }
+    if (request.fetchOffset > 0) {
+        parameters.push_back(static_cast<std::int64_t>(std::min(request.fetchOffset, largest)));
+        sql += fmt::format(" OFFSET ?{}", parameters.size());
+    }
+    return sql;
+}
 }  // namespace
 
 std::string quoted(std::string_view name) {
@@ -116,6 +161,15 @@ std::string createTable(const EntityDescription& entity) {
                                    column.notNull ? " NOT NULL" : "");
     }
     return fmt::format("CREATE TABLE {} ({}) STRICT", quoted(entity.name), definitions);
+}
+
+std::string createIndex(const EntityDescription& entity, const IndexDescription& index) {
+    // The terms are those of the fetch's ORDER BY, so that SQLite finds the index for it. A unique
+    // index leaves out the row identity, which would make every row unique.
+    const std::string terms = index.unique ? fmt::format("{}", fmt::join(orderTerms(index.sortBy), ", "))
+                                           : orderTerms(index.sortBy, index.tieOrder);
+    return fmt::format("CREATE {}INDEX IF NOT EXISTS {} ON {} ({})", index.unique ? "UNIQUE " : "",
+                       quoted(index.name), quoted(entity.name), terms);
 }
 
 std::string insert(const EntityDescription& entity) {
@@ -160,27 +214,13 @@ Select select(const EntityDescription& entity, const FetchRequest& request) {
     } else {
         for (std::string_view name : request.propertiesToFetch) names += ", " + quoted(name);
     }
-    out.sql = fmt::format("SELECT {}{} FROM {}", quoted(idColumn), names, quoted(entity.name));
+    out.sql = "SELECT " + quoted(idColumn) + names + fromClause(entity, request, out.parameters);
+    return out;
+}
 
-    for (std::size_t i = 0; i < request.filters.size(); ++i)
-        out.sql += (i == 0 ? " WHERE " : " AND ") + condition(request.filters[i], out.parameters);
-
-    out.sql += " ORDER BY ";
-    for (const auto& sort : request.sortBy) out.sql += orderTerm(sort) + ", ";
-    // Records that sort equal keep the order they were saved in, or its reverse.
-    out.sql += quoted(idColumn) + (request.tieOrder == SortOrder::reverse ? " DESC" : "");
-
-    constexpr auto largest = static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max());
-    if (request.fetchLimit || request.fetchOffset > 0) {
-        // A negative limit is none, which an offset needs.
-        out.parameters.push_back(request.fetchLimit ? static_cast<std::int64_t>(std::min(*request.fetchLimit, largest))
-                                                    : std::int64_t{-1});
-        out.sql += fmt::format(" LIMIT ?{}", out.parameters.size());
-    }
-    if (request.fetchOffset > 0) {
-        out.parameters.push_back(static_cast<std::int64_t>(std::min(request.fetchOffset, largest)));
-        out.sql += fmt::format(" OFFSET ?{}", out.parameters.size());
-    }
+Select selectRows(const EntityDescription& entity, const FetchRequest& request) {
+    Select out;
+    out.sql = "SELECT " + quoted(idColumn) + fromClause(entity, request, out.parameters);
     return out;
 }
 

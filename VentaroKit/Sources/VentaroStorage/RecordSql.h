@@ -28,6 +28,8 @@ struct ColumnDefinition {
 std::vector<ColumnDefinition> columns(const EntityDescription& entity);
 
 std::string createTable(const EntityDescription& entity);
+// Creates the index unless the store has one of its name.
+std::string createIndex(const EntityDescription& entity, const IndexDescription& index);
 std::string insert(const EntityDescription& entity);     // parameters: the properties in order
 std::string update(const EntityDescription& entity);     // the properties, then the row
 std::string deleteRow(const EntityDescription& entity);  // the row
@@ -40,6 +42,8 @@ struct Select {
     std::vector<FilterValue> parameters;
 };
 Select select(const EntityDescription& entity, const FetchRequest& request);
+// The row identities alone of the rows that select gives, in its order.
+Select selectRows(const EntityDescription& entity, const FetchRequest& request);
 // How many rows the request's filters select; its order, limit and offset take no part.
 Select count(const EntityDescription& entity, const FetchRequest& request);
 

@@ -29,7 +29,7 @@ public:
 
     static const EntityDescription& entity() {
         static const EntityDescription description = [] {
-            EntityDescription out{Record::entityName, {}};
+            EntityDescription out{Record::entityName, {}, Record::indexes()};
             for (const Property& property : Record::schemaMetadata())
                 out.properties.push_back(property.description());
             return out;
@@ -51,6 +51,16 @@ public:
         const auto fetched = fetchedProperties(request);
         std::vector<std::pair<std::int64_t, Values>> rows;
         while (statement.step()) rows.emplace_back(statement.columnInt64(0), readValues(statement, fetched));
+        return rows;
+    }
+
+    // The row identities of the rows that the request selects, in its order.
+    static std::vector<std::int64_t> selectRows(SqliteConnection& connection, const FetchRequest& request) {
+        const recordSql::Select query = recordSql::selectRows(entity(), request);
+        SqliteStatement statement = connection.prepare(query.sql);
+        bindParameters(statement, query);
+        std::vector<std::int64_t> rows;
+        while (statement.step()) rows.push_back(statement.columnInt64(0));
         return rows;
     }
 

@@ -1,6 +1,7 @@
 #include "VentaroStorage/SqliteConnection.h"
 
 #include <atomic>
+#include <cctype>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -17,38 +18,63 @@ std::string memoryName() {
     return fmt::format("file:ventaro-memory-{}?mode=memory&cache=shared", next++);
 }
 
+// The store's folder is shared with other programs: a FIFO there would stall SQLite's reads for
+// ever, a device would be read as a database and a link would lead to another program's file, so
+// none is opened (SQLite refuses a folder itself).
+void requireRegularFiles(const std::string& name) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const std::string file = name + suffix;
+        struct stat status {};
+        if (::lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+            throw DatabaseError(fmt::format("{} is not a regular file", file));
+    }
+}
+
+// A file name as a URI path: everything but unreserved characters and slashes percent-encoded.
+std::string fileURI(const std::string& path, std::string_view query) {
+    std::string out = "file:";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) != 0 || c == '/' || c == '-' || c == '.' || c == '_' || c == '~')
+            out += static_cast<char>(c);
+        else
+            out += fmt::format("%{:02X}", c);
+    }
+    return out + "?" + std::string(query);
+}
+
+std::string openName(const std::filesystem::path& path, SqliteConnection::Mode mode) {
+    using Mode = SqliteConnection::Mode;
+    if (mode == Mode::inMemory) return memoryName();
+    if (mode == Mode::immutable) {
+        requireRegularFiles(path.string());
+        return fileURI(path.string(), "immutable=1");
+    }
+    return path.string();
+}
+
 int openFlags(SqliteConnection::Mode mode) {
     using Mode = SqliteConnection::Mode;
     switch (mode) {
         case Mode::readWrite:
-            return SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+            return SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
         case Mode::readOnly:
-            return SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_READONLY;
+            return SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_READONLY;
+        case Mode::immutable:
+            return SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
         case Mode::inMemory:
             break;
     }
     return SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_MEMORY | SQLITE_OPEN_SHAREDCACHE;
 }
 
-// The store's folder is shared with other programs: a FIFO there would stall SQLite's reads for
-// ever and a device would be read as a database, so neither is opened (SQLite refuses a folder
-// itself).
-void requireRegularFiles(const std::string& name) {
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
-        const std::string file = name + suffix;
-        struct stat status {};
-        if (::stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
-            throw DatabaseError(fmt::format("{} is not a regular file", file));
-    }
-}
 }  // namespace
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& path, Mode mode, std::chrono::milliseconds lockWait)
-    : SqliteConnection(mode == Mode::inMemory ? memoryName() : path.string(), openFlags(mode), mode, lockWait) {}
+    : SqliteConnection(openName(path, mode), openFlags(mode), mode, lockWait) {}
 
 SqliteConnection::SqliteConnection(const std::string& name, int flags, Mode mode, std::chrono::milliseconds lockWait)
     : mode_(mode), name_(name), flags_(flags), lockWait_(lockWait) {
-    if (mode != Mode::inMemory) requireRegularFiles(name);
+    if (mode == Mode::readWrite || mode == Mode::readOnly) requireRegularFiles(name);
     const int result = sqlite3_open_v2(name.c_str(), &database_, flags, nullptr);
     if (result != SQLITE_OK) {
         std::string message = database_ != nullptr ? sqlite3_errmsg(database_) : sqlite3_errstr(result);

@@ -1,7 +1,8 @@
 #pragma once
 
 // One open SQLite database: a file (read-write, created when missing, or read-only) or an
-// in-memory database of this process. Statements that run again and again are prepared once and
+// in-memory database of this process. A file is never opened through a link, the log files beside
+// it included. Statements that run again and again are prepared once and
 // kept. A connection is used by one thread at a time; another() opens one more for another thread.
 
 #include <chrono>
@@ -22,7 +23,9 @@ namespace ventaro {
 
 class SqliteConnection {
 public:
-    enum class Mode { readWrite, readOnly, inMemory };
+    // `immutable` reads a file as if no one changed it: no locks and no log files are made beside
+    // it, so that a file that may be another program's is looked at without a trace.
+    enum class Mode { readWrite, readOnly, immutable, inMemory };
 
     // A statement waits up to lockWait for another connection's lock before it fails. Throws
     // DatabaseError with SQLite's description when the database cannot be opened, or cannot be

@@ -66,6 +66,7 @@ bool SqliteStatement::step() {
     const int result = sqlite3_step(statement_);
     if (result == SQLITE_ROW) return true;
     if (result == SQLITE_DONE) return false;
+    if (sqlite3_extended_errcode(database_) == SQLITE_CONSTRAINT_UNIQUE) throw ValueInUseError();
     throw DatabaseError(sqlite3_errmsg(database_));
 }
 

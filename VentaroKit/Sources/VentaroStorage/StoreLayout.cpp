@@ -5,8 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "VentaroStorage/CustomExerciseRecord.h"
 #include "VentaroStorage/DatabaseError.h"
 #include "VentaroStorage/RecordSql.h"
+#include "VentaroStorage/SharedExerciseIDs.h"
 #include "VentaroStorage/SqliteConnection.h"
 
 namespace ventaro::storeLayout {
@@ -15,11 +17,22 @@ namespace {
 constexpr std::string_view metadataTable = "StoreMetadata";
 constexpr std::string_view versionKey = "schemaVersion";
 
-bool hasTable(SqliteConnection& connection, std::string_view name) {
-    SqliteStatement statement =
-        connection.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-    statement.bindText(1, name);
+bool has(SqliteConnection& connection, std::string_view type, std::string_view name) {
+    SqliteStatement statement = connection.prepare("SELECT 1 FROM sqlite_master WHERE type = ?1 AND name = ?2");
+    statement.bindText(1, type);
+    statement.bindText(2, name);
     return statement.step();
+}
+
+bool hasTable(SqliteConnection& connection, std::string_view name) { return has(connection, "table", name); }
+
+std::int64_t pragmaValue(SqliteConnection& connection, std::string_view pragma) {
+    SqliteStatement statement = connection.prepare(fmt::format("PRAGMA {}", pragma));
+    return statement.step() ? statement.columnInt64(0) : 0;
+}
+
+void mark(SqliteConnection& connection) {
+    connection.execute(fmt::format("PRAGMA application_id = {}", applicationID));
 }
 
 std::optional<std::string> storedVersion(SqliteConnection& connection) {
@@ -31,7 +44,13 @@ std::optional<std::string> storedVersion(SqliteConnection& connection) {
     return statement.columnText(0);
 }
 
+void createIndexes(SqliteConnection& connection, const Schema& schema) {
+    for (const auto& entity : schema.entities)
+        for (const auto& index : entity.indexes) connection.execute(recordSql::createIndex(entity, index));
+}
+
 void create(SqliteConnection& connection, const Schema& schema) {
+    mark(connection);
     connection.execute(
         fmt::format("CREATE TABLE {} (\"key\" TEXT PRIMARY KEY, \"value\" TEXT NOT NULL) STRICT",
                     recordSql::quoted(metadataTable)));
@@ -41,11 +60,23 @@ void create(SqliteConnection& connection, const Schema& schema) {
     statement.bindText(1, versionKey);
     statement.bindText(2, schema.version);
     statement.run();
+    createIndexes(connection, schema);
 }
 
+// What a store of an earlier version lacks: the mark and the indexes. Earlier versions let two
+// exercises take one id, which the index of exercise ids refuses.
+void upgrade(SqliteConnection& connection, const Schema& schema) {
+    if (pragmaValue(connection, "application_id") != applicationID) mark(connection);
+    if (!has(connection, "index", CustomExerciseRecord::exerciseIDIndex)) sharedExerciseIDs::renumber(connection);
+    createIndexes(connection, schema);
+}
+
+// Nothing in it and no one's mark on it. The file was checked to be empty or missing before it was
+// opened (StoreFile); this tells whether another process of the app has set it up since.
 bool isEmpty(SqliteConnection& connection) {
     SqliteStatement statement = connection.prepare("SELECT 1 FROM sqlite_master");
-    return !statement.step();
+    return !statement.step() && pragmaValue(connection, "application_id") == 0 &&
+           pragmaValue(connection, "user_version") == 0;
 }
 
 std::vector<recordSql::ColumnDefinition> storedColumns(SqliteConnection& connection, std::string_view table) {
@@ -60,7 +91,7 @@ std::vector<recordSql::ColumnDefinition> storedColumns(SqliteConnection& connect
 }
 
 void verify(SqliteConnection& connection, const Schema& schema) {
-    const auto version = storedVersion(connection);
+    const auto version = isHistoryStore(connection) ? storedVersion(connection) : std::nullopt;
     if (!version) throw DatabaseError("The file is not a history database.");
     if (*version != schema.version)
         throw DatabaseError(
@@ -73,14 +104,27 @@ void verify(SqliteConnection& connection, const Schema& schema) {
 }
 }  // namespace
 
+bool isHistoryStore(SqliteConnection& connection) {
+    const std::int64_t id = pragmaValue(connection, "application_id");
+    // Earlier versions left the mark unset: their stores are known by the table of the version.
+    return id == applicationID || (id == 0 && hasTable(connection, metadataTable));
+}
+
 void prepare(SqliteConnection& connection, const Schema& schema) {
-    if (connection.mode() != SqliteConnection::Mode::readOnly) {
-        // One write transaction, so that two processes opening a new store create it once.
-        connection.inTransaction([&] {
-            if (isEmpty(connection)) create(connection, schema);
-        });
+    if (connection.mode() == SqliteConnection::Mode::readOnly) {
+        verify(connection, schema);
+        return;
     }
-    verify(connection, schema);
+    // One write transaction, so that two processes opening a new store create it once, and an
+    // upgrade is all done or not at all.
+    connection.inTransaction([&] {
+        if (isEmpty(connection)) {
+            create(connection, schema);
+            return;
+        }
+        verify(connection, schema);
+        upgrade(connection, schema);
+    });
 }
 
 }  // namespace ventaro::storeLayout

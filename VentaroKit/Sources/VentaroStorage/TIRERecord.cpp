@@ -17,6 +17,11 @@ const std::vector<StoredProperty<TIRERecordValues>>& TIRERecord::schemaMetadata(
     return properties;
 }
 
+std::vector<IndexDescription> TIRERecord::indexes() {
+    using V = TIRERecordValues;
+    return {IndexDescription::of("TIRERecordByDate", FetchDescriptor<TIRERecord>().sortBy(&V::date))};
+}
+
 TIRERecord::TIRERecord(Date date, std::span<const TIRETest::Breath> breaths)
     : PersistentModel([&] {
           Values values;

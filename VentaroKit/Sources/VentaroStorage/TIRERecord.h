@@ -10,6 +10,7 @@
 #include "VentaroCore/Date.h"
 #include "VentaroCore/TIRETest.h"
 #include "VentaroStorage/PersistentModel.h"
+#include "VentaroStorage/Schema.h"
 
 namespace ventaro {
 
@@ -28,6 +29,8 @@ class TIRERecord : public PersistentModel<TIRERecord, TIRERecordValues> {
 public:
     static constexpr std::string_view entityName = "TIRERecord";
     static const std::vector<StoredProperty<Values>>& schemaMetadata();
+    // The index of the order that the TIRE history reads: oldest first.
+    static std::vector<IndexDescription> indexes();
 
     // The totals are computed from the breaths; the peak is 0 only without breaths.
     TIRERecord(Date date, std::span<const TIRETest::Breath> breaths);

@@ -28,6 +28,12 @@ const std::vector<StoredProperty<TrainingRecordValues>>& TrainingRecord::schemaM
     return properties;
 }
 
+std::vector<IndexDescription> TrainingRecord::indexes() {
+    using V = TrainingRecordValues;
+    return {IndexDescription::of("TrainingRecordNewestFirst",
+                                 FetchDescriptor<TrainingRecord>().sortBy(&V::date, SortOrder::reverse))};
+}
+
 TrainingRecord::TrainingRecord(Date date, std::int64_t exerciseID, std::string exerciseName,
                                std::string level, double totalTime, std::optional<double> compliance,
                                std::optional<std::int64_t> score, std::optional<double> averagePower,

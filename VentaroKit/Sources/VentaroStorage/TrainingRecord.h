@@ -14,6 +14,7 @@
 #include "VentaroCore/SessionCSV.h"
 #include "VentaroStorage/BlobView.h"
 #include "VentaroStorage/PersistentModel.h"
+#include "VentaroStorage/Schema.h"
 
 namespace ventaro {
 
@@ -45,6 +46,8 @@ class TrainingRecord : public PersistentModel<TrainingRecord, TrainingRecordValu
 public:
     static constexpr std::string_view entityName = "TrainingRecord";
     static const std::vector<StoredProperty<Values>>& schemaMetadata();
+    // The index of the order that the History list reads: newest first, equal dates as saved.
+    static std::vector<IndexDescription> indexes();
 
     // The personal best and the blobs start absent.
     TrainingRecord(Date date, std::int64_t exerciseID, std::string exerciseName, std::string level,
