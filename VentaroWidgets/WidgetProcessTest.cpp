@@ -184,13 +184,14 @@ TEST(AppLauncher, AScriptedWidgetHandsItsLinkToTheScriptedApp) {
     ASSERT_TRUE(scriptedApp.listen(LinkSocket::path(true)));
     QByteArray received;
     // The scripted app takes the token's and the link's lines and answers "+", as the app does;
-    // the start confirms with "+" of its own.
+    // the start confirms with "+" of its own, and the app says "+" once it has acted.
     QObject::connect(&scriptedApp, &QLocalServer::newConnection, [&] {
         QLocalSocket* socket = scriptedApp.nextPendingConnection();
         QObject::connect(socket, &QLocalSocket::readyRead, [&received, socket] {
             const bool hadBothLines = received.count('\n') >= 2;
             received += socket->readAll();
             if (!hadBothLines && received.count('\n') >= 2) socket->write("+");
+            if (hadBothLines && received.endsWith("\n+")) socket->write("+");
         });
     });
 

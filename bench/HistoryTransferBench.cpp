@@ -6,15 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHostAddress>
-#include <QTimer>
 #include <QUrl>
 #include <benchmark/benchmark.h>
 
+#include "LongestStall.h"
 #include "StoreFolder.h"
 #include "TenYearsHistory.h"
 
@@ -29,35 +26,6 @@
 namespace {
 
 using namespace ventaro;
-
-// Turns the event loop until done, and gives the longest time between two turns in ms.
-double longestStall(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    std::int64_t last = 0;
-    std::int64_t longest = 0;
-    const auto turn = [&] {
-        const std::int64_t now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    };
-    QTimer ticks;
-    ticks.setTimerType(Qt::PreciseTimer);
-    ticks.setInterval(1);
-    QObject::connect(&ticks, &QTimer::timeout, turn);
-    ticks.start();
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        turn();
-    }
-    return double(longest) / 1e6;
-}
-
-void turnUntil(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 60'000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 void fill(const std::filesystem::path& store, bool everyOther) {
     ModelContainer container = openStore(store);

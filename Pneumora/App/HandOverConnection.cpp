@@ -52,6 +52,7 @@ void HandOverConnection::read() {
     done_ = true;
     idle_->stop();
     delivered_(text_.left(tokenEnd), text_.mid(tokenEnd + 1, linkEnd - tokenEnd - 1));
+    socket_->write(&handOverProtocol::acted, 1);
     socket_->disconnectFromServer();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 // One later process's hand-over, on the running app's side. The process sends the launcher's
-// activation token and its link, a line each; this side answers that it has them, and acts on them
-// only once the process confirms that it was still waiting for that answer. So a process that
-// says the app took its link is right, and one that gave up is never contradicted by a link that
-// opens after all.
+// activation token and its link, a line each; this side answers that it has them, acts on them
+// only once the process confirms that it was still waiting for that answer, and then says that it
+// acted. So a process says the app took its link only when the app did, and one that gave up is
+// never contradicted by a link that opens after all.
 
 #include <chrono>
 #include <functional>
@@ -20,9 +20,11 @@ class QTimer;
 namespace ventaro {
 
 namespace handOverProtocol {
-// The app's answer once it has the whole message, and the process's confirmation after it.
+// The app's answer once it has the whole message, the process's confirmation after it, and the
+// app's word that it has acted on the message.
 inline constexpr char received = '+';
 inline constexpr char confirmed = '+';
+inline constexpr char acted = '+';
 }  // namespace handOverProtocol
 
 class HandOverConnection : public QObject {

@@ -20,12 +20,12 @@ bool fitsOneLine(std::string_view link) {
     return link.size() <= VentaroLink::maxTextLength && link.find('\n') == std::string_view::npos;
 }
 
-bool answered(QLocalSocket& socket) {
+bool answered(QLocalSocket& socket, char expected) {
     QDeadlineTimer deadline(answerWaitMs);
     while (socket.bytesAvailable() == 0)
         if (!socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) return false;
     char answer = 0;
-    return socket.getChar(&answer) && answer == handOverProtocol::received;
+    return socket.getChar(&answer) && answer == expected;
 }
 
 }  // namespace
@@ -52,9 +52,11 @@ SingleInstance::HandOver SingleInstance::handOver(const QString& socketPath, std
     if (fitsOneLine(link)) message.append(link.data(), static_cast<qsizetype>(link.size()));
     message.append('\n');
     socket.write(message);
-    if (!answered(socket)) return HandOver::notTaken;
-    socket.write(&handOverProtocol::confirmed, 1);
-    if (!socket.waitForBytesWritten(connectWaitMs) && socket.bytesToWrite() > 0) return HandOver::notTaken;
+    if (!answered(socket, handOverProtocol::received)) return HandOver::notTaken;
+    // A confirmation that cannot be written (the app dropped the connection meanwhile) leaves the
+    // app without the link: only the app's word that it acted counts.
+    if (socket.write(&handOverProtocol::confirmed, 1) != 1) return HandOver::notTaken;
+    if (!answered(socket, handOverProtocol::acted)) return HandOver::notTaken;
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(connectWaitMs);
     return HandOver::taken;

@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -127,6 +128,35 @@ TEST_F(SingleInstanceTest, AHandOverThatIsNotAnsweredInTimeIsReportedAndNeverOpe
     QDeadlineTimer settle(500);
     while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_THAT(received, IsEmpty());
+}
+
+// A running app that drops the connection before it has acted on the link, also one that drops it
+// right after its answer so that the start cannot even write its confirmation: the start does not
+// say that it handed over.
+TEST_F(SingleInstanceTest, AStartSaysItHandedOverOnlyOnceTheAppHasActed) {
+    enum class Drop { afterItsAnswer, afterTheConfirmation };
+    for (const Drop drop : {Drop::afterItsAnswer, Drop::afterTheConfirmation}) {
+        QLocalServer app;
+        ASSERT_TRUE(app.listen(socket));
+        QObject::connect(&app, &QLocalServer::newConnection, [&app, drop] {
+            QLocalSocket* connection = app.nextPendingConnection();
+            QObject::connect(connection, &QLocalSocket::readyRead,
+                             [connection, drop, text = QByteArray(), answered = false]() mutable {
+                                 text += connection->readAll();
+                                 if (text.count('\n') < 2) return;
+                                 if (!answered) {
+                                     answered = true;
+                                     connection->write("+");
+                                     connection->flush();
+                                     if (drop == Drop::afterItsAnswer) connection->abort();
+                                 } else if (text.endsWith("\n+")) {
+                                     connection->abort();
+                                 }
+                             });
+        });
+        EXPECT_EQ(secondProcess("pneumora://today"), 4)
+            << (drop == Drop::afterItsAnswer ? "after its answer" : "after the confirmation");
+    }
 }
 
 TEST_F(SingleInstanceTest, TextOverTheCapIsDropped) {

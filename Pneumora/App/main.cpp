@@ -192,6 +192,9 @@ int main(int argc, char** argv) {
                                 : std::make_unique<AvahiServiceDiscovery>();
     std::optional<ScriptedDevices> scripted;
     if (options.scriptedDevices) scripted.emplace(clock, standardDefaults);
+    VoiceLibrary voices = VoiceLibrary::standard();
+    // An import that the app's last run did not finish left hidden copies in the packs.
+    voices.removeLeftovers();
     AppSetup setup{
         .clock = clock,
         .standardDefaults = standardDefaults,
@@ -206,7 +209,7 @@ int main(int argc, char** argv) {
         .haptics = haptics,
         .files = files,
         .audio = audio,
-        .voices = VoiceLibrary::standard(),
+        .voices = std::move(voices),
         .discovery = *discovery,
     };
 

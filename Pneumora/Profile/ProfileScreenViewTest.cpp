@@ -149,6 +149,22 @@ TEST_F(ProfileScreenWithPacks, ThePickerListsThePacks) {
 
 }
 
+// Where a pack is imported, the section says how its recordings are named, whole and in view.
+TEST_F(ProfileScreenWithPacks, TheSectionSaysHowAPacksRecordingsAreNamed) {
+    QQuickItem* screen = openProfile();
+    QQuickItem* names = findItem(screen, QStringLiteral("voiceFolder"));
+    ASSERT_NE(names, nullptr);
+    EXPECT_TRUE(text(names).contains(QStringLiteral("\nbreathe-in.mp3 for “Breathe in”\n")));
+    EXPECT_TRUE(text(names).endsWith(qtPath(voiceData / "RecordedVoice")));
+    auto* flickable = findItem(screen, QStringLiteral("profileScroll"))->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(flickable, nullptr);
+    const QPointF top = names->mapToItem(flickable->property("contentItem").value<QQuickItem*>(), QPointF());
+    flickable->setProperty("contentY", top.y() - 300);
+    settle();
+    grab(QStringLiteral("profile-voice-pack-names"));
+    EXPECT_THAT(layoutProblems(*window), ::testing::IsEmpty());
+}
+
 // The question before a pack is removed draws its words over its own background.
 TEST_F(ProfileScreenWithPacks, TheRemoveQuestionDrawsOverItsOwnBackground) {
     QQuickItem* screen = openProfile();

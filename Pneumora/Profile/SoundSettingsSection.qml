@@ -116,7 +116,11 @@ FormSection {
     Label {
         objectName: "voiceFolder"
         Layout.fillWidth: true
-        text: "Voice packs are folders of recordings in " + section.sound.voiceFolder
+        // The examples on lines of their own, so that no name breaks at one of its dashes.
+        text: "A voice pack is a folder with one recording for each sentence the app speaks, named "
+              + "after the sentence: its words in lower case, joined by dashes, as an .mp3, .m4a, .wav, "
+              + ".aac or .aiff file. For example:\nbreathe-in.mp3 for “Breathe in”\n"
+              + "1-minute-30.wav for “1 minute 30”\nVoice packs are kept in " + section.sound.voiceFolder
         textFormat: Text.PlainText
         // Between words, and inside the path only where it is longer than a line.
         wrapMode: Text.Wrap

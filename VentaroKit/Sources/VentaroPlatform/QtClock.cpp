@@ -3,12 +3,25 @@
 #include <chrono>
 #include <stdexcept>
 
+#include <QAbstractEventDispatcher>
 #include <QMetaObject>
 #include <QTimerEvent>
 
 #include "VentaroCore/NumberConversion.h"
 
 namespace ventaro {
+
+QtClock::~QtClock() {
+    // Handles may outlive the clock; Qt stops the timers themselves with the object.
+    for (auto& [id, timer] : timers_) timer.state->stop = nullptr;
+}
+
+std::size_t QtClock::runningTimers() const {
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread());
+    return dispatcher
+               ? static_cast<std::size_t>(dispatcher->registeredTimers(const_cast<QtClock*>(this)).size())
+               : 0;
+}
 
 Date QtClock::now() const {
     return Date::now();
@@ -28,8 +41,14 @@ TimerHandle QtClock::schedule(double seconds, bool repeats, std::function<void()
     const int id = startTimer(std::chrono::milliseconds(*milliseconds), Qt::PreciseTimer);
     if (id == 0) throw std::runtime_error("Could not start a timer");
     auto state = std::make_shared<TimerState>();
+    state->stop = [this, id] { stop(id); };
     timers_[id] = Timer{repeats, state, std::make_shared<std::function<void()>>(std::move(work))};
     return TimerHandle(state);
+}
+
+void QtClock::stop(int id) {
+    killTimer(id);
+    timers_.erase(id);
 }
 
 void QtClock::timerEvent(QTimerEvent* event) {
@@ -38,13 +57,12 @@ void QtClock::timerEvent(QTimerEvent* event) {
     if (found == timers_.end()) return;
     // A copy, so the work stays alive while it cancels its own timer or schedules others.
     const Timer timer = found->second;
-    // Cancelled timers are stopped lazily here, at what would have been their next firing.
-    if (!timer.repeats || !timer.state->active) {
-        killTimer(id);
-        timers_.erase(found);
+    if (!timer.repeats) {
+        // Stopped before its work runs: Qt may hand the id to a timer that work schedules.
+        timer.state->active = false;
+        timer.state->stop = nullptr;
+        stop(id);
     }
-    if (!timer.state->active) return;
-    if (!timer.repeats) timer.state->active = false;
     (*timer.work)();
 }
 

@@ -15,9 +15,13 @@ namespace ventaro {
 class QtClock final : public Clock, private QObject {
 public:
     QtClock() = default;
+    ~QtClock() override;
 
     Date now() const override;
     void post(std::function<void()> work) override;
+
+    // The timers this clock has running in Qt's event dispatcher.
+    std::size_t runningTimers() const;
 
 private:
     struct Timer {
@@ -28,6 +32,7 @@ private:
 
     TimerHandle schedule(double seconds, bool repeats, std::function<void()> work) override;
     void timerEvent(QTimerEvent* event) override;
+    void stop(int id);
 
     std::unordered_map<int, Timer> timers_;  // by Qt timer id
 };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -90,6 +91,50 @@ TEST(QtClock, CancelledOrDroppedTimersDoNotFire) {
     ASSERT_TRUE(runUntil([&] { return laterRan; }));
     EXPECT_FALSE(cancelledRan);
     EXPECT_FALSE(droppedRan);
+}
+
+// A connection that says nothing holds a timer for its time limit; thousands of them that are
+// cancelled long before that must not keep thousands of timers in Qt's event dispatcher.
+TEST(QtClock, CancelledTimersLeaveTheClockAtOnce) {
+    QtClock clock;
+    constexpr int count = 20'000;
+    int ran = 0;
+    std::vector<TimerHandle> timers;
+    for (int i = 0; i < count; ++i) {
+        timers.push_back(i % 2 == 0 ? clock.scheduleOnce(30, [&] { ++ran; })
+                                    : clock.scheduleRepeating(30, [&] { ++ran; }));
+    }
+    EXPECT_EQ(clock.runningTimers(), std::size_t(count));
+    // Cancelled, replaced and dropped.
+    for (int i = 0; i < count / 2; ++i) timers[i].cancel();
+    for (int i = count / 2; i < 3 * count / 4; ++i) timers[i] = clock.scheduleOnce(0, [&] { ++ran; });
+    timers.resize(3 * count / 4);
+    EXPECT_EQ(clock.runningTimers(), std::size_t(count / 4));
+    ASSERT_TRUE(runUntil([&] { return ran == count / 4; }));
+    EXPECT_EQ(clock.runningTimers(), 0u);
+
+    auto last = clock.scheduleRepeating(0.001, [&] { ++ran; });
+    ASSERT_TRUE(runUntil([&] { return ran > count / 4; }));
+    last.cancel();
+    EXPECT_EQ(clock.runningTimers(), 0u);
+}
+
+// A timer's work may cancel other timers and schedule new ones; the new ones are not mistaken for
+// the stopped ones, whose ids Qt hands out again.
+TEST(QtClock, WorkThatCancelsAndSchedulesTimersKeepsThemApart) {
+    QtClock clock;
+    std::vector<std::string> fired;
+    TimerHandle replaced = clock.scheduleOnce(0.05, [&] { fired.push_back("replaced"); });
+    TimerHandle next;
+    const auto first = clock.scheduleOnce(0.001, [&] {
+        fired.push_back("first");
+        replaced.cancel();
+        next = clock.scheduleOnce(0.01, [&] { fired.push_back("next"); });
+    });
+    ASSERT_TRUE(runUntil([&] { return fired.size() == 2; }));
+    runFor(80);
+    EXPECT_THAT(fired, ElementsAre("first", "next"));
+    EXPECT_EQ(clock.runningTimers(), 0u);
 }
 
 TEST(QtClock, WorkPostedFromAnyThreadRunsOnTheMainThreadInOrder) {

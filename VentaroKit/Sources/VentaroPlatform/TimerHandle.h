@@ -3,6 +3,7 @@
 // The owner's hold on a scheduled timer or delayed work item. Cancelling, replacing or destroying
 // the handle stops the timer, so a timer never outlives the object that keeps its handle.
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -11,6 +12,9 @@ namespace ventaro {
 // Shared by a clock and the handle of one of its timers: whether the timer may still fire.
 struct TimerState {
     bool active = true;
+    // Set by the clock while it holds the timer: frees it at once on cancelling, so timers that
+    // are cancelled long before they fall due never pile up in the clock.
+    std::function<void()> stop;
 };
 
 class TimerHandle {
@@ -30,7 +34,10 @@ public:
     ~TimerHandle() { cancel(); }
 
     void cancel() {
-        if (state_) state_->active = false;
+        if (state_ && state_->active) {
+            state_->active = false;
+            if (auto stop = std::exchange(state_->stop, nullptr)) stop();
+        }
         state_.reset();
     }
 

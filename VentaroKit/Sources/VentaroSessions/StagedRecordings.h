@@ -25,6 +25,11 @@ public:
     // Replaces the recordings of every added stem, of any type, by the added ones.
     void commit();
 
+    // Clears up what an import cut short (the app killed, the machine off) left in the pack: the
+    // hidden copies go, and an old recording set aside comes back where no recording of its line
+    // took its place. True when anything was left.
+    static bool recover(const std::filesystem::path& pack);
+
 private:
     struct Recording {
         std::filesystem::path copy;

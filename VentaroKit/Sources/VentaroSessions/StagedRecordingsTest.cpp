@@ -83,5 +83,22 @@ TEST_F(StagedRecordingsTest, ACommitThatFailsHalfwayPutsTheOldRecordingsBack) {
     expectTheOldPack();
 }
 
+// The app killed while it put the new recordings in place: "hold" was replaced, "breathe-in" set
+// aside before its new recording took its place, and a copy of a third line was still hidden.
+TEST_F(StagedRecordingsTest, RecoveryGivesEveryLineARecordingAndLeavesNothingHidden) {
+    fs::remove(pack / "hold.wav");
+    fs::rename(pack / "hold.mp3", pack / ".hold.mp3.replaced");
+    write(pack / "hold.m4a", "new");
+    fs::rename(pack / "breathe-in.wav", pack / ".breathe-in.wav.replaced");
+    write(pack / ".final-breath.mp3.importing", "ne");
+    fs::create_directories(pack / ".other.replaced");  // not one of its own
+
+    EXPECT_TRUE(StagedRecordings::recover(pack));
+    EXPECT_THAT(names(), UnorderedElementsAre("hold.m4a", "breathe-in.wav", ".other.replaced"));
+    EXPECT_EQ(contents(pack / "hold.m4a"), "new");
+    EXPECT_EQ(contents(pack / "breathe-in.wav"), "old");
+    EXPECT_FALSE(StagedRecordings::recover(pack / "missing"));
+}
+
 }  // namespace
 }  // namespace ventaro

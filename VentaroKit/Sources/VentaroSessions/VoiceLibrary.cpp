@@ -14,6 +14,7 @@
 #include "VentaroCore/VoiceScript.h"
 #include "VentaroPlatform/FilePaths.h"
 #include "VentaroSessions/StagedRecordings.h"
+#include "VentaroSessions/VoicePackError.h"
 
 namespace ventaro {
 namespace {
@@ -41,20 +42,46 @@ std::optional<std::string> recordingType(const fs::path& file) {
     return type;
 }
 
+// Other systems leave hidden companions beside recordings ("._hold.mp3"); the pack's own copies
+// are hidden too. None of them is a recording.
+bool isHidden(const fs::path& file) {
+    return file.filename().string().starts_with('.');
+}
+
 bool holdsRecordings(const fs::path& folder) {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        if (recordingType(entry->path())) return true;
+        if (!isHidden(entry->path()) && recordingType(entry->path())) return true;
     }
     return false;
+}
+
+// "No space left on device" as it reads inside a sentence.
+std::string reason(const std::error_code& code) {
+    std::string text = code.message();
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
+}
+
+// Runs a file step of an import or removal; its error is told as what the step was doing.
+template <typename Step>
+void explained(const std::string& doing, const Step& step) {
+    try {
+        step();
+    } catch (const VoicePackError&) {
+        throw;
+    } catch (const fs::filesystem_error& error) {
+        throw VoicePackError(fmt::format("{} while {}.", reason(error.code()), doing), error.path1(),
+                             error.code());
+    }
 }
 
 // Refuses a name that would lead out of the pack folder (or name the folder itself) before
 // anything on disk is touched.
 void checkVoiceName(std::string_view voice, const fs::path& directory) {
     if (isPlainFileName(voice)) return;
-    throw fs::filesystem_error(fmt::format("\"{}\" is not a voice pack name", voice), directory,
-                               std::make_error_code(std::errc::invalid_argument));
+    throw VoicePackError(fmt::format("“{}” is not a voice pack name.", voice), directory,
+                         std::make_error_code(std::errc::invalid_argument));
 }
 
 // The last component of a folder path, ignoring trailing separators, as "b" for "/a/b/".
@@ -72,26 +99,30 @@ struct SourceRecording {
 
 // The recordings of script lines in the source folder, found before anything is copied: two files
 // for one line (as "hold.mp3" and "Hold.MP3") refuse the whole import. Other recording files go
-// to unmatched.
+// to unmatched; hidden files are passed over.
 std::vector<SourceRecording> recordingsIn(const fs::path& source, std::vector<std::string>& unmatched) {
     std::unordered_set<std::string> knownStems;
     for (const std::string& line : VoiceScript::lines()) knownStems.insert(VoiceScript::fileStem(line));
     std::map<std::string, SourceRecording> byStem;
-    for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
-        const std::optional<std::string> type = recordingType(entry.path());
-        if (!type) continue;
-        const std::string stem = VoiceScript::fileStem(entry.path().stem().string());
+    std::vector<fs::path> files;
+    explained(fmt::format("reading the folder “{}”", folderNameOf(source)), [&] {
+        for (const fs::directory_entry& entry : fs::directory_iterator(source)) files.push_back(entry.path());
+    });
+    for (const fs::path& file : files) {
+        const std::optional<std::string> type = recordingType(file);
+        if (!type || isHidden(file)) continue;
+        const std::string stem = VoiceScript::fileStem(file.stem().string());
         if (!knownStems.contains(stem)) {
-            unmatched.push_back(entry.path().filename().string());
+            unmatched.push_back(file.filename().string());
             continue;
         }
-        const auto [found, added] = byStem.try_emplace(stem, SourceRecording{entry.path(), stem, *type});
+        const auto [found, added] = byStem.try_emplace(stem, SourceRecording{file, stem, *type});
         if (!added) {
             std::string first = found->second.file.filename().string();
-            std::string second = entry.path().filename().string();
+            std::string second = file.filename().string();
             if (second < first) std::swap(first, second);
-            throw fs::filesystem_error(fmt::format("\"{}\" and \"{}\" are recordings of the same line", first, second),
-                                       source / first, source / second, std::make_error_code(std::errc::file_exists));
+            throw VoicePackError(fmt::format("“{}” and “{}” are recordings of the same line.", first, second),
+                                 source / first, std::make_error_code(std::errc::file_exists));
         }
     }
     std::vector<SourceRecording> recordings;
@@ -170,17 +201,22 @@ VoiceLibrary::ImportResult VoiceLibrary::importVoice(const fs::path& source, std
     // Copying a pack onto itself would first delete the recordings it is about to copy.
     std::error_code notThere;
     if (fs::equivalent(source, target, notThere))
-        throw fs::filesystem_error(fmt::format("\"{}\" is already that voice pack", result.voice), source, target,
-                                   std::make_error_code(std::errc::file_exists));
+        throw VoicePackError(fmt::format("“{}” is already that voice pack.", result.voice), source,
+                             std::make_error_code(std::errc::file_exists));
     const std::vector<SourceRecording> recordings = recordingsIn(source, result.unmatched);
+    removeLeftovers();
 
     std::error_code packError;
     const bool newPack = !fs::exists(target, packError);
-    fs::create_directories(target);
+    explained(fmt::format("making the voice pack folder “{}”", result.voice),
+              [&] { fs::create_directories(target); });
     try {
         StagedRecordings staged(target);
-        for (const SourceRecording& recording : recordings) staged.add(recording.file, recording.stem, recording.type);
-        staged.commit();
+        for (const SourceRecording& recording : recordings) {
+            explained(fmt::format("copying “{}”", recording.file.filename().string()),
+                      [&] { staged.add(recording.file, recording.stem, recording.type); });
+        }
+        explained("putting the recordings in place", [&] { staged.commit(); });
     } catch (const fs::filesystem_error&) {
         std::error_code ignored;
         if (newPack) fs::remove(target, ignored);  // only when empty
@@ -194,7 +230,21 @@ VoiceLibrary::ImportResult VoiceLibrary::importVoice(const fs::path& source, std
 void VoiceLibrary::remove(std::string_view voice) {
     checkVoiceName(voice, directory());
     const fs::path pack = directory() / voice;
-    if (fs::exists(pack)) fs::remove_all(pack);
+    explained(fmt::format("removing “{}”", voice), [&] {
+        if (fs::exists(pack)) fs::remove_all(pack);
+    });
+}
+
+void VoiceLibrary::removeLeftovers() {
+    std::error_code error;
+    for (fs::directory_iterator entry(directory(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code typeError;
+        if (entry->is_symlink(typeError) || !entry->is_directory(typeError) || typeError) continue;
+        // A new pack whose import was cut short holds nothing else: it goes too (only when empty).
+        std::error_code ignored;
+        if (StagedRecordings::recover(entry->path())) fs::remove(entry->path(), ignored);
+    }
 }
 
 }  // namespace ventaro

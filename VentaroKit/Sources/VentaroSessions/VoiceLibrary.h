@@ -4,7 +4,8 @@
 // line's file stem. Packs are installed in "RecordedVoice" in the user's application data folder
 // or shipped in "recordings" beside the app; the user's folder is searched first. Nothing is
 // cached: every call reads the folders again. Lookups never fail (unreadable folders count as
-// empty); importing and removing throw std::filesystem::filesystem_error.
+// empty); importing and removing throw VoicePackError (a std::filesystem::filesystem_error) with
+// a sentence for the user. Hidden files ("._hold.mp3") are never recordings.
 
 #include <array>
 #include <filesystem>
@@ -58,6 +59,9 @@ public:
     ImportResult importVoice(const std::filesystem::path& source, std::optional<std::string> name = std::nullopt);
     // Deletes the pack from the application data folder; shipped packs are never touched.
     void remove(std::string_view voice);
+    // Clears up what imports cut short left in the user's packs (hidden copies, recordings set
+    // aside), and a new pack that holds nothing else; at the app's start and before an import.
+    void removeLeftovers();
 
 private:
     std::filesystem::path applicationData_;

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
@@ -15,6 +18,7 @@
 #include "VentaroCore/ConnectionLine.h"
 #include "VentaroPlatform/FilePaths.h"
 #include "VentaroPlatform/FullDiskTestSupport.h"
+#include "VentaroSessions/StagedRecordings.h"
 
 namespace ventaro {
 namespace {
@@ -182,7 +186,7 @@ TEST_F(VoiceLibraryTest, AFolderWithTwoFilesForOneLineIsRefusedBeforeAnythingIsC
         library.importVoice(source);
         FAIL() << "the import should fail";
     } catch (const fs::filesystem_error& error) {
-        EXPECT_THAT(error.what(), HasSubstr("\"Hold.MP3\" and \"hold.mp3\" are recordings of the same line"));
+        EXPECT_STREQ(error.what(), "“Hold.MP3” and “hold.mp3” are recordings of the same line.");
     }
     expectAnnasOldPack(packs / "anna");
     // A new pack is not even begun.
@@ -226,8 +230,67 @@ TEST_F(VoiceLibraryTest, AnImportOntoAFullDiskKeepsTheOldRecordings) {
     std::ofstream(source / "hold.mp3") << std::string(64 * 1024, 'x');
     disk.fill();
 
-    EXPECT_THROW(onDisk.importVoice(source), fs::filesystem_error);
+    try {
+        onDisk.importVoice(source);
+        FAIL() << "the import should fail";
+    } catch (const fs::filesystem_error& error) {
+        // The user's file, not the pack's hidden copy of it.
+        EXPECT_STREQ(error.what(), "no space left on device while copying “hold.mp3”.");
+    }
     expectAnnasOldPack(pack);
+}
+
+// Other systems write hidden companions beside each file ("._hold.mp3"): they are not recordings,
+// neither in a folder to import nor in a pack.
+TEST_F(VoiceLibraryTest, HiddenFilesAreNotRecordings) {
+    const fs::path source = root / "anna";
+    touch(source / "hold.mp3");
+    touch(source / "._hold.mp3");
+    touch(source / ".breathe in.wav");
+    EXPECT_EQ(library.importVoice(source), (VoiceLibrary::ImportResult{.voice = "anna", .copied = 1}));
+    EXPECT_THAT(namesIn(packs / "anna"), ElementsAre("hold.mp3"));
+
+    touch(packs / "bert" / "._hold.mp3");
+    EXPECT_THAT(library.voices(), ElementsAre("anna"));
+}
+
+// The app killed halfway through an import: what that import left in the pack.
+void cutShort(const fs::path& pack, const fs::path& recording, const std::string& stem) {
+    fs::create_directories(pack);
+    const pid_t child = fork();
+    if (child == 0) {
+        StagedRecordings staged(pack);
+        staged.add(recording, stem, "mp3");
+        _exit(0);  // no destructor runs, as none does when the app is killed
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(VoiceLibraryTest, WhatAnImportCutShortLeftGoesAtTheNextStartOrImport) {
+    const fs::path source = root / "studio";
+    touch(source / "hold.mp3");
+    touch(source / "breathe in.mp3");
+    touch(packs / "anna" / "hold.wav");
+    cutShort(packs / "anna", source / "breathe in.mp3", "breathe-in");
+    cutShort(packs / "bert", source / "hold.mp3", "hold");  // a new pack
+    fs::create_directories(packs / "empty");                // the user's own folder
+    ASSERT_THAT(namesIn(packs / "anna"), UnorderedElementsAre("hold.wav", ".breathe-in.mp3.importing"));
+    ASSERT_THAT(namesIn(packs / "bert"), ElementsAre(".hold.mp3.importing"));
+    EXPECT_THAT(library.voices(), ElementsAre("anna"));
+
+    library.removeLeftovers();  // as the app starts
+    EXPECT_THAT(namesIn(packs / "anna"), ElementsAre("hold.wav"));
+    EXPECT_FALSE(fs::exists(packs / "bert"));
+    EXPECT_TRUE(fs::exists(packs / "empty"));
+
+    // An import clears up after an import of another pack too.
+    cutShort(packs / "bert", source / "hold.mp3", "hold");
+    library.importVoice(source, "carl");
+    EXPECT_FALSE(fs::exists(packs / "bert"));
+    EXPECT_THAT(library.voices(), ElementsAre("anna", "carl"));
 }
 
 TEST_F(VoiceLibraryTest, ImportingFromAMissingFolderThrows) {

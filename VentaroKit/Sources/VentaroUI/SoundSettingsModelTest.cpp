@@ -196,6 +196,19 @@ TEST_F(SoundSettingsModelTest, PickingAPackStoresItThenPlaysTheSampleInIt) {
     EXPECT_THAT(spoken(), IsEmpty());
 }
 
+// Why a pack could not be added or removed reads as a sentence about the user's own files.
+TEST_F(SoundSettingsModelTest, APackThatCannotBeAddedOrRemovedSaysWhyInASentence) {
+    QTemporaryDir source;
+    const auto recordings = filesystemPath(source.path()) / "Clara";
+    std::filesystem::create_directories(recordings);
+    for (const char* name : {"Hold.WAV", "hold.wav"}) std::ofstream(recordings / name) << "RIFF";
+    model.importVoice(QUrl::fromLocalFile(qtPath(recordings)));
+    EXPECT_EQ(model.packMessage(),
+              "Could not add the voice: “Hold.WAV” and “hold.wav” are recordings of the same line.");
+    model.removeVoice(QStringLiteral("../Clara"));
+    EXPECT_EQ(model.packMessage(), "Could not remove the voice: “../Clara” is not a voice pack name.");
+}
+
 TEST_F(SoundSettingsModelTest, APackFolderIsImportedAndRemoved) {
     QTemporaryDir source;
     const auto recordings = filesystemPath(source.path()) / "Clara";
