@@ -1,11 +1,12 @@
 // Renders every screen the app reaches (each tab, each row of the More list, the training flow
-// from its setup form to the result and its player with every live display, the builder, the
-// program pages, the games' setup screens) at phone and desktop widths, with the standard font and
-// a large one, and fails when a text or control does not fit the window, is cut by its parent, is
-// elided or clipped, or when two texts draw over each other, and when a control that must stay in
-// view (the player's clock, sound toggles and controls, a game's Start) lies outside the window,
-// under a bar or in a part that scrolls. The pictures go to layout/ in the working folder for
-// review.
+// from its setup form to the result and its player with every live display, running and paused,
+// the builder, the program pages, the games' setup screens) at phone and desktop sizes, with the
+// standard font and large ones, and where the desktop scales its text 1.5 times; fails when a text
+// or control does not fit the window, is cut by its parent, is elided or clipped, or when two texts
+// draw over each other, when a live display gets less than the height it draws in or draws past
+// its area, and when a control that must stay in view (the player's clock, sound toggles and
+// controls, a game's Start) lies outside the window, under a bar or in a part that scrolls. The
+// pictures go to layout/ in the working folder for review.
 
 #include <algorithm>
 #include <functional>
@@ -28,28 +29,38 @@ namespace {
 
 using namespace fixtures;
 
+// Well past the large-text threshold, and more than 1.5 times the desktop's standard text.
+constexpr int largeText = 22;
+
 struct WindowLayout {
-    QSize size;
-    bool largeText;
+    QSize size;  // in the window's logical pixels
+    int textSize = 0;  // the app's text in pixels; 0: the desktop's standard
+    // Where the desktop scales its text 1.5 times (QT_FONT_DPI=144): a whole process's setting,
+    // which ctest gives the tests that ask for it.
+    double devicePixelRatio = 1;
 };
 
 std::string layoutName(const ::testing::TestParamInfo<WindowLayout>& info) {
     return std::to_string(info.param.size.width()) + "x" + std::to_string(info.param.size.height()) +
-           (info.param.largeText ? "_large" : "_standard");
+           (info.param.textSize == 0 ? std::string("_standard") : "_text" + std::to_string(info.param.textSize)) +
+           (info.param.devicePixelRatio == 1 ? "" : "_scaled");
+}
+
+void PrintTo(const WindowLayout& layout, std::ostream* out) {
+    *out << layoutName({layout, 0});
 }
 
 class LayoutTest : public ScreenFixture, public ::testing::WithParamInterface<WindowLayout> {
 protected:
-    // Well past the large-text threshold, and more than 1.5 times the desktop's standard text.
-    static constexpr int largePixelSize = 22;
-
     void SetUp() override {
-        if (GetParam().largeText) {
+        if (GetParam().textSize > 0) {
             QFont large = standardFont;
-            large.setPixelSize(largePixelSize);
+            large.setPixelSize(GetParam().textSize);
             QGuiApplication::setFont(large);
         }
         ScreenFixture::SetUp();
+        if (window->devicePixelRatio() != GetParam().devicePixelRatio)
+            GTEST_SKIP() << "runs with the desktop's text scaled " << GetParam().devicePixelRatio << " times";
         window->resize(GetParam().size);
         settle();
     }
@@ -177,27 +188,17 @@ TEST_P(LayoutTest, TheTrainingFlowFitsFromSetupToResult) {
     checkScrolled(QStringLiteral("result"), QStringLiteral("resultScroll"));
 }
 
-TEST_P(LayoutTest, TheTimerOnlyPlayerAndItsRestartDialogFit) {
-    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
-    settle();
-    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
-    click(findItem(layer, QStringLiteral("startButton")));
-    clock.advance(25);
-    check(QStringLiteral("player-timer-only"));
-    checkPlayerInView();
-    click(findItem(layer, QStringLiteral("restartButton")));
-    check(QStringLiteral("player-restart-dialog"));
-}
+// The player of a session on the trainer, for each live display.
+class PlayerLayoutTest : public LayoutTest {
+protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        if (IsSkipped()) return;
+        layer = findItem(root, QStringLiteral("trainingLayer"));
+    }
 
-// Each live display keeps its least height, centred in its area, at every window and text size,
-// and the clock, the sound toggles and the controls stay in view: the part between them scrolls
-// instead, and stays where it is when scrolled to its end.
-TEST_P(LayoutTest, ThePlayerFitsWithEveryLiveDisplay) {
-    connectTrainer();
-    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
-    for (const Exercise::Display display : allCases<Exercise::Display>()) {
-        const std::string name(rawValue(display));
-        SCOPED_TRACE(name);
+    // Starts a session of the first exercise with the display and lets it run a moment.
+    void start(Exercise::Display display) {
         const auto& all = ExerciseCatalog::all();
         const auto exercise = std::find_if(all.begin(), all.end(), [&](const Exercise& e) { return e.display == display; });
         ASSERT_NE(exercise, all.end());
@@ -206,27 +207,112 @@ TEST_P(LayoutTest, ThePlayerFitsWithEveryLiveDisplay) {
         click(findItem(layer, QStringLiteral("startButton")));
         send(1000, 10);
         for (int second = 0; second < 4; ++second) send(second % 2 ? 1012 : 990, 50);
-        check(QStringLiteral("player-") + QString::fromStdString(name));
-        checkPlayerInView();
+    }
+    std::vector<QQuickItem*> scrollAreas() {
+        std::vector<QQuickItem*> found;
         for (const char* scroll : {"uprightScroll", "sidewaysScroll", "sidewaysInfo"})
-            if (QQuickItem* flickable = findItem(layer, QString::fromLatin1(scroll))) scrollToEnd(flickable);
-        check(QStringLiteral("player-") + QString::fromStdString(name) + QStringLiteral("-end"));
+            if (QQuickItem* flickable = findItem(layer, QString::fromLatin1(scroll))) found.push_back(flickable);
+        return found;
+    }
+    // Checks the player at the top of its scrolling parts and at their end.
+    void checkPlayer(const QString& screen) {
+        for (QQuickItem* flickable : scrollAreas()) flickable->setProperty("contentY", 0);
+        check(screen);
         checkPlayerInView();
-
+        checkDisplayWhole();
+        for (QQuickItem* flickable : scrollAreas()) scrollToEnd(flickable);
+        check(screen + QStringLiteral("-end"));
+        checkPlayerInView();
+        checkDisplayWhole();
+    }
+    // The live display gets at least the height it draws in, and what it draws (the ring, the
+    // circle, the charts and their labels) lies inside it: nothing is cut at its edges.
+    void checkDisplayWhole() {
         QQuickItem* area = findItem(layer, QStringLiteral("playerDisplay"));
         ASSERT_NE(area, nullptr);
         const double least = area->property("leastHeight").toDouble();
         EXPECT_GT(least, 60);
         EXPECT_GE(area->height(), least - 1);
+        const QRectF bounds = area->mapRectToScene(QRectF(0, 0, area->width(), area->height())).adjusted(-1, -1, 1, 1);
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!isShown(item)) return;
+            const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            EXPECT_TRUE(bounds.contains(place)) << describe(item).toStdString() << " leaves the live display";
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        for (QQuickItem* child : area->childItems()) walk(child);
+    }
+
+    QQuickItem* layer = nullptr;
+};
+
+TEST_P(PlayerLayoutTest, TheTimerOnlyPlayerAndItsRestartDialogFit) {
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt));
+    settle();
+    click(findItem(layer, QStringLiteral("startButton")));
+    clock.advance(25);
+    check(QStringLiteral("player-timer-only"));
+    checkPlayerInView();
+    click(findItem(layer, QStringLiteral("restartButton")));
+    check(QStringLiteral("player-restart-dialog"));
+}
+
+// Each live display keeps the height it draws in, running and paused, centred in its area, at
+// every window and text size, and the clock, the sound toggles and the controls stay in view: the
+// part between them scrolls instead, and stays where it is when scrolled to its end.
+TEST_P(PlayerLayoutTest, ThePlayerFitsWithEveryLiveDisplayRunningAndPaused) {
+    connectTrainer();
+    for (const Exercise::Display display : allCases<Exercise::Display>()) {
+        const std::string_view raw = rawValue(display);
+        const QString name = QStringLiteral("player-") + QString::fromLatin1(raw.data(), qsizetype(raw.size()));
+        SCOPED_TRACE(name.toStdString());
+        start(display);
+        checkPlayer(name);
+        QQuickItem* area = findItem(layer, QStringLiteral("playerDisplay"));
         for (const char* shown : {"repetitionDisplay", "pressureBarDisplay"}) {
             if (QQuickItem* item = findItem(area, QString::fromLatin1(shown))) {
                 const QPointF middle = item->mapToScene(QPointF(item->width() / 2, 0));
                 EXPECT_NEAR(middle.x(), area->mapToScene(QPointF(area->width() / 2, 0)).x(), 1) << shown;
             }
         }
+        click(findItem(layer, QStringLiteral("pauseButton")));
+        checkPlayer(name + QStringLiteral("-paused"));
         click(findItem(layer, QStringLiteral("endButton")));
         click(findItem(layer, QStringLiteral("doneButton")));
         ASSERT_FALSE(app->router().hasTraining());
+    }
+}
+
+// The part between the clock and the controls holds nothing Tab reaches: Down and Page Down move
+// it on, Up and Home back, End to its end, whatever has the focus in the player.
+TEST_P(PlayerLayoutTest, ThePageKeysScrollThePlayersMiddlePart) {
+    connectTrainer();
+    start(Exercise::Display::circularRepetition);
+    click(findItem(layer, QStringLiteral("pauseButton")));
+    settle();
+    std::vector<QQuickItem*> scrolling;
+    for (QQuickItem* flickable : scrollAreas())
+        if (flickable->property("contentHeight").toDouble() > flickable->height() + 1) scrolling.push_back(flickable);
+    if (scrolling.empty()) GTEST_SKIP() << "the player shows all it holds at this size";
+    QQuickItem* moved = scrolling.front();
+    const auto position = [&] { return moved->property("contentY").toDouble(); };
+    const double end = moved->property("contentHeight").toDouble() - moved->height();
+    for (const bool fromPauseButton : {false, true}) {
+        SCOPED_TRACE(fromPauseButton ? "from the pause button" : "from the player");
+        if (fromPauseButton) findItem(layer, QStringLiteral("pauseButton"))->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Home);
+        EXPECT_EQ(position(), 0);
+        key(Qt::Key_Down);
+        const double line = position();
+        EXPECT_GT(line, 0);
+        key(Qt::Key_PageDown);
+        EXPECT_GE(position(), std::min(end, 2 * line) - 1);
+        key(Qt::Key_End);
+        EXPECT_NEAR(position(), end, 1);
+        key(Qt::Key_Up);
+        EXPECT_LT(position(), end - 1);
+        key(Qt::Key_Home);
+        EXPECT_EQ(position(), 0);
     }
 }
 
@@ -281,13 +367,26 @@ TEST_P(LayoutTest, TheProgramPagesFit) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest,
-                         ::testing::Values(WindowLayout{{360, 440}, false}, WindowLayout{{360, 440}, true},
-                                           WindowLayout{{360, 640}, false}, WindowLayout{{360, 640}, true},
-                                           WindowLayout{{585, 768}, false}, WindowLayout{{585, 768}, true},
-                                           WindowLayout{{390, 844}, false}, WindowLayout{{390, 844}, true},
-                                           WindowLayout{{800, 600}, false}, WindowLayout{{800, 600}, true},
-                                           WindowLayout{{1280, 800}, false}, WindowLayout{{1280, 800}, true}),
+// Phones, a laptop with its text scaled 1.5 times (390 x 512, its free area below the title bar), a
+// desktop's window.
+const auto windows = ::testing::Values(
+    WindowLayout{{360, 440}}, WindowLayout{{360, 440}, largeText}, WindowLayout{{360, 640}},
+    WindowLayout{{360, 640}, largeText}, WindowLayout{{585, 768}}, WindowLayout{{585, 768}, largeText},
+    WindowLayout{{390, 844}}, WindowLayout{{390, 844}, largeText}, WindowLayout{{800, 600}},
+    WindowLayout{{800, 600}, largeText}, WindowLayout{{1280, 800}}, WindowLayout{{1280, 800}, largeText});
+
+INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest, windows, layoutName);
+INSTANTIATE_TEST_SUITE_P(Windows, PlayerLayoutTest, windows, layoutName);
+// The window the app opens on a 1366 x 768 laptop and its smallest, with the desktop's text scaled
+// 1.5 times; sideways windows with the app's text at 24 and 30 pixels.
+INSTANTIATE_TEST_SUITE_P(ScaledDesktop, PlayerLayoutTest,
+                         ::testing::Values(WindowLayout{{390, 512}, 0, 1.5}, WindowLayout{{360, 440}, 0, 1.5}),
+                         layoutName);
+INSTANTIATE_TEST_SUITE_P(LargeTextSideways, PlayerLayoutTest,
+                         ::testing::Values(WindowLayout{{390, 512}}, WindowLayout{{640, 480}, 24},
+                                           WindowLayout{{640, 480}, 30}, WindowLayout{{600, 440}, 24},
+                                           WindowLayout{{600, 440}, 30}, WindowLayout{{441, 440}, 24},
+                                           WindowLayout{{441, 440}, 30}),
                          layoutName);
 
 }  // namespace

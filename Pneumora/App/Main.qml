@@ -18,8 +18,8 @@ AppWindow {
     required property FileSharing sharing
     required property CustomExerciseBuilderHost builders
 
-    // Its place, size and smallest size come from the composition root, which knows the screen.
-    visible: true
+    // Its place, size and smallest size come from the composition root, which knows the screen
+    // and shows it once placed.
     title: Qt.application.displayName
 
     RootTabView {

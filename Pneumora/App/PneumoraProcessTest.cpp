@@ -113,7 +113,9 @@ TEST_F(PneumoraProcessTest, TheWindowOpensInsideALaptopScreenAtEveryTextScale) {
         int fontDpi;
         QSize picture;  // in device pixels
     };
-    for (const Case& test : {Case{96, {390, 768}}, Case{144, {585, 768}}}) {
+    // The offscreen platform frames a window with 2 device pixels on each side; the frame too
+    // stays on the screen.
+    for (const Case& test : {Case{96, {390, 764}}, Case{144, {585, 765}}}) {
         SCOPED_TRACE(test.fontDpi);
         useScreen({1366, 768}, test.fontDpi);
         const QString picture = home.filePath("window.png");

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <QFont>
+#include <QGuiApplication>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include "Pneumora/App/ScreenTestSupport.h"
 #include "Pneumora/Training/TrainingPlayerModel.h"
 #include "VentaroBluetooth/ScriptedTrainer.h"
+#include "VentaroCore/ExerciseCatalog.h"
 
 namespace ventaro {
 namespace {
@@ -100,6 +103,40 @@ TEST_F(SettingsOnAFullDisk, ProfileShowsASoundChoiceForThisRunAsNotKeptUntilALat
     JsonFileDefaults restarted(disk.folder() / "group.json");
     EXPECT_FALSE(ProfileStore(restarted).audio().musicEnabled);
     EXPECT_FALSE(ProfileStore(restarted).audio().hapticsEnabled);
+}
+
+// Sideways, with the app's text at 24 and 30 pixels, the reason wraps in the column beside the live
+// display rather than running across it.
+TEST_F(SettingsOnAFullDisk, ASoundToggleReasonWrapsBesideTheLiveDisplay) {
+    const QFont standard = QGuiApplication::font();
+    connectTrainer();
+    window->resize(640, 480);
+    app->router().setTraining(TrainingStart::make(ExerciseCatalog::co2Table(), std::nullopt));
+    settle();
+    QQuickItem* layer = findItem(root, QStringLiteral("trainingLayer"));
+    click(findItem(layer, QStringLiteral("startButton")));
+    send(1000, 10);
+    send(1010, 50);
+    ASSERT_NE(findItem(layer, QStringLiteral("sidewaysView")), nullptr);
+    disk.fill();
+    click(findItem(layer, QStringLiteral("soundToggle_music")));
+    for (const int pixels : {24, 30}) {
+        SCOPED_TRACE(pixels);
+        QFont large = standard;
+        large.setPixelSize(pixels);
+        QGuiApplication::setFont(large);
+        settle();
+        QQuickItem* reason = findItem(layer, QStringLiteral("soundToggleError"));
+        ASSERT_TRUE(visible(reason));
+        EXPECT_EQ(text(reason), noSpace);
+        EXPECT_GT(reason->property("lineCount").toInt(), 1);
+        const QRectF place = reason->mapRectToScene(QRectF(0, 0, reason->width(), reason->height()));
+        QQuickItem* display = findItem(layer, QStringLiteral("sidewaysScroll"));
+        EXPECT_LT(place.right(), display->mapToScene(QPointF(0, 0)).x()) << "the reason spans " << place.left() << " to " << place.right();
+        EXPECT_EQ((layoutProblems(*window) + overlappingTexts(*window)).join('\n').toStdString(), "");
+        grab(QStringLiteral("training-player-full-disk-sideways-%1").arg(pixels), QSize(640, 480));
+    }
+    QGuiApplication::setFont(standard);
 }
 
 TEST_F(SettingsOnAFullDisk, TheHoldCalloutsSwitchActsForThisTestAndSaysTheChoiceIsNotKept) {

@@ -1,7 +1,5 @@
 #include "Pneumora/App/VentaroDesktopApp.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -106,16 +104,9 @@ QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {
         {QStringLiteral("history"), QVariant::fromValue(&historyStore_)},
         {QStringLiteral("sharing"), QVariant::fromValue(&sharing_)},
         {QStringLiteral("builders"), QVariant::fromValue(&builders_)},
+        {QStringLiteral("minimumWidth"), WindowPlacement::minimumSize.width()},
+        {QStringLiteral("minimumHeight"), WindowPlacement::minimumSize.height()},
     };
-    // Opened at its place rather than moved there once shown.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect geometry = WindowPlacement::openingGeometry(screen ? screen->availableGeometry() : QRect());
-    properties.insert(QStringLiteral("x"), geometry.x());
-    properties.insert(QStringLiteral("y"), geometry.y());
-    properties.insert(QStringLiteral("width"), geometry.width());
-    properties.insert(QStringLiteral("height"), geometry.height());
-    properties.insert(QStringLiteral("minimumWidth"), WindowPlacement::minimumSize.width());
-    properties.insert(QStringLiteral("minimumHeight"), WindowPlacement::minimumSize.height());
     engine.setInitialProperties(properties);
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Pneumora/Main.qml")));
     const QList<QObject*> roots = engine.rootObjects();
@@ -126,6 +117,9 @@ QQuickWindow* VentaroDesktopApp::show(QQmlApplicationEngine& engine) {
     focusKeeper_.follow(*window);
     QObject::connect(window, &QQuickWindow::frameSwapped, &router_, [this] { appear(); },
                      Qt::SingleShotConnection);
+    // Shown once placed, rather than moved there once shown.
+    WindowPlacement::open(*window);
+    window->show();
     return window;
 }
 

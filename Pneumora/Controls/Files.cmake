@@ -1,7 +1,8 @@
 # The app's own controls, shared by every feature folder: the sheet, toolbar, tab and segment
 # buttons, form sections and their card, the app's window, the desktop's file and folder dialogs
 # (Save as… asking before it replaces a file), and the keyboard helpers behind the focus ring,
-# Return activation, scrolling to the focused item and keeping its place.
+# Return activation, scrolling to the focused item and keeping its place, and scrolling by the page
+# keys.
 set(sources
   DesktopFileDialog.cpp
   DesktopFileDialog.h
@@ -11,6 +12,8 @@ set(sources
   FocusRingTarget.h
   FocusScrolling.cpp
   FocusScrolling.h
+  KeyScrolling.cpp
+  KeyScrolling.h
   ReturnKeyActivation.cpp
   ReturnKeyActivation.h
   SaveFileDialog.cpp

@@ -19,6 +19,8 @@ Page {
     focus: true
     Component.onCompleted: forceActiveFocus()
     Keys.onEscapePressed: if (closeButton.visible) closeButton.clicked()
+    // The player scrolls by the page keys also while nothing in it has the focus.
+    Keys.forwardTo: screen.flow.hasController && content.item ? [content.item] : []
 
     header: ToolBar {
         // Flat: the raised look needs a shader the software renderer lacks.
@@ -60,6 +62,7 @@ Page {
     }
 
     Loader {
+        id: content
         anchors.fill: parent
         sourceComponent: screen.flow.hasController ? player : form
     }

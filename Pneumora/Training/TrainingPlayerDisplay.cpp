@@ -11,6 +11,11 @@ bool sideways(double width, double height) {
     return height < width;
 }
 
+double sidewaysColumnWidth(double width, double leastColumnWidth) {
+    const double half = (width - 3 * sidewaysMargin) / 2;
+    return std::max(leastColumnWidth, std::min(half, sidewaysColumnMaximum));
+}
+
 std::optional<double> targetCmH2O(std::optional<double> hectopascal) {
     if (!hectopascal) return std::nullopt;
     return Units::cmH2O(*hectopascal);

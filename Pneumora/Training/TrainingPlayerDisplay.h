@@ -12,6 +12,14 @@ namespace ventaro::TrainingPlayerDisplay {
 // Sideways only when strictly wider than high.
 bool sideways(double width, double height);
 
+// Sideways, the width of the column of texts and controls beside the live display, in a row of
+// the width given that holds both with margins of 16 beside and between them: half of what is
+// left, at most 320, never below the least width of the column's parts. Gives a narrow window's
+// live display its room rather than a fixed column leaving it a sliver.
+inline constexpr double sidewaysColumnMaximum = 320;
+inline constexpr double sidewaysMargin = 16;
+double sidewaysColumnWidth(double width, double leastColumnWidth);
+
 // The phase's pressure target (hPa) in the trace's unit.
 std::optional<double> targetCmH2O(std::optional<double> hectopascal);
 

@@ -15,6 +15,14 @@ TEST(TrainingPlayerDisplay, SidewaysOnlyWhenWiderThanHigh) {
     EXPECT_FALSE(sideways(390, 844));
 }
 
+// The column beside the display: half of the row's room, at most 320, at least what its parts need.
+TEST(TrainingPlayerDisplay, TheSidewaysColumnLeavesTheDisplayItsShare) {
+    EXPECT_EQ(sidewaysColumnWidth(1280, 204), 320);
+    EXPECT_EQ(sidewaysColumnWidth(640, 204), 296);
+    EXPECT_EQ(sidewaysColumnWidth(441, 204), 204);
+    EXPECT_EQ(sidewaysColumnWidth(441, 400), 400);
+}
+
 TEST(TrainingPlayerDisplay, CircleAndItsChart) {
     EXPECT_DOUBLE_EQ(circleChartHeight(400, 60), 120);
     EXPECT_DOUBLE_EQ(circleSize(300, 400, 120), 248);

@@ -104,6 +104,9 @@ void TrainingPlayerModel::endSession() {
 void TrainingPlayerModel::close() { flow_.close(); }
 
 bool TrainingPlayerModel::sideways(double width, double height) { return TrainingPlayerDisplay::sideways(width, height); }
+double TrainingPlayerModel::sidewaysColumnWidth(double width, double leastColumnWidth) {
+    return TrainingPlayerDisplay::sidewaysColumnWidth(width, leastColumnWidth);
+}
 double TrainingPlayerModel::circleChartHeight(double height, double chartLeastHeight) {
     return TrainingPlayerDisplay::circleChartHeight(height, chartLeastHeight);
 }

@@ -88,6 +88,7 @@ public:
 
     // Sizes of the live display for the area it gets.
     Q_INVOKABLE static bool sideways(double width, double height);
+    Q_INVOKABLE static double sidewaysColumnWidth(double width, double leastColumnWidth);
     Q_INVOKABLE static double circleChartHeight(double height, double chartLeastHeight);
     Q_INVOKABLE static double circleSize(double width, double height, double chartHeight);
     Q_INVOKABLE static double leastCircleHeight(double chartLeastHeight);

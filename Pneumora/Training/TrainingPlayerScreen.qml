@@ -16,8 +16,15 @@ Item {
 
     Component.onCompleted: player.appear()
     Component.onDestruction: player.disappear()
+    // What lies between the clock and the controls holds nothing Tab reaches: the page keys move
+    // it, the live display first.
+    Keys.onPressed: (event) => {
+        const areas = content.item && content.item.scrollAreas ? content.item.scrollAreas : []
+        event.accepted = areas.some(area => KeyScrolling.scroll(area, event.key))
+    }
 
     Loader {
+        id: content
         objectName: "playerContent"
         anchors.fill: parent
         sourceComponent: {
@@ -72,6 +79,7 @@ Item {
         id: upright
         ColumnLayout {
             objectName: "uprightView"
+            readonly property var scrollAreas: [uprightScroll]
             spacing: 12
             PauseBanner {
                 Layout.leftMargin: 16
@@ -142,22 +150,20 @@ Item {
     Component {
         id: sideways
         RowLayout {
+            id: sidewaysRow
             objectName: "sidewaysView"
+            readonly property var scrollAreas: [sidewaysScroll, info]
             spacing: 16
             ColumnLayout {
                 Layout.leftMargin: 16
                 Layout.topMargin: 8
                 Layout.bottomMargin: 8
                 Layout.fillHeight: true
-                Layout.maximumWidth: 320
-                Layout.preferredWidth: 320
+                readonly property real columnWidth: screen.player.sidewaysColumnWidth(sidewaysRow.width, statusBar.leastWidth)
+                Layout.preferredWidth: columnWidth
+                Layout.maximumWidth: columnWidth
                 spacing: 10
-                PauseBanner {
-                    Layout.fillWidth: true
-                    visible: screen.player.isPaused
-                    banner: screen.player.pauseBanner
-                }
-                PlayerStatusBar { Layout.fillWidth: true; player: screen.player }
+                PlayerStatusBar { id: statusBar; Layout.fillWidth: true; player: screen.player }
                 Flickable {
                     id: info
                     objectName: "sidewaysInfo"
@@ -172,6 +178,13 @@ Item {
                         width: info.width
                         height: Math.max(implicitHeight, info.height)
                         spacing: 10
+                        // It scrolls with the texts it sits on: the clock, the sound toggles and
+                        // the controls keep their room.
+                        PauseBanner {
+                            Layout.fillWidth: true
+                            visible: screen.player.isPaused
+                            banner: screen.player.pauseBanner
+                        }
                         ProgressBar {
                             Layout.fillWidth: true
                             value: screen.player.progress

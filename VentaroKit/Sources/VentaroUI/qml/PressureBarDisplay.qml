@@ -126,7 +126,10 @@ Row {
         }
         PressureChart {
             id: chart
-            width: root.chartWidth > 0 ? root.chartWidth : 200
+            // Never wider than the area leaves beside the bar.
+            width: root.chartWidth > 0 ? root.chartWidth
+                 : root.availableWidth > 0 ? Math.min(200, root.availableWidth - root.barWidth - root.spacing)
+                 : 200
             height: root.barHeight * root.display.chartShare
             chart: root.display.chart
         }
