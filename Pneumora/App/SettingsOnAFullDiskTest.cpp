@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+
 #include <QFont>
 #include <QGuiApplication>
 
