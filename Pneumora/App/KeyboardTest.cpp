@@ -991,7 +991,7 @@ TEST_F(KeyboardRowsTest, AfterSaveAsTheKeysComeBackToTheExportButton) {
 }
 
 // A menu opened by key from a toolbar button and closed by Escape, or by an entry whose sheet or
-// dialog is then closed by Escape, leaves the keys on that button, ringed: the toolbar stands
+// dialog is then closed, leaves the keys on that button, ringed: the toolbar stands
 // outside the page's content, where a closing popup hands them. The history file's sheet opens
 // only once the file is written, after the menu has closed.
 TEST_F(KeyboardRowsTest, AClosedToolbarMenuGivesTheKeysBackToItsButton) {
@@ -999,14 +999,15 @@ TEST_F(KeyboardRowsTest, AClosedToolbarMenuGivesTheKeysBackToItsButton) {
         const char* button;
         bool onSession;     // on a session's page rather than on the history list
         const char* entry;  // picked instead of pressing Escape; none for Escape
-        const char* popup;  // what the entry opens, closed by Escape
+        const char* popup;  // what the entry opens
+        const char* closer; // the popup's button that closes it; none for Escape
     };
     const Case cases[] = {
-        {"exportMenuButton", false, nullptr, nullptr},
-        {"exportMenuButton", false, "Export history file", "shareSheet"},
-        {"shareMenuButton", true, nullptr, nullptr},
-        {"moreMenuButton", true, nullptr, nullptr},
-        {"moreMenuButton", true, "Delete session…", "deleteDialog"},
+        {"exportMenuButton", false, nullptr, nullptr, nullptr},
+        {"exportMenuButton", false, "Export history file", "shareSheet", "closeShareButton"},
+        {"shareMenuButton", true, nullptr, nullptr, nullptr},
+        {"moreMenuButton", true, nullptr, nullptr, nullptr},
+        {"moreMenuButton", true, "Delete session…", "deleteDialog", nullptr},
     };
     QTemporaryDir home{QDir::tempPath() + QStringLiteral("/pneumora-home-XXXXXX")};
     const QByteArray previousHome = qgetenv("HOME");
@@ -1039,7 +1040,14 @@ TEST_F(KeyboardRowsTest, AClosedToolbarMenuGivesTheKeysBackToItsButton) {
             if (popup == nullptr) popup = history->findChild<QObject*>(QString::fromLatin1(each.popup));
             ASSERT_NE(popup, nullptr);
             ASSERT_TRUE(waitUntil([&] { return popup->property("opened").toBool(); }));
-            type(Qt::Key_Escape);
+            // The button had the keys when the popup opened: it gives them back there.
+            EXPECT_EQ(popup->property("opener").value<QQuickItem*>(), button);
+            if (each.closer != nullptr) {
+                ASSERT_TRUE(tabTo(findItem(window->contentItem(), QString::fromLatin1(each.closer))));
+                type(Qt::Key_Return);
+            } else {
+                type(Qt::Key_Escape);
+            }
             ASSERT_TRUE(waitUntil([&] { return !popup->property("visible").toBool(); }));
         }
         EXPECT_TRUE(waitUntil([&] { return openMenu() == nullptr && focused() == button; }, 2000))
