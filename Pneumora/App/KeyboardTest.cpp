@@ -1123,6 +1123,75 @@ TEST_F(KeyboardRowsTest, AfterSaveAsTheKeysComeBackToTheExportButton) {
     qputenv("HOME", previousHome);
 }
 
+// A menu opened by key from a toolbar button and closed by Escape, or by an entry whose sheet or
+// dialog is then closed, leaves the keys on that button, ringed: the toolbar stands
+// outside the page's content, where a closing popup hands them. The history file's sheet opens
+// only once the file is written, after the menu has closed.
+TEST_F(KeyboardRowsTest, AClosedToolbarMenuGivesTheKeysBackToItsButton) {
+    struct Case {
+        const char* button;
+        bool onSession;     // on a session's page rather than on the history list
+        const char* entry;  // picked instead of pressing Escape; none for Escape
+        const char* popup;  // what the entry opens
+        const char* closer; // the popup's button that closes it; none for Escape
+    };
+    const Case cases[] = {
+        {"exportMenuButton", false, nullptr, nullptr, nullptr},
+        {"exportMenuButton", false, "Export history file", "shareSheet", "closeShareButton"},
+        {"shareMenuButton", true, nullptr, nullptr, nullptr},
+        {"moreMenuButton", true, nullptr, nullptr, nullptr},
+        {"moreMenuButton", true, "Delete session…", "deleteDialog", nullptr},
+    };
+    QTemporaryDir home{QDir::tempPath() + QStringLiteral("/pneumora-home-XXXXXX")};
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    app->router().setTab(AppTab::history);
+    settle();
+    QQuickItem* history = stack(QStringLiteral("history"));
+    const std::size_t stored = app->history().mainContext().fetch<TrainingRecord>().size();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.button) + " then " + (each.entry ? each.entry : "Escape"));
+        if (each.onSession && history->property("depth").toInt() == 1) {
+            ASSERT_TRUE(tabTo(findItem(history, QStringLiteral("sessionRow_0"))));
+            type(Qt::Key_Return);
+            ASSERT_TRUE(settledAt(history, 2));
+        }
+        QQuickItem* button = findItem(root, QString::fromLatin1(each.button));
+        ASSERT_TRUE(tabTo(button));
+        type(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return openMenu() != nullptr; }, 2000));
+        ASSERT_TRUE(inside(focused(), openMenu()));
+        if (each.entry == nullptr) {
+            type(Qt::Key_Escape);
+        } else {
+            const QString entry = QString::fromUtf8(each.entry);
+            for (int i = 0; i < 8 && text(focused()) != entry; ++i) type(Qt::Key_Down);
+            ASSERT_EQ(text(focused()), entry);
+            type(Qt::Key_Return);
+            // The share sheet is the window's, a session's dialog its page's.
+            auto* popup = window->findChild<QObject*>(QString::fromLatin1(each.popup));
+            if (popup == nullptr) popup = history->findChild<QObject*>(QString::fromLatin1(each.popup));
+            ASSERT_NE(popup, nullptr);
+            ASSERT_TRUE(waitUntil([&] { return popup->property("opened").toBool(); }));
+            // The button had the keys when the popup opened: it gives them back there.
+            EXPECT_EQ(popup->property("opener").value<QQuickItem*>(), button);
+            if (each.closer != nullptr) {
+                ASSERT_TRUE(tabTo(findItem(window->contentItem(), QString::fromLatin1(each.closer))));
+                type(Qt::Key_Return);
+            } else {
+                type(Qt::Key_Escape);
+            }
+            ASSERT_TRUE(waitUntil([&] { return !popup->property("visible").toBool(); }));
+        }
+        EXPECT_TRUE(waitUntil([&] { return openMenu() == nullptr && focused() == button; }, 2000))
+            << describe(focused()).toStdString();
+        settle();
+        EXPECT_TRUE(worn(button));
+    }
+    EXPECT_EQ(app->history().mainContext().fetch<TrainingRecord>().size(), stored);
+    qputenv("HOME", previousHome);
+}
+
 // The keyboard stays where the user works: on the sound toggle just pressed (the row of toggles is
 // made anew), on the part "Add part" added; arrows choose the tab or level beside the focused one,
 // not beside the chosen one; Return opens a combo box's list as Space does.

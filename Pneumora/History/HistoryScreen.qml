@@ -45,15 +45,6 @@ Page {
             AppMenu {
                 id: exportMenu
                 objectName: "exportMenu"
-                // The toolbar stands outside the page's content, where a closing menu hands the keys
-                // back: they come back to this button as the menu starts to close, unless an entry
-                // gave them elsewhere (a sheet it opened). So a history file written meanwhile opens
-                // its sheet from this button, which has the keys again when the sheet closes.
-                onAboutToHide: {
-                    const now = exportButton.Window.activeFocusItem
-                    if (now === null || now === exportButton.Window.contentItem)
-                        exportButton.forceActiveFocus(Qt.OtherFocusReason)
-                }
                 SymbolMenuItem {
                     objectName: "shareSessionsItem"
                     enabled: screen.sessions.count > 0

@@ -39,6 +39,23 @@ Menu {
     onImplicitHeightChanged: placeUnderRow()
     onClosed: row = null
 
+    // The control that had the keys when the menu opened. A closing popup hands the keys to the
+    // window's content, from where they reach no toolbar: they come back to this control as the
+    // menu starts to close, unless an entry gave them elsewhere (a sheet or dialog it opened gives
+    // them back to this control itself), or the control is gone. A row's menu opened by key
+    // leaves them to that hand-over, which brings them back to the row in the page.
+    property Item opener: null
+    onAboutToShow: opener = parent ? parent.Window.activeFocusItem : null
+    onAboutToHide: {
+        const now = opener ? opener.Window.activeFocusItem : null
+        let inside = false
+        for (let item = now; item && !inside; item = item.parent) inside = item === contentItem.parent
+        if (row === null && opener && opener.visible
+                && (now === null || now === opener.Window.contentItem || inside))
+            opener.forceActiveFocus(Qt.OtherFocusReason)
+        opener = null
+    }
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, widestEntry + leftPadding + rightPadding)
     Material.elevation: 0
     background: PopupBackground {
