@@ -50,6 +50,19 @@ protected:
     QString shown(int row) {
         return screen.sessions()->data(screen.sessions()->index(row), SessionListModel::nameRole).toString();
     }
+    // Imports a history file of one session of that name, as a file from elsewhere would bring it.
+    void importSessionNamed(const std::string& name) {
+        HistoryArchive archive;
+        HistoryArchive::Training entry = test::trainingEntry(sessionDate);
+        entry.exerciseName = name;
+        archive.training = {entry};
+        test::TemporaryFolder hostileFolder;
+        const std::filesystem::path hostile = hostileFolder.path() / "history.json";
+        std::ofstream(hostile, std::ios::binary) << archive.encoded();
+        screen.transfer()->importFile(QUrl::fromLocalFile(QString::fromStdString(hostile.string())));
+        ASSERT_TRUE(waitUntil([this] { return screen.transfer()->hasMessage(); }));
+        ASSERT_EQ(screen.transfer()->messageTitle(), "History imported");
+    }
     // Three sessions a day apart; shown newest first: C, B, A.
     void addThreeSessions() {
         for (const char* name : {"A", "B", "C"}) {
@@ -138,16 +151,7 @@ TEST_F(HistoryScreenModelTest, ARowAndTheDetailTitleGetOnlyWhatALineShowsOfALong
 
 // A file naming a session with one character of a million marks: it is stored and shown cut.
 TEST_F(HistoryScreenModelTest, AnImportedLongCharacterIsStoredAndShownWithinTheCap) {
-    HistoryArchive archive;
-    HistoryArchive::Training entry = test::trainingEntry(sessionDate);
-    entry.exerciseName = "Box " + heavyCharacter();
-    archive.training = {entry};
-    test::TemporaryFolder hostileFolder;
-    const std::filesystem::path hostile = hostileFolder.path() / "history.json";
-    std::ofstream(hostile, std::ios::binary) << archive.encoded();
-    screen.transfer()->importFile(QUrl::fromLocalFile(QString::fromStdString(hostile.string())));
-    ASSERT_TRUE(waitUntil([this] { return screen.transfer()->hasMessage(); }));
-    ASSERT_EQ(screen.transfer()->messageTitle(), "History imported");
+    ASSERT_NO_FATAL_FAILURE(importSessionNamed("Box " + heavyCharacter()));
     EXPECT_THAT(sessionNames(), ElementsAre("Box "));
     ASSERT_TRUE(waitUntil([this] { return screen.sessions()->count() == 1; }));
     EXPECT_EQ(shown(0), "Box ");
@@ -159,16 +163,7 @@ TEST_F(HistoryScreenModelTest, AnImportedLongCharacterIsStoredAndShownWithinTheC
 // A file naming a session with that character alone: the row and the detail keep its first code
 // points within the name's cap, not a blank title.
 TEST_F(HistoryScreenModelTest, AnImportedNameOfOneLongCharacterKeepsItsFirstCodePoints) {
-    HistoryArchive archive;
-    HistoryArchive::Training entry = test::trainingEntry(sessionDate);
-    entry.exerciseName = heavyCharacter();
-    archive.training = {entry};
-    test::TemporaryFolder hostileFolder;
-    const std::filesystem::path hostile = hostileFolder.path() / "history.json";
-    std::ofstream(hostile, std::ios::binary) << archive.encoded();
-    screen.transfer()->importFile(QUrl::fromLocalFile(QString::fromStdString(hostile.string())));
-    ASSERT_TRUE(waitUntil([this] { return screen.transfer()->hasMessage(); }));
-    ASSERT_EQ(screen.transfer()->messageTitle(), "History imported");
+    ASSERT_NO_FATAL_FAILURE(importSessionNamed(heavyCharacter()));
     const std::string kept = heavyCharacter().substr(0, CustomExercises::nameBytesLimit - 1);  // "a" and 119 marks
     EXPECT_THAT(sessionNames(), ElementsAre(kept));
     ASSERT_TRUE(waitUntil([this] { return screen.sessions()->count() == 1; }));
