@@ -297,14 +297,14 @@ void VoiceLibrary::remove(std::string_view voice) {
 void VoiceLibrary::removeLeftovers() {
     // Only in the app's own folder: what a link in its place leads to is not the app's to clear.
     if (!isOwnFolder(directory())) return;
+    std::error_code ignored;
+    fs::remove_all(directory() / newPackName, ignored);
     std::error_code error;
-    fs::remove_all(directory() / newPackName, error);
     for (fs::directory_iterator entry(directory(), error), end; !error && entry != end;
          entry.increment(error)) {
         std::error_code typeError;
         if (entry->is_symlink(typeError) || !entry->is_directory(typeError) || typeError) continue;
         // A pack that held nothing but what an import cut short left goes too (only when empty).
-        std::error_code ignored;
         if (StagedRecordings::recover(entry->path())) fs::remove(entry->path(), ignored);
     }
 }
