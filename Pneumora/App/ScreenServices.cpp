@@ -11,7 +11,10 @@ ScreenServices* latest = nullptr;
 
 }  // namespace
 
-ScreenServices::ScreenServices(Parts parts, QObject* parent) : QObject(parent), parts_(parts) { latest = this; }
+ScreenServices::ScreenServices(Parts parts, QObject* parent)
+    : QObject(parent), parts_(parts), voicePackImport_(parts.cues.voices) {
+    latest = this;
+}
 
 ScreenServices::~ScreenServices() {
     if (latest == this) latest = nullptr;

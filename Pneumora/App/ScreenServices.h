@@ -3,9 +3,10 @@
 // What the screens pushed onto a tab's stack reach of the app: the trainer, the oximeter, the
 // profile, the history, the router, the clock, the Live Activity bridge, the display's idle timer,
 // the haptics, what a session's cue driver sounds with, the file sharing, the standard settings,
-// the trainer's automatic connect and the local network's service discovery. The
-// composition root makes one (tests make their own); QML reads the one made last as the singleton
-// ScreenServices. All must outlive it. Main thread only.
+// the trainer's automatic connect and the local network's service discovery, and the voice pack
+// import, which goes on while the screens come and go. The composition root makes one (tests make
+// their own); QML reads the one made last as the singleton ScreenServices. All must outlive it.
+// Main thread only.
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -23,6 +24,7 @@
 #include "VentaroPlatform/IdleTimer.h"
 #include "VentaroPlatform/ServiceDiscovery.h"
 #include "VentaroSessions/CueDriverContext.h"
+#include "VentaroSessions/VoicePackImport.h"
 #include "VentaroStorage/ProfileStore.h"
 
 class QQmlEngine;
@@ -80,11 +82,14 @@ public:
     AutoConnect& autoConnect() const { return parts_.autoConnect; }
     // Finds the other devices on the local network for a history sync.
     ServiceDiscovery& discovery() const { return parts_.discovery; }
+    // Imports into the sound context's voice packs; a running import stops when the app quits.
+    VoicePackImport& voicePackImport() { return voicePackImport_; }
     // Plays a haptic while the user's haptics setting is on.
     void play(Haptic haptic) const;
 
 private:
     Parts parts_;
+    VoicePackImport voicePackImport_;
 };
 
 }  // namespace ventaro

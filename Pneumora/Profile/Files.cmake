@@ -11,5 +11,6 @@ set(qml_files
   BirthDateField.qml
   ProfileScreen.qml
   SoundSettingsSection.qml
+  VoicePackImportRow.qml
   VolumeRow.qml
 )

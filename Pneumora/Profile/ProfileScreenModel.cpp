@@ -46,7 +46,8 @@ void ProfileScreenModel::setServices(ScreenServices* services) {
         ProfileStore& store = services->profile();
         profileWatch_ = connect(&store, &ProfileStore::profileChanged, this, &ProfileScreenModel::profileChanged);
         levelWatch_ = connect(&store, &ProfileStore::levelChanged, this, &ProfileScreenModel::levelChanged);
-        sound_ = std::make_unique<SoundSettingsModel>(store, services->cues(), QString::fromUtf8(soundFooter.data()));
+        sound_ = std::make_unique<SoundSettingsModel>(store, services->cues(), services->voicePackImport(),
+                                                      QString::fromUtf8(soundFooter.data()));
     }
     emit servicesChanged();
     emit profileChanged();

@@ -1,5 +1,6 @@
 // The Profile screen in the app's window, reached from More, without and with voice packs.
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -184,6 +186,67 @@ TEST_F(ProfileScreenWithPacks, TheRemoveQuestionDrawsOverItsOwnBackground) {
     key(Qt::Key_Escape);
 }
 
+
+// While a pack is imported the section says how far its copy got, beside a Cancel, and the window
+// answers meanwhile: at 360 px and at desktop width. The keys that chose the folder wait on Cancel,
+// which stops the copy and leaves the packs as they were, and then go back to the Import button.
+TEST_F(ProfileScreenWithPacks, AnImportUnderWayShowsHowFarItGotAndCancelStopsIt) {
+    QTemporaryDir home{QDir::tempPath() + QStringLiteral("/pneumora-home-XXXXXX")};
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    const auto recordings = filesystemPath(home.path()) / "Clara";
+    std::filesystem::create_directories(recordings);
+    std::ofstream(recordings / "hold.mp3") << "ID3";
+    // Far more than is copied before Cancel, and no room taken in the folder chosen.
+    std::ofstream(recordings / "breathe-in.wav").close();
+    std::filesystem::resize_file(recordings / "breathe-in.wav", 8ull << 30);
+
+    window->resize(1280, 800);
+    QQuickItem* screen = openProfile();
+    QQuickItem* importButton = findItem(screen, QStringLiteral("importVoice"));
+    QQuickItem* bar = findItem(screen, QStringLiteral("importProgress"));
+    ASSERT_TRUE(importButton && bar);
+    EXPECT_FALSE(visible(bar));
+    click(importButton);
+    ASSERT_NE(shownFileDialog(), nullptr);
+    typeKeys(QStringLiteral("Clara"));
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(fileDialogCloses());
+
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(0);
+    ASSERT_TRUE(waitUntil([&] { return bar->property("value").toDouble() >= 0.01; }));
+    EXPECT_GT(ticks, 0);
+    EXPECT_TRUE(visible(bar));
+    EXPECT_THAT(text(findItem(screen, QStringLiteral("importStatus"))).toStdString(),
+                ::testing::MatchesRegex("Importing “Clara”… [0-9]+\u00A0%"));
+    EXPECT_FALSE(importButton->isEnabled());
+    EXPECT_FALSE(findItem(screen, QStringLiteral("removeVoice"))->isEnabled());
+    EXPECT_EQ(window->activeFocusItem(), findItem(screen, QStringLiteral("cancelImport")));
+    for (const QSize size : {QSize(1280, 800), QSize(360, 844)}) {
+        window->resize(size);
+        settle();
+        auto* flickable = findItem(screen, QStringLiteral("profileScroll"))->property("contentItem").value<QQuickItem*>();
+        const QPointF at = bar->mapToItem(flickable->property("contentItem").value<QQuickItem*>(), QPointF());
+        flickable->setProperty("contentY", std::max(0.0, at.y() - size.height() / 2.0));
+        grab(QStringLiteral("profile-voice-pack-importing-%1").arg(size.width()), size);
+        EXPECT_THAT(layoutProblems(*window), ::testing::IsEmpty());
+    }
+
+    key(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return !visible(bar); }));
+    settle();
+    EXPECT_EQ(text(findItem(screen, QStringLiteral("packMessage"))), "Cancelled the import of “Clara”.");
+    EXPECT_EQ(window->activeFocusItem(), importButton);
+    EXPECT_TRUE(importButton->isEnabled());
+    std::vector<std::string> packs;
+    for (const auto& entry : std::filesystem::directory_iterator(voiceData / "RecordedVoice"))
+        packs.push_back(entry.path().filename());
+    EXPECT_THAT(packs, ::testing::UnorderedElementsAre("Anna", "Ben"));
+    qputenv("HOME", previousHome);
+}
 
 // Each list of the birth date marks the value it holds, as the app's other lists do.
 TEST_F(ProfileScreenView, TheBirthDateListsMarkTheValueTheyHold) {

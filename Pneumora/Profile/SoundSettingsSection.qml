@@ -131,15 +131,31 @@ FormSection {
         Layout.fillWidth: true
         spacing: 8
         Button {
+            id: importButton
             objectName: "importVoice"
+            // One import at a time; the pack it writes into is not removed meanwhile.
+            enabled: !section.sound.importing
             text: "Import voice pack…"
             onClicked: folderDialog.open()
         }
         Button {
             objectName: "removeVoice"
             visible: section.sound.recordedVoices.length > 0
+            enabled: !section.sound.importing
             text: "Remove “" + section.sound.selectedVoice + "”…"
             onClicked: removeDialogComponent.createObject(section).open()
+        }
+    }
+    VoicePackImportRow {
+        id: importRow
+        visible: section.sound.importing
+        status: section.sound.importStatus
+        progress: section.sound.importProgress
+        onCancelled: section.sound.cancelImport()
+        // The keys that were on Cancel go back to the Import button, once it is enabled again.
+        onVisibleChanged: {
+            if (!visible && cancelButton.focus && section.sound && !section.sound.importing)
+                Qt.callLater(() => { if (importButton.visible) importButton.forceActiveFocus() })
         }
     }
     Label {
@@ -158,7 +174,11 @@ FormSection {
         title: "Import voice pack"
         transientParent: section.Window.window
         folder: section.sound.importFolder
-        onAccepted: section.sound.importVoice(selectedFile)
+        onAccepted: {
+            section.sound.importVoice(selectedFile)
+            // The Import button the keys would go back to waits for the import: they go to Cancel.
+            if (section.sound.importing) importRow.cancelButton.forceActiveFocus()
+        }
     }
     // Made when asked for, so a closed dialog lays nothing out.
     Component {

@@ -7,22 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "VentaroPlatform/FileDescriptor.h"
+
 namespace ventaro {
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 SharedFileRead failed(int error) {
     return {.outcome = SharedFileRead::Outcome::failed, .bytes = {}, .error = std::strerror(error)};

@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::UnorderedElementsAre;
+using ::testing::UnorderedElementsAreArray;
 
 class StagedRecordingsTest : public ::testing::Test {
     QTemporaryDir folder;
@@ -98,6 +99,46 @@ TEST_F(StagedRecordingsTest, RecoveryGivesEveryLineARecordingAndLeavesNothingHid
     EXPECT_EQ(contents(pack / "hold.m4a"), "new");
     EXPECT_EQ(contents(pack / "breathe-in.wav"), "old");
     EXPECT_FALSE(StagedRecordings::recover(pack / "missing"));
+}
+
+// What an import cut short at other steps left of "hold", whose old recordings were hold.mp3 and
+// hold.wav (two takes, as a pack made by hand may have): each old one comes back unless the new
+// recording took their place.
+TEST_F(StagedRecordingsTest, RecoveryDeletesOnlyWhatANewRecordingReplaced) {
+    struct Case {
+        std::string step;
+        std::vector<std::pair<std::string, std::string>> left;  // name, contents
+        std::vector<std::pair<std::string, std::string>> recovered;
+    };
+    const std::vector<std::pair<std::string, std::string>> bothTakes{{"hold.mp3", "mp3 take"},
+                                                                     {"hold.wav", "wav take"}};
+    const std::vector<Case> cases{
+        {"both set aside, the new one not yet in place",
+         {{".hold.mp3.replaced", "mp3 take"}, {".hold.wav.replaced", "wav take"}, {".hold.m4a.importing", "new"}},
+         bothTakes},
+        {"both set aside, no copy of the line left",
+         {{".hold.mp3.replaced", "mp3 take"}, {".hold.wav.replaced", "wav take"}},
+         bothTakes},
+        {"one set aside, the other not yet",
+         {{".hold.mp3.replaced", "mp3 take"}, {"hold.wav", "wav take"}, {".hold.m4a.importing", "new"}},
+         bothTakes},
+        {"the new one back under its copy's name, one old one back",
+         {{"hold.wav", "wav take"}, {".hold.mp3.replaced", "mp3 take"}, {".hold.m4a.importing", "new"}},
+         bothTakes},
+        {"the new one in place, the old ones not yet deleted",
+         {{"hold.m4a", "new"}, {".hold.mp3.replaced", "mp3 take"}, {".hold.wav.replaced", "wav take"}},
+         {{"hold.m4a", "new"}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.step);
+        fs::remove_all(pack);
+        fs::create_directories(pack);
+        for (const auto& [name, text] : each.left) write(pack / name, text);
+        EXPECT_TRUE(StagedRecordings::recover(pack));
+        std::vector<std::pair<std::string, std::string>> found;
+        for (const std::string& name : names()) found.emplace_back(name, contents(pack / name));
+        EXPECT_THAT(found, UnorderedElementsAreArray(each.recovered));
+    }
 }
 
 }  // namespace

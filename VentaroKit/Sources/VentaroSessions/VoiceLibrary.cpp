@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view folderName = "RecordedVoice";
 constexpr std::string_view bundledFolderName = "recordings";
+// Where a pack is made before it takes its name: hidden, so never a pack itself.
+constexpr std::string_view newPackName = ".importing";
 
 std::string lowerCased(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
@@ -76,10 +78,10 @@ void explained(const std::string& doing, const Step& step) {
     }
 }
 
-// Refuses a name that would lead out of the pack folder (or name the folder itself) before
-// anything on disk is touched.
+// Refuses a name that would lead out of the pack folder (or name the folder itself), or a hidden
+// one, which is never a pack, before anything on disk is touched.
 void checkVoiceName(std::string_view voice, const fs::path& directory) {
-    if (isPlainFileName(voice)) return;
+    if (isPlainFileName(voice) && !voice.starts_with('.')) return;
     throw VoicePackError(fmt::format("“{}” is not a voice pack name.", voice), directory,
                          std::make_error_code(std::errc::invalid_argument));
 }
@@ -88,6 +90,31 @@ void checkVoiceName(std::string_view voice, const fs::path& directory) {
 std::string folderNameOf(const fs::path& folder) {
     const fs::path name = folder.filename();
     return (name.empty() ? folder.parent_path().filename() : name).string();
+}
+
+// A folder itself, not a link to one.
+bool isOwnFolder(const fs::path& folder) {
+    std::error_code error;
+    return fs::is_directory(fs::symlink_status(folder, error));
+}
+
+bool standsThere(const fs::path& entry) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(entry, error));
+}
+
+// Makes the path a folder of the app's own: what stands there instead (a link, a file) gives way
+// by name, and what a link led to is left as it was.
+void claimFolder(const fs::path& folder) {
+    if (isOwnFolder(folder)) return;
+    if (standsThere(folder)) fs::remove(folder);
+    fs::create_directories(folder);
+}
+
+// Puts the folder in place of the name, whatever stood there (a link, a file) giving way.
+void putInPlace(const fs::path& folder, const fs::path& name) {
+    if (standsThere(name)) fs::remove(name);
+    fs::rename(folder, name);
 }
 
 // A file of the source folder and the line it records.
@@ -130,6 +157,17 @@ std::vector<SourceRecording> recordingsIn(const fs::path& source, std::vector<st
     return recordings;
 }
 
+// The bytes of all the recordings; one that cannot be measured counts nothing (its copy fails).
+std::uint64_t bytesOf(const std::vector<SourceRecording>& recordings) {
+    std::uint64_t total = 0;
+    for (const SourceRecording& recording : recordings) {
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(recording.file, error);
+        if (!error) total += size;
+    }
+    return total;
+}
+
 }  // namespace
 
 VoiceLibrary::VoiceLibrary(fs::path applicationData, std::optional<fs::path> bundledRecordings)
@@ -158,7 +196,7 @@ std::vector<std::string> VoiceLibrary::voices() const {
         std::error_code error;
         for (fs::directory_iterator entry(location, error), end; !error && entry != end; entry.increment(error)) {
             std::error_code typeError;
-            if (!entry->is_directory(typeError) || typeError) continue;
+            if (isHidden(entry->path()) || !entry->is_directory(typeError) || typeError) continue;
             if (holdsRecordings(entry->path())) names.insert(entry->path().filename().string());
         }
     }
@@ -180,8 +218,9 @@ std::optional<fs::path> VoiceLibrary::recording(std::string_view text, std::stri
     for (const fs::path& location : directories()) {
         for (const std::string_view type : fileTypes) {
             const fs::path file = location / voice / fmt::format("{}.{}", stem, type);
+            // A FIFO or a device would stall or upset the player.
             std::error_code error;
-            if (fs::exists(file, error)) return file;
+            if (fs::is_regular_file(file, error)) return file;
         }
     }
     return std::nullopt;
@@ -194,32 +233,49 @@ int VoiceLibrary::recordedLineCount(std::string_view voice) const {
     }));
 }
 
-VoiceLibrary::ImportResult VoiceLibrary::importVoice(const fs::path& source, std::optional<std::string> name) {
-    ImportResult result{.voice = name ? std::move(*name) : folderNameOf(source)};
+std::string VoiceLibrary::voiceName(const fs::path& source) { return folderNameOf(source); }
+
+VoiceLibrary::ImportResult VoiceLibrary::importVoice(const fs::path& source, std::optional<std::string> name,
+                                                     const ImportProgress& progress) {
+    ImportResult result{.voice = name ? std::move(*name) : voiceName(source)};
     checkVoiceName(result.voice, directory());
     const fs::path target = directory() / result.voice;
-    // Copying a pack onto itself would first delete the recordings it is about to copy.
+    // Copying a pack onto itself would first delete the recordings it is about to copy. A link in
+    // the pack's place is no pack of the app's: it gives way, whatever it leads to.
     std::error_code notThere;
-    if (fs::equivalent(source, target, notThere))
+    if (isOwnFolder(directory()) && isOwnFolder(target) && fs::equivalent(source, target, notThere))
         throw VoicePackError(fmt::format("“{}” is already that voice pack.", result.voice), source,
                              std::make_error_code(std::errc::file_exists));
     const std::vector<SourceRecording> recordings = recordingsIn(source, result.unmatched);
+    const std::uint64_t total = bytesOf(recordings);
+    std::uint64_t copied = 0;
+    if (progress) progress(copied, total);
     removeLeftovers();
 
-    std::error_code packError;
-    const bool newPack = !fs::exists(target, packError);
-    explained(fmt::format("making the voice pack folder “{}”", result.voice),
-              [&] { fs::create_directories(target); });
+    explained(fmt::format("making the voice pack folder “{}”", result.voice), [&] { claimFolder(directory()); });
+    // A pack of the app's own takes the new recordings beside its others. Any other pack is made
+    // whole under a hidden name first and then takes its name.
+    const bool inPlace = isOwnFolder(target);
+    const fs::path pack = inPlace ? target : directory() / newPackName;
+    if (!inPlace)
+        explained(fmt::format("making the voice pack folder “{}”", result.voice), [&] { fs::create_directory(pack); });
     try {
-        StagedRecordings staged(target);
+        StagedRecordings staged(pack);
         for (const SourceRecording& recording : recordings) {
-            explained(fmt::format("copying “{}”", recording.file.filename().string()),
-                      [&] { staged.add(recording.file, recording.stem, recording.type); });
+            explained(fmt::format("copying “{}”", recording.file.filename().string()), [&] {
+                staged.add(recording.file, recording.stem, recording.type, [&](std::uint64_t piece) {
+                    copied += piece;
+                    if (progress) progress(copied, std::max(copied, total));
+                });
+            });
         }
         explained("putting the recordings in place", [&] { staged.commit(); });
-    } catch (const fs::filesystem_error&) {
+        if (!inPlace)
+            explained(fmt::format("putting the voice pack “{}” in place", result.voice),
+                      [&] { putInPlace(pack, target); });
+    } catch (...) {
         std::error_code ignored;
-        if (newPack) fs::remove(target, ignored);  // only when empty
+        if (!inPlace) fs::remove_all(pack, ignored);
         throw;
     }
     result.copied = static_cast<int>(recordings.size());
@@ -231,18 +287,24 @@ void VoiceLibrary::remove(std::string_view voice) {
     checkVoiceName(voice, directory());
     const fs::path pack = directory() / voice;
     explained(fmt::format("removing “{}”", voice), [&] {
-        if (fs::exists(pack)) fs::remove_all(pack);
+        if (!standsThere(directory())) return;
+        claimFolder(directory());
+        // A link in the pack's place goes itself, never what it leads to.
+        if (standsThere(pack)) fs::remove_all(pack);
     });
 }
 
 void VoiceLibrary::removeLeftovers() {
+    // Only in the app's own folder: what a link in its place leads to is not the app's to clear.
+    if (!isOwnFolder(directory())) return;
+    std::error_code ignored;
+    fs::remove_all(directory() / newPackName, ignored);
     std::error_code error;
     for (fs::directory_iterator entry(directory(), error), end; !error && entry != end;
          entry.increment(error)) {
         std::error_code typeError;
         if (entry->is_symlink(typeError) || !entry->is_directory(typeError) || typeError) continue;
-        // A new pack whose import was cut short holds nothing else: it goes too (only when empty).
-        std::error_code ignored;
+        // A pack that held nothing but what an import cut short left goes too (only when empty).
         if (StagedRecordings::recover(entry->path())) fs::remove(entry->path(), ignored);
     }
 }

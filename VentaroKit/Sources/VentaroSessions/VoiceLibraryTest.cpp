@@ -2,11 +2,13 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,6 +78,7 @@ TEST_F(VoiceLibraryTest, PacksAreFoldersWithRecordingsListedOnceInCodePointOrder
     touch(packs / "notes" / "readme.txt");
     touch(packs / "empty" / "sub" / "hold.mp3");  // recordings one level too deep
     touch(packs / "stray.mp3");
+    touch(packs / ".importing" / "hold.mp3");     // a pack not yet in place
     EXPECT_THAT(library.voices(), ElementsAre("Zed", "anna", "loud", "\xC3\x89mile"));
 }
 
@@ -114,6 +117,20 @@ TEST_F(VoiceLibraryTest, RecordingsAreFoundByStemUserFolderFirstThenByFileType) 
 
     EXPECT_EQ(library.recordedLineCount("anna"), 2);
     EXPECT_EQ(library.recordedLineCount("bert"), 1);
+}
+
+// A FIFO would stall the player that opens it and a device upset it; a link to a recording of the
+// user's plays.
+TEST_F(VoiceLibraryTest, OnlyRegularFilesAreRecordings) {
+    fs::create_directories(packs / "anna");
+    ASSERT_EQ(::mkfifo((packs / "anna" / "hold.mp3").c_str(), 0600), 0);
+    touch(packs / "anna" / "hold.wav");
+    touch(root / "takes" / "breathe in.wav");
+    fs::create_symlink(root / "takes" / "breathe in.wav", packs / "anna" / "breathe-in.mp3");
+    fs::create_symlink("/dev/zero", packs / "anna" / "trainer-disconnected.mp3");
+    EXPECT_EQ(library.recording(ApneaCuePlanner::holdLine, "anna"), packs / "anna" / "hold.wav");
+    EXPECT_EQ(library.recording(ApneaCuePlanner::breatheInLine, "anna"), packs / "anna" / "breathe-in.mp3");
+    EXPECT_EQ(library.recording(ConnectionLine::lost, "anna"), std::nullopt);
 }
 
 TEST_F(VoiceLibraryTest, ImportCopiesTheRecordingsOfScriptLinesUnderTheirStems) {
@@ -293,6 +310,155 @@ TEST_F(VoiceLibraryTest, WhatAnImportCutShortLeftGoesAtTheNextStartOrImport) {
     EXPECT_THAT(library.voices(), ElementsAre("anna", "carl"));
 }
 
+// Every file under the folder (links as where they lead, not followed) and what it holds.
+std::map<std::string, std::string> tree(const fs::path& folder) {
+    std::map<std::string, std::string> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(entry.path(), folder).string();
+        if (entry.is_symlink())
+            found[name] = "-> " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_regular_file())
+            found[name] = contents(entry.path());
+        else
+            found[name] = entry.is_directory() ? "(folder)" : "(other)";
+    }
+    return found;
+}
+
+// The user's own folder of recordings that a link in the app's folder leads to.
+class VoicePackLinkTest : public VoiceLibraryTest {
+protected:
+    VoicePackLinkTest() {
+        touch(users / "packL" / "hold.mp3");
+        touch(users / "packL" / "notes.txt");
+        touch(users / "anna" / "breathe-in.wav");
+        touch(source / "hold.wav");
+        touch(source / "breathe in.mp3");
+        before = tree(users);
+    }
+
+    // The app killed after the first piece of an import's copy.
+    void importCutShort() {
+        const pid_t child = fork();
+        if (child == 0) {
+            library.importVoice(source, std::nullopt, [](std::uint64_t copied, std::uint64_t) {
+                if (copied > 0) _exit(0);  // no destructor runs, as none does when the app is killed
+            });
+            _exit(1);
+        }
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    fs::path users = root / "users own";
+    fs::path source = root / "studio" / "packL";
+    std::map<std::string, std::string> before;
+};
+
+TEST_F(VoicePackLinkTest, APackThatIsALinkIsReplacedByNameNeverWrittenThrough) {
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> inPlace{
+        {"a link to a folder of the user's", [&](const fs::path& pack) { fs::create_symlink(users / "packL", pack); }},
+        {"a link to nothing", [&](const fs::path& pack) { fs::create_symlink(root / "gone", pack); }},
+        {"a file", [](const fs::path& pack) { touch(pack); }},
+        {"a FIFO", [](const fs::path& pack) { ASSERT_EQ(::mkfifo(pack.c_str(), 0600), 0); }},
+    };
+    for (const auto& [what, place] : inPlace) {
+        SCOPED_TRACE(what);
+        fs::remove_all(packs);
+        fs::create_directories(packs);
+        place(packs / "packL");
+        EXPECT_EQ(library.importVoice(source).copied, 2);
+        EXPECT_EQ(fs::symlink_status(packs / "packL").type(), fs::file_type::directory);
+        EXPECT_THAT(namesIn(packs), ElementsAre("packL"));
+        EXPECT_THAT(namesIn(packs / "packL"), UnorderedElementsAre("hold.wav", "breathe-in.mp3"));
+        EXPECT_EQ(tree(users), before);
+        EXPECT_FALSE(fs::exists(root / "gone"));
+    }
+}
+
+// The link stays until the new pack is whole: an import that fails or is cut short leaves it.
+TEST_F(VoicePackLinkTest, AnImportThatDoesNotFinishLeavesTheLinkAndWhatItLeadsTo) {
+    fs::create_directories(packs);
+    fs::create_symlink(users / "packL", packs / "packL");
+    fs::create_directories(source / "hold.mp3");  // unreadable, copied after "breathe in.mp3"
+    fs::remove(source / "hold.wav");
+    EXPECT_THROW(library.importVoice(source), fs::filesystem_error);
+    EXPECT_THAT(namesIn(packs), ElementsAre("packL"));
+    EXPECT_TRUE(fs::is_symlink(packs / "packL"));
+
+    fs::remove(source / "hold.mp3");
+    touch(source / "hold.wav");
+    importCutShort();
+    EXPECT_TRUE(fs::is_symlink(packs / "packL"));
+    library.removeLeftovers();  // as the app starts
+    EXPECT_THAT(namesIn(packs), ElementsAre("packL"));
+    EXPECT_TRUE(fs::is_symlink(packs / "packL"));
+    EXPECT_EQ(tree(users), before);
+    EXPECT_THAT(library.voices(), ElementsAre("packL"));  // still read through the link
+}
+
+TEST_F(VoicePackLinkTest, RemovingALinkedPackRemovesTheLinkOnly) {
+    fs::create_directories(packs);
+    fs::create_symlink(users / "packL", packs / "packL");
+    library.remove("packL");
+    EXPECT_THAT(namesIn(packs), IsEmpty());
+    EXPECT_EQ(tree(users), before);
+}
+
+// "RecordedVoice" itself a link to the user's folder: its packs are read, and the first import or
+// removal puts a folder of the app's own in its place.
+TEST_F(VoicePackLinkTest, TheAppsPackFolderIsNeverWrittenThroughALink) {
+    touch(users / "packL" / ".hold.wav.importing");  // as an earlier version left it
+    before = tree(users);
+    fs::create_directories(data);
+    fs::create_symlink(users, packs);
+    EXPECT_THAT(library.voices(), ElementsAre("anna", "packL"));
+    library.removeLeftovers();
+    EXPECT_EQ(tree(users), before);
+
+    importCutShort();
+    library.removeLeftovers();
+    EXPECT_EQ(tree(users), before);
+
+    EXPECT_EQ(library.importVoice(source).copied, 2);
+    EXPECT_EQ(fs::symlink_status(packs).type(), fs::file_type::directory);
+    EXPECT_THAT(library.voices(), ElementsAre("packL"));
+    EXPECT_EQ(tree(users), before);
+
+    fs::remove_all(packs);
+    fs::create_symlink(users, packs);
+    library.remove("anna");
+    EXPECT_EQ(fs::symlink_status(packs).type(), fs::file_type::directory);
+    EXPECT_THAT(library.voices(), IsEmpty());
+    EXPECT_EQ(tree(users), before);
+}
+
+TEST_F(VoiceLibraryTest, AnImportTellsHowFarItsCopyGotAndStopsWhenTold) {
+    const fs::path source = root / "anna";
+    fs::create_directories(source);
+    std::ofstream(source / "hold.wav") << std::string(1536 * 1024, 'h');
+    std::ofstream(source / "breathe in.wav") << std::string(512 * 1024, 'b');
+    touch(packs / "anna" / "hold.mp3");
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> steps;
+    library.importVoice(source, "bert", [&](std::uint64_t copied, std::uint64_t total) {
+        steps.emplace_back(copied, total);
+    });
+    constexpr std::uint64_t total = 2048 * 1024;
+    EXPECT_THAT(steps, ElementsAre(std::pair{0, total}, std::pair{512 * 1024, total},
+                                   std::pair{1536 * 1024, total}, std::pair{total, total}));
+
+    struct Stop {};
+    EXPECT_THROW(library.importVoice(source, std::nullopt,
+                                     [](std::uint64_t copied, std::uint64_t) {
+                                         if (copied > 0) throw Stop();
+                                     }),
+                 Stop);
+    EXPECT_THAT(namesIn(packs / "anna"), ElementsAre("hold.mp3"));
+    EXPECT_THAT(namesIn(packs), UnorderedElementsAre("anna", "bert"));
+}
+
 TEST_F(VoiceLibraryTest, ImportingFromAMissingFolderThrows) {
     EXPECT_THROW(library.importVoice(root / "missing"), fs::filesystem_error);
 }
@@ -314,7 +480,8 @@ TEST_F(VoiceLibraryTest, NamesThatLeaveThePackFolderAreRefusedBeforeTouchingTheD
     const fs::path source = root / "source";
     touch(source / "hold.mp3");
     for (const std::string& name : {std::string(), std::string("."), std::string(".."), std::string("a/b"),
-                                   std::string("../data"), std::string("/tmp"), std::string("a\0b", 3)}) {
+                                   std::string("../data"), std::string("/tmp"), std::string("a\0b", 3),
+                                   std::string(".importing"), std::string(".hidden")}) {
         EXPECT_THROW(library.remove(name), fs::filesystem_error) << name;
         EXPECT_THROW(library.importVoice(source, name), fs::filesystem_error) << name;
     }

@@ -1,5 +1,7 @@
 #include "VentaroUI/SoundSettingsModel.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 #include "VentaroPlatform/FilePaths.h"
@@ -31,9 +33,10 @@ QString differences(const AudioSettings& shown, const AudioSettings& other, cons
 
 }  // namespace
 
-SoundSettingsModel::SoundSettingsModel(ProfileStore& store, const CueDriverContext& sound, QString footer,
-                                           QObject* parent)
-    : QObject(parent), store_(store), sound_(sound), voices_(sound.voices), footer_(std::move(footer)) {
+SoundSettingsModel::SoundSettingsModel(ProfileStore& store, const CueDriverContext& sound,
+                                       VoicePackImport& packImport, QString footer, QObject* parent)
+    : QObject(parent), store_(store), sound_(sound), voices_(sound.voices), packImport_(packImport),
+      footer_(std::move(footer)) {
     connect(&store_, &ProfileStore::audioChanged, this, [this] {
         // A sample that is playing follows volume and voice changes at once.
         if (preview_) preview_->setSettings(store_.audio());
@@ -41,6 +44,10 @@ SoundSettingsModel::SoundSettingsModel(ProfileStore& store, const CueDriverConte
         emit notKeptChanged();
     });
     connect(&saveFailure_, &SaveFailureText::textChanged, this, &SoundSettingsModel::notKeptChanged);
+    connect(&packImport_, &VoicePackImport::progressed, this, &SoundSettingsModel::importChanged);
+    connect(&packImport_, &VoicePackImport::finished, this, &SoundSettingsModel::showImportOutcome);
+    // An import that ended while no section was shown says so in the next one.
+    showImportOutcome();
 }
 
 SoundSettingsModel::~SoundSettingsModel() = default;
@@ -114,23 +121,64 @@ void SoundSettingsModel::play(const SessionCue& cue) {
 }
 
 void SoundSettingsModel::importVoice(const QUrl& folder) {
-    try {
-        const auto result = voices_.importVoice(filesystemPath(folder.toLocalFile()));
-        if (result.copied == 0) {
-            setPackMessage(QStringLiteral("No recordings of the voice script's lines in that folder."));
-        } else {
-            setPackMessage(QStringLiteral("Added the voice “%1” with %2 %3.")
-                               .arg(QString::fromStdString(result.voice))
-                               .arg(result.copied)
-                               .arg(result.copied == 1 ? QStringLiteral("recording") : QStringLiteral("recordings")));
-        }
-    } catch (const std::exception& error) {
-        setPackMessage(QStringLiteral("Could not add the voice: ") + QString::fromUtf8(error.what()));
+    const QString running = QString::fromStdString(packImport_.voice());
+    if (!packImport_.start(filesystemPath(folder.toLocalFile()))) {
+        setPackMessage(QStringLiteral("Could not add the voice: “%1” is still being imported.").arg(running));
+        return;
     }
+    setPackMessage({});
+    emit importChanged();
+}
+
+void SoundSettingsModel::cancelImport() { packImport_.cancel(); }
+
+QString SoundSettingsModel::importStatus() const {
+    if (!packImport_.isRunning()) return {};
+    const std::uint64_t total = packImport_.total();
+    const std::uint64_t copied = std::min(packImport_.copied(), total);
+    // Whole percents, rounded down: 100 only once all is copied.
+    const std::uint64_t percent = total == 0 ? 0
+                                  : total <= UINT64_MAX / 100 ? copied * 100 / total
+                                                              : copied / (total / 100);
+    return QStringLiteral("Importing “%1”… %2\u00A0%")
+        .arg(QString::fromStdString(packImport_.voice()))
+        .arg(percent);
+}
+
+double SoundSettingsModel::importProgress() const {
+    const std::uint64_t total = packImport_.total();
+    if (!packImport_.isRunning() || total == 0) return 0;
+    return static_cast<double>(packImport_.copied()) / static_cast<double>(total);
+}
+
+void SoundSettingsModel::showImportOutcome() {
+    const std::optional<VoicePackImport::Outcome> outcome = packImport_.takeOutcome();
+    if (!outcome) return;
+    const QString voice = QString::fromStdString(outcome->voice);
+    if (outcome->cancelled()) {
+        setPackMessage(QStringLiteral("Cancelled the import of “%1”.").arg(voice));
+    } else if (!outcome->result) {
+        setPackMessage(QStringLiteral("Could not add the voice: ") + QString::fromStdString(outcome->error));
+    } else if (outcome->result->copied == 0) {
+        setPackMessage(QStringLiteral("No recordings of the voice script's lines in that folder."));
+    } else {
+        const int copied = outcome->result->copied;
+        setPackMessage(QStringLiteral("Added the voice “%1” with %2 %3.")
+                           .arg(voice)
+                           .arg(copied)
+                           .arg(copied == 1 ? QStringLiteral("recording") : QStringLiteral("recordings")));
+    }
+    emit importChanged();
     reload();
 }
 
 void SoundSettingsModel::removeVoice(const QString& name) {
+    // The import may be writing into that very pack.
+    if (packImport_.isRunning()) {
+        setPackMessage(QStringLiteral("Could not remove the voice: “%1” is still being imported.")
+                           .arg(QString::fromStdString(packImport_.voice())));
+        return;
+    }
     try {
         voices_.remove(name.toStdString());
         setPackMessage(QStringLiteral("Removed the voice “%1”.").arg(name));

@@ -3,7 +3,9 @@
 // The sound and haptics settings of sessions, as one form section edits them: every control
 // writes straight into the profile store's sound settings. Lists the installed voice packs (and
 // lets the user add one from a folder or remove one), and speaks a sample line in the chosen voice
-// through a session audio made on the first sample and kept while the section lives.
+// through a session audio made on the first sample and kept while the section lives. An import
+// runs on while the section is gone; a section shows the running one's progress and, once, how the
+// last one ended.
 
 #include <memory>
 
@@ -17,6 +19,7 @@
 #include "VentaroCore/ApneaCuePlanner.h"
 #include "VentaroSessions/CueDriverContext.h"
 #include "VentaroSessions/SessionAudio.h"
+#include "VentaroSessions/VoicePackImport.h"
 #include "VentaroStorage/ProfileStore.h"
 #include "VentaroUI/SaveFailureText.h"
 
@@ -41,6 +44,10 @@ class SoundSettingsModel : public QObject {
     // app happens to run in.
     Q_PROPERTY(QUrl importFolder READ importFolder CONSTANT)
     Q_PROPERTY(QString packMessage READ packMessage NOTIFY packMessageChanged)
+    // A voice pack import under way: "Importing “Clara”… 45 %", and its progress from 0 to 1.
+    Q_PROPERTY(bool importing READ importing NOTIFY importChanged)
+    Q_PROPERTY(QString importStatus READ importStatus NOTIFY importChanged)
+    Q_PROPERTY(double importProgress READ importProgress NOTIFY importChanged)
     // Why the last change could not be saved (the control shows the stored value again); empty
     // after one that was saved.
     Q_PROPERTY(ventaro::SaveFailureText* saveFailure READ saveFailure CONSTANT)
@@ -54,8 +61,9 @@ public:
     // The sample spoken by "Play sample" and on choosing a voice.
     static constexpr std::string_view sampleLine = ApneaCuePlanner::breatheUpLine;
 
-    // The store and the sound context must outlive the section.
-    SoundSettingsModel(ProfileStore& store, const CueDriverContext& sound, QString footer, QObject* parent = nullptr);
+    // The store, the sound context and the import must outlive the section.
+    SoundSettingsModel(ProfileStore& store, const CueDriverContext& sound, VoicePackImport& packImport,
+                       QString footer, QObject* parent = nullptr);
     ~SoundSettingsModel() override;
 
     QString footer() const { return footer_; }
@@ -83,8 +91,11 @@ public:
     // Where the user's voice packs live, for the section to say.
     QString voiceFolder() const;
     static QUrl importFolder() { return QUrl::fromLocalFile(QDir::homePath()); }
-    // The outcome of the last import or removal, empty before.
+    // The outcome of the last import or removal, empty before and while an import runs.
     QString packMessage() const { return packMessage_; }
+    bool importing() const { return packImport_.isRunning(); }
+    QString importStatus() const;
+    double importProgress() const;
     SaveFailureText* saveFailure() { return &saveFailure_; }
     QString notKept() const;
     QString alsoSaved() const { return alsoSaved_; }
@@ -92,8 +103,11 @@ public:
     // Lists the installed packs again; with packs installed, a stored "system" choice is cleared.
     Q_INVOKABLE void reload();
     Q_INVOKABLE void playSample();
-    // A folder of recordings named by the voice script's lines becomes a pack named after it.
+    // A folder of recordings named by the voice script's lines becomes a pack named after it. The
+    // copy runs off the main thread; its end says how it went in packMessage. One at a time.
     Q_INVOKABLE void importVoice(const QUrl& folder);
+    // Stops the import's copy; the packs stay as they were.
+    Q_INVOKABLE void cancelImport();
     Q_INVOKABLE void removeVoice(const QString& name);
 
     // The sample player, absent before the first sample.
@@ -103,6 +117,7 @@ signals:
     void settingsChanged();
     void recordedVoicesChanged();
     void packMessageChanged();
+    void importChanged();
     void alsoSavedChanged();
     void notKeptChanged();
 
@@ -110,10 +125,12 @@ private:
     void edit(const std::function<void(AudioSettings&)>& change);
     void play(const SessionCue& cue);
     void setPackMessage(QString message);
+    void showImportOutcome();
 
     ProfileStore& store_;
     const CueDriverContext& sound_;
     VoiceLibrary voices_;  // the sound context's packs, which import and removal change
+    VoicePackImport& packImport_;
     QString footer_;
     QStringList recordedVoices_;
     std::unique_ptr<SessionAudio> preview_;

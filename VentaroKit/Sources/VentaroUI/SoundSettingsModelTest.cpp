@@ -1,15 +1,19 @@
 #include "VentaroUI/SoundSettingsModel.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include "VentaroAudio/ScriptedAudioServices.h"
 #include "VentaroCore/VoiceScript.h"
+#include "VentaroPlatform/EventLoopTestSupport.h"
 #include "VentaroPlatform/FilePaths.h"
 #include "VentaroPlatform/InMemoryDefaults.h"
 #include "VentaroPlatform/ManualAppLifecycle.h"
@@ -20,6 +24,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::MatchesRegex;
 
 const std::string sample(SoundSettingsModel::sampleLine);
 
@@ -53,7 +58,14 @@ protected:
     ScriptedAudioServices audio{clock};
     ManualAppLifecycle lifecycle;
     CueDriverContext sound{clock, audio, VoiceLibrary(data(), std::nullopt), lifecycle};
-    SoundSettingsModel model{store, sound, QStringLiteral("Footer")};
+    VoicePackImport packImport{sound.voices};
+    SoundSettingsModel model{store, sound, packImport, QStringLiteral("Footer")};
+
+    // Imports the folder and turns the event loop until the import has ended.
+    void import(const std::filesystem::path& recordings) {
+        model.importVoice(QUrl::fromLocalFile(qtPath(recordings)));
+        EXPECT_TRUE(test::spinUntil([&] { return !model.importing(); }));
+    }
 };
 
 TEST_F(SoundSettingsModelTest, EveryControlWritesTheStoredSettingsAtOnce) {
@@ -99,7 +111,7 @@ private:
 TEST_F(SoundSettingsModelTest, AChangeThatCannotBeSavedSaysWhyAndShowsTheStoredValueAgain) {
     RefusingDefaults suite;
     ProfileStore refusingStore(suite);
-    SoundSettingsModel section(refusingStore, sound, QStringLiteral("Footer"));
+    SoundSettingsModel section(refusingStore, sound, packImport, QStringLiteral("Footer"));
     int shown = 0;
     QObject::connect(&section, &SoundSettingsModel::settingsChanged, [&] { ++shown; });
 
@@ -122,7 +134,7 @@ TEST_F(SoundSettingsModelTest, AChoiceForThisRunShowsAsInUseNotKeptUntilALaterCh
     const QString noSpace = QStringLiteral("Could not save the settings file: No space left on device");
     RefusingDefaults suite;
     ProfileStore refusingStore(suite);
-    SoundSettingsModel section(refusingStore, sound, QStringLiteral("Footer"));
+    SoundSettingsModel section(refusingStore, sound, packImport, QStringLiteral("Footer"));
     EXPECT_EQ(section.notKept(), QString());
 
     suite.refusing = true;
@@ -202,7 +214,7 @@ TEST_F(SoundSettingsModelTest, APackThatCannotBeAddedOrRemovedSaysWhyInASentence
     const auto recordings = filesystemPath(source.path()) / "Clara";
     std::filesystem::create_directories(recordings);
     for (const char* name : {"Hold.WAV", "hold.wav"}) std::ofstream(recordings / name) << "RIFF";
-    model.importVoice(QUrl::fromLocalFile(qtPath(recordings)));
+    import(recordings);
     EXPECT_EQ(model.packMessage(),
               "Could not add the voice: “Hold.WAV” and “hold.wav” are recordings of the same line.");
     model.removeVoice(QStringLiteral("../Clara"));
@@ -214,11 +226,11 @@ TEST_F(SoundSettingsModelTest, APackFolderIsImportedAndRemoved) {
     const auto recordings = filesystemPath(source.path()) / "Clara";
     std::filesystem::create_directories(recordings);
     std::ofstream(recordings / (VoiceScript::fileStem(sample) + ".mp3")) << "ID3";
-    model.importVoice(QUrl::fromLocalFile(qtPath(recordings)));
+    import(recordings);
     EXPECT_EQ(model.recordedVoices(), QStringList{"Clara"});
     EXPECT_EQ(model.packMessage(), "Added the voice “Clara” with 1 recording.");
 
-    model.importVoice(QUrl::fromLocalFile(source.path()));  // no recordings at its top
+    import(filesystemPath(source.path()));  // no recordings at its top
     EXPECT_EQ(model.packMessage(), "No recordings of the voice script's lines in that folder.");
 
     model.removeVoice(QStringLiteral("Clara"));
@@ -227,6 +239,71 @@ TEST_F(SoundSettingsModelTest, APackFolderIsImportedAndRemoved) {
     model.removeVoice(QStringLiteral("../Clara"));
     EXPECT_TRUE(model.packMessage().startsWith("Could not remove the voice: "));
     EXPECT_EQ(model.voiceFolder(), qtPath(data() / "RecordedVoice"));
+}
+
+// The window stays live while a large recording is copied: the event loop turns meanwhile, and
+// the copy's progress reaches the section before its end.
+TEST_F(SoundSettingsModelTest, ALargeRecordingIsCopiedWhileTheEventLoopTurnsAndItsProgressShows) {
+    QTemporaryDir source;
+    const auto recordings = filesystemPath(source.path()) / "Clara";
+    std::filesystem::create_directories(recordings);
+    std::ofstream(recordings / (VoiceScript::fileStem(sample) + ".mp3")) << "ID3";
+    // A gigabyte that takes no room in the source folder.
+    std::ofstream(recordings / "hold.wav").close();
+    std::filesystem::resize_file(recordings / "hold.wav", 1ull << 30);
+
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(0);
+    struct Shown {
+        int ticks;
+        QString status;
+        double progress;
+    };
+    std::vector<Shown> shown;
+    QObject::connect(&model, &SoundSettingsModel::importChanged, [&] {
+        if (!model.importing()) return;
+        shown.push_back({ticks, model.importStatus(), model.importProgress()});
+        // Stopped once the loop has turned during the copy: the rest would only fill the disk.
+        if (ticks > 0 && model.importProgress() > 0) model.cancelImport();
+    });
+    model.importVoice(QUrl::fromLocalFile(qtPath(recordings)));
+    EXPECT_EQ(model.packMessage(), "");  // not done when the call returns
+    EXPECT_TRUE(test::spinUntil([&] { return !model.importing(); }));
+
+    const auto duringTheCopy = std::find_if(shown.begin(), shown.end(), [](const Shown& each) {
+        return each.ticks > 0 && each.progress > 0 && each.progress < 1;
+    });
+    ASSERT_NE(duringTheCopy, shown.end());
+    EXPECT_THAT(duringTheCopy->status.toStdString(), MatchesRegex("Importing “Clara”… [0-9]+\u00A0%"));
+    EXPECT_EQ(shown.front().status, "Importing “Clara”… 0\u00A0%");
+    EXPECT_EQ(model.packMessage(), "Cancelled the import of “Clara”.");
+    EXPECT_EQ(model.importStatus(), "");
+    EXPECT_THAT(model.recordedVoices(), IsEmpty());
+}
+
+// One import at a time; the pack it writes into is not removed meanwhile. How an import ended
+// that no section saw is said by the next one.
+TEST_F(SoundSettingsModelTest, ASecondImportOrARemovalWaitsForTheRunningImport) {
+    installPack("Anna");
+    QTemporaryDir source;
+    const auto recordings = filesystemPath(source.path()) / "Anna";
+    std::filesystem::create_directories(recordings);
+    std::ofstream(recordings / (VoiceScript::fileStem(sample) + ".mp3")) << "ID3";
+    model.importVoice(QUrl::fromLocalFile(qtPath(recordings)));
+    model.importVoice(QUrl::fromLocalFile(source.path()));
+    EXPECT_EQ(model.packMessage(), "Could not add the voice: “Anna” is still being imported.");
+    model.removeVoice(QStringLiteral("Anna"));
+    EXPECT_EQ(model.packMessage(), "Could not remove the voice: “Anna” is still being imported.");
+    {
+        SoundSettingsModel gone(store, sound, packImport, QStringLiteral("Footer"));
+    }
+    QObject::disconnect(&packImport, nullptr, &model, nullptr);  // gone before the end
+    EXPECT_TRUE(test::spinUntil([&] { return !packImport.isRunning(); }));
+    SoundSettingsModel next(store, sound, packImport, QStringLiteral("Footer"));
+    EXPECT_EQ(next.packMessage(), "Added the voice “Anna” with 1 recording.");
+    EXPECT_TRUE(std::filesystem::exists(data() / "RecordedVoice" / "Anna" / (VoiceScript::fileStem(sample) + ".mp3")));
 }
 
 }  // namespace
