@@ -4,8 +4,11 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include <QDBusConnection>
 #include <QDir>
+#include <QImage>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
@@ -142,6 +145,36 @@ TEST_F(WidgetProcessTest, TheWidgetLeavesAnotherProgramsDatabaseWithoutATrace) {
     EXPECT_EQ(widgets.exitCode(), 0) << widgets.readAllStandardError().toStdString();
     for (const char* suffix : {"-wal", "-shm", "-journal"})
         EXPECT_FALSE(std::filesystem::exists(store.string() + suffix)) << suffix;
+}
+
+// A data folder reached through a link (a linked home, a folder on another disk): the widget
+// reads the history there, and an empty history file, as a new user's, as no history. The streak
+// in the circular family tells the two apart.
+TEST_F(WidgetProcessTest, TheWidgetReadsTheHistoryInADataFolderReachedThroughALink) {
+    const QString real = home.filePath(QStringLiteral("real"));
+    ASSERT_TRUE(QDir().mkpath(real + QStringLiteral("/group.app.pneumora")));
+    ASSERT_TRUE(QFile::link(real, home.filePath(QStringLiteral("data"))));
+    const std::filesystem::path store = filesystemPath(real + QStringLiteral("/group.app.pneumora/default.store"));
+    std::ofstream{store};
+    const auto circular = [&](const QString& pictures) {
+        start({QStringLiteral("--grab"), pictures});
+        EXPECT_TRUE(widgets.waitForFinished(60000));
+        EXPECT_EQ(widgets.exitCode(), 0) << widgets.readAllStandardError().toStdString();
+        return QImage(QDir(pictures).filePath(QStringLiteral("today-circular.png")));
+    };
+    const QImage noHistory = circular(home.filePath(QStringLiteral("empty")));
+    EXPECT_EQ(std::filesystem::file_size(store), 0u);
+
+    {
+        ModelContainer container = test::openStore(store);
+        HistoryArchive archive;
+        archive.training = {test::trainingEntry(Date::now() - 60)};
+        test::fillStore(container, archive);
+    }
+    const QImage streak = circular(home.filePath(QStringLiteral("streak")));
+    ASSERT_FALSE(noHistory.isNull());
+    ASSERT_FALSE(streak.isNull());
+    EXPECT_NE(streak, noHistory);
 }
 
 TEST(AppLauncher, FindsTheAppInstalledBesideItAndInTheBuildTree) {

@@ -142,9 +142,12 @@ std::filesystem::path longCharacterHistory() {
     static const bool filled = [] {
         std::string name = "Box a";
         for (int i = 0; i < 1'000'000; ++i) name += "\xCC\x81";
+        // The builder holds a name to what an import keeps; the file's exercise carries it whole.
         CustomExerciseDraft draft;
-        draft.name = name;
-        const std::string json = CustomExercises::encode(draft.build(CustomExercises::firstID));
+        draft.name = "Box";
+        Exercise exercise = draft.build(CustomExercises::firstID);
+        exercise.name = name;
+        const std::string json = CustomExercises::encode(exercise);
         HistoryArchive archive;
         archive.exported = now;
         archive.training = {TrainingRecord(now - 3'600.0, CustomExercises::firstID, name, "intermediate", 600, 0.85,

@@ -1,9 +1,8 @@
 // Runs Google Benchmark inside a Qt application object, for the benchmarks that need an event
 // loop; the GUI form shows the app's views offscreen in the app's style.
 
-#include <benchmark/benchmark.h>
-
 #include "MainApplication.h"
+#include "RunBenchmarks.h"
 
 #ifdef VENTARO_GUI_MAIN
 #include <QQuickStyle>
@@ -15,9 +14,5 @@ int main(int argc, char** argv) {
 #ifdef VENTARO_GUI_MAIN
     QQuickStyle::setStyle(QStringLiteral("Material"));
 #endif
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

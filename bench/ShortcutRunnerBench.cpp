@@ -15,6 +15,7 @@
 #include <QDBusPendingCall>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "Pneumora/Shortcuts/ShortcutRunner.h"
@@ -49,8 +50,15 @@ void answerDuringAFlood(benchmark::State& state) {
         state.SkipWithError("no dbus-daemon");
         return;
     }
+    // Its socket in a folder that goes with this program, however the daemon ends, and no folder
+    // of services made in the user's runtime folder.
+    const QTemporaryDir socketFolder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     QProcess bus;
-    bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    bus.setProcessEnvironment(environment);
+    bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                       QStringLiteral("--print-address"), QStringLiteral("--address=unix:dir=") + socketFolder.path()});
     if (!bus.waitForStarted(10000) || !bus.waitForReadyRead(10000)) {
         state.SkipWithError("the bus did not start");
         return;

@@ -14,6 +14,8 @@ set(sources
   DeepLinkRouting.h
   HandOverConnection.cpp
   HandOverConnection.h
+  HandOverProtocol.cpp
+  HandOverProtocol.h
   Haptics.cpp
   Haptics.h
   HistoryStore.cpp

@@ -5,6 +5,8 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include "Pneumora/App/HandOverProtocol.h"
+
 namespace ventaro {
 
 namespace {
@@ -49,10 +51,12 @@ void HandOverConnection::read() {
     }
     if (text_.size() == linkEnd + 1) return;
     if (text_.size() > linkEnd + 2 || text_.at(linkEnd + 1) != handOverProtocol::confirmed) return drop();
+    // The process confirmed while this thread may have been busy: it acts only if the process
+    // still waits, and says so before acting, which can take a while.
+    if (!handOverProtocol::sayActing(*socket_)) return drop();
     done_ = true;
     idle_->stop();
     delivered_(text_.left(tokenEnd), text_.mid(tokenEnd + 1, linkEnd - tokenEnd - 1));
-    socket_->write(&handOverProtocol::acted, 1);
     socket_->disconnectFromServer();
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-// One later process's hand-over, on the running app's side. The process sends the launcher's
-// activation token and its link, a line each; this side answers that it has them, acts on them
-// only once the process confirms that it was still waiting for that answer, and then says that it
-// acted. So a process says the app took its link only when the app did, and one that gave up is
-// never contradicted by a link that opens after all.
+// One later process's hand-over, on the running app's side (HandOverProtocol): it answers once it
+// has the token's and the link's lines, and acts on them only once the process has confirmed and
+// still waits. So a process says the app took its link only when the app did, and one that gave
+// up is never contradicted by a link that opens after all, however long the app was busy.
 
 #include <chrono>
 #include <functional>
@@ -18,14 +17,6 @@ class QLocalSocket;
 class QTimer;
 
 namespace ventaro {
-
-namespace handOverProtocol {
-// The app's answer once it has the whole message, the process's confirmation after it, and the
-// app's word that it has acted on the message.
-inline constexpr char received = '+';
-inline constexpr char confirmed = '+';
-inline constexpr char acted = '+';
-}  // namespace handOverProtocol
 
 class HandOverConnection : public QObject {
 public:

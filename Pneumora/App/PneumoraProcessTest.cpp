@@ -189,6 +189,77 @@ TEST_F(PneumoraProcessTest, AHistoryThatIsNoFileStopsTheAppAtOnce) {
     EXPECT_TRUE(errors.contains("default.store is not a regular file")) << errors.toStdString();
 }
 
+// A home or a data folder reached through a link (a linked /home, a folder on another disk): the
+// app starts there, with an empty history file as with none, and the intents read the history; a
+// link in place of the history file is still refused and what it leads to left as it was.
+TEST_F(PneumoraProcessTest, AHomeOrDataFolderReachedThroughALinkHoldsTheHistory) {
+    const QString real = home.filePath("real");
+    const QString linked = home.filePath("linked");
+    const struct {
+        const char* name;
+        QString store;  // where the history file is in the real folder
+    } cases[] = {
+        {"home", real + "/.local/share/group.app.pneumora/default.store"},
+        {"data folder", real + "/group.app.pneumora/default.store"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(c.store).path()));
+        ASSERT_TRUE(QFile::link(real, linked));
+        if (QLatin1String(c.name) == QLatin1String("home")) {
+            environment.insert("HOME", linked);
+            environment.remove("XDG_DATA_HOME");
+        } else {
+            environment.insert("XDG_DATA_HOME", linked);
+        }
+        QFile empty(c.store);
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        const auto intent = [&](const char* name) {
+            QProcessEnvironment offscreen = environment;
+            environment.insert("QT_QPA_PLATFORM", "minimal");
+            const int code = run({"intent", name});
+            environment = offscreen;
+            return code;
+        };
+        EXPECT_EQ(intent("streak"), 0) << errors.toStdString();
+        EXPECT_EQ(output, "Your streak is 0 days.\n");
+        EXPECT_EQ(QFileInfo(c.store).size(), 0);
+
+        const QString picture = home.filePath("window.png");
+        QFile::remove(picture);
+        ASSERT_EQ(run({"--grab", picture}), 0) << errors.toStdString();
+        EXPECT_TRUE(QFile::exists(picture));
+        {
+            ModelContainer container = test::openStore(c.store.toStdString());
+            container.mainContext().insert(fixtures::timerOnlySession(QtClock().now() - 60));
+            container.mainContext().save();
+        }
+        EXPECT_EQ(intent("streak"), 0) << errors.toStdString();
+        EXPECT_EQ(output, "Your streak is 1 day.\n");
+        EXPECT_EQ(run({"--grab", picture}), 0) << errors.toStdString();
+
+        const QString elsewhere = home.filePath("elsewhere.store");
+        ASSERT_TRUE(QFile::rename(c.store, elsewhere));
+        ASSERT_TRUE(QFile::link(elsewhere, c.store));
+        QFile target(elsewhere);
+        ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+        const QByteArray before = target.readAll();
+        target.close();
+        EXPECT_EQ(run({"--grab", picture}), 1);
+        EXPECT_TRUE(errors.contains("default.store is not a regular file")) << errors.toStdString();
+        EXPECT_EQ(intent("streak"), 1);
+        EXPECT_TRUE(errors.contains("default.store is not a regular file")) << errors.toStdString();
+        ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+        EXPECT_EQ(target.readAll(), before);
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(QFile::exists(elsewhere + suffix)) << suffix;
+
+        ASSERT_TRUE(QDir(real).removeRecursively());
+        ASSERT_TRUE(QFile::remove(linked));
+        ASSERT_TRUE(QFile::remove(elsewhere));
+    }
+}
+
 TEST_F(PneumoraProcessTest, AnUnknownArgumentIsRefused) {
     EXPECT_EQ(run({"--no-such-option"}), 2);
     EXPECT_TRUE(errors.startsWith("Unexpected argument: --no-such-option")) << errors.toStdString();

@@ -5,6 +5,8 @@
 #include <QDeadlineTimer>
 #include <QLocalSocket>
 
+#include "Pneumora/App/HandOverProtocol.h"
+
 namespace ventaro {
 namespace {
 constexpr int connectWaitMs = 2000;
@@ -52,11 +54,11 @@ SingleInstance::HandOver SingleInstance::handOver(const QString& socketPath, std
     if (fitsOneLine(link)) message.append(link.data(), static_cast<qsizetype>(link.size()));
     message.append('\n');
     socket.write(message);
+    // Without the confirmation the app never acts: a start that stops before it leaves nothing.
     if (!answered(socket, handOverProtocol::received)) return HandOver::notTaken;
-    // A confirmation that cannot be written (the app dropped the connection meanwhile) leaves the
-    // app without the link: only the app's word that it acted counts.
     if (socket.write(&handOverProtocol::confirmed, 1) != 1) return HandOver::notTaken;
-    if (!answered(socket, handOverProtocol::acted)) return HandOver::notTaken;
+    // Only the app's word that it acts counts, read before the wait ends or as it ends.
+    if (!answered(socket, handOverProtocol::acting) && !handOverProtocol::giveUp(socket)) return HandOver::notTaken;
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(connectWaitMs);
     return HandOver::taken;

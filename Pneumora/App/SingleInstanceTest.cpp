@@ -13,11 +13,13 @@
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWindow>
 
+#include "Pneumora/App/HandOverProtocol.h"
 #include "Pneumora/App/WindowActivation.h"
 #include "VentaroShared/LinkSocket.h"
 #include "VentaroShared/VentaroLink.h"
@@ -159,6 +161,79 @@ TEST_F(SingleInstanceTest, AStartSaysItHandedOverOnlyOnceTheAppHasActed) {
     }
 }
 
+// The app busy right after its first answer for longer than a start waits: the start says the app
+// did not answer, and the app, once free, leaves the link. And an app that says it acts and then
+// takes long to act: the start says it opened the link there.
+TEST_F(SingleInstanceTest, TheAppActsOnALinkOnlyWhileTheStartStillWaits) {
+    QLocalServer app;
+    ASSERT_TRUE(app.listen(socket));
+    QProcess start;
+    QPointer<HandOverConnection> connection;
+    bool busyOnTheConfirmation = true;
+    QObject::connect(&app, &QLocalServer::newConnection, [&] {
+        QLocalSocket* accepted = app.nextPendingConnection();
+        // Before the connection reads what came.
+        QObject::connect(accepted, &QLocalSocket::readyRead, [&] {
+            const HandOverConnection* answering = connection.data();
+            if (busyOnTheConfirmation && answering != nullptr && answering->isAnswered()) {
+                EXPECT_TRUE(start.waitForFinished(20000));
+            }
+        });
+        connection = new HandOverConnection(accepted, std::chrono::hours(1),
+                                            [&](const QByteArray&, const QByteArray& link) {
+                                                received.push_back(link.toStdString());
+                                                if (!busyOnTheConfirmation) {
+                                                    EXPECT_TRUE(start.waitForFinished(20000));
+                                                }
+                                            });
+    });
+    const auto handOver = [&] {
+        start.start(QStringLiteral(SINGLE_INSTANCE_HELPER), {socket, QStringLiteral("pneumora://today")});
+        EXPECT_TRUE(fixtures::waitUntil([&] { return start.state() == QProcess::NotRunning; }, 20000));
+        QDeadlineTimer settle(500);
+        while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return start.exitCode();
+    };
+
+    EXPECT_EQ(handOver(), 4);
+    EXPECT_THAT(received, IsEmpty());
+
+    busyOnTheConfirmation = false;  // busy as it acts instead
+    EXPECT_EQ(handOver(), 0);
+    EXPECT_THAT(received, ElementsAre("pneumora://today"));
+}
+
+// Whichever comes first on the start's socket decides: the app's word that it acts, which the
+// start finds as it gives up, or the start giving up, after which the app cannot say it.
+TEST(HandOverProtocol, TheAppsWordAndTheStartGivingUpExcludeEachOther) {
+    QTemporaryDir folder;
+    QLocalServer server;
+    ASSERT_TRUE(server.listen(folder.filePath(QStringLiteral("links"))));
+    for (const bool appFirst : {true, false}) {
+        SCOPED_TRACE(appFirst ? "the app first" : "the start first");
+        QLocalSocket start;
+        start.connectToServer(server.fullServerName());
+        ASSERT_TRUE(start.waitForConnected(2000));
+        ASSERT_TRUE(server.waitForNewConnection(2000));
+        std::unique_ptr<QLocalSocket> app(server.nextPendingConnection());
+        if (appFirst) {
+            EXPECT_TRUE(handOverProtocol::sayActing(*app));
+            EXPECT_TRUE(handOverProtocol::giveUp(start));
+        } else {
+            EXPECT_FALSE(handOverProtocol::giveUp(start));
+            EXPECT_FALSE(handOverProtocol::sayActing(*app));
+        }
+    }
+    // A start that has gone has given up.
+    QLocalSocket start;
+    start.connectToServer(server.fullServerName());
+    ASSERT_TRUE(start.waitForConnected(2000));
+    ASSERT_TRUE(server.waitForNewConnection(2000));
+    std::unique_ptr<QLocalSocket> app(server.nextPendingConnection());
+    start.abort();
+    EXPECT_FALSE(handOverProtocol::sayActing(*app));
+}
+
 TEST_F(SingleInstanceTest, TextOverTheCapIsDropped) {
     ASSERT_TRUE(first.listen(socket));
     const std::string longest = "pneumora://category?id=" + std::string(VentaroLink::maxTextLength - 23, 'a');
@@ -181,9 +256,17 @@ protected:
     // Hands a link over as a later process does, with this process's events served meanwhile.
     static void handOver(QLocalSocket& next, const QByteArray& link) {
         next.write("\n" + link + "\n");
-        ASSERT_TRUE(fixtures::waitUntil([&] { return next.bytesAvailable() > 0; }));
-        EXPECT_EQ(next.read(1), "+");
+        confirm(next);
+    }
+    // Takes the app's answer, confirms, and waits for its word that it acts: a process that went
+    // before would have given up.
+    static void confirm(QLocalSocket& next) {
+        const auto nextByte = [&] {
+            return fixtures::waitUntil([&] { return next.bytesAvailable() > 0; }) ? next.read(1) : QByteArray();
+        };
+        EXPECT_EQ(nextByte(), "+");  // the answer
         next.write("+");
+        EXPECT_EQ(nextByte(), "+");  // the word
         next.disconnectFromServer();
     }
 
@@ -229,10 +312,7 @@ TEST_F(SingleInstanceConnections, AHandOverDuringLongWorkIsStillTaken) {
     next.write("\npneumora://today\n");
     next.flush();
     QThread::msleep(600);
-    ASSERT_TRUE(fixtures::waitUntil([&] { return next.bytesAvailable() > 0; }));
-    EXPECT_EQ(next.read(1), "+");
-    next.write("+");
-    next.disconnectFromServer();
+    confirm(next);
     EXPECT_TRUE(fixtures::waitUntil([&] { return !received.empty(); }));
     EXPECT_THAT(received, ElementsAre("pneumora://today"));
 }

@@ -1,5 +1,7 @@
 #include "Pneumora/Shortcuts/IntentCommand.h"
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -54,6 +56,27 @@ TEST_F(IntentCommandTest, AnotherProgramsDatabaseIsRefusedWithoutATrace) {
         EXPECT_EQ(refused.exitCode, 1) << command;
         EXPECT_EQ(refused.error, "Could not open the history database: The file is not a history database.\n") << command;
     }
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(std::filesystem::exists(store.string() + suffix)) << suffix;
+}
+
+// A store file that is still empty, as the app takes it for a new user: the intents read no
+// history in it and leave it empty.
+TEST_F(IntentCommandTest, AnEmptyStoreFileIsAnEmptyHistory) {
+    const std::filesystem::path store = folder.path() / "empty.store";
+    std::ofstream{store};
+    intents.openHistory = [store] { return IntentHistory::read(store, std::chrono::milliseconds(100)); };
+    const std::pair<const char*, const char*> answers[] = {
+        {"streak", "Your streak is 0 days.\n"},
+        {"static-best", "There is no static apnea test yet. Take one in Freediving.\n"},
+    };
+    for (const auto& [command, answer] : answers) {
+        const auto read = run({command});
+        EXPECT_EQ(read.exitCode, 0) << command;
+        EXPECT_EQ(read.output, answer) << command;
+        EXPECT_EQ(read.error, "") << command;
+    }
+    EXPECT_EQ(std::filesystem::file_size(store), 0u);
     for (const char* suffix : {"-wal", "-shm", "-journal"})
         EXPECT_FALSE(std::filesystem::exists(store.string() + suffix)) << suffix;
 }

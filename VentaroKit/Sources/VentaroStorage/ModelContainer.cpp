@@ -18,7 +18,10 @@ std::shared_ptr<SqliteConnection> open(const ModelConfiguration& configuration) 
     if (configuration.isStoredInMemoryOnly)
         return std::make_shared<SqliteConnection>(configuration.url, Mode::inMemory, configuration.lockWait);
     if (!configuration.allowsSave) {
-        storeFile::requireHistoryStoreOrEmpty(configuration.url);
+        // An empty file is a store no one has set up yet: it holds no history. SQLite cannot make
+        // the tables in it read-only, so the reader gets an empty store of its own instead.
+        if (storeFile::requireHistoryStoreOrEmpty(configuration.url) == storeFile::Content::empty)
+            return std::make_shared<SqliteConnection>(configuration.url, Mode::inMemory, configuration.lockWait);
         return std::make_shared<SqliteConnection>(configuration.url, Mode::readOnly, configuration.lockWait);
     }
 

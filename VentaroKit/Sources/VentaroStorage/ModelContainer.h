@@ -2,8 +2,8 @@
 
 // An open history store: its schema, its configuration and the connection that its contexts
 // share. Creating one opens the store: only a missing or empty file or a history store, never
-// through a link; a writable one is set up when new and brought up to date when of an earlier
-// version.
+// through a link at the file (the folders above it may be links); a writable one is set up when
+// new and brought up to date when of an earlier version, a read-only empty one reads as empty.
 
 #include <memory>
 

@@ -430,5 +430,65 @@ TEST_F(ModelContainerTest, AnEmptyFileBecomesTheStore) {
     EXPECT_EQ(apneaCount(widget), 1u);
 }
 
+// Nor does an empty file hold any history: a reader finds none and leaves the file as it is.
+TEST_F(ModelContainerTest, AnEmptyFileReadsAsAnEmptyHistory) {
+    std::ofstream{file()};
+    ModelContainer widget = test::openStore(file(), true);
+    EXPECT_EQ(apneaCount(widget), 0u);
+    EXPECT_THROW(saveApnea(widget.mainContext(), 1), DatabaseError);
+    EXPECT_EQ(std::filesystem::file_size(file()), 0u);
+    EXPECT_FALSE(hasFileBeside(file()));
+}
+
+// A home, a data folder or the app-group folder may be reached through a link (a linked /home, a
+// folder on another disk): the app and the widget open the store there. A link in place of the
+// store file is refused there too, and its target left as it was.
+TEST_F(ModelContainerTest, AStoreInAFolderReachedThroughALinkOpens) {
+    namespace fs = std::filesystem;
+    const fs::path real = folder.path() / "real";
+    const struct {
+        const char* name;
+        fs::path link;   // made a link to real
+        fs::path data;   // the data folder as the app is given it
+        fs::path store;  // where the store file is under real
+    } cases[] = {
+        {"home", folder.path() / "home", folder.path() / "home" / ".local" / "share",
+         ".local/share/group.app.pneumora/default.store"},
+        {"data folder", folder.path() / "user" / "data", folder.path() / "user" / "data",
+         "group.app.pneumora/default.store"},
+        {"app-group folder", folder.path() / "plain" / "group.app.pneumora", folder.path() / "plain", "default.store"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(real);
+        fs::create_directories(c.link.parent_path());
+        fs::create_symlink(real, c.link);
+        DataHome home(c.data);
+        const fs::path store = c.data / "group.app.pneumora" / "default.store";
+        {
+            ModelContainer app = VentaroStorage::container(false, "group.app.pneumora", false);
+            saveApnea(app.mainContext(), 1);
+        }
+        ModelContainer widget = VentaroStorage::container(false, "group.app.pneumora", true);
+        EXPECT_EQ(apneaCount(widget), 1u);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(real / c.store)));
+
+        const fs::path elsewhere = folder.path() / "elsewhere.store";
+        fs::rename(store, elsewhere);
+        fs::create_symlink(elsewhere, store);
+        const std::string before = storeBytes(elsewhere);
+        for (const bool readOnly : {false, true}) {
+            const std::string message =
+                openFailure([&] { VentaroStorage::container(false, "group.app.pneumora", readOnly); });
+            EXPECT_THAT(message, HasSubstr("default.store is not a regular file")) << readOnly;
+        }
+        EXPECT_EQ(storeBytes(elsewhere), before);
+        EXPECT_FALSE(hasFileBeside(elsewhere));
+        fs::remove_all(real);
+        fs::remove(c.link);
+        fs::remove(elsewhere);
+    }
+}
+
 }  // namespace
 }  // namespace ventaro

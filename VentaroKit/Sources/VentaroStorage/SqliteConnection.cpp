@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <system_error>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -42,14 +43,28 @@ std::string fileURI(const std::string& path, std::string_view query) {
     return out + "?" + std::string(query);
 }
 
+// SQLITE_OPEN_NOFOLLOW refuses a link anywhere in the path, yet only the file must not be one: a
+// home or data folder reached through a link is common (a linked /home, a folder on another
+// disk). SQLite is given the folder's real path, which leaves its check with the file alone. It
+// checks as it opens, and opens the file and its log files without following a link, so a link
+// put in their place after the look here is refused as well; a folder made a link meanwhile makes
+// the open fail, never followed.
+std::string withRealFolder(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto folder = std::filesystem::canonical(path.has_parent_path() ? path.parent_path() : ".", error);
+    if (error) return path.string();  // no such folder: the open fails with SQLite's reason
+    return (folder / path.filename()).string();
+}
+
 std::string openName(const std::filesystem::path& path, SqliteConnection::Mode mode) {
     using Mode = SqliteConnection::Mode;
     if (mode == Mode::inMemory) return memoryName();
+    const std::string file = withRealFolder(path);
     if (mode == Mode::immutable) {
-        requireRegularFiles(path.string());
-        return fileURI(path.string(), "immutable=1");
+        requireRegularFiles(file);
+        return fileURI(file, "immutable=1");
     }
-    return path.string();
+    return file;
 }
 
 int openFlags(SqliteConnection::Mode mode) {

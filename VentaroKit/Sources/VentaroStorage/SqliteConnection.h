@@ -2,8 +2,9 @@
 
 // One open SQLite database: a file (read-write, created when missing, or read-only) or an
 // in-memory database of this process. A file is never opened through a link, the log files beside
-// it included. Statements that run again and again are prepared once and
-// kept. A connection is used by one thread at a time; another() opens one more for another thread.
+// it included; the folders above it may be links. Statements that run again and again are prepared
+// once and kept. A connection is used by one thread at a time; another() opens one more for
+// another thread.
 
 #include <chrono>
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,10 +20,9 @@ constexpr std::size_t headerSize = 100;
 constexpr std::string_view magic{"SQLite format 3\0", 16};
 constexpr std::size_t applicationIDOffset = 68;
 
-enum class Content { notARegularFile, empty, historyStore, other };
-
-// The first bytes of the file, read without following a link or waiting on a FIFO.
-Content examine(const std::filesystem::path& file) {
+// The first bytes of the file, read without following a link or waiting on a FIFO; absent for any
+// other regular file.
+std::optional<Content> examine(const std::filesystem::path& file) {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return Content::notARegularFile;
     struct stat status {};
@@ -36,25 +36,27 @@ Content examine(const std::filesystem::path& file) {
     ::close(descriptor);
     if (!S_ISREG(status.st_mode)) return Content::notARegularFile;
     if (status.st_size == 0) return Content::empty;
-    if (size < headerSize || std::memcmp(header.data(), magic.data(), magic.size()) != 0) return Content::other;
+    if (size < headerSize || std::memcmp(header.data(), magic.data(), magic.size()) != 0) return std::nullopt;
 
     std::int32_t id = 0;
     for (std::size_t i = 0; i < 4; ++i)  // big-endian
         id = static_cast<std::int32_t>((static_cast<std::uint32_t>(id) << 8) | header[applicationIDOffset + i]);
     if (id == storeLayout::applicationID) return Content::historyStore;
-    if (id != 0) return Content::other;
+    if (id != 0) return std::nullopt;
     // Unmarked: perhaps a store of an earlier version, known by its tables, read without a trace.
     try {
         SqliteConnection look(file, SqliteConnection::Mode::immutable);
-        return storeLayout::isHistoryStore(look) ? Content::historyStore : Content::other;
+        if (storeLayout::isHistoryStore(look)) return Content::historyStore;
     } catch (const DatabaseError&) {
-        return Content::other;
     }
+    return std::nullopt;
 }
 }  // namespace
 
-void requireHistoryStoreOrEmpty(const std::filesystem::path& file) {
-    if (examine(file) == Content::other) throw DatabaseError("The file is not a history database.");
+Content requireHistoryStoreOrEmpty(const std::filesystem::path& file) {
+    const std::optional<Content> content = examine(file);
+    if (!content) throw DatabaseError("The file is not a history database.");
+    return *content;
 }
 
 }  // namespace ventaro::storeFile

@@ -8,9 +8,12 @@
 
 namespace ventaro::storeFile {
 
+// What stands under the file's name, looked at without following a link there.
+enum class Content { notARegularFile, empty, historyStore };
+
 // Throws DatabaseError "The file is not a history database." for any other regular file. What is
-// not a regular file (a link, a folder, a FIFO) is left for the connection to refuse with its
-// reason.
-void requireHistoryStoreOrEmpty(const std::filesystem::path& file);
+// not a regular file (none, a link, a folder, a FIFO) is left for the connection to open or refuse
+// with its reason.
+Content requireHistoryStoreOrEmpty(const std::filesystem::path& file);
 
 }  // namespace ventaro::storeFile
