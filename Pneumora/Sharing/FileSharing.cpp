@@ -53,7 +53,8 @@ void FileSharing::failExport(const QString& reason) {
 }
 
 void FileSharing::present(Offer offer) {
-    if (held_) {
+    // A failure on show is read first: what comes meanwhile waits until the user closed it.
+    if (held_ || !error_.isEmpty()) {
         waiting_ = std::move(offer);
         return;
     }
@@ -122,6 +123,7 @@ void FileSharing::dismiss() {
         return;
     }
     setState(std::nullopt, {});
+    if (std::optional<Offer> next = std::exchange(waiting_, std::nullopt)) present(std::move(*next));
 }
 
 void FileSharing::holdOffer() { held_ = true; }
@@ -129,11 +131,12 @@ void FileSharing::holdOffer() { held_ = true; }
 bool FileSharing::releaseOffer() {
     held_ = false;
     const bool dismissed = std::exchange(dismissedWhileHeld_, false);
-    if (std::optional<Offer> next = std::exchange(waiting_, std::nullopt)) {
-        present(std::move(*next));
+    // A save that failed stays on show with its reason; the file that waits follows its dismissal.
+    if (waiting_ && error_.isEmpty()) {
+        present(*std::exchange(waiting_, std::nullopt));
         return true;
     }
-    if (dismissed) setState(std::nullopt, {});
+    if (dismissed) dismiss();
     return false;
 }
 
