@@ -1,6 +1,7 @@
 #include "Pneumora/Sharing/FileSharing.h"
 
 #include <exception>
+#include <system_error>
 #include <utility>
 
 #include <QDir>
@@ -30,6 +31,18 @@ void copy(const std::filesystem::path& from, const QString& to) {
         destination.write(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())));
     }
     destination.commit();
+}
+
+// Why the file chosen could not be written: a name too long for its folder is said in words (it
+// stays as typed), anything else as the system gives it.
+QString writeFailure(const QString& path, const std::exception& error) {
+    const QFileInfo chosen(path);
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    if (system != nullptr && system->code() == std::errc::filename_too_long &&
+        nameTooLong(filesystemPath(chosen.absoluteFilePath())))
+        return QStringLiteral("the name \"%1\" is too long for a file in \"%2\". Choose a shorter name.")
+            .arg(chosen.fileName(), QDir::toNativeSeparators(chosen.absolutePath()));
+    return QStringLiteral("Could not write \"%1\": %2").arg(path, QString::fromUtf8(error.what()));
 }
 
 }  // namespace
@@ -88,7 +101,7 @@ bool FileSharing::saveAs(const QUrl& file) {
     try {
         copy(*file_, path);
     } catch (const std::exception& error) {
-        setState(file_, exportFailure + QStringLiteral("Could not write \"%1\": %2").arg(path, QString::fromUtf8(error.what())));
+        setState(file_, exportFailure + writeFailure(path, error));
         return false;
     }
     setState(file_, {});

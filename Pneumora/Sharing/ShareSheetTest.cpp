@@ -336,6 +336,32 @@ TEST_P(ShareSheetTest, AFileOfferedWhileSaveAsIsOpenWaitsAndTheDialogWritesItsOw
     EXPECT_EQ(text(item("shareFileName")), "Pneumora history 2026-03-05 0907.json");
 }
 
+// A name typed longer than a folder takes: the sheet says so in words, nothing is written and the
+// file stays on offer; a name as long as the folder takes is written as typed.
+TEST_P(ShareSheetTest, ATypedNameTooLongForTheFolderIsSaidInWords) {
+    ASSERT_NE(openSaveAs(), nullptr);
+    const QString tooLong = QString(252, QLatin1Char('x')) + QStringLiteral(".csv");
+    typeName(tooLong);
+    EXPECT_TRUE(fileDialogCloses());
+    settle();
+    EXPECT_TRUE(sheetShows());
+    EXPECT_EQ(text(item("shareError")), QStringLiteral("Could not export: the name \"%1\" is too long for a file in \"%2\". "
+                                                       "Choose a shorter name.")
+                                            .arg(tooLong, inHome("Documents")));
+    EXPECT_TRUE(item("shareError")->isVisible());
+    EXPECT_TRUE(QDir(inHome("Documents")).isEmpty());
+    EXPECT_EQ(text(item("shareFileName")), "Pneumora Box 2026-03-05 0907 breaths.csv");
+    EXPECT_FALSE(savePicture(view, QStringLiteral("screens"), "share-name-too-long-" + size()).isNull());
+
+    ASSERT_NE(openSaveAs(), nullptr);
+    const QString longest = QString(251, QLatin1Char('x')) + QStringLiteral(".csv");
+    typeName(longest);
+    EXPECT_TRUE(fileDialogCloses());
+    EXPECT_EQ(sharing.error(), QString());
+    EXPECT_EQ(fileContents(filesystemPath(inHome("Documents")) / longest.toStdString()), csv);
+    EXPECT_EQ(QDir(inHome("Documents")).entryList(QDir::Files), QStringList{longest});
+}
+
 // A history export that ends while Save as… writes to a full disk: the sheet says why the table
 // was not written, with the table still on offer; once the user closed that, with Escape or with the
 // mouse on Close, the history file is on offer.
