@@ -356,11 +356,21 @@ TEST_F(ProfileScreenOnAFullDisk, EveryControlSaysWhyRightUnderItAndShowsTheStore
                 EXPECT_FALSE(visible(findItem(screen, QString::fromLatin1(other.reason)))) << other.reason;
             }
         }
-        if (std::string_view(each.control) == "voiceInstructionsToggle") {
-            grab(QStringLiteral("profile-full-disk-voice"));
-        }
     }
     EXPECT_EQ(fileContents(disk.folder() / "group.json"), stored);
+
+    // As it shows on a narrow and on a desktop window.
+    for (const QSize size : {QSize(360, 740), QSize(1280, 800)}) {
+        window->resize(size);
+        settle();
+        QQuickItem* voice = findItem(screen, QStringLiteral("voiceInstructionsToggle"));
+        showInTheMiddle(screen, voice);
+        voice->forceActiveFocus();
+        key(Qt::Key_Space);
+        EXPECT_TRUE(visible(findItem(screen, QStringLiteral("voiceInstructionsError"))));
+        EXPECT_EQ((layoutProblems(*window) + overlappingTexts(*window)).join('\n').toStdString(), "");
+        grab(QStringLiteral("profile-full-disk-voice-%1").arg(size.width()), size);
+    }
 }
 
 TEST_F(ProfileScreenOnAFullDisk, AChangeThatCannotBeSavedSaysWhyAndTheControlShowsTheStoredValue) {
