@@ -30,6 +30,13 @@ namespace {
 
 using namespace fixtures;
 
+// A voice pack of one recording in the folder of voice packs under data.
+void installPack(const std::filesystem::path& data, const std::string& name) {
+    const auto pack = data / "RecordedVoice" / name;
+    std::filesystem::create_directories(pack);
+    std::ofstream(pack / (VoiceScript::fileStem(ApneaCuePlanner::breatheUpLine) + ".wav")) << "RIFF";
+}
+
 class ProfileScreenView : public ScreenFixture {
 protected:
     QQuickItem* openProfile() {
@@ -40,12 +47,6 @@ protected:
         settle();
         EXPECT_EQ(title(QStringLiteral("more")), "Profile");
         return more;
-    }
-
-    void installPack(const std::string& name) {
-        const auto pack = voiceData / "RecordedVoice" / name;
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / (VoiceScript::fileStem(ApneaCuePlanner::breatheUpLine) + ".wav")) << "RIFF";
     }
 };
 
@@ -134,8 +135,8 @@ class ProfileScreenWithPacks : public ProfileScreenView {
 protected:
     ProfileScreenWithPacks() {
         voiceData = filesystemPath(data.path());
-        installPack("Anna");
-        installPack("Ben");
+        installPack(voiceData, "Anna");
+        installPack(voiceData, "Ben");
     }
     QTemporaryDir data;
 };
@@ -278,11 +279,8 @@ class ProfileScreenOnAFullDisk : public FullDiskScreenFixture {
 protected:
     ProfileScreenOnAFullDisk() {
         voiceData = filesystemPath(packs.path());
-        for (const char* name : {"Anna", "Ben"}) {
-            const auto pack = voiceData / "RecordedVoice" / name;
-            std::filesystem::create_directories(pack);
-            std::ofstream(pack / (VoiceScript::fileStem(ApneaCuePlanner::breatheUpLine) + ".wav")) << "RIFF";
-        }
+        installPack(voiceData, "Anna");
+        installPack(voiceData, "Ben");
     }
     QQuickItem* openProfile() { return openFromMore(QStringLiteral("ProfileScreen")); }
     // Scrolls the form so that the item stands in the middle of the view.
