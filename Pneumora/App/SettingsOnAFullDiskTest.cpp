@@ -88,7 +88,7 @@ TEST_F(SettingsOnAFullDisk, ProfileShowsASoundChoiceForThisRunAsNotKeptUntilALat
     settle();
     EXPECT_TRUE(tones->property("checked").toBool());
     EXPECT_FALSE(music->property("checked").toBool());
-    EXPECT_EQ(text(findItem(more, QStringLiteral("soundSaveError"))), noSpace);
+    EXPECT_EQ(text(findItem(more, QStringLiteral("countdownTonesError"))), noSpace);
     EXPECT_EQ(text(notKept), "In use for this run, not kept: background music off.");
 
     std::filesystem::remove(disk.folder() / "filler");
@@ -96,7 +96,8 @@ TEST_F(SettingsOnAFullDisk, ProfileShowsASoundChoiceForThisRunAsNotKeptUntilALat
     press(findItem(more, QStringLiteral("hapticsToggle")));
     settle();
     EXPECT_FALSE(visible(notKept));
-    EXPECT_FALSE(visible(findItem(more, QStringLiteral("soundSaveError"))));
+    EXPECT_FALSE(visible(findItem(more, QStringLiteral("countdownTonesError"))));
+    EXPECT_FALSE(visible(findItem(more, QStringLiteral("hapticsError"))));
     EXPECT_EQ(text(findItem(more, QStringLiteral("soundAlsoSaved"))),
               "Also saved: background music off, chosen for this run before.");
     showMusic();
@@ -247,6 +248,65 @@ TEST_F(SettingsOnAFullDisk, TheCategoryPagesPinSaysWhyUnderTheBarHoweverFarThePa
     EXPECT_LE(shown.bottom(), window->height());
     EXPECT_NEAR(scroll->property("contentY").toDouble(), scrolled, 1);
     grab(QStringLiteral("category-pin-full-disk"));
+}
+
+// A category's focus, chosen with the mouse among segments (golf) and with the keys in a menu
+// (freediving): the reason shows under the picker, which shows the stored focus again.
+TEST_F(SettingsOnAFullDisk, TheFocusPickersSayWhyAndShowTheStoredFocus) {
+    app->router().setTab(AppTab::sports);
+    settle();
+    QQuickItem* sports = stack(QStringLiteral("sports"));
+    const auto page = [&] {
+        return findItem(sports, QStringLiteral("navigationStack"))->property("currentItem").value<QQuickItem*>();
+    };
+    disk.fill();
+
+    app->router().open("golf");
+    settle();
+    QQuickItem* segments = findItem(page(), QStringLiteral("focusSegments"));
+    ASSERT_TRUE(visible(segments));
+    QQuickItem* bar = nullptr;
+    for (QQuickItem* child : segments->childItems())
+        if (child->inherits("QQuickTabBar")) bar = child;
+    ASSERT_NE(bar, nullptr);
+    const int shownSegment = bar->property("currentIndex").toInt();
+    press(findItem(page(), QStringLiteral("focusSegments_%1").arg(shownSegment == 0 ? 1 : 0)));
+    EXPECT_EQ(app->profile().focusByCategory().count("golf"), 0U);
+    EXPECT_EQ(bar->property("currentIndex").toInt(), shownSegment);
+    EXPECT_EQ(text(findItem(page(), QStringLiteral("focusError"))), noSpace);
+    grab(QStringLiteral("category-focus-full-disk"));
+
+    click(findItem(sports, QStringLiteral("backButton")));
+    ASSERT_TRUE(waitUntil([&] { return sports->property("depth").toInt() == 1; }));
+    app->router().open("freediving");
+    settle();
+    QQuickItem* menu = findItem(page(), QStringLiteral("focusMenu"));
+    ASSERT_TRUE(visible(menu));
+    const int shownEntry = menu->property("currentIndex").toInt();
+    menu->forceActiveFocus();
+    key(shownEntry == 0 ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_EQ(app->profile().focusByCategory().count("freediving"), 0U);
+    EXPECT_EQ(menu->property("currentIndex").toInt(), shownEntry);
+    EXPECT_EQ(text(findItem(page(), QStringLiteral("focusError"))), noSpace);
+}
+
+// Unpinned from Today's chips: the chip stays and the reason shows under the chips.
+TEST_F(SettingsOnAFullDisk, UnpinningFromTodaySaysWhyUnderTheChipsAndKeepsTheChip) {
+    app->router().setTab(AppTab::today);
+    settle();
+    QQuickItem* today = stack(QStringLiteral("today"));
+    const std::vector<std::string> pinned = app->profile().pinnedCategories();
+    ASSERT_FALSE(pinned.empty());
+    QQuickItem* chip = findItem(today, QStringLiteral("chip_") + QString::fromStdString(pinned.front()));
+    ASSERT_TRUE(visible(chip));
+    disk.fill();
+    QMetaObject::invokeMethod(findItem(today, QStringLiteral("unpin")), "triggered");
+    settle();
+    EXPECT_EQ(app->profile().pinnedCategories(), pinned);
+    EXPECT_TRUE(visible(findItem(today, QStringLiteral("chip_") + QString::fromStdString(pinned.front()))));
+    QQuickItem* reason = findItem(today, QStringLiteral("pinError"));
+    EXPECT_TRUE(visible(reason));
+    EXPECT_EQ(text(reason), noSpace);
 }
 
 TEST_F(SettingsOnAFullDisk, ANewBestThatCannotBeKeptSaysWhyAndTheStoredBestStays) {

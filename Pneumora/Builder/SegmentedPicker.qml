@@ -19,6 +19,7 @@ ColumnLayout {
         textFormat: Text.PlainText
     }
     TabBar {
+        id: bar
         Layout.fillWidth: true
         currentIndex: picker.currentIndex
         Accessible.name: picker.label
@@ -29,7 +30,11 @@ ColumnLayout {
                 required property int index
                 objectName: picker.objectName + "_" + index
                 text: modelData
-                onClicked: picker.activated(index)
+                onClicked: {
+                    picker.activated(index)
+                    // A choice its owner did not take (a refused write) leaves the one it has.
+                    bar.currentIndex = Qt.binding(() => picker.currentIndex)
+                }
             }
         }
     }

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "VentaroPlatform/FilePaths.h"
+
 namespace ventaro {
 
 void SaveFileDialog::accept() {
@@ -16,6 +18,13 @@ void SaveFileDialog::accept() {
     const QString path = selectedFiles().value(0);
     const QFileInfo file(path);
     const bool desktopAsked = !showsOwnWidgets() && nameTheDesktopChecked() == path;
+    // Qt's dialog passes over a name too long for its folder without a word: it is taken as typed,
+    // and the save says why it cannot be written.
+    if (nameTooLong(filesystemPath(file.absoluteFilePath()))) {
+        chosen_ = QUrl::fromLocalFile(path);
+        QDialog::accept();
+        return;
+    }
     if (testOption(DontConfirmOverwrite) || !file.exists() || file.isDir() || desktopAsked) {
         chosen_ = QUrl::fromLocalFile(path);
         QFileDialog::accept();

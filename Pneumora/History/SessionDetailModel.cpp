@@ -5,7 +5,6 @@
 #include "Pneumora/App/HistoryWrites.h"
 #include "Pneumora/History/SessionDetailText.h"
 #include "VentaroCore/SessionCSV.h"
-#include "VentaroUI/CSVExportName.h"
 #include "VentaroUI/HeartRateHoldsView.h"
 #include "VentaroUI/HeartRateText.h"
 #include "VentaroUI/RecordSummary.h"
@@ -144,9 +143,7 @@ bool SessionDetailModel::hasTable(Table table) const {
 
 std::optional<CSVFile> SessionDetailModel::csvFile(Table table, const Calendar& calendar) const {
     if (!hasTable(table)) return std::nullopt;
-    const auto name = [&](const char* suffix) {
-        return CSVExportName::fileName(RecordSummary::exportBaseName(*record_, calendar) + suffix);
-    };
+    const auto name = [&](const char* kind) { return RecordSummary::tableFileName(*record_, kind, calendar); };
     switch (table) {
     case Table::breaths: return CSVFile{SessionCSV::breaths(breaths_), name(" breaths")};
     case Table::pressure: return CSVFile{SessionCSV::trace(*trace_), name(" pressure")};

@@ -1,5 +1,10 @@
 #include "Pneumora/History/SessionDetailModel.h"
 
+#include <climits>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,9 +12,11 @@
 #include "Pneumora/History/HistoryTestSupport.h"
 #include "Pneumora/Sharing/SharingTestSupport.h"
 #include "VentaroCore/CalendarTestSupport.h"
+#include "VentaroPlatform/AtomicFile.h"
 #include "VentaroPlatform/PrivateFolder.h"
 #include "VentaroPlatform/RecordingFileOpener.h"
 #include "VentaroStorage/StorageTestSupport.h"
+#include "VentaroUI/CSVExportName.h"
 
 namespace ventaro {
 namespace {
@@ -130,6 +137,40 @@ TEST_F(SessionDetailModelTest, TheThreeTablesAreNamedAfterTheSessionAndItsDate) 
     detail->share(QStringLiteral("breaths"));
     ASSERT_TRUE(sharing.hasFile());
     EXPECT_EQ(fileContents(*sharing.file()), breaths->text);
+}
+
+// An exercise name as long as the builder allows, in characters of several bytes each: each table
+// is written, for real, under its name with the exercise name cut at a whole character, and the
+// name and the temporary one written beside it fit the folder.
+TEST_F(SessionDetailModelTest, TheTablesOfALongExerciseNameAreWrittenUnderANameCutToFit) {
+    const std::string family = "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";  // woman, joiner, girl: 11 bytes, one character
+    std::string exercise = "Box 4:4 / ";
+    while (exercise.size() + family.size() <= 240) exercise += family;
+    exercise.append(240 - exercise.size(), 'x');
+    ASSERT_EQ(exercise.size(), 240U);
+    auto record = detailedSession();
+    record->setExerciseName(exercise);
+    auto detail = open(record);
+    RecordingFileOpener opener;
+    FileSharing sharing(opener);
+    detail->setSharing(&sharing);
+    for (const auto& [kind, table] : {std::pair{"breaths", SessionDetailModel::Table::breaths},
+                                      std::pair{"pressure", SessionDetailModel::Table::pressure},
+                                      std::pair{"vitals", SessionDetailModel::Table::vitals}}) {
+        SCOPED_TRACE(kind);
+        detail->share(QString::fromLatin1(kind));
+        ASSERT_TRUE(sharing.hasFile()) << sharing.error().toStdString();
+        EXPECT_EQ(fileContents(*sharing.file()), detail->csvFile(table)->text);
+        const std::string name = sharing.file()->filename().native();
+        EXPECT_LE(name.size() + AtomicFile::temporaryNameBytes, std::size_t{NAME_MAX});
+        const std::string stamp = CSVExportName::stamp(record->date());
+        EXPECT_TRUE(name.ends_with(" " + stamp + " " + kind + ".csv")) << name;
+        const std::string cut = name.substr(9, name.size() - 9 - stamp.size() - std::strlen(kind) - 6);
+        EXPECT_TRUE(("Pneumora " + cut).starts_with("Pneumora Box 4-4 - " + family)) << name;
+        EXPECT_EQ((cut.size() - std::string_view("Box 4:4 / ").size()) % family.size(), 0U) << "cut inside a character";
+        EXPECT_EQ(sharing.error(), QString());
+        sharing.dismiss();
+    }
 }
 
 TEST_F(SessionDetailModelTest, DeleteAsksFirstAndCommitsAtOnce) {

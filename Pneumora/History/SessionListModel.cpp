@@ -86,7 +86,7 @@ void SessionListModel::shareBreaths(int row) {
     if (sharing == nullptr || !hasBreaths(row)) return;
     const std::shared_ptr<TrainingRecord> shown = record(row);
     sharing->share(CSVFile{SessionCSV::breaths(*shown->breaths()),
-                           CSVExportName::fileName(RecordSummary::exportBaseName(*shown) + " breaths")});
+                           RecordSummary::tableFileName(*shown, " breaths")});
 }
 
 CSVFile SessionListModel::sessionsFile(Date now, const Calendar& calendar) const {

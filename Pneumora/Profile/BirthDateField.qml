@@ -19,6 +19,13 @@ Flow {
 
     spacing: 8
 
+    // A pick the profile refused leaves the date as stored, which each list marks again.
+    function markStored() {
+        dayBox.currentIndex = Qt.binding(() => field.day - 1)
+        monthBox.currentIndex = Qt.binding(() => field.month - 1)
+        yearBox.currentIndex = Qt.binding(() => field.year - field.firstYear)
+    }
+
     // An entry of a list, the chosen one in the accent colour as in the app's other lists.
     component Entry: MenuItem {
         required property int index
@@ -37,7 +44,10 @@ Flow {
         displayText: field.day
         currentIndex: field.day - 1
         delegate: Entry { box: dayBox; text: index + 1 }
-        onActivated: index => field.picked(field.year, field.month, index + 1)
+        onActivated: index => {
+            field.picked(field.year, field.month, index + 1)
+            field.markStored()
+        }
     }
     AppComboBox {
         id: monthBox
@@ -48,7 +58,10 @@ Flow {
         displayText: Qt.locale().standaloneMonthName(field.month - 1)
         currentIndex: field.month - 1
         delegate: Entry { box: monthBox; text: Qt.locale().standaloneMonthName(index) }
-        onActivated: index => field.picked(field.year, index + 1, field.day)
+        onActivated: index => {
+            field.picked(field.year, index + 1, field.day)
+            field.markStored()
+        }
     }
     AppComboBox {
         id: yearBox
@@ -59,6 +72,9 @@ Flow {
         displayText: field.year
         currentIndex: field.year - field.firstYear
         delegate: Entry { box: yearBox; text: field.firstYear + index }
-        onActivated: index => field.picked(field.firstYear + index, field.month, field.day)
+        onActivated: index => {
+            field.picked(field.firstYear + index, field.month, field.day)
+            field.markStored()
+        }
     }
 }

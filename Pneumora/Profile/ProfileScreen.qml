@@ -47,6 +47,11 @@ Page {
                         onActivated: index => profile.sexIndex = index
                     }
                 }
+                SettingErrorLabel {
+                    objectName: "sexError"
+                    failure: profile.profileFailure
+                    place: "sex"
+                }
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 4
@@ -61,6 +66,11 @@ Page {
                         lastYear: profile.lastBirthYear
                         onPicked: (year, month, day) => profile.pickBirthDate(year, month, day)
                     }
+                }
+                SettingErrorLabel {
+                    objectName: "birthDateError"
+                    failure: profile.profileFailure
+                    place: "birthDate"
                 }
                 RowLayout {
                     Layout.fillWidth: true
@@ -80,9 +90,10 @@ Page {
                         onEditingFinished: profile.setHeightText(text)
                     }
                 }
-                SaveErrorLabel {
-                    objectName: "profileError"
-                    text: profile.profileFailure.text
+                SettingErrorLabel {
+                    objectName: "heightError"
+                    failure: profile.profileFailure
+                    place: "height"
                 }
             }
 

@@ -68,7 +68,7 @@ int ProfileScreenModel::sexIndex() const {
 
 void ProfileScreenModel::setSexIndex(int index) {
     if (services_ == nullptr || index < 0 || index > 2 || index == sexIndex()) return;
-    editProfile([index](UserProfile& profile) { profile.sex = sexes[index]; });
+    editProfile("sex", [index](UserProfile& profile) { profile.sex = sexes[index]; });
 }
 
 QDate ProfileScreenModel::birthDate() const {
@@ -85,7 +85,7 @@ void ProfileScreenModel::setBirthDate(const QDate& day) {
     const QDateTime noon(day, QTime(12, 0));
     const Date date = Date::fromUnix(static_cast<double>(noon.toSecsSinceEpoch()));
     if (services_->profile().profile().birthDate == date) return;
-    editProfile([date](UserProfile& profile) { profile.birthDate = date; });
+    editProfile("birthDate", [date](UserProfile& profile) { profile.birthDate = date; });
 }
 
 int ProfileScreenModel::lastBirthYear() const {
@@ -118,7 +118,7 @@ bool ProfileScreenModel::setHeightText(const QString& text) {
         height = value;
     }
     if (services_->profile().profile().heightCm != height)
-        editProfile([height](UserProfile& profile) { profile.heightCm = height; });
+        editProfile("height", [height](UserProfile& profile) { profile.heightCm = height; });
     return true;
 }
 
@@ -142,9 +142,9 @@ void ProfileScreenModel::setLevelIndex(int index) {
     levelFailure_.takeWrite(store, [&] { store.setLevel(levels[index]); });
 }
 
-void ProfileScreenModel::editProfile(const std::function<void(UserProfile&)>& change) {
+void ProfileScreenModel::editProfile(const char* field, const std::function<void(UserProfile&)>& change) {
     ProfileStore& store = services_->profile();
-    profileFailure_.takeWrite(store, [&] { store.editProfile(change); });
+    profileFailure_.takeWrite(store, [&] { store.editProfile(change); }, QString::fromLatin1(field));
 }
 
 QVariantList ProfileScreenModel::expectedValues() const {

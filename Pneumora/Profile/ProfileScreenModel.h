@@ -41,7 +41,8 @@ class ProfileScreenModel : public QObject {
     Q_PROPERTY(QVariantList expectedValues READ expectedValues NOTIFY profileChanged)
     Q_PROPERTY(ventaro::SoundSettingsModel* sound READ sound NOTIFY servicesChanged)
     // Why the last change of the body data, or of the level, could not be saved (the control shows
-    // the stored value again); empty after one that was saved.
+    // the stored value again); empty after one that was saved. The body data's names the field
+    // changed: "sex", "birthDate" or "height".
     Q_PROPERTY(ventaro::SaveFailureText* profileFailure READ profileFailure CONSTANT)
     Q_PROPERTY(ventaro::SaveFailureText* levelFailure READ levelFailure CONSTANT)
 
@@ -99,7 +100,7 @@ signals:
     void levelChanged();
 
 private:
-    void editProfile(const std::function<void(UserProfile&)>& change);
+    void editProfile(const char* field, const std::function<void(UserProfile&)>& change);
 
     ScreenServices* services_ = nullptr;
     std::unique_ptr<SoundSettingsModel> sound_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <string_view>
 
 #include <QDateTime>
 #include <QDir>
@@ -29,6 +30,13 @@ namespace {
 
 using namespace fixtures;
 
+// A voice pack of one recording in the folder of voice packs under data.
+void installPack(const std::filesystem::path& data, const std::string& name) {
+    const auto pack = data / "RecordedVoice" / name;
+    std::filesystem::create_directories(pack);
+    std::ofstream(pack / (VoiceScript::fileStem(ApneaCuePlanner::breatheUpLine) + ".wav")) << "RIFF";
+}
+
 class ProfileScreenView : public ScreenFixture {
 protected:
     QQuickItem* openProfile() {
@@ -39,12 +47,6 @@ protected:
         settle();
         EXPECT_EQ(title(QStringLiteral("more")), "Profile");
         return more;
-    }
-
-    void installPack(const std::string& name) {
-        const auto pack = voiceData / "RecordedVoice" / name;
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / (VoiceScript::fileStem(ApneaCuePlanner::breatheUpLine) + ".wav")) << "RIFF";
     }
 };
 
@@ -133,8 +135,8 @@ class ProfileScreenWithPacks : public ProfileScreenView {
 protected:
     ProfileScreenWithPacks() {
         voiceData = filesystemPath(data.path());
-        installPack("Anna");
-        installPack("Ben");
+        installPack(voiceData, "Anna");
+        installPack(voiceData, "Ben");
     }
     QTemporaryDir data;
 };
@@ -272,11 +274,102 @@ TEST_F(ProfileScreenView, TheBirthDateListsMarkTheValueTheyHold) {
     }
 }
 
-// The settings in a file on a small file system that fills up.
+// The settings in a file on a small file system that fills up, with two voice packs.
 class ProfileScreenOnAFullDisk : public FullDiskScreenFixture {
 protected:
+    ProfileScreenOnAFullDisk() {
+        voiceData = filesystemPath(packs.path());
+        installPack(voiceData, "Anna");
+        installPack(voiceData, "Ben");
+    }
     QQuickItem* openProfile() { return openFromMore(QStringLiteral("ProfileScreen")); }
+    // Scrolls the form so that the item stands in the middle of the view.
+    void showInTheMiddle(QQuickItem* screen, QQuickItem* item) {
+        auto* flickable = findItem(screen, QStringLiteral("profileScroll"))->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(flickable, nullptr);
+        const QPointF top = item->mapToItem(flickable->property("contentItem").value<QQuickItem*>(), QPointF());
+        const double most = flickable->property("contentHeight").toDouble() - flickable->height();
+        flickable->setProperty("contentY", std::clamp(top.y() - flickable->height() / 2, 0.0, std::max(0.0, most)));
+        settle();
+    }
+    // Where the item shows in the window.
+    static QRectF place(QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+    QTemporaryDir packs;
 };
+
+// Every control of the form changed on a full disk, with the keys, while it stands in the middle of
+// the view: the reason shows right under it, with no other control between them, and in view; the
+// control shows the stored value again. One write keeps all the sound settings (and one all the
+// body data): a control whose change was refused earlier no longer says so once another is.
+TEST_F(ProfileScreenOnAFullDisk, EveryControlSaysWhyRightUnderItAndShowsTheStoredValue) {
+    const struct {
+        const char* control;
+        const char* shown;  // the property that shows its value
+        Qt::Key key;
+        const char* reason;
+        char entry;  // the controls of one stored entry share one reason: body, level, sound
+    } controls[] = {
+        {"sexPicker", "currentIndex", Qt::Key_Up, "sexError", 'b'},
+        {"birthDay", "currentIndex", Qt::Key_Down, "birthDateError", 'b'},
+        {"birthMonth", "currentIndex", Qt::Key_Down, "birthDateError", 'b'},
+        {"birthYear", "currentIndex", Qt::Key_Up, "birthDateError", 'b'},
+        {"levelPicker", "currentIndex", Qt::Key_Down, "levelError", 'l'},
+        {"voiceInstructionsToggle", "checked", Qt::Key_Space, "voiceInstructionsError", 's'},
+        {"voicePicker", "currentIndex", Qt::Key_Down, "voiceError", 's'},
+        {"voiceVolumeSlider", "value", Qt::Key_Left, "voiceVolumeError", 's'},
+        {"backgroundMusicToggle", "checked", Qt::Key_Space, "backgroundMusicError", 's'},
+        {"musicVolumeSlider", "value", Qt::Key_Left, "musicVolumeError", 's'},
+        {"countdownTonesToggle", "checked", Qt::Key_Space, "countdownTonesError", 's'},
+        {"holdCalloutsToggle", "checked", Qt::Key_Space, "holdCalloutsError", 's'},
+        {"hapticsToggle", "checked", Qt::Key_Space, "hapticsError", 's'},
+    };
+    app->profile().editProfile([](UserProfile& profile) { profile.sex = UserProfile::Sex::female; });
+    QQuickItem* screen = openProfile();
+    disk.fill();
+    const std::string stored = fileContents(disk.folder() / "group.json");
+    for (const auto& each : controls) {
+        SCOPED_TRACE(each.control);
+        QQuickItem* control = findItem(screen, QString::fromLatin1(each.control));
+        ASSERT_TRUE(visible(control));
+        showInTheMiddle(screen, control);
+        const QVariant before = control->property(each.shown);
+        control->forceActiveFocus();
+        key(each.key);
+        EXPECT_EQ(control->property(each.shown), before);
+
+        QQuickItem* reason = findItem(screen, QString::fromLatin1(each.reason));
+        ASSERT_TRUE(visible(reason));
+        EXPECT_EQ(text(reason), "Could not save the settings file: No space left on device");
+        const QRectF said = place(reason);
+        EXPECT_GE(said.top(), place(control).bottom());
+        for (const auto& other : controls) {
+            const QRectF between = place(findItem(screen, QString::fromLatin1(other.control)));
+            EXPECT_FALSE(between.top() >= place(control).bottom() && between.bottom() <= said.top()) << other.control;
+        }
+        const QRectF view = place(findItem(screen, QStringLiteral("profileScroll")));
+        EXPECT_TRUE(view.contains(said)) << "the reason stands at " << said.top() << " to " << said.bottom();
+        for (const auto& other : controls) {
+            if (other.entry == each.entry && std::string_view(other.reason) != each.reason) {
+                EXPECT_FALSE(visible(findItem(screen, QString::fromLatin1(other.reason)))) << other.reason;
+            }
+        }
+    }
+    EXPECT_EQ(fileContents(disk.folder() / "group.json"), stored);
+
+    // As it shows on a narrow and on a desktop window.
+    for (const QSize size : {QSize(360, 740), QSize(1280, 800)}) {
+        window->resize(size);
+        settle();
+        QQuickItem* voice = findItem(screen, QStringLiteral("voiceInstructionsToggle"));
+        showInTheMiddle(screen, voice);
+        voice->forceActiveFocus();
+        key(Qt::Key_Space);
+        EXPECT_TRUE(visible(findItem(screen, QStringLiteral("voiceInstructionsError"))));
+        EXPECT_EQ((layoutProblems(*window) + overlappingTexts(*window)).join('\n').toStdString(), "");
+        grab(QStringLiteral("profile-full-disk-voice-%1").arg(size.width()), size);
+    }
+}
 
 TEST_F(ProfileScreenOnAFullDisk, AChangeThatCannotBeSavedSaysWhyAndTheControlShowsTheStoredValue) {
     app->profile().setLevel(TrainingLevel::intermediate);
@@ -294,19 +387,45 @@ TEST_F(ProfileScreenOnAFullDisk, AChangeThatCannotBeSavedSaysWhyAndTheControlSho
     EXPECT_EQ(text(findItem(screen, QStringLiteral("levelError"))),
               "Could not save the settings file: No space left on device");
     EXPECT_TRUE(visible(findItem(screen, QStringLiteral("levelError"))));
-    EXPECT_FALSE(visible(findItem(screen, QStringLiteral("soundSaveError"))));
+    EXPECT_FALSE(visible(findItem(screen, QStringLiteral("backgroundMusicError"))));
 
     music->forceActiveFocus();
     key(Qt::Key_Space);
     settle();
     EXPECT_TRUE(music->property("checked").toBool());
-    EXPECT_EQ(text(findItem(screen, QStringLiteral("soundSaveError"))),
+    EXPECT_EQ(text(findItem(screen, QStringLiteral("backgroundMusicError"))),
               "Could not save the settings file: No space left on device");
     grab(QStringLiteral("profile-full-disk"));
 
     // What a restart reads.
     JsonFileDefaults restarted(disk.folder() / "group.json");
     EXPECT_EQ(ProfileStore(restarted).level(), TrainingLevel::intermediate);
+}
+
+// A folder in place of the settings file: the voice switch says why right under it and shows the
+// stored choice.
+class ProfileScreenWithAFolderForSettings : public ProfileScreenView {
+protected:
+    ProfileScreenWithAFolderForSettings() { sharedSuite = &sharedFile; }
+    static std::filesystem::path folderNamed(const QTemporaryDir& in, const char* name) {
+        const std::filesystem::path folder = filesystemPath(in.path()) / name;
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+    QTemporaryDir settings;
+    JsonFileDefaults sharedFile{folderNamed(settings, "defaults.json")};
+};
+
+TEST_F(ProfileScreenWithAFolderForSettings, TheVoiceSwitchSaysWhyAndShowsTheStoredChoice) {
+    QQuickItem* screen = openProfile();
+    QQuickItem* voice = findItem(screen, QStringLiteral("voiceInstructionsToggle"));
+    ASSERT_TRUE(voice->property("checked").toBool());
+    voice->forceActiveFocus();
+    key(Qt::Key_Space);
+    EXPECT_TRUE(voice->property("checked").toBool());
+    EXPECT_TRUE(app->profile().audio().voiceEnabled);
+    EXPECT_EQ(text(findItem(screen, QStringLiteral("voiceInstructionsError"))),
+              "Could not save the settings file: Is a directory");
 }
 
 // Typed text the field does not take, then a height the disk refuses: each time the field shows
@@ -325,13 +444,13 @@ TEST_F(ProfileScreenOnAFullDisk, TheHeightFieldShowsTheStoredHeightAfterARefused
     };
     type(QStringLiteral("tall"));
     EXPECT_EQ(text(height), "180");
-    EXPECT_FALSE(visible(findItem(screen, QStringLiteral("profileError"))));
+    EXPECT_FALSE(visible(findItem(screen, QStringLiteral("heightError"))));
 
     disk.fill();
     type(QStringLiteral("175"));
     EXPECT_EQ(text(height), "180");
     EXPECT_EQ(app->profile().profile().heightCm, 180);
-    EXPECT_EQ(text(findItem(screen, QStringLiteral("profileError"))),
+    EXPECT_EQ(text(findItem(screen, QStringLiteral("heightError"))),
               "Could not save the settings file: No space left on device");
 }
 

@@ -23,6 +23,11 @@ FormSection {
         checked: section.sound.voiceEnabled
         onToggled: checked => section.sound.voiceEnabled = checked
     }
+    SettingErrorLabel {
+        objectName: "voiceInstructionsError"
+        failure: section.sound.saveFailure
+        place: "voiceEnabled"
+    }
     RowLayout {
         Layout.fillWidth: true
         enabled: section.sound.voiceEnabled
@@ -54,6 +59,11 @@ FormSection {
             onClicked: section.sound.playSample()
         }
     }
+    SettingErrorLabel {
+        objectName: "voiceError"
+        failure: section.sound.saveFailure
+        place: "selectedVoice"
+    }
     VolumeRow {
         objectName: "voiceVolume"
         text: "Voice volume"
@@ -61,11 +71,21 @@ FormSection {
         value: section.sound.speechVolume
         onMoved: value => section.sound.speechVolume = value
     }
+    SettingErrorLabel {
+        objectName: "voiceVolumeError"
+        failure: section.sound.saveFailure
+        place: "speechVolume"
+    }
     FormSwitch {
         objectName: "backgroundMusic"
         text: "Background music"
         checked: section.sound.musicEnabled
         onToggled: checked => section.sound.musicEnabled = checked
+    }
+    SettingErrorLabel {
+        objectName: "backgroundMusicError"
+        failure: section.sound.saveFailure
+        place: "musicEnabled"
     }
     VolumeRow {
         objectName: "musicVolume"
@@ -74,11 +94,21 @@ FormSection {
         value: section.sound.musicVolume
         onMoved: value => section.sound.musicVolume = value
     }
+    SettingErrorLabel {
+        objectName: "musicVolumeError"
+        failure: section.sound.saveFailure
+        place: "musicVolume"
+    }
     FormSwitch {
         objectName: "countdownTones"
         text: "Countdown tones"
         checked: section.sound.countdownTones
         onToggled: checked => section.sound.countdownTones = checked
+    }
+    SettingErrorLabel {
+        objectName: "countdownTonesError"
+        failure: section.sound.saveFailure
+        place: "countdownTones"
     }
     FormSwitch {
         objectName: "holdCallouts"
@@ -86,15 +116,21 @@ FormSection {
         checked: section.sound.holdCallouts
         onToggled: checked => section.sound.holdCallouts = checked
     }
+    SettingErrorLabel {
+        objectName: "holdCalloutsError"
+        failure: section.sound.saveFailure
+        place: "holdCallouts"
+    }
     FormSwitch {
         objectName: "haptics"
         text: "Haptics"
         checked: section.sound.hapticsEnabled
         onToggled: checked => section.sound.hapticsEnabled = checked
     }
-    SaveErrorLabel {
-        objectName: "soundSaveError"
-        text: section.sound.saveFailure.text
+    SettingErrorLabel {
+        objectName: "hapticsError"
+        failure: section.sound.saveFailure
+        place: "hapticsEnabled"
     }
     // What shows above is what sessions use: a choice made for this run says it is not kept.
     SaveErrorLabel {

@@ -20,6 +20,10 @@ RowLayout {
         from: 0
         to: 1
         value: row.value
-        onMoved: row.moved(value)
+        onMoved: {
+            row.moved(value)
+            // A value the profile refused leaves the stored one, which shows again.
+            value = Qt.binding(() => row.value)
+        }
     }
 }

@@ -1,6 +1,7 @@
 #include "Pneumora/Sharing/FileSharing.h"
 
 #include <exception>
+#include <system_error>
 #include <utility>
 
 #include <QDir>
@@ -32,6 +33,18 @@ void copy(const std::filesystem::path& from, const QString& to) {
     destination.commit();
 }
 
+// Why the file chosen could not be written: a name too long for its folder is said in words (it
+// stays as typed), anything else as the system gives it.
+QString writeFailure(const QString& path, const std::exception& error) {
+    const QFileInfo chosen(path);
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    if (system != nullptr && system->code() == std::errc::filename_too_long &&
+        nameTooLong(filesystemPath(chosen.absoluteFilePath())))
+        return QStringLiteral("the name \"%1\" is too long for a file in \"%2\". Choose a shorter name.")
+            .arg(chosen.fileName(), QDir::toNativeSeparators(chosen.absolutePath()));
+    return QStringLiteral("Could not write \"%1\": %2").arg(path, QString::fromUtf8(error.what()));
+}
+
 }  // namespace
 
 FileSharing::FileSharing(FileOpener& opener, QObject* parent) : QObject(parent), opener_(opener) {}
@@ -53,7 +66,8 @@ void FileSharing::failExport(const QString& reason) {
 }
 
 void FileSharing::present(Offer offer) {
-    if (held_) {
+    // A failure on show is read first: what comes meanwhile waits until the user closed it.
+    if (held_ || !error_.isEmpty()) {
         waiting_ = std::move(offer);
         return;
     }
@@ -87,7 +101,7 @@ bool FileSharing::saveAs(const QUrl& file) {
     try {
         copy(*file_, path);
     } catch (const std::exception& error) {
-        setState(file_, exportFailure + QStringLiteral("Could not write \"%1\": %2").arg(path, QString::fromUtf8(error.what())));
+        setState(file_, exportFailure + writeFailure(path, error));
         return false;
     }
     setState(file_, {});
@@ -122,6 +136,7 @@ void FileSharing::dismiss() {
         return;
     }
     setState(std::nullopt, {});
+    if (std::optional<Offer> next = std::exchange(waiting_, std::nullopt)) present(std::move(*next));
 }
 
 void FileSharing::holdOffer() { held_ = true; }
@@ -129,11 +144,12 @@ void FileSharing::holdOffer() { held_ = true; }
 bool FileSharing::releaseOffer() {
     held_ = false;
     const bool dismissed = std::exchange(dismissedWhileHeld_, false);
-    if (std::optional<Offer> next = std::exchange(waiting_, std::nullopt)) {
-        present(std::move(*next));
+    // A save that failed stays on show with its reason; the file that waits follows its dismissal.
+    if (waiting_ && error_.isEmpty()) {
+        present(*std::exchange(waiting_, std::nullopt));
         return true;
     }
-    if (dismissed) setState(std::nullopt, {});
+    if (dismissed) dismiss();
     return false;
 }
 

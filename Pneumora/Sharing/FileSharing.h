@@ -5,7 +5,8 @@
 // application for its kind. One file is on offer at a time; the root view's share sheet shows it,
 // or why it could not be written. While the user chooses where Save as… writes it, it stays the
 // file on offer: a file offered meanwhile (a history export that ends) waits until the choice is
-// made. Main thread only.
+// made. A failure stays on show until the user closed it, also when a save failed while a file
+// waited: what is offered meanwhile follows it. Main thread only.
 
 #include <filesystem>
 #include <optional>
@@ -59,13 +60,14 @@ public:
     Q_INVOKABLE bool saveAs(const QUrl& file);
     // Asks the default application to open the file; opened() follows, or the reason in error.
     Q_INVOKABLE void openWithDefaultApplication();
-    // The user closed the offer.
+    // The user closed the offer: what waited behind a failure is on offer now (offered()).
     Q_INVOKABLE void dismiss();
     // Save as… opens: the file on offer stays until releaseOffer(); what is offered or dismissed
     // meanwhile waits.
     Q_INVOKABLE void holdOffer();
-    // Save as… closed: true when a file (or failure) offered meanwhile is on offer now; else a
-    // dismissal that came meanwhile takes effect.
+    // Save as… closed: true when a file (or failure) offered meanwhile is on offer now; a save that
+    // failed keeps it waiting until the failure is dismissed. Else a dismissal that came meanwhile
+    // takes effect.
     Q_INVOKABLE bool releaseOffer();
 
 signals:

@@ -56,6 +56,7 @@ TEST_F(FileSharingTest, AFailedWriteOffersNothingAndSaysWhy) {
     EXPECT_EQ(offers, 1);
     EXPECT_EQ(sharing.error(), QStringLiteral("Could not export: \"../escape.csv\" cannot be used as a file name."));
 
+    sharing.dismiss();
     sharing.share(CSVFile{text, "a.csv"});
     const QString missingFolder = chosen.filePath(QStringLiteral("gone/a.csv"));
     EXPECT_FALSE(sharing.saveAs(QUrl::fromLocalFile(missingFolder)));
@@ -156,9 +157,41 @@ TEST_F(FileSharingTest, WhileHeldTheFileOnOfferStaysAndWhatCameMeanwhileFollows)
     EXPECT_EQ(sharing.fileName(), "b.csv");
     EXPECT_TRUE(sharing.releaseOffer());
     EXPECT_EQ(sharing.error(), "Could not export: disk full");
+    sharing.dismiss();
     sharing.share(CSVFile{text, "c.csv"});
     EXPECT_EQ(sharing.fileName(), "c.csv");
     EXPECT_EQ(offers, 5);
+}
+
+// A failure is read before what comes after it: a save that fails while a file waits keeps its file
+// on offer with the reason, to save elsewhere; the waiting file follows once the user closed it. So
+// does a file that comes while a failure shows.
+TEST_F(FileSharingTest, AFailureShowsUntilDismissedAndTheFileThatCameMeanwhileFollows) {
+    const fs::path history = ensurePrivateFolder(sharingFolder()) / "Pneumora history 2026-03-05 0907.json";
+    std::ofstream(history) << "{}";
+    sharing.share(CSVFile{text, "a.csv"});
+    sharing.holdOffer();
+    sharing.offer(history);
+    EXPECT_FALSE(sharing.saveAs(QUrl::fromLocalFile(chosen.filePath(QStringLiteral("gone/a.csv")))));
+    EXPECT_FALSE(sharing.releaseOffer());
+    EXPECT_EQ(sharing.fileName(), "a.csv");
+    EXPECT_TRUE(sharing.error().startsWith(QStringLiteral("Could not export: Could not write"))) << sharing.error().toStdString();
+    EXPECT_EQ(offers, 1);
+    sharing.dismiss();
+    EXPECT_EQ(offers, 2);
+    EXPECT_EQ(sharing.fileName(), "Pneumora history 2026-03-05 0907.json");
+    EXPECT_EQ(sharing.error(), QString());
+
+    sharing.failExport(QStringLiteral("disk full"));
+    sharing.offer(history);
+    EXPECT_FALSE(sharing.hasFile());
+    EXPECT_EQ(sharing.error(), "Could not export: disk full");
+    sharing.dismiss();
+    EXPECT_EQ(sharing.fileName(), "Pneumora history 2026-03-05 0907.json");
+    EXPECT_EQ(offers, 4);
+    sharing.dismiss();
+    EXPECT_FALSE(sharing.hasFile());
+    EXPECT_EQ(offers, 4);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "Pneumora/Sharing/FileSharing.h"
 #include "Pneumora/Sharing/SharingTestSupport.h"
 #include "VentaroPlatform/FilePaths.h"
+#include "VentaroPlatform/FullDiskTestSupport.h"
 #include "VentaroPlatform/RecordingFileOpener.h"
 #include "VentaroUI/QmlTestSupport.h"
 
@@ -333,6 +334,74 @@ TEST_P(ShareSheetTest, AFileOfferedWhileSaveAsIsOpenWaitsAndTheDialogWritesItsOw
     EXPECT_EQ(sharing.fileName(), "Pneumora history 2026-03-05 0907.json");
     EXPECT_TRUE(sheetShows());
     EXPECT_EQ(text(item("shareFileName")), "Pneumora history 2026-03-05 0907.json");
+}
+
+// A name typed longer than a folder takes: the sheet says so in words, nothing is written and the
+// file stays on offer; a name as long as the folder takes is written as typed.
+TEST_P(ShareSheetTest, ATypedNameTooLongForTheFolderIsSaidInWords) {
+    ASSERT_NE(openSaveAs(), nullptr);
+    const QString tooLong = QString(252, QLatin1Char('x')) + QStringLiteral(".csv");
+    typeName(tooLong);
+    EXPECT_TRUE(fileDialogCloses());
+    settle();
+    EXPECT_TRUE(sheetShows());
+    EXPECT_EQ(text(item("shareError")), QStringLiteral("Could not export: the name \"%1\" is too long for a file in \"%2\". "
+                                                       "Choose a shorter name.")
+                                            .arg(tooLong, inHome("Documents")));
+    EXPECT_TRUE(item("shareError")->isVisible());
+    EXPECT_TRUE(QDir(inHome("Documents")).isEmpty());
+    EXPECT_EQ(text(item("shareFileName")), "Pneumora Box 2026-03-05 0907 breaths.csv");
+    EXPECT_FALSE(savePicture(view, QStringLiteral("screens"), "share-name-too-long-" + size()).isNull());
+
+    ASSERT_NE(openSaveAs(), nullptr);
+    const QString longest = QString(251, QLatin1Char('x')) + QStringLiteral(".csv");
+    typeName(longest);
+    EXPECT_TRUE(fileDialogCloses());
+    EXPECT_EQ(sharing.error(), QString());
+    EXPECT_EQ(fileContents(filesystemPath(inHome("Documents")) / longest.toStdString()), csv);
+    EXPECT_EQ(QDir(inHome("Documents")).entryList(QDir::Files), QStringList{longest});
+}
+
+// A history export that ends while Save as… writes to a full disk: the sheet says why the table
+// was not written, with the table still on offer; once the user closed that, with Escape or with the
+// mouse on Close, the history file is on offer.
+TEST_P(ShareSheetTest, ASaveThatFailsWhileAFileWaitsSaysSoBeforeTheFileIsOffered) {
+    const FullDisk disk(filesystemPath(inHome("full")));
+    if (!disk.isMounted()) GTEST_SKIP() << FullDisk::notPermitted;
+    disk.fill();
+    const char* history = "Pneumora history 2026-03-05 0907.json";
+    for (const bool byKeys : {true, false}) {
+        SCOPED_TRACE(byKeys ? "Escape" : "Close");
+        ASSERT_NE(openSaveAs(), nullptr);
+        sharing.offer(CSVFile{"{\"history\":true}", history}.writeForSharing());
+        typeName(inHome("full/x.csv"));
+        EXPECT_TRUE(fileDialogCloses());
+        settle();
+        EXPECT_TRUE(sheetShows());
+        EXPECT_EQ(text(item("shareFileName")), "Pneumora Box 2026-03-05 0907 breaths.csv");
+        EXPECT_TRUE(item("shareError")->isVisible());
+        EXPECT_TRUE(text(item("shareError")).endsWith(QStringLiteral(": No space left on device")))
+            << text(item("shareError")).toStdString();
+        if (byKeys) {
+            EXPECT_FALSE(savePicture(view, QStringLiteral("screens"), "share-save-failed-" + size()).isNull());
+            QTest::keyClick(&view, Qt::Key_Escape);
+        } else {
+            QQuickItem* close = item("closeShareButton");
+            QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier,
+                              close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
+        }
+        settle();
+        EXPECT_TRUE(sheetShows());
+        EXPECT_EQ(text(item("shareFileName")), history);
+        EXPECT_FALSE(item("shareError")->isVisible());
+        // The sheet has the keys again, on its safe choice.
+        EXPECT_TRUE(item("closeShareButton")->hasActiveFocus());
+        QTest::keyClick(&view, Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(sheetShows());
+        EXPECT_FALSE(sharing.hasFile());
+        offer();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ShareSheetTest, ::testing::Values(QSize(390, 844), QSize(1280, 800)),

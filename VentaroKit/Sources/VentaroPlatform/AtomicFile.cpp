@@ -1,7 +1,7 @@
 #include "VentaroPlatform/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -13,12 +13,15 @@
 #include <fmt/format.h>
 #include <QRandomGenerator>
 
+#include "VentaroPlatform/FilePaths.h"
+
 namespace ventaro {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::runtime_error systemError(int error) { return std::runtime_error(std::strerror(error)); }
+// Its what() is the system's reason alone, as strerror() says it.
+std::system_error systemError(int error) { return std::system_error(error, std::generic_category()); }
 
 fs::path linkTarget(const fs::path& file) {
     std::error_code error;
@@ -29,10 +32,17 @@ fs::path linkTarget(const fs::path& file) {
 }
 
 // Beside the file, so that the rename stays on one file system, under a name no one can have
-// prepared: a random suffix, and O_EXCL refuses anything already there, a link too.
+// prepared: a random suffix, and O_EXCL refuses anything already there, a link too. A name that
+// fits its folder gets a temporary that fits as well: as much of the name as leaves room for the
+// suffix, up to a whole character.
 fs::path temporaryBeside(const fs::path& file) {
+    const std::string name = file.filename().native();
+    const std::size_t longest = longestName(file.parent_path());
+    if (name.size() > longest) throw systemError(ENAMETOOLONG);
+    std::size_t kept = std::min(name.size(), longest - std::min(longest, AtomicFile::temporaryNameBytes));
+    while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
     const quint64 suffix = QRandomGenerator::system()->generate64() & 0xFFFF'FFFF'FFFF;
-    return fs::path(fmt::format("{}.{:012x}", file.native(), suffix));
+    return file.parent_path() / fmt::format("{}.{:012x}", std::string_view(name).substr(0, kept), suffix);
 }
 
 // The permissions of the regular file standing under the name, which the new one keeps; anything

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include <sys/stat.h>
 
@@ -77,6 +78,41 @@ TEST(AtomicFile, AFolderThatIsGoneGivesTheReason) {
     } catch (const std::runtime_error& error) {
         EXPECT_STRNE(error.what(), "");
     }
+}
+
+// A name as long as a folder takes is written, through a temporary name that fits beside it too
+// (cut at a whole character); a longer one is refused as too long, before anything is made.
+TEST(AtomicFile, ANameAsLongAsTheFolderTakesIsWrittenAndALongerOneIsRefused) {
+    QTemporaryDir temporary;
+    const fs::path folder = filesystemPath(temporary.path());
+    const fs::path longest = folder / (std::string(1, 'x') + [] {
+        std::string accents;
+        for (int i = 0; i < 127; ++i) accents += "\xC3\xA9";  // é
+        return accents;
+    }());
+    ASSERT_EQ(longest.filename().native().size(), 255U);
+    {
+        AtomicFile file(longest);
+        file.write("kept");
+        const fs::path beside = fs::directory_iterator(folder)->path();
+        const std::string name = beside.filename().native();
+        EXPECT_LE(name.size(), 255U);
+        const std::string kept = name.substr(0, name.size() - AtomicFile::temporaryNameBytes);
+        EXPECT_TRUE(longest.filename().native().starts_with(kept));
+        EXPECT_EQ((kept.size() - 1) % 2, 0U) << "cut inside a character";
+        file.commit();
+    }
+    EXPECT_EQ(contents(longest), "kept");
+    EXPECT_EQ(entries(folder), 1);
+
+    try {
+        writeAtomically(folder / std::string(256, 'y'), "lost");
+        FAIL() << "the write should fail";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code(), std::errc::filename_too_long);
+        EXPECT_STREQ(error.what(), "File name too long");
+    }
+    EXPECT_EQ(entries(folder), 1);
 }
 
 // What another program may leave under the name of a file the app keeps: something to write

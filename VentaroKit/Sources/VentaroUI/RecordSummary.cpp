@@ -46,8 +46,9 @@ std::string levelAndDial(const TrainingRecord& record) {
     return level + " · dial " + record.inhaleDial() + "/" + record.exhaleDial();
 }
 
-std::string exportBaseName(const TrainingRecord& record, const Calendar& calendar) {
-    return "Pneumora " + record.exerciseName() + " " + CSVExportName::stamp(record.date(), calendar);
+std::string tableFileName(const TrainingRecord& record, std::string_view table, const Calendar& calendar) {
+    return CSVExportName::fileName("Pneumora ", record.exerciseName(),
+                                   " " + CSVExportName::stamp(record.date(), calendar) + std::string(table));
 }
 
 std::string historyExportFileName(Date now, const Calendar& calendar) {

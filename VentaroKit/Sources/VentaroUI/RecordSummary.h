@@ -5,6 +5,7 @@
 // such a part shows "–" (a time "–:––") or is left out, never undefined behaviour.
 
 #include <string>
+#include <string_view>
 
 #include "VentaroCore/Calendar.h"
 #include "VentaroCore/Date.h"
@@ -22,8 +23,11 @@ std::string historySummary(const TrainingRecord& record);
 bool ranWithoutTrainer(const TrainingRecord& record);
 // "Expert · dial F/6", or "Beginner · without trainer".
 std::string levelAndDial(const TrainingRecord& record);
-// "Pneumora " + exercise name + " " + the stamp of the session's date; "/" and ":" kept.
-std::string exportBaseName(const TrainingRecord& record, const Calendar& calendar = Calendar::current());
+// The file name of one of the session's tables: "Pneumora " + exercise name + " " + the stamp of
+// the session's date + table (" breaths") + ".csv", "/" and ":" as "-"; a long exercise name is cut
+// at a whole character so that the name fits a folder (CSVExportName::longestFileName).
+std::string tableFileName(const TrainingRecord& record, std::string_view table,
+                          const Calendar& calendar = Calendar::current());
 // "Pneumora history " + the stamp of now + ".json".
 std::string historyExportFileName(Date now, const Calendar& calendar = Calendar::current());
 // The record's date with the abbreviated date and the short time of the user's locale.

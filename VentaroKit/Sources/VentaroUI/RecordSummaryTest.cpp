@@ -63,9 +63,8 @@ TEST(RecordSummary, LevelAndDialSayWhenTheSessionRanWithoutTheTrainer) {
 }
 
 TEST(RecordSummary, ExportNamesCarryTheStampOfTheDateInTheZone) {
-    // The base name keeps the exercise name as it is; only the CSV file name cleans it.
-    EXPECT_EQ(RecordSummary::exportBaseName(session(60, 0.5, std::nullopt), berlin),
-              "Pneumora Box 4:4 / calm 2026-03-05 0907");
+    EXPECT_EQ(RecordSummary::tableFileName(session(60, 0.5, std::nullopt), " breaths", berlin),
+              "Pneumora Box 4-4 - calm 2026-03-05 0907 breaths.csv");
     EXPECT_EQ(RecordSummary::historyExportFileName(wallClock(2026, 12, 16, 23, 59, 1), berlin),
               "Pneumora history 2026-12-16 2359.json");
 }

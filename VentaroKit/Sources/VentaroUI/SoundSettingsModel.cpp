@@ -52,10 +52,10 @@ SoundSettingsModel::SoundSettingsModel(ProfileStore& store, const CueDriverConte
 
 SoundSettingsModel::~SoundSettingsModel() = default;
 
-void SoundSettingsModel::edit(const std::function<void(AudioSettings&)>& change) {
+void SoundSettingsModel::edit(const char* setting, const std::function<void(AudioSettings&)>& change) {
     const AudioSettings before = store_.audio();
     const AudioSettings keptBefore = store_.keptAudio();
-    saveFailure_.takeWrite(store_, [&] { store_.editAudio(change); });
+    saveFailure_.takeWrite(store_, [&] { store_.editAudio(change); }, QString::fromLatin1(setting));
     // A write keeps every setting in use, also those chosen for this run before: it says so.
     const QString kept = differences(store_.keptAudio(), keptBefore, before, store_.audio());
     const QString alsoSaved = kept.isEmpty() ? QString() : QStringLiteral("Also saved: ") + kept + QStringLiteral(", chosen for this run before.");
@@ -75,13 +75,21 @@ QString SoundSettingsModel::notKept() const {
     return text;
 }
 
-void SoundSettingsModel::setVoiceEnabled(bool on) { edit([on](AudioSettings& a) { a.voiceEnabled = on; }); }
-void SoundSettingsModel::setSpeechVolume(double volume) { edit([volume](AudioSettings& a) { a.speechVolume = volume; }); }
-void SoundSettingsModel::setMusicEnabled(bool on) { edit([on](AudioSettings& a) { a.musicEnabled = on; }); }
-void SoundSettingsModel::setMusicVolume(double volume) { edit([volume](AudioSettings& a) { a.musicVolume = volume; }); }
-void SoundSettingsModel::setCountdownTones(bool on) { edit([on](AudioSettings& a) { a.countdownTones = on; }); }
-void SoundSettingsModel::setHoldCallouts(bool on) { edit([on](AudioSettings& a) { a.holdCallouts = on; }); }
-void SoundSettingsModel::setHapticsEnabled(bool on) { edit([on](AudioSettings& a) { a.hapticsEnabled = on; }); }
+void SoundSettingsModel::setVoiceEnabled(bool on) { edit("voiceEnabled", [on](AudioSettings& a) { a.voiceEnabled = on; }); }
+void SoundSettingsModel::setSpeechVolume(double volume) {
+    edit("speechVolume", [volume](AudioSettings& a) { a.speechVolume = volume; });
+}
+void SoundSettingsModel::setMusicEnabled(bool on) { edit("musicEnabled", [on](AudioSettings& a) { a.musicEnabled = on; }); }
+void SoundSettingsModel::setMusicVolume(double volume) {
+    edit("musicVolume", [volume](AudioSettings& a) { a.musicVolume = volume; });
+}
+void SoundSettingsModel::setCountdownTones(bool on) {
+    edit("countdownTones", [on](AudioSettings& a) { a.countdownTones = on; });
+}
+void SoundSettingsModel::setHoldCallouts(bool on) { edit("holdCallouts", [on](AudioSettings& a) { a.holdCallouts = on; }); }
+void SoundSettingsModel::setHapticsEnabled(bool on) {
+    edit("hapticsEnabled", [on](AudioSettings& a) { a.hapticsEnabled = on; });
+}
 
 QString SoundSettingsModel::selectedVoice() const {
     if (const auto voice = voices_.resolvedVoice(store_.audio())) return QString::fromStdString(*voice);
@@ -90,7 +98,7 @@ QString SoundSettingsModel::selectedVoice() const {
 
 void SoundSettingsModel::chooseVoice(const QString& name) {
     const std::string pack = name.toStdString();
-    edit([&pack](AudioSettings& a) { a.voicePack = pack; });
+    edit("selectedVoice", [&pack](AudioSettings& a) { a.voicePack = pack; });
     playSample();
 }
 
@@ -107,7 +115,7 @@ void SoundSettingsModel::reload() {
         emit settingsChanged();  // the selection falls back on the list
     }
     if (recordedVoices_.isEmpty()) return;
-    if (store_.audio().voicePack == AudioSettings::systemVoice) edit([](AudioSettings& a) { a.voicePack.reset(); });
+    if (store_.audio().voicePack == AudioSettings::systemVoice) edit("selectedVoice", [](AudioSettings& a) { a.voicePack.reset(); });
 }
 
 void SoundSettingsModel::playSample() {

@@ -48,8 +48,8 @@ class SoundSettingsModel : public QObject {
     Q_PROPERTY(bool importing READ importing NOTIFY importChanged)
     Q_PROPERTY(QString importStatus READ importStatus NOTIFY importChanged)
     Q_PROPERTY(double importProgress READ importProgress NOTIFY importChanged)
-    // Why the last change could not be saved (the control shows the stored value again); empty
-    // after one that was saved.
+    // Why the last change could not be saved (the control shows the stored value again), and its
+    // place: the name of the property that control writes; empty after one that was saved.
     Q_PROPERTY(ventaro::SaveFailureText* saveFailure READ saveFailure CONSTANT)
     // The switches in use that are not kept (a choice made for this run could not be saved) and
     // why; empty while all is kept.
@@ -122,7 +122,8 @@ signals:
     void notKeptChanged();
 
 private:
-    void edit(const std::function<void(AudioSettings&)>& change);
+    // A change made through the control of that property.
+    void edit(const char* setting, const std::function<void(AudioSettings&)>& change);
     void play(const SessionCue& cue);
     void setPackMessage(QString message);
     void showImportOutcome();

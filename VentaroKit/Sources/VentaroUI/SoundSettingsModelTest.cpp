@@ -118,12 +118,17 @@ TEST_F(SoundSettingsModelTest, AChangeThatCannotBeSavedSaysWhyAndShowsTheStoredV
     suite.refusing = true;
     section.setMusicEnabled(false);
     EXPECT_EQ(section.saveFailure()->text(), QStringLiteral("Could not save the settings file: No space left on device"));
+    EXPECT_EQ(section.saveFailure()->place(), "musicEnabled");  // its row says it
     EXPECT_TRUE(section.musicEnabled());
     EXPECT_EQ(shown, 1);  // a switch the user flipped follows the stored value back
+    section.setVoiceEnabled(false);
+    EXPECT_EQ(section.saveFailure()->place(), "voiceEnabled");
+    EXPECT_TRUE(section.voiceEnabled());
 
     suite.refusing = false;
     section.setMusicVolume(0.2);
     EXPECT_EQ(section.saveFailure()->text(), QString());
+    EXPECT_EQ(section.saveFailure()->place(), QString());
     EXPECT_DOUBLE_EQ(ProfileStore(suite).audio().musicVolume, 0.2);
 }
 
