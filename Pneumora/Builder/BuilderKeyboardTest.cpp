@@ -1,6 +1,7 @@
 // The exercise builder by keys alone, in the app's window: a part removed from its menu leaves the
-// keys on the builder's page, ringed, where Tab stays and Escape asks before the draft goes; and the
-// same with the mouse. Any QML warning fails.
+// keys on the builder's page, ringed, where Tab stays and Escape asks before the draft goes, and the
+// same with the mouse; a phase row's "Move up" and "Remove" by the Menu key, Shift+F10 and Delete.
+// Any QML warning fails.
 
 #include <cstdlib>
 
@@ -173,6 +174,77 @@ TEST_F(BuilderKeyboardTest, RemovingAPartWithTheMouseLeavesTheKeysInTheBuilderAn
         QTest::keyClick(window, Qt::Key_Tab);
         ASSERT_TRUE(inside(focused(), builderLayer())) << i << " " << describe(focused()).toStdString();
     }
+}
+
+// A phase row's "Move up" and "Remove" by the Menu key, Shift+F10 and Delete: the keys stay on the
+// moved phase, on the phase after a removed one, else the one before, else on "Add phase"; its menu
+// opens on a right click too.
+TEST_F(BuilderKeyboardTest, APhaseRowIsMovedUpAndRemovedByKeys) {
+    openPartsStep();
+    // The new draft's part holds two phases; two more make four: a, b, c, d.
+    for (int added = 0; added < 2; ++added) {
+        ASSERT_TRUE(tabTo(inBuilder(QStringLiteral("addPhase"))));
+        type(Qt::Key_Return);
+    }
+    const auto row = [&](int number) { return inBuilder(QStringLiteral("phaseRow_%1").arg(number)); };
+    const auto phases = [&] {
+        QStringList ids;
+        for (QQuickItem* item : findItems(builderLayer(), QStringLiteral("phaseRow_")))
+            ids << item->property("modelData").toMap().value(QStringLiteral("id")).toString();
+        return ids;
+    };
+    // With the mouse: a right click on the second phase and its menu's "Move up" clicked.
+    const QStringList added = phases();
+    ASSERT_EQ(added.size(), 4);
+    const QPointF middle = row(2)->mapToScene(QPointF(row(2)->width() / 2, row(2)->height() / 2));
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, middle.toPoint());
+    ASSERT_TRUE(waitUntil([&] { return openMenu() != nullptr; }, 2000));
+    waitUntil([] { return false; }, 300);  // faded in
+    press(findItem(openMenu(), QStringLiteral("movePhaseUpItem")));
+    ASSERT_TRUE(waitUntil([&] { return openMenu() == nullptr; }, 2000));
+    EXPECT_EQ(phases(), (QStringList{added[1], added[0], added[2], added[3]}));
+    EXPECT_EQ(focused(), row(1));
+    EXPECT_FALSE(visible(findItem(root, QStringLiteral("focusRing"))));  // the mouse is in use
+
+    const QStringList start = phases();
+    const QString a = start[0], b = start[1], c = start[2], d = start[3];
+
+    struct Step {
+        const char* what;
+        int number;  // the row acted on
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* entry;  // in its menu; none for the Delete key
+        QStringList after;
+        int keysOn;  // the row that has the keys then, 0 for "Add phase"
+    };
+    const Step steps[] = {
+        {"Menu, Move up", 3, Qt::Key_Menu, {}, "Move up", {a, c, b, d}, 2},
+        {"Shift+F10, Remove", 2, Qt::Key_F10, Qt::ShiftModifier, "Remove", {a, b, d}, 2},
+        {"Delete the last", 3, Qt::Key_Delete, {}, nullptr, {a, b}, 2},
+        {"Menu, Remove the first", 1, Qt::Key_Menu, {}, "Remove", {b}, 1},
+        {"Delete the only", 1, Qt::Key_Delete, {}, nullptr, {}, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(tabTo(row(step.number)));
+        type(step.key, step.modifiers);
+        if (step.entry != nullptr) {
+            ASSERT_TRUE(waitUntil([&] { return openMenu() != nullptr; }, 2000));
+            if (step.number == 2) {
+                waitUntil([] { return false; }, 300);  // faded in
+                grab(QStringLiteral("builder-keys-phase-menu"));
+            }
+            // "Move up" is offered from the second phase on, as the swipe offers it.
+            EXPECT_EQ(visible(findItem(openMenu(), QStringLiteral("movePhaseUpItem"))), step.number > 1);
+            chooseInMenu(QString::fromLatin1(step.entry));
+            ASSERT_TRUE(waitUntil([&] { return openMenu() == nullptr; }, 2000));
+        }
+        EXPECT_EQ(phases(), step.after);
+        keysOn(step.keysOn > 0 ? row(step.keysOn) : inBuilder(QStringLiteral("addPhase")));
+        if (step.key == Qt::Key_Delete && step.keysOn > 0) grab(QStringLiteral("builder-keys-after-phase-removed"));
+    }
+    EXPECT_TRUE(builderLayer()->property("active").toBool());
 }
 
 }  // namespace
