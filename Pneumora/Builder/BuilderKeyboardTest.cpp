@@ -1,7 +1,7 @@
 // The exercise builder by keys alone, in the app's window: a part removed from its menu leaves the
 // keys on the builder's page, ringed, where Tab stays and Escape asks before the draft goes, and the
-// same with the mouse; a phase row's "Move up" and "Remove" by the Menu key, Shift+F10 and Delete.
-// Any QML warning fails.
+// same with the mouse; a phase row's "Move up" and "Remove" by the Menu key, Shift+F10 and Delete,
+// and back on its row from its page. Any QML warning fails.
 
 #include <cstdlib>
 
@@ -245,6 +245,34 @@ TEST_F(BuilderKeyboardTest, APhaseRowIsMovedUpAndRemovedByKeys) {
         if (step.key == Qt::Key_Delete && step.keysOn > 0) grab(QStringLiteral("builder-keys-after-phase-removed"));
     }
     EXPECT_TRUE(builderLayer()->property("active").toBool());
+}
+
+// Back from a phase's page, edited or not, by Escape or the back button: the keys are on that
+// phase's row again, in its own part, ringed.
+TEST_F(BuilderKeyboardTest, BackFromAPhasesPageTheKeysAreOnItsRow) {
+    openPartsStep();
+    ASSERT_TRUE(tabTo(inBuilder(QStringLiteral("addPart"))));
+    type(Qt::Key_Return);
+    const auto lastRow = [&] { return findItems(builderLayer(), QStringLiteral("phaseRow_")).back(); };
+    const QString phase = lastRow()->property("modelData").toMap().value(QStringLiteral("id")).toString();
+    for (const bool edited : {false, true}) {
+        SCOPED_TRACE(edited ? "edited" : "as it was");
+        ASSERT_TRUE(tabTo(lastRow()));
+        type(Qt::Key_Return);
+        QQuickItem* field = inBuilder(QStringLiteral("instructionField"));
+        ASSERT_TRUE(tabTo(field));
+        if (edited) {
+            for (const Qt::Key key : {Qt::Key_I, Qt::Key_N}) QTest::keyClick(window, key);
+            ASSERT_TRUE(tabTo(inBuilder(QStringLiteral("backButton"))));
+            type(Qt::Key_Return);
+        } else {
+            type(Qt::Key_Escape);
+        }
+        ASSERT_EQ(text(inBuilder(QStringLiteral("navigationTitle"))), "New exercise");
+        keysOn(lastRow());
+        EXPECT_EQ(lastRow()->property("modelData").toMap().value(QStringLiteral("id")).toString(), phase);
+    }
+    EXPECT_TRUE(lastRow()->property("modelData").toMap().value(QStringLiteral("title")).toString().endsWith(QStringLiteral("IN")));
 }
 
 }  // namespace
