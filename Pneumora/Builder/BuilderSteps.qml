@@ -155,6 +155,8 @@ Flickable {
                         // that part's rows from the start rather than over the last part's.
                         Loader {
                             id: editorLoader
+                            // Names its phase rows apart from those of the other parts.
+                            objectName: "partEditor_" + index
                             readonly property string partID: modelData.id ?? ""
                             Layout.fillWidth: true
                             onPartIDChanged: {

@@ -82,17 +82,30 @@ Page {
         }
     }
 
+    // The control that opened a phase's page, by its names: editing the phase makes its row anew.
+    property var phaseOpener: []
+
     StackView {
         id: stack
         anchors.fill: parent
         initialItem: steps
+        // Back on the form (the stack has focused it), the keys go to the phase's row again.
+        onCurrentItemChanged: if (depth === 1 && sheet.phaseOpener.length > 0) {
+            const opener = FocusOrigin.find(sheet, sheet.phaseOpener)
+            sheet.phaseOpener = []
+            if (opener !== null)
+                opener.forceActiveFocus(Qt.OtherFocusReason)
+        }
     }
 
     Component {
         id: steps
         BuilderSteps {
             builder: sheet.builder
-            onPhaseOpened: (phaseID, number) => stack.push(phasePage, { phaseID: phaseID, number: number })
+            onPhaseOpened: (phaseID, number) => {
+                sheet.phaseOpener = FocusOrigin.names(sheet.Window.activeFocusItem)
+                stack.push(phasePage, { phaseID: phaseID, number: number })
+            }
         }
     }
     Component {

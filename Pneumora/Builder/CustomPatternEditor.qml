@@ -5,8 +5,9 @@ import QtQuick.Layouts
 import Pneumora
 import Ventaro.UI
 
-// The rows of one part: how often it plays, its phases (a tap opens one, a swipe to the left
-// offers "Remove" and "Move up") and "Add phase".
+// The rows of one part: how often it plays, its phases (a tap opens one; a swipe to the left, a
+// right click, a long press, the Menu key or Shift+F10 offers "Move up" and "Remove", and the
+// Delete key removes) and "Add phase".
 ColumnLayout {
     id: editor
 
@@ -17,6 +18,24 @@ ColumnLayout {
 
     Layout.fillWidth: true
     spacing: 4
+
+    // The keys stay with the phase acted on: on it once moved up; on the phase that takes its place
+    // once removed (the one after it, else the one before), else on "Add phase".
+    function removePhase(position) {
+        part.removePhase(part.phases[position].id)
+        keysOnPhase(Math.min(position, phaseRows.count - 1))
+    }
+    function movePhaseUp(position) {
+        part.movePhaseUp(part.phases[position].id)
+        keysOnPhase(position - 1)
+    }
+    function keysOnPhase(position) {
+        const row = phaseRows.itemAt(position)
+        if (row !== null)
+            row.forceActiveFocus(Qt.TabFocusReason)
+        else
+            addPhase.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     CustomPatternEditorModel {
         id: part
@@ -52,11 +71,13 @@ ColumnLayout {
         }
     }
     Repeater {
+        id: phaseRows
         model: part.phases
         SwipeDelegate {
             id: row
             // A list row of the style takes no keyboard focus; here Tab stops at it.
             focusPolicy: Qt.StrongFocus
+            required property int index
             required property var modelData
             objectName: "phaseRow_" + modelData.number
             Layout.fillWidth: true
@@ -94,6 +115,27 @@ ColumnLayout {
                 }
             }
             onClicked: editor.phaseOpened(modelData.id, modelData.number)
+            onPressAndHold: actions.popup()
+            Keys.onDeletePressed: editor.removePhase(row.index)
+            ContextMenuArea { menu: actions }
+            AppMenu {
+                id: actions
+                SymbolMenuItem {
+                    objectName: "movePhaseUpItem"
+                    visible: row.modelData.canMoveUp
+                    height: visible ? implicitHeight : 0
+                    symbol: "arrow.up"
+                    text: "Move up"
+                    onTriggered: editor.movePhaseUp(row.index)
+                }
+                SymbolMenuItem {
+                    objectName: "removePhaseItem"
+                    symbol: "trash"
+                    text: "Remove"
+                    Material.foreground: Material.Red
+                    onTriggered: editor.removePhase(row.index)
+                }
+            }
             swipe.right: Row {
                 anchors.right: parent.right
                 height: parent.height
@@ -104,7 +146,7 @@ ColumnLayout {
                     symbol: "arrow.up"
                     text: "Move up"
                     tint: Material.color(Material.Grey, Material.Shade600)
-                    onClicked: part.movePhaseUp(row.modelData.id)
+                    onClicked: editor.movePhaseUp(row.index)
                 }
                 SwipeActionButton {
                     objectName: "removePhase"
@@ -112,12 +154,13 @@ ColumnLayout {
                     symbol: "trash"
                     text: "Remove"
                     tint: Material.color(Material.Red)
-                    onClicked: part.removePhase(row.modelData.id)
+                    onClicked: editor.removePhase(row.index)
                 }
             }
         }
     }
     SymbolButton {
+        id: addPhase
         objectName: "addPhase"
         symbol: "plus"
         text: "Add phase"

@@ -31,6 +31,7 @@ set(sources
 )
 set(tests
   BuilderEditorsViewTest.cpp
+  BuilderKeyboardTest.cpp
   BuilderLengthEditorModelTest.cpp
   BuilderReviewModelTest.cpp
   BuilderScreenTest.cpp

@@ -13,7 +13,7 @@
 #include "VentaroStorage/DatabaseError.h"
 
 namespace ventaro {
-namespace {
+namespace app_intents_test {
 
 using fixtures::day;
 using testing::berlin;
@@ -154,5 +154,5 @@ TEST(VentaroShortcuts, FourShortcutsWithTheirPhrasesSpelledOut) {
     EXPECT_EQ(phrases[2].text, "Open " + SportCatalog::all().front().name + " in Pneumora");
 }
 
-}  // namespace
+}  // namespace app_intents_test
 }  // namespace ventaro
