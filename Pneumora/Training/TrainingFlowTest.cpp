@@ -121,7 +121,7 @@ TEST_F(TrainingFlowTest, TheHostBuildsAFreshFlowPerRequestAndStopsTheOldOneWhenI
     router.setTraining(TrainingStart::make(inOutExercise(), std::nullopt));
     TrainingFlow* second = host.flow();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
+    // The first one was deleted above, so its address may come back: a fresh flow shows by its state.
     EXPECT_FALSE(second->hasController());
     EXPECT_EQ(second->setup()->durationSec(), 60);
 }
