@@ -16,6 +16,11 @@ set(sources
   KeyScrolling.h
   ReturnKeyActivation.cpp
   ReturnKeyActivation.h
+  RowChanges.cpp
+  RowChanges.h
+  RowKeys.cpp
+  RowKeys.h
+  RowReplacingModel.h
   SaveFileDialog.cpp
   SaveFileDialog.h
 )
@@ -27,6 +32,7 @@ set(test_support
 )
 set(tests
   FocusKeeperTest.cpp
+  RowChangesTest.cpp
 )
 set(qml_files
   AppTabButton.qml
@@ -36,6 +42,7 @@ set(qml_files
   CardBackground.qml
   FormSection.qml
   FormSwitch.qml
+  RowList.qml
   SegmentButton.qml
   Sheet.qml
   SwipeActionButton.qml
