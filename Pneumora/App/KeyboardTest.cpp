@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QQmlContext>
@@ -18,6 +19,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@
 #include "VentaroCore/CustomExerciseDraft.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroStorage/CustomExerciseRecord.h"
+#include "VentaroStorage/HistoryArchive.h"
 #include "VentaroStorage/LungTestRecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroStorage/TIRERecord.h"
@@ -106,22 +109,47 @@ protected:
         QCoreApplication::sendEvent(window, &up);
         QCoreApplication::processEvents();
     }
-    // Presses Tab until the item has the focus; false when it never gets it.
+    // Presses Tab until the item has the focus, as a user does; a row of a list (one Tab stop),
+    // until the list has the keys, then Home and Down. False when it never gets them.
     bool tabTo(QQuickItem* item, int limit = 150) {
+        QQuickItem* list = item != nullptr && !item->activeFocusOnTab() ? listOf(item) : nullptr;
         for (int i = 0; i < limit && item != nullptr; ++i) {
             if (focused() == item) return true;
+            if (list != nullptr && inside(focused(), list)) return arrowTo(list, [&] { return focused() == item; });
             press(Qt::Key_Tab);
         }
         return item != nullptr && focused() == item;
     }
+    // The list of rows that holds the item.
+    static QQuickItem* listOf(QQuickItem* item) {
+        for (QQuickItem* up = item; up != nullptr; up = up->parentItem())
+            if (up->inherits("QQuickItemView")) return up;
+        return nullptr;
+    }
+    // Moves the list's current row from its first with Down until the keys are where wanted.
+    bool arrowTo(QQuickItem* list, const std::function<bool()>& there) {
+        press(Qt::Key_Home);
+        for (int i = 0; i < list->property("count").toInt() && !there(); ++i) press(Qt::Key_Down);
+        return there();
+    }
+    // The row of that name in the list, Tab and the arrows bringing the keys there.
+    bool keysToRow(QQuickItem* list, const QString& row) {
+        for (int i = 0; i < 150 && !inside(focused(), list); ++i) press(Qt::Key_Tab);
+        return inside(focused(), list) && arrowTo(list, [&] { return focused()->objectName() == row; });
+    }
     bool inside(QQuickItem* item, QQuickItem* container) const {
         return item != nullptr && container != nullptr && (item == container || container->isAncestorOf(item));
     }
-    // The controls a user works with under the item, shown and enabled.
+    // The controls a user works with under the item, shown and enabled; a list of rows as one.
     static std::vector<QQuickItem*> controls(QQuickItem* under) {
         std::vector<QQuickItem*> found;
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
             if (!item->isVisible() || !item->isEnabled()) return;
+            // A list of rows is one stop: the arrows reach its rows.
+            if (item->inherits("QQuickItemView") && item->activeFocusOnTab()) {
+                found.push_back(item);
+                return;
+            }
             const bool editable = (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
                                   && !item->property("readOnly").toBool();
             if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox") ||
@@ -491,6 +519,150 @@ TEST_F(KeyboardTest, EscapeGoesBackFromEveryPushedScreen) {
     }
     key(Qt::Key_Escape);  // on a tab's first screen: nothing to go back to
     EXPECT_EQ(more->property("depth").toInt(), 1);
+}
+
+// The mouse takes the History list where the user takes it, also after a session was opened from
+// it and left: the wheel turned over a history of 60 imported sessions reaches its end, as it does
+// without the visit, and so does the scroll bar dragged to its bottom. The rows the list lets go
+// of while it scrolls take the keys nowhere.
+TEST_F(KeyboardTest, TheWheelAndTheScrollBarTakeTheHistoryListWhereTheUserTakesIt) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("history.json"));
+    HistoryArchive archive;
+    archive.exported = clock.now();
+    for (int i = 1; i <= 60; ++i)
+        archive.training.push_back(TrainingRecord(clock.now() - 3600.0 * i, 2, "Session " + std::to_string(i) + " of 60",
+                                                  "beginner", 300, std::nullopt, std::nullopt, std::nullopt,
+                                                  std::nullopt, 0, DialSetting{"F", "6"})
+                                       .backingData());
+    {
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write(QByteArray::fromStdString(archive.encoded()));
+    }
+    app->router().setTab(AppTab::history);
+    settle();
+    QQuickItem* history = stack(QStringLiteral("history"));
+    QObject* transfer = findItem(history, QStringLiteral("historyScreen"))->property("transfer").value<QObject*>();
+    QMetaObject::invokeMethod(transfer, "importFile", Q_ARG(QUrl, QUrl::fromLocalFile(file)));
+    ASSERT_TRUE(waitUntil([&] { return transfer->property("hasMessage").toBool(); }, 10'000));
+    ASSERT_EQ(transfer->property("messageTitle").toString(), "History imported");
+    QMetaObject::invokeMethod(transfer, "dismissMessage");
+    settle();
+    QQuickItem* list = findItem(history, QStringLiteral("historyList"));
+    ASSERT_EQ(list->property("count").toInt(), 60);
+
+    const auto still = [&] {
+        return waitUntil([&] { return !list->property("moving").toBool() && !list->property("flicking").toBool(); }, 5000);
+    };
+    // 120 notches down over the list, one every 10 ms, as a user turns it.
+    QElapsedTimer clockOfEvents;
+    clockOfEvents.start();
+    const auto turnTheWheel = [&] {
+        const QPoint over = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
+        for (int i = 0; i < 120; ++i) {
+            QWheelEvent wheel(over, window->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            wheel.setTimestamp(static_cast<quint64>(clockOfEvents.elapsed()) + 1);
+            QCoreApplication::sendEvent(window, &wheel);
+            QTest::qWait(10);
+        }
+        return still();
+    };
+    // The scroll bar's handle pressed and dragged to the bar's bottom.
+    const auto dragTheScrollBar = [&] {
+        QQuickItem* bar = findItem(list, QStringLiteral("historyScrollBar"));
+        const double position = bar->property("position").toDouble();
+        const double size = bar->property("size").toDouble();
+        const QPoint handle = bar->mapToScene(QPointF(bar->width() / 2, bar->height() * (position + size / 2))).toPoint();
+        const QPoint bottom = bar->mapToScene(QPointF(bar->width() / 2, bar->height() - 1)).toPoint();
+        QTest::mouseMove(window, handle);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, handle);
+        for (int step = 1; step <= 20; ++step) {
+            QTest::mouseMove(window, handle + (bottom - handle) * step / 20);
+            QTest::qWait(10);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, bottom);
+        return still();
+    };
+    const auto atTheEnd = [&] {
+        settle();
+        QQuickItem* last = findItem(list, QStringLiteral("sessionRow_59"));
+        return list->property("atYEnd").toBool() && last != nullptr && last->mapToItem(list, QPointF(0, 0)).y() < list->height();
+    };
+    // Opens the session at the top with a click and goes back with the arrow.
+    const auto visit = [&] {
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        settle();
+        ScreenFixture::press(findItem(list, QStringLiteral("sessionRow_0")));
+        ASSERT_TRUE(settledAt(history, 2));
+        ScreenFixture::press(findItem(history, QStringLiteral("backButton")));
+        ASSERT_TRUE(settledAt(history, 1));
+        settle();
+    };
+
+    ASSERT_TRUE(turnTheWheel());
+    EXPECT_TRUE(atTheEnd()) << list->property("contentY").toDouble();
+    visit();
+    ASSERT_TRUE(turnTheWheel());
+    EXPECT_TRUE(atTheEnd()) << list->property("contentY").toDouble();
+    visit();
+    ASSERT_TRUE(dragTheScrollBar());
+    EXPECT_TRUE(atTheEnd()) << list->property("contentY").toDouble();
+}
+
+// End and Home reach the last and the first of many rows, Page Down and Page Up move the current
+// row by what the list shows, and Down and Up by one: each time the row is ringed and shows whole.
+TEST_F(KeyboardTest, TheKeysCrossALongListByThePageAndToItsEnds) {
+    ModelContext& context = app->history().mainContext();
+    for (int i = 0; i < 300; ++i) context.insert(fixtures::timerOnlySession(clock.now() - 600.0 * (i + 1)));
+    context.save();
+    app->router().setTab(AppTab::history);
+    settle();
+    QQuickItem* list = findItem(root, QStringLiteral("historyList"));
+    const auto current = [&] { return list->property("currentIndex").toInt(); };
+    const auto ringedAndShown = [&](int index) {
+        settle();
+        QQuickItem* row = findItem(list, QStringLiteral("sessionRow_%1").arg(index));
+        if (row == nullptr || focused() != row || !worn(row)) return false;
+        const QRectF place = row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height()));
+        return place.top() >= 0 && place.bottom() <= list->height();
+    };
+    for (int i = 0; i < 150 && !inside(focused(), list); ++i) press(Qt::Key_Tab);
+    ASSERT_TRUE(inside(focused(), list));
+    settle();
+    EXPECT_TRUE(ringedAndShown(0));
+
+    key(Qt::Key_End);
+    EXPECT_EQ(current(), 299);
+    EXPECT_TRUE(ringedAndShown(299));
+    key(Qt::Key_Home);
+    EXPECT_EQ(current(), 0);
+    EXPECT_TRUE(ringedAndShown(0));
+
+    key(Qt::Key_PageDown);
+    const int page = current();
+    QQuickItem* first = findItem(list, QStringLiteral("sessionRow_0"));
+    // A screenful: the rows that showed with the first one at the top.
+    EXPECT_GE(page, static_cast<int>(list->height() / first->height()) - 2);
+    EXPECT_LE(page, static_cast<int>(list->height() / first->height()) + 1);
+    EXPECT_TRUE(ringedAndShown(page));
+    key(Qt::Key_PageDown);
+    EXPECT_GE(current(), 2 * page - 1);
+    EXPECT_TRUE(ringedAndShown(current()));
+    key(Qt::Key_PageUp);
+    EXPECT_LE(current(), page + 1);
+    EXPECT_TRUE(ringedAndShown(current()));
+    const int before = current();
+    key(Qt::Key_Down);
+    EXPECT_EQ(current(), before + 1);
+    EXPECT_TRUE(ringedAndShown(before + 1));
+    key(Qt::Key_Up);
+    EXPECT_TRUE(ringedAndShown(before));
+    key(Qt::Key_End);
+    key(Qt::Key_PageDown);
+    EXPECT_TRUE(ringedAndShown(299));
+    grab(QStringLiteral("keyboard-history-end"));
 }
 
 // Rows with a context menu, one of each kind, in a history that holds one of each record.
@@ -886,9 +1058,7 @@ TEST_F(KeyboardRowsTest, TheKeysKeepTheirPlaceAfterEveryAction) {
     app->router().setTab(AppTab::history);
     settle();
     QQuickItem* list = named("historyList");
-    // A list makes its rows as Tab brings them into view.
-    for (int i = 0; i < 200 && focused()->objectName() != QStringLiteral("sessionRow_11"); ++i) press(Qt::Key_Tab);
-    ASSERT_EQ(focused()->objectName(), "sessionRow_11");
+    ASSERT_TRUE(keysToRow(list, QStringLiteral("sessionRow_11")));
     const double scrolled = list->property("contentY").toDouble();
     EXPECT_GT(scrolled, 100);
     const QString next = text(findItem(named("sessionRow_12"), QStringLiteral("sessionDate")));
@@ -900,9 +1070,11 @@ TEST_F(KeyboardRowsTest, TheKeysKeepTheirPlaceAfterEveryAction) {
 }
 
 // The keys stay on the History list's next row after every delete of the row at the bottom of the
-// view: by the menu, by the Delete key (which asks first: Escape keeps the session) and by the edit
-// mode's minus; each time with the ring on it, in view, and the list where it was. Rows made anew by
-// arriving data (an import, a sync) keep the keys on their row, here and in Your exercises.
+// view: by the menu, by the Delete key (which asks first, naming the session: Escape keeps it) and
+// by the edit mode's minus, clicked; each time on the next row, in view, the list where it was, and
+// after a delete by keys with the ring on it. From there Down goes to the row below it, Tab to the
+// control after the list and Shift+Tab back to the row. Rows that arriving data (an import, a sync)
+// adds above or below keep the keys on their row, and the list where it was.
 TEST_F(KeyboardRowsTest, TheKeysStayOnTheNextHistoryRowAfterEveryDelete) {
     ModelContext& context = app->history().mainContext();
     for (int i = 0; i < 16; ++i) context.insert(detailedSession(clock.now() - 7200 - 3600 * i));
@@ -913,103 +1085,158 @@ TEST_F(KeyboardRowsTest, TheKeysStayOnTheNextHistoryRowAfterEveryDelete) {
     auto* sessions = qobject_cast<QAbstractItemModel*>(
         findItem(root, QStringLiteral("historyScreen"))->property("sessions").value<QObject*>());
     ASSERT_NE(sessions, nullptr);
-    const auto date = [&](int row) {
-        return sessions->index(row, 0).data(sessions->roleNames().key(QByteArrayLiteral("date"))).toString();
+    const auto role = [&](int row, const char* name) {
+        return sessions->index(row, 0).data(sessions->roleNames().key(QByteArray(name))).toString();
     };
     const auto row = [&](int index) { return findItem(list, QStringLiteral("sessionRow_%1").arg(index)); };
-    // Where a row shows in the list's view: the list made anew counts its content afresh.
     const auto shownAt = [&](QQuickItem* item) { return item != nullptr ? item->mapToItem(list, QPointF(0, 0)).y() : -1e9; };
-    // Tabs on to the first session row, or its minus, that stands at the bottom of the view; its row.
-    const auto tabToTheBottomRow = [&](const QString& control) {
+    // Down from the first row until the keys are on the session row at the bottom of the view; its row.
+    const auto keysToTheBottomRow = [&] {
+        for (int i = 0; i < 150 && !inside(focused(), list); ++i) press(Qt::Key_Tab);
+        press(Qt::Key_Home);
         for (int i = 0; i < 100; ++i) {
-            press(Qt::Key_Tab);
             QQuickItem* now = focused();
-            QQuickItem* shown = control.isEmpty() ? now : now->parentItem();
-            while (shown != nullptr && !shown->objectName().startsWith(QStringLiteral("sessionRow_"))) shown = shown->parentItem();
-            if (shown == nullptr || (!control.isEmpty() && now->objectName() != control)) continue;
-            if (shown->mapToItem(list, QPointF(0, shown->height())).y() >= list->height() - 24)
-                return shown->objectName().mid(QStringLiteral("sessionRow_").size()).toInt();
+            if (now->objectName().startsWith(QStringLiteral("sessionRow_")) &&
+                now->mapToItem(list, QPointF(0, now->height())).y() >= list->height() - 24)
+                return now->objectName().mid(QStringLiteral("sessionRow_").size()).toInt();
+            press(Qt::Key_Down);
         }
         return -1;
     };
+    QObject* question = findItem(root, QStringLiteral("historyScreen"))->findChild<QObject*>(QStringLiteral("rowDeleteQuestion"));
+    ASSERT_NE(question, nullptr);
+    const auto asked = [&] { return waitUntil([&] { return question->property("opened").toBool(); }); };
+    const auto answered = [&] { return waitUntil([&] { return !question->property("visible").toBool(); }); };
     struct Delete {
         const char* name;
-        QString control;  // the row itself, or the control of the row the keys are on
-        std::function<void()> act;
+        bool byKeys;
+        std::function<void(int)> act;  // on the row the keys are on
     };
     const Delete deletes[] = {
-        {"the menu", {}, [&] {
+        {"the menu", true, [&](int) {
              type(Qt::Key_Menu);
              chooseInMenu(QStringLiteral("Delete"));
          }},
-        {"the Delete key", {}, [&] {
-             QObject* question = findItem(root, QStringLiteral("historyScreen"))->findChild<QObject*>(QStringLiteral("rowDeleteQuestion"));
-             ASSERT_NE(question, nullptr);
+        {"the Delete key", true, [&](int index) {
              const int before = sessions->rowCount();
-             QQuickItem* asked = focused();
+             QQuickItem* keys = focused();
              type(Qt::Key_Delete);
-             ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
-             EXPECT_EQ(question->property("title").toString(), "Delete this session?");
+             ASSERT_TRUE(asked());
+             EXPECT_EQ(question->property("title").toString(),
+                       QStringLiteral("Delete \u201c%1\u201d from %2?").arg(role(index, "name"), role(index, "date")));
              EXPECT_EQ(text(focused()), "Cancel");
+             grab(QStringLiteral("keyboard-history-delete-question"));
              type(Qt::Key_Escape);
-             ASSERT_TRUE(waitUntil([&] { return !question->property("visible").toBool(); }));
+             ASSERT_TRUE(answered());
              EXPECT_EQ(sessions->rowCount(), before);
-             EXPECT_EQ(focused(), asked);
+             EXPECT_EQ(focused(), keys);
              type(Qt::Key_Delete);
-             ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
+             ASSERT_TRUE(asked());
              ASSERT_TRUE(tabTo(findItem(root, QStringLiteral("confirmRowDeleteButton"))));
              type(Qt::Key_Return);
-             ASSERT_TRUE(waitUntil([&] { return !question->property("visible").toBool(); }));
+             ASSERT_TRUE(answered());
          }},
-        {"the edit mode's minus", QStringLiteral("editDeleteButton"), [&] { type(Qt::Key_Space); }},
+        {"the edit mode's minus", false, [&](int index) {
+             ScreenFixture::press(findItem(row(index), QStringLiteral("editDeleteButton")));
+         }},
     };
     for (const Delete& action : deletes) {
         SCOPED_TRACE(action.name);
-        if (!action.control.isEmpty()) {
+        if (!action.byKeys) {
             ASSERT_TRUE(tabTo(findItem(root, QStringLiteral("editButton"))));
             type(Qt::Key_Return);
-        } else {
-            findItem(root, QStringLiteral("tabBar"))->forceActiveFocus(Qt::TabFocusReason);
         }
-        const int index = tabToTheBottomRow(action.control);
+        const int index = keysToTheBottomRow();
         ASSERT_GT(index, 0);
         ASSERT_LT(index, sessions->rowCount() - 1);
         const double place = shownAt(row(index));
-        const QString next = date(index + 1);
+        const double scrolled = list->property("contentY").toDouble();
+        const QString next = role(index + 1, "date");
         const int before = sessions->rowCount();
-        action.act();
+        action.act(index);
         EXPECT_EQ(sessions->rowCount(), before - 1);
         QQuickItem* now = row(index);
-        keysOn(action.control.isEmpty() ? now : findItem(now, action.control));
+
+        if (action.byKeys) {
+            keysOn(now);
+        } else {
+            settle();
+            EXPECT_EQ(focused(), now);
+            EXPECT_TRUE(shownWhole(now));
+        }
         EXPECT_EQ(text(findItem(now, QStringLiteral("sessionDate"))), next);
         EXPECT_NEAR(shownAt(now), place, 1);
+        EXPECT_NEAR(list->property("contentY").toDouble(), scrolled, 1);
         grab(QStringLiteral("keyboard-history-after-delete-by-%1").arg(QString::fromLatin1(action.name).section(' ', -1)));
+
+        // Tab leaves the list for the tab bar below it and Shift+Tab comes back to the row, the
+        // list unmoved; Down goes to the row below it and Up back.
+        type(Qt::Key_Tab);
+        EXPECT_TRUE(inside(focused(), findItem(root, QStringLiteral("tabBar")))) << describe(focused()).toStdString();
+        type(Qt::Key_Tab, Qt::ShiftModifier);
+        keysOn(now);
+        EXPECT_NEAR(list->property("contentY").toDouble(), scrolled, 1);
+        type(Qt::Key_Down);
+        keysOn(row(index + 1));
+        type(Qt::Key_Up);
+        keysOn(now);
+        if (!action.byKeys) {
+            ASSERT_TRUE(tabTo(findItem(root, QStringLiteral("editButton"))));
+            type(Qt::Key_Return);
+        }
     }
 
-    // The Delete key on a lung test asks about a lung test; Escape keeps it.
+    // The Delete key on a lung test asks about that lung test; Escape keeps it.
     QQuickItem* test = findItem(list, QStringLiteral("lungTestRow_0"));
     ASSERT_NE(test, nullptr);
-    test->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(tabTo(test));
     type(Qt::Key_Delete);
-    QObject* question = findItem(root, QStringLiteral("historyScreen"))->findChild<QObject*>(QStringLiteral("rowDeleteQuestion"));
-    ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
-    EXPECT_EQ(question->property("title").toString(), "Delete this lung test?");
+    ASSERT_TRUE(asked());
+    auto* tests = findItem(root, QStringLiteral("historyScreen"))->property("tests").value<QAbstractItemModel*>();
+    EXPECT_EQ(question->property("title").toString(),
+              QStringLiteral("Delete the lung test from %1?").arg(tests->index(0, 0).data(tests->roleNames().key("date")).toString()));
     type(Qt::Key_Escape);
-    ASSERT_TRUE(waitUntil([&] { return !question->property("visible").toBool(); }));
+    ASSERT_TRUE(answered());
     EXPECT_EQ(focused(), test);
     EXPECT_EQ(context.fetch<LungTestRecord>().size(), 1u);
 
-    // An older session arrives (an import, a sync): the rows are made anew, the keys stay.
-    const int index = tabToTheBottomRow(QStringLiteral("editDeleteButton"));
+    // Sessions arrive (an import, a sync), an older one below and a newer one above: the keys stay
+    // on their session, and the list where it was.
+    const int index = keysToTheBottomRow();
     ASSERT_GT(index, 0);
     const double place = shownAt(row(index));
-    const QString shown = date(index);
+    const QString shown = role(index, "date");
     context.insert(detailedSession(clock.now() - 30 * 86'400));
     context.save();
     settle();
-    keysOn(findItem(row(index), QStringLiteral("editDeleteButton")));
+    keysOn(row(index));
     EXPECT_EQ(text(findItem(row(index), QStringLiteral("sessionDate"))), shown);
     EXPECT_NEAR(shownAt(row(index)), place, 1);
+    context.insert(detailedSession(clock.now() - 60));
+    context.save();
+    settle();
+    keysOn(row(index + 1));
+    EXPECT_EQ(text(findItem(row(index + 1), QStringLiteral("sessionDate"))), shown);
+    EXPECT_NEAR(shownAt(row(index + 1)), place, 1);
+
+    // The question names its session and deletes that one, also when a newer session arrived while
+    // it was open and the session's row moved down.
+    type(Qt::Key_Delete);
+    ASSERT_TRUE(asked());
+    const QString title = question->property("title").toString();
+    EXPECT_TRUE(title.contains(shown)) << title.toStdString();
+    context.insert(detailedSession(clock.now() - 30));
+    context.save();
+    settle();
+    EXPECT_EQ(role(index + 2, "date"), shown);
+    const QString other = role(index + 1, "date");
+    ASSERT_TRUE(tabTo(findItem(root, QStringLiteral("confirmRowDeleteButton"))));
+    type(Qt::Key_Return);
+    ASSERT_TRUE(answered());
+    QStringList left;
+    for (int i = 0; i < sessions->rowCount(); ++i) left << role(i, "date");
+    EXPECT_FALSE(left.contains(shown));
+    EXPECT_TRUE(left.contains(other));
 
     app->router().setTab(AppTab::training);
     settle();
