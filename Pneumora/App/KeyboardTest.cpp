@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <set>
 
@@ -197,6 +198,38 @@ protected:
         field->setProperty("text", name);
         QMetaObject::invokeMethod(field, "textEdited");
     }
+    // Turns the mouse wheel over the middle of the item by the notches (down when negative), one
+    // every 10 ms as a user turns it.
+    void turnWheel(QQuickItem* over, int notches) {
+        const QPoint at = over->mapToScene(QPointF(over->width() / 2, over->height() / 2)).toPoint();
+        for (int i = 0; i < std::abs(notches); ++i) {
+            QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, notches < 0 ? -120 : 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            wheel.setTimestamp(static_cast<quint64>(sinceStart.elapsed()) + 1);
+            QCoreApplication::sendEvent(window, &wheel);
+            QTest::qWait(10);
+        }
+    }
+    // Presses the scroll bar's handle and drags it along the bar to where its middle stands at the
+    // share of the bar given.
+    void dragScrollBar(QQuickItem* bar, double share) {
+        const double position = bar->property("position").toDouble();
+        const double size = bar->property("size").toDouble();
+        const QPoint handle = bar->mapToScene(QPointF(bar->width() / 2, bar->height() * (position + size / 2))).toPoint();
+        const QPoint end = bar->mapToScene(QPointF(bar->width() / 2, std::min(bar->height() * share, bar->height() - 1))).toPoint();
+        QTest::mouseMove(window, handle);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, handle);
+        for (int step = 1; step <= 20; ++step) {
+            QTest::mouseMove(window, handle + (end - handle) * step / 20);
+            QTest::qWait(10);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, end);
+    }
+    QElapsedTimer sinceStart = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
     // Whether the ring shows around the control: the control's middle lies inside it.
     bool worn(QQuickItem* control) {
         if (!visible(ring())) return false;
@@ -206,37 +239,66 @@ protected:
     }
 };
 
-// Tab goes from the search field through every row and "New exercise" before it reaches the tab
-// bar, filtered or not, and the focused row scrolls into view.
-TEST_F(KeyboardTest, TabWalksTheTrainingTabsRowsInReadingOrder) {
+// Tab goes from the search field to each list of exercises, one stop each on its first row, then
+// "New exercise", before it reaches the tab bar, filtered or not; in a list Down walks its rows in
+// order, each shown whole in the page as it scrolls.
+TEST_F(KeyboardTest, TabWalksTheTrainingTabsListsAndTheArrowsTheirRows) {
     app->router().setTab(AppTab::training);
     settle();
     QQuickItem* training = stack(QStringLiteral("training"));
     QQuickItem* search = findItem(training, QStringLiteral("searchField"));
+    QQuickItem* scroll = findItem(training, QStringLiteral("catalogList"));
+    QQuickItem* tabBar = findItem(root, QStringLiteral("tabBar"));
+    const auto shownWhole = [&] {
+        const QRectF shown = focused()->mapRectToItem(scroll, QRectF(0, 0, focused()->width(), focused()->height()));
+        return shown.top() >= 0 && shown.bottom() <= scroll->height();
+    };
     for (const QString& query : {QString(), QStringLiteral("table")}) {
         SCOPED_TRACE(query.toStdString());
         search->setProperty("text", query);
         settle();
         search->forceActiveFocus(Qt::TabFocusReason);
+        std::vector<QString> stops;
         std::vector<QString> rows;
-        QQuickItem* scroll = findItem(training, QStringLiteral("catalogList"));
-        for (int i = 0; i < 100 && !inside(focused(), findItem(root, QStringLiteral("tabBar"))); ++i) {
+        for (int i = 0; i < 40; ++i) {
             press(Qt::Key_Tab);
-            if (focused()->objectName().startsWith(QStringLiteral("exercise_")) ||
-                focused()->objectName() == QStringLiteral("newExercise")) {
+            settle();
+            if (inside(focused(), tabBar)) break;
+            stops.push_back(focused()->objectName());
+            QQuickItem* list = focused()->activeFocusOnTab() ? nullptr : listOf(focused());
+            for (int row = 0; list != nullptr && row < list->property("count").toInt(); ++row) {
+                if (row > 0) press(Qt::Key_Down);
                 rows.push_back(focused()->objectName());
-                const QRectF shown = focused()->mapRectToItem(scroll, QRectF(0, 0, focused()->width(), focused()->height()));
-                EXPECT_GE(shown.top(), 0) << rows.back().toStdString();
-                EXPECT_LE(shown.bottom(), scroll->height()) << rows.back().toStdString();
+                EXPECT_TRUE(shownWhole()) << rows.back().toStdString();
             }
         }
+        std::vector<QString> firstRows;
+        for (QQuickItem* list : findItems(training, QStringLiteral("catalogRows")))
+            if (list->isVisible() && list->property("count").toInt() > 0)
+                firstRows.push_back(findItems(list, QStringLiteral("exercise_")).front()->objectName());
+        firstRows.push_back(QStringLiteral("newExercise"));
         std::vector<QString> expected;
         for (QQuickItem* row : findItems(training, QStringLiteral("exercise_"))) expected.push_back(row->objectName());
-        expected.push_back(QStringLiteral("newExercise"));
-        EXPECT_GT(expected.size(), 2u);
+        EXPECT_GE(expected.size(), 2u);
+        EXPECT_EQ(stops, firstRows);
         EXPECT_EQ(rows, expected);
-        EXPECT_TRUE(inside(focused(), findItem(root, QStringLiteral("tabBar"))));
+        EXPECT_TRUE(inside(focused(), tabBar));
     }
+
+    // After the keys went down a list, the wheel takes the page back up and it stays there.
+    search->setProperty("text", QString());
+    settle();
+    ASSERT_TRUE(tabTo(findItems(training, QStringLiteral("exercise_")).back()));
+    settle();
+    const double down = scroll->property("contentItem").value<QQuickItem*>()->property("contentY").toDouble();
+    ASSERT_GT(down, 200);
+    QQuickItem* page = scroll->property("contentItem").value<QQuickItem*>();
+    turnWheel(scroll, 10);
+    ASSERT_TRUE(waitUntil([&] { return !page->property("moving").toBool(); }, 5000));
+    const double up = page->property("contentY").toDouble();
+    EXPECT_LT(up, down - 200);
+    settle();
+    EXPECT_EQ(page->property("contentY").toDouble(), up);
 }
 
 // Each tab, each screen of the More tab, the setup sheet and the builder: Tab reaches all their
@@ -555,34 +617,14 @@ TEST_F(KeyboardTest, TheWheelAndTheScrollBarTakeTheHistoryListWhereTheUserTakesI
     const auto still = [&] {
         return waitUntil([&] { return !list->property("moving").toBool() && !list->property("flicking").toBool(); }, 5000);
     };
-    // 120 notches down over the list, one every 10 ms, as a user turns it.
-    QElapsedTimer clockOfEvents;
-    clockOfEvents.start();
     const auto turnTheWheel = [&] {
-        const QPoint over = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
-        for (int i = 0; i < 120; ++i) {
-            QWheelEvent wheel(over, window->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-            wheel.setTimestamp(static_cast<quint64>(clockOfEvents.elapsed()) + 1);
-            QCoreApplication::sendEvent(window, &wheel);
-            QTest::qWait(10);
-        }
+        turnWheel(list, -120);
         return still();
     };
-    // The scroll bar's handle pressed and dragged to the bar's bottom.
     const auto dragTheScrollBar = [&] {
         QQuickItem* bar = findItem(list, QStringLiteral("historyScrollBar"));
-        const double position = bar->property("position").toDouble();
-        const double size = bar->property("size").toDouble();
-        const QPoint handle = bar->mapToScene(QPointF(bar->width() / 2, bar->height() * (position + size / 2))).toPoint();
-        const QPoint bottom = bar->mapToScene(QPointF(bar->width() / 2, bar->height() - 1)).toPoint();
-        QTest::mouseMove(window, handle);
-        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, handle);
-        for (int step = 1; step <= 20; ++step) {
-            QTest::mouseMove(window, handle + (bottom - handle) * step / 20);
-            QTest::qWait(10);
-        }
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, bottom);
+        if (bar == nullptr) return false;
+        dragScrollBar(bar, 1);
         return still();
     };
     const auto atTheEnd = [&] {
@@ -606,6 +648,9 @@ TEST_F(KeyboardTest, TheWheelAndTheScrollBarTakeTheHistoryListWhereTheUserTakesI
     visit();
     ASSERT_TRUE(turnTheWheel());
     EXPECT_TRUE(atTheEnd()) << list->property("contentY").toDouble();
+    // The row opened is the current one, kept while it is scrolled out of view.
+    EXPECT_EQ(list->property("currentIndex").toInt(), 0);
+    EXPECT_EQ(focused(), findItem(list, QStringLiteral("sessionRow_0")));
     visit();
     ASSERT_TRUE(dragTheScrollBar());
     EXPECT_TRUE(atTheEnd()) << list->property("contentY").toDouble();
@@ -663,6 +708,67 @@ TEST_F(KeyboardTest, TheKeysCrossALongListByThePageAndToItsEnds) {
     key(Qt::Key_PageDown);
     EXPECT_TRUE(ringedAndShown(299));
     grab(QStringLiteral("keyboard-history-end"));
+
+    // The wheel and the scroll bar then take the list where the user takes them, the current row
+    // staying; Up goes on from it and shows it again.
+    const auto place = [&] { return list->property("contentY").toDouble(); };
+    const double atEnd = place();
+    turnWheel(list, 15);
+    ASSERT_TRUE(waitUntil([&] { return !list->property("moving").toBool(); }, 5000));
+    const double turned = place();
+    EXPECT_LT(turned, atEnd - 200);
+    settle();
+    EXPECT_EQ(place(), turned);
+    EXPECT_EQ(current(), 299);
+    dragScrollBar(findItem(list, QStringLiteral("historyScrollBar")), 0.5);
+    settle();
+    const double dragged = place();
+    EXPECT_LT(dragged, turned - 200);
+    settle();
+    EXPECT_EQ(place(), dragged);
+    EXPECT_EQ(current(), 299);
+    key(Qt::Key_Up);
+    EXPECT_TRUE(ringedAndShown(298));
+}
+
+// Sports by keys: the arrows go on from the program the keys are on, one reached by keys or one
+// the user opened by a click and came back from: Down from Combat Sports goes to the program below
+// it, ringed, and Return opens that one.
+TEST_F(KeyboardTest, TheArrowsGoOnFromTheSportTheKeysAreOn) {
+    app->router().setTab(AppTab::sports);
+    settle();
+    QQuickItem* sports = stack(QStringLiteral("sports"));
+    QQuickItem* list = findItem(sports, QStringLiteral("sportsList"));
+    auto* programs = list->property("model").value<QAbstractItemModel*>();
+    ASSERT_NE(programs, nullptr);
+    QStringList ids;
+    for (int i = 0; i < programs->rowCount(); ++i)
+        ids << programs->index(i, 0).data(programs->roleNames().key("categoryID")).toString();
+    const qsizetype combat = ids.indexOf(QStringLiteral("combatsports"));
+    ASSERT_GE(combat, 0);
+    ASSERT_LT(combat + 1, ids.size());
+    const QString below = QStringLiteral("category_") + ids.at(combat + 1);
+
+    ASSERT_TRUE(tabTo(findItem(list, QStringLiteral("category_combatsports"))));
+    key(Qt::Key_Down);
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_EQ(focused()->objectName(), below);
+    EXPECT_TRUE(worn(focused()));
+
+    findItem(root, QStringLiteral("tabBar"))->forceActiveFocus(Qt::MouseFocusReason);
+    ScreenFixture::press(findItem(list, QStringLiteral("category_combatsports")));
+    ASSERT_TRUE(settledAt(sports, 2));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(settledAt(sports, 1));
+    ASSERT_EQ(focused()->objectName(), "category_combatsports");
+    key(Qt::Key_Down);
+    EXPECT_EQ(focused()->objectName(), below);
+    EXPECT_TRUE(worn(focused()));
+    grab(QStringLiteral("keyboard-sports-row"));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(settledAt(sports, 2));
+    EXPECT_EQ(findItem(sports, QStringLiteral("navigationStack"))->property("currentItem").value<QObject*>()->property("categoryID").toString(),
+              ids.at(combat + 1));
 }
 
 // Rows with a context menu, one of each kind, in a history that holds one of each record.
@@ -908,7 +1014,8 @@ TEST_F(KeyboardRowsTest, AMenuOpenedByKeyStandsWholeInTheWindow) {
 }
 
 // Your own exercise by keys alone: its menu's "Edit" opens the builder on it, its "Delete" and the
-// Delete key ask first (Escape keeps it), and the swipe's actions are on the Tab road while shown.
+// Delete key ask first (Escape keeps it); the swipe's actions, which the menu offers, stay off the
+// Tab road.
 TEST_F(KeyboardRowsTest, YourExercisesAreEditedAndDeletedByKeys) {
     app->router().setTab(AppTab::training);
     settle();
@@ -935,14 +1042,13 @@ TEST_F(KeyboardRowsTest, YourExercisesAreEditedAndDeletedByKeys) {
     EXPECT_EQ(storedExercises(), 1u);
     EXPECT_EQ(focused(), exerciseRow());
 
-    // The swipe's actions, shown: Tab goes from the row to "Edit", then "Delete".
+    // The swipe's actions are for the mouse: shown, Tab goes from the row on to "New exercise", and
+    // the row's menu offers them.
     QQmlExpression open(qmlContext(exerciseRow()), exerciseRow(), QStringLiteral("swipe.open(SwipeDelegate.Right)"));
     open.evaluate();
     settle();
     type(Qt::Key_Tab);
-    EXPECT_EQ(focused(), findItem(exerciseRow(), QStringLiteral("editExercise")));
-    type(Qt::Key_Tab);
-    EXPECT_EQ(focused(), findItem(exerciseRow(), QStringLiteral("deleteExercise")));
+    EXPECT_EQ(focused(), findItem(root, QStringLiteral("newExercise")));
     QQmlExpression close(qmlContext(exerciseRow()), exerciseRow(), QStringLiteral("swipe.close()"));
     close.evaluate();
     settle();
@@ -1074,7 +1180,9 @@ TEST_F(KeyboardRowsTest, TheKeysKeepTheirPlaceAfterEveryAction) {
 // by the edit mode's minus, clicked; each time on the next row, in view, the list where it was, and
 // after a delete by keys with the ring on it. From there Down goes to the row below it, Tab to the
 // control after the list and Shift+Tab back to the row. Rows that arriving data (an import, a sync)
-// adds above or below keep the keys on their row, and the list where it was.
+// adds above or below keep the keys on their row, and the list where it was; so do rows added to
+// Your exercises, whose last row deleted leaves the keys on the one before it, Tab going on to "New
+// exercise".
 TEST_F(KeyboardRowsTest, TheKeysStayOnTheNextHistoryRowAfterEveryDelete) {
     ModelContext& context = app->history().mainContext();
     for (int i = 0; i < 16; ++i) context.insert(detailedSession(clock.now() - 7200 - 3600 * i));
@@ -1199,6 +1307,20 @@ TEST_F(KeyboardRowsTest, TheKeysStayOnTheNextHistoryRowAfterEveryDelete) {
     ASSERT_TRUE(answered());
     EXPECT_EQ(focused(), test);
     EXPECT_EQ(context.fetch<LungTestRecord>().size(), 1u);
+    // The question for a session on the smallest phone and at desktop width.
+    for (const QSize size : {QSize(360, 640), QSize(1280, 800)}) {
+        window->resize(size);
+        settle();
+        ASSERT_TRUE(keysToRow(list, QStringLiteral("sessionRow_0")));
+        type(Qt::Key_Delete);
+        ASSERT_TRUE(asked());
+        waitUntil([] { return false; }, 300);  // faded in
+        grab(QStringLiteral("keyboard-history-delete-question-%1").arg(size.width()), size);
+        type(Qt::Key_Escape);
+        ASSERT_TRUE(answered());
+    }
+    window->resize(390, 844);
+    settle();
 
     // Sessions arrive (an import, a sync), an older one below and a newer one above: the keys stay
     // on their session, and the list where it was.
@@ -1253,6 +1375,23 @@ TEST_F(KeyboardRowsTest, TheKeysStayOnTheNextHistoryRowAfterEveryDelete) {
     settle();
     keysOn(findItem(root, QStringLiteral("yourExercise_1")));
     EXPECT_EQ(focused()->property("name").toString(), exercise);
+
+    // The last exercise deleted by the Delete key: the keys on the one before it, Tab on to "New
+    // exercise" and Shift+Tab back.
+    type(Qt::Key_End);
+    keysOn(findItem(root, QStringLiteral("yourExercise_2")));
+    QObject* confirmation = findItem(root, QStringLiteral("yourExercisesSection"))->property("deleteConfirmation").value<QObject*>();
+    type(Qt::Key_Delete);
+    ASSERT_TRUE(waitUntil([&] { return confirmation->property("opened").toBool(); }));
+    ASSERT_TRUE(tabTo(findItem(root, QStringLiteral("confirmDeleteButton"))));
+    type(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !confirmation->property("visible").toBool(); }));
+    keysOn(findItem(root, QStringLiteral("yourExercise_1")));
+    EXPECT_EQ(focused()->property("name").toString(), exercise);
+    type(Qt::Key_Tab);
+    keysOn(findItem(root, QStringLiteral("newExercise")));
+    type(Qt::Key_Tab, Qt::ShiftModifier);
+    keysOn(findItem(root, QStringLiteral("yourExercise_1")));
 }
 
 // Tab follows reading order, top to bottom and start to end, on the setup sheet, in each step of
@@ -1547,25 +1686,32 @@ TEST_F(KeyboardTest, AnOpenListMarksOnlyTheEntryReturnPicks) {
 }
 
 // The ring stands out from what it stands on and shows whole: on a toolbar button over the
-// toolbar's colour, on a chip at the edge of its list, on a row with rows under it, and on a
-// button at the window's edge; at phone and desktop width.
+// toolbar's colour, on a chip at the edge of its list, on the current row of each kind of list with
+// rows under it, and on a button at the window's edge; at the smallest phone, phone and desktop
+// width.
 TEST_F(KeyboardRowsTest, TheFocusRingStandsOutWholeOnToolbarsChipsAndRows) {
     struct Place {
         const char* name;
         std::function<void()> show;
+        bool row = false;  // a list's current row, looked at on the smallest phone too
     };
     const Place places[] = {
         {"chip_running", [this] { app->router().setTab(AppTab::today); }},
-        {"sessionRow_0", [this] { app->router().setTab(AppTab::history); }},
+        {"sessionRow_0", [this] { app->router().setTab(AppTab::history); }, true},
+        {"lungTestRow_0", [this] { app->router().setTab(AppTab::history); }, true},
+        {"category_combatsports", [this] { app->router().setTab(AppTab::sports); }, true},
+        {"exercise_3000004", [this] { app->router().setTab(AppTab::training); }, true},
+        {"yourExercise_0", [this] { app->router().setTab(AppTab::training); }, true},
         {"newExercise", [this] { app->router().setTab(AppTab::training); }},
         {"closeTrainingButton",
          [this] { app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt)); }},
         {"duplicateButton", [] {}},
     };
-    for (const QSize size : {QSize(390, 844), QSize(1280, 800)}) {
+    for (const QSize size : {QSize(360, 640), QSize(390, 844), QSize(1280, 800)}) {
         window->resize(size);
         app->router().setTraining(std::nullopt);
         for (const Place& place : places) {
+            if (size.width() == 360 && !place.row) continue;
             SCOPED_TRACE(std::string(place.name) + " at " + std::to_string(size.width()));
             place.show();
             settle();
