@@ -184,6 +184,27 @@ QQuickItem* itemNamed(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
+// The app's window opened on the History tab until its first frame is shown; its History list of
+// all the records, or none when that failed (the benchmark then says why).
+QQuickItem* shownHistoryList(appFirstFrame::ShownApp& shown, benchmark::State& state) {
+    QQuickWindow* window = shown.open([](VentaroDesktopApp& app) { app.router().setTab(AppTab::history); });
+    if (window == nullptr) {
+        state.SkipWithError("no window");
+        return nullptr;
+    }
+    window->show();
+    if (!shown.waitForFrame()) {
+        state.SkipWithError("no first frame");
+        return nullptr;
+    }
+    QQuickItem* list = itemNamed(window->contentItem(), QStringLiteral("historyList"));
+    if (list == nullptr || list->property("count").toInt() < recordCount) {
+        state.SkipWithError("no History list");
+        return nullptr;
+    }
+    return list;
+}
+
 // The History tab's list moved from its first row to its last in even steps and back, a frame
 // shown at each step: every step shows rows of pages not read before.
 void scrollingTheHistoryToTheEndAndBack(benchmark::State& state) {
@@ -191,22 +212,9 @@ void scrollingTheHistoryToTheEndAndBack(benchmark::State& state) {
     const auto file = history();
     for (auto _ : state) {
         appFirstFrame::ShownApp shown(file, now);
-        QQuickWindow* window = shown.open([](VentaroDesktopApp& app) { app.router().setTab(AppTab::history); });
-        if (window == nullptr) {
-            state.SkipWithError("no window");
-            break;
-        }
-        window->show();
-        if (!shown.waitForFrame()) {
-            state.SkipWithError("no first frame");
-            break;
-        }
-        QQuickItem* list = itemNamed(window->contentItem(), QStringLiteral("historyList"));
-        const int rows = list == nullptr ? 0 : list->property("count").toInt();
-        if (rows < recordCount) {
-            state.SkipWithError("no History list");
-            break;
-        }
+        QQuickItem* list = shownHistoryList(shown, state);
+        if (list == nullptr) break;
+        const int rows = list->property("count").toInt();
         resetPeakResident();
         const std::int64_t firstFrame = residentBytes();
         const auto showRow = [&](int row) {
@@ -261,17 +269,9 @@ void endAndHomeOnTheHugeHistory(benchmark::State& state) {
     const auto file = history();
     for (auto _ : state) {
         appFirstFrame::ShownApp shown(file, now);
-        QQuickWindow* window = shown.open([](VentaroDesktopApp& app) { app.router().setTab(AppTab::history); });
-        if (window == nullptr) {
-            state.SkipWithError("no window");
-            break;
-        }
-        window->show();
-        QQuickItem* list = shown.waitForFrame() ? itemNamed(window->contentItem(), QStringLiteral("historyList")) : nullptr;
-        if (list == nullptr) {
-            state.SkipWithError("no History list");
-            break;
-        }
+        QQuickItem* list = shownHistoryList(shown, state);
+        if (list == nullptr) break;
+        QQuickWindow* window = list->window();
         list->forceActiveFocus(Qt::TabFocusReason);
         shown.waitForFrame();
         state.counters["firstFrameMB"] = static_cast<double>(residentBytes()) / 1e6;
