@@ -212,18 +212,22 @@ protected:
     }
     // Presses the scroll bar's handle and drags it along the bar to where its middle stands at the
     // share of the bar given.
-    void dragScrollBar(QQuickItem* bar, double share) {
+    // The scroll positions of the bar's list after each step of the drag.
+    std::vector<double> dragScrollBar(QQuickItem* bar, double share) {
         const double position = bar->property("position").toDouble();
         const double size = bar->property("size").toDouble();
         const QPoint handle = bar->mapToScene(QPointF(bar->width() / 2, bar->height() * (position + size / 2))).toPoint();
         const QPoint end = bar->mapToScene(QPointF(bar->width() / 2, std::min(bar->height() * share, bar->height() - 1))).toPoint();
         QTest::mouseMove(window, handle);
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, handle);
+        std::vector<double> positions;
         for (int step = 1; step <= 20; ++step) {
             QTest::mouseMove(window, handle + (end - handle) * step / 20);
-            QTest::qWait(10);
+            QTest::qWait(20);
+            positions.push_back(bar->parentItem()->property("contentY").toDouble());
         }
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, end);
+        return positions;
     }
     QElapsedTimer sinceStart = [] {
         QElapsedTimer started;
@@ -621,10 +625,13 @@ TEST_F(KeyboardTest, TheWheelAndTheScrollBarTakeTheHistoryListWhereTheUserTakesI
         turnWheel(list, -120);
         return still();
     };
+    // The drag to the bar's bottom moves the list down all the way, never back.
     const auto dragTheScrollBar = [&] {
         QQuickItem* bar = findItem(list, QStringLiteral("historyScrollBar"));
         if (bar == nullptr) return false;
-        dragScrollBar(bar, 1);
+        const std::vector<double> positions = dragScrollBar(bar, 1);
+        for (std::size_t i = 1; i < positions.size(); ++i)
+            EXPECT_GE(positions[i], positions[i - 1] - 1) << "step " << i;
         return still();
     };
     const auto atTheEnd = [&] {
