@@ -617,6 +617,12 @@ TEST_F(KeyboardTest, TheWheelAndTheScrollBarTakeTheHistoryListWhereTheUserTakesI
     settle();
     QQuickItem* list = findItem(history, QStringLiteral("historyList"));
     ASSERT_EQ(list->property("count").toInt(), 60);
+    // The list, made before its rows arrived, takes the keys on its first row.
+    for (int i = 0; i < 150 && !inside(focused(), list); ++i) press(Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(focused(), findItem(list, QStringLiteral("sessionRow_0")));
+    EXPECT_TRUE(worn(focused()));
+    findItem(root, QStringLiteral("tabBar"))->forceActiveFocus(Qt::TabFocusReason);
 
     const auto still = [&] {
         return waitUntil([&] { return !list->property("moving").toBool() && !list->property("flicking").toBool(); }, 5000);
