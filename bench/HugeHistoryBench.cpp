@@ -7,6 +7,11 @@
 // ("peakMB") and what stays after it ("afterMB"): goal, a peak within a fixed margin of the first
 // frame's, however long the history; and the time of one step ("msPerStep"). One page of the
 // sessions list read at its start, its middle and its end: goal, a few milliseconds at any depth.
+// A session arriving (a save) and going again: the History tab's lists read their rows again and
+// tell the one that came and went ("msPerSave"). End and Home pressed on the History list: the
+// last and the first row made current and shown, the time of each ("msEnd", "msHome") and the
+// resident memory before and after them ("firstFrameMB", "afterMB"): goal, no more than one
+// screen of rows adds.
 // Apart from the huge history, the first frame after importing
 // a name of one character with a million combining marks, at the start and on the History tab
 // (goal: under a second, as for any short name).
@@ -15,6 +20,7 @@
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -181,6 +187,27 @@ QQuickItem* itemNamed(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
+// The app's window opened on the History tab until its first frame is shown; its History list of
+// all the records, or none when that failed (the benchmark then says why).
+QQuickItem* shownHistoryList(appFirstFrame::ShownApp& shown, benchmark::State& state) {
+    QQuickWindow* window = shown.open([](VentaroDesktopApp& app) { app.router().setTab(AppTab::history); });
+    if (window == nullptr) {
+        state.SkipWithError("no window");
+        return nullptr;
+    }
+    window->show();
+    if (!shown.waitForFrame()) {
+        state.SkipWithError("no first frame");
+        return nullptr;
+    }
+    QQuickItem* list = itemNamed(window->contentItem(), QStringLiteral("historyList"));
+    if (list == nullptr || list->property("count").toInt() < recordCount) {
+        state.SkipWithError("no History list");
+        return nullptr;
+    }
+    return list;
+}
+
 // The History tab's list moved from its first row to its last in even steps and back, a frame
 // shown at each step: every step shows rows of pages not read before.
 void scrollingTheHistoryToTheEndAndBack(benchmark::State& state) {
@@ -188,22 +215,9 @@ void scrollingTheHistoryToTheEndAndBack(benchmark::State& state) {
     const auto file = history();
     for (auto _ : state) {
         appFirstFrame::ShownApp shown(file, now);
-        QQuickWindow* window = shown.open([](VentaroDesktopApp& app) { app.router().setTab(AppTab::history); });
-        if (window == nullptr) {
-            state.SkipWithError("no window");
-            break;
-        }
-        window->show();
-        if (!shown.waitForFrame()) {
-            state.SkipWithError("no first frame");
-            break;
-        }
-        QQuickItem* list = itemNamed(window->contentItem(), QStringLiteral("historyList"));
-        const int rows = list == nullptr ? 0 : list->property("count").toInt();
-        if (rows < recordCount) {
-            state.SkipWithError("no History list");
-            break;
-        }
+        QQuickItem* list = shownHistoryList(shown, state);
+        if (list == nullptr) break;
+        const int rows = list->property("count").toInt();
         resetPeakResident();
         const std::int64_t firstFrame = residentBytes();
         const auto showRow = [&](int row) {
@@ -224,5 +238,59 @@ void scrollingTheHistoryToTheEndAndBack(benchmark::State& state) {
     }
 }
 BENCHMARK(scrollingTheHistoryToTheEndAndBack)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One session saved into the history and deleted again, as a save or a sync brings and takes one:
+// both lists read their rows again after each save and tell the rows that came and went.
+void aSessionArrivingInTheHugeHistory(benchmark::State& state) {
+    const auto file = history();
+    ModelContainer container = openStore(file);
+    ManualClock clock(now);
+    HistoryStore store(container.mainContext(), clock);
+    LungTestListModel tests(store);
+    SessionListModel sessions(store, nullptr);
+    ModelContext& context = container.mainContext();
+    std::chrono::duration<double, std::milli> saving{};
+    for (auto _ : state) {
+        auto session = std::make_shared<TrainingRecord>(now + 60.0, 1000001, "Box breathing", "intermediate", 600, 0.85,
+                                                        72, 14.2, 61.5, 58, DialSetting{"C", "4"});
+        const auto started = std::chrono::steady_clock::now();
+        context.insert(session);
+        context.save();
+        const bool came = sessions.count() == recordCount + 1;
+        context.remove(session);
+        context.save();
+        saving += std::chrono::steady_clock::now() - started;
+        if (!came || sessions.count() != recordCount || tests.count() != recordCount) state.SkipWithError("rows missing");
+    }
+    state.counters["msPerSave"] = saving.count() / (2.0 * static_cast<double>(state.iterations()));
+}
+BENCHMARK(aSessionArrivingInTheHugeHistory)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// End, then Home, pressed on the History list with the keys on its first row, each until the
+// row it makes current is shown.
+void endAndHomeOnTheHugeHistory(benchmark::State& state) {
+    const auto file = history();
+    for (auto _ : state) {
+        appFirstFrame::ShownApp shown(file, now);
+        QQuickItem* list = shownHistoryList(shown, state);
+        if (list == nullptr) break;
+        QQuickWindow* window = list->window();
+        list->forceActiveFocus(Qt::TabFocusReason);
+        shown.waitForFrame();
+        state.counters["firstFrameMB"] = static_cast<double>(residentBytes()) / 1e6;
+        const auto press = [&](Qt::Key key, int row) {
+            const auto started = std::chrono::steady_clock::now();
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &down);
+            const bool drawn = shown.waitForFrame() && list->property("currentIndex").toInt() == row;
+            if (!drawn) state.SkipWithError("the row was not made current");
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        };
+        state.counters["msEnd"] = press(Qt::Key_End, 2 * recordCount - 1);
+        state.counters["msHome"] = press(Qt::Key_Home, 0);
+        state.counters["afterMB"] = static_cast<double>(residentBytes()) / 1e6;
+    }
+}
+BENCHMARK(endAndHomeOnTheHugeHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <set>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QQmlContext>
@@ -18,6 +20,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,6 +33,7 @@
 #include "VentaroCore/CustomExerciseDraft.h"
 #include "VentaroCore/ExerciseCatalog.h"
 #include "VentaroStorage/CustomExerciseRecord.h"
+#include "VentaroStorage/HistoryArchive.h"
 #include "VentaroStorage/LungTestRecord.h"
 #include "VentaroStorage/StorageTestSupport.h"
 #include "VentaroStorage/TIRERecord.h"
@@ -106,22 +110,47 @@ protected:
         QCoreApplication::sendEvent(window, &up);
         QCoreApplication::processEvents();
     }
-    // Presses Tab until the item has the focus; false when it never gets it.
+    // Presses Tab until the item has the focus, as a user does; a row of a list (one Tab stop),
+    // until the list has the keys, then Home and Down. False when it never gets them.
     bool tabTo(QQuickItem* item, int limit = 150) {
+        QQuickItem* list = item != nullptr && !item->activeFocusOnTab() ? listOf(item) : nullptr;
         for (int i = 0; i < limit && item != nullptr; ++i) {
             if (focused() == item) return true;
+            if (list != nullptr && inside(focused(), list)) return arrowTo(list, [&] { return focused() == item; });
             press(Qt::Key_Tab);
         }
         return item != nullptr && focused() == item;
     }
+    // The list of rows that holds the item.
+    static QQuickItem* listOf(QQuickItem* item) {
+        for (QQuickItem* up = item; up != nullptr; up = up->parentItem())
+            if (up->inherits("QQuickItemView")) return up;
+        return nullptr;
+    }
+    // Moves the list's current row from its first with Down until the keys are where wanted.
+    bool arrowTo(QQuickItem* list, const std::function<bool()>& there) {
+        press(Qt::Key_Home);
+        for (int i = 0; i < list->property("count").toInt() && !there(); ++i) press(Qt::Key_Down);
+        return there();
+    }
+    // The row of that name in the list, Tab and the arrows bringing the keys there.
+    bool keysToRow(QQuickItem* list, const QString& row) {
+        for (int i = 0; i < 150 && !inside(focused(), list); ++i) press(Qt::Key_Tab);
+        return inside(focused(), list) && arrowTo(list, [&] { return focused()->objectName() == row; });
+    }
     bool inside(QQuickItem* item, QQuickItem* container) const {
         return item != nullptr && container != nullptr && (item == container || container->isAncestorOf(item));
     }
-    // The controls a user works with under the item, shown and enabled.
+    // The controls a user works with under the item, shown and enabled; a list of rows as one.
     static std::vector<QQuickItem*> controls(QQuickItem* under) {
         std::vector<QQuickItem*> found;
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
             if (!item->isVisible() || !item->isEnabled()) return;
+            // A list of rows is one stop: the arrows reach its rows.
+            if (item->inherits("QQuickItemView") && item->activeFocusOnTab()) {
+                found.push_back(item);
+                return;
+            }
             const bool editable = (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
                                   && !item->property("readOnly").toBool();
             if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox") ||
@@ -169,6 +198,42 @@ protected:
         field->setProperty("text", name);
         QMetaObject::invokeMethod(field, "textEdited");
     }
+    // Turns the mouse wheel over the middle of the item by the notches (down when negative), one
+    // every 10 ms as a user turns it.
+    void turnWheel(QQuickItem* over, int notches) {
+        const QPoint at = over->mapToScene(QPointF(over->width() / 2, over->height() / 2)).toPoint();
+        for (int i = 0; i < std::abs(notches); ++i) {
+            QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, notches < 0 ? -120 : 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            wheel.setTimestamp(static_cast<quint64>(sinceStart.elapsed()) + 1);
+            QCoreApplication::sendEvent(window, &wheel);
+            QTest::qWait(10);
+        }
+    }
+    // Presses the scroll bar's handle and drags it along the bar to where its middle stands at the
+    // share of the bar given.
+    // The scroll positions of the bar's list after each step of the drag.
+    std::vector<double> dragScrollBar(QQuickItem* bar, double share) {
+        const double position = bar->property("position").toDouble();
+        const double size = bar->property("size").toDouble();
+        const QPoint handle = bar->mapToScene(QPointF(bar->width() / 2, bar->height() * (position + size / 2))).toPoint();
+        const QPoint end = bar->mapToScene(QPointF(bar->width() / 2, std::min(bar->height() * share, bar->height() - 1))).toPoint();
+        QTest::mouseMove(window, handle);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, handle);
+        std::vector<double> positions;
+        for (int step = 1; step <= 20; ++step) {
+            QTest::mouseMove(window, handle + (end - handle) * step / 20);
+            QTest::qWait(20);
+            positions.push_back(bar->parentItem()->property("contentY").toDouble());
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, end);
+        return positions;
+    }
+    QElapsedTimer sinceStart = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
     // Whether the ring shows around the control: the control's middle lies inside it.
     bool worn(QQuickItem* control) {
         if (!visible(ring())) return false;
@@ -178,37 +243,66 @@ protected:
     }
 };
 
-// Tab goes from the search field through every row and "New exercise" before it reaches the tab
-// bar, filtered or not, and the focused row scrolls into view.
-TEST_F(KeyboardTest, TabWalksTheTrainingTabsRowsInReadingOrder) {
+// Tab goes from the search field to each list of exercises, one stop each on its first row, then
+// "New exercise", before it reaches the tab bar, filtered or not; in a list Down walks its rows in
+// order, each shown whole in the page as it scrolls.
+TEST_F(KeyboardTest, TabWalksTheTrainingTabsListsAndTheArrowsTheirRows) {
     app->router().setTab(AppTab::training);
     settle();
     QQuickItem* training = stack(QStringLiteral("training"));
     QQuickItem* search = findItem(training, QStringLiteral("searchField"));
+    QQuickItem* scroll = findItem(training, QStringLiteral("catalogList"));
+    QQuickItem* tabBar = findItem(root, QStringLiteral("tabBar"));
+    const auto shownWhole = [&] {
+        const QRectF shown = focused()->mapRectToItem(scroll, QRectF(0, 0, focused()->width(), focused()->height()));
+        return shown.top() >= 0 && shown.bottom() <= scroll->height();
+    };
     for (const QString& query : {QString(), QStringLiteral("table")}) {
         SCOPED_TRACE(query.toStdString());
         search->setProperty("text", query);
         settle();
         search->forceActiveFocus(Qt::TabFocusReason);
+        std::vector<QString> stops;
         std::vector<QString> rows;
-        QQuickItem* scroll = findItem(training, QStringLiteral("catalogList"));
-        for (int i = 0; i < 100 && !inside(focused(), findItem(root, QStringLiteral("tabBar"))); ++i) {
+        for (int i = 0; i < 40; ++i) {
             press(Qt::Key_Tab);
-            if (focused()->objectName().startsWith(QStringLiteral("exercise_")) ||
-                focused()->objectName() == QStringLiteral("newExercise")) {
+            settle();
+            if (inside(focused(), tabBar)) break;
+            stops.push_back(focused()->objectName());
+            QQuickItem* list = focused()->activeFocusOnTab() ? nullptr : listOf(focused());
+            for (int row = 0; list != nullptr && row < list->property("count").toInt(); ++row) {
+                if (row > 0) press(Qt::Key_Down);
                 rows.push_back(focused()->objectName());
-                const QRectF shown = focused()->mapRectToItem(scroll, QRectF(0, 0, focused()->width(), focused()->height()));
-                EXPECT_GE(shown.top(), 0) << rows.back().toStdString();
-                EXPECT_LE(shown.bottom(), scroll->height()) << rows.back().toStdString();
+                EXPECT_TRUE(shownWhole()) << rows.back().toStdString();
             }
         }
+        std::vector<QString> firstRows;
+        for (QQuickItem* list : findItems(training, QStringLiteral("catalogRows")))
+            if (list->isVisible() && list->property("count").toInt() > 0)
+                firstRows.push_back(findItems(list, QStringLiteral("exercise_")).front()->objectName());
+        firstRows.push_back(QStringLiteral("newExercise"));
         std::vector<QString> expected;
         for (QQuickItem* row : findItems(training, QStringLiteral("exercise_"))) expected.push_back(row->objectName());
-        expected.push_back(QStringLiteral("newExercise"));
-        EXPECT_GT(expected.size(), 2u);
+        EXPECT_GE(expected.size(), 2u);
+        EXPECT_EQ(stops, firstRows);
         EXPECT_EQ(rows, expected);
-        EXPECT_TRUE(inside(focused(), findItem(root, QStringLiteral("tabBar"))));
+        EXPECT_TRUE(inside(focused(), tabBar));
     }
+
+    // After the keys went down a list, the wheel takes the page back up and it stays there.
+    search->setProperty("text", QString());
+    settle();
+    ASSERT_TRUE(tabTo(findItems(training, QStringLiteral("exercise_")).back()));
+    settle();
+    const double down = scroll->property("contentItem").value<QQuickItem*>()->property("contentY").toDouble();
+    ASSERT_GT(down, 200);
+    QQuickItem* page = scroll->property("contentItem").value<QQuickItem*>();
+    turnWheel(scroll, 10);
+    ASSERT_TRUE(waitUntil([&] { return !page->property("moving").toBool(); }, 5000));
+    const double up = page->property("contentY").toDouble();
+    EXPECT_LT(up, down - 200);
+    settle();
+    EXPECT_EQ(page->property("contentY").toDouble(), up);
 }
 
 // Each tab, each screen of the More tab, the setup sheet and the builder: Tab reaches all their
@@ -493,6 +587,203 @@ TEST_F(KeyboardTest, EscapeGoesBackFromEveryPushedScreen) {
     EXPECT_EQ(more->property("depth").toInt(), 1);
 }
 
+// The mouse takes the History list where the user takes it, also after a session was opened from
+// it and left: the wheel turned over a history of 60 imported sessions reaches its end, as it does
+// without the visit, and so does the scroll bar dragged to its bottom. The rows the list lets go
+// of while it scrolls take the keys nowhere.
+TEST_F(KeyboardTest, TheWheelAndTheScrollBarTakeTheHistoryListWhereTheUserTakesIt) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("history.json"));
+    HistoryArchive archive;
+    archive.exported = clock.now();
+    for (int i = 1; i <= 60; ++i)
+        archive.training.push_back(TrainingRecord(clock.now() - 3600.0 * i, 2, "Session " + std::to_string(i) + " of 60",
+                                                  "beginner", 300, std::nullopt, std::nullopt, std::nullopt,
+                                                  std::nullopt, 0, DialSetting{"F", "6"})
+                                       .backingData());
+    {
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write(QByteArray::fromStdString(archive.encoded()));
+    }
+    app->router().setTab(AppTab::history);
+    settle();
+    QQuickItem* history = stack(QStringLiteral("history"));
+    QObject* transfer = findItem(history, QStringLiteral("historyScreen"))->property("transfer").value<QObject*>();
+    QMetaObject::invokeMethod(transfer, "importFile", Q_ARG(QUrl, QUrl::fromLocalFile(file)));
+    ASSERT_TRUE(waitUntil([&] { return transfer->property("hasMessage").toBool(); }, 10'000));
+    ASSERT_EQ(transfer->property("messageTitle").toString(), "History imported");
+    QMetaObject::invokeMethod(transfer, "dismissMessage");
+    settle();
+    QQuickItem* list = findItem(history, QStringLiteral("historyList"));
+    ASSERT_EQ(list->property("count").toInt(), 60);
+    // The list, made before its rows arrived, takes the keys on its first row.
+    for (int i = 0; i < 150 && !inside(focused(), list); ++i) press(Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(focused(), findItem(list, QStringLiteral("sessionRow_0")));
+    EXPECT_TRUE(worn(focused()));
+    findItem(root, QStringLiteral("tabBar"))->forceActiveFocus(Qt::TabFocusReason);
+
+    const auto still = [&] {
+        return waitUntil([&] { return !list->property("moving").toBool() && !list->property("flicking").toBool(); }, 5000);
+    };
+    const auto turnTheWheel = [&] {
+        turnWheel(list, -120);
+        return still();
+    };
+    // The drag to the bar's bottom moves the list down all the way, never back.
+    const auto dragTheScrollBar = [&] {
+        QQuickItem* bar = findItem(list, QStringLiteral("historyScrollBar"));
+        if (bar == nullptr) return false;
+        const std::vector<double> positions = dragScrollBar(bar, 1);
+        for (std::size_t i = 1; i < positions.size(); ++i)
+            EXPECT_GE(positions[i], positions[i - 1] - 1) << "step " << i;
+        return still();
+    };
+    const auto atTheEnd = [&] {
+        settle();
+        QQuickItem* last = findItem(list, QStringLiteral("sessionRow_59"));
+        return list->property("atYEnd").toBool() && last != nullptr && last->mapToItem(list, QPointF(0, 0)).y() < list->height();
+    };
+    // Opens the session at the top with a click and goes back with the arrow.
+    const auto visit = [&] {
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        settle();
+        ScreenFixture::press(findItem(list, QStringLiteral("sessionRow_0")));
+        ASSERT_TRUE(settledAt(history, 2));
+        ScreenFixture::press(findItem(history, QStringLiteral("backButton")));
+        ASSERT_TRUE(settledAt(history, 1));
+        settle();
+    };
+
+    ASSERT_TRUE(turnTheWheel());
+    EXPECT_TRUE(atTheEnd()) << list->property("contentY").toDouble();
+    visit();
+    ASSERT_TRUE(turnTheWheel());
+    EXPECT_TRUE(atTheEnd()) << list->property("contentY").toDouble();
+    // The row opened is the current one, kept while it is scrolled out of view.
+    EXPECT_EQ(list->property("currentIndex").toInt(), 0);
+    EXPECT_EQ(focused(), findItem(list, QStringLiteral("sessionRow_0")));
+    visit();
+    ASSERT_TRUE(dragTheScrollBar());
+    EXPECT_TRUE(atTheEnd()) << list->property("contentY").toDouble();
+}
+
+// End and Home reach the last and the first of many rows, Page Down and Page Up move the current
+// row by what the list shows, and Down and Up by one: each time the row is ringed and shows whole.
+TEST_F(KeyboardTest, TheKeysCrossALongListByThePageAndToItsEnds) {
+    ModelContext& context = app->history().mainContext();
+    for (int i = 0; i < 300; ++i) context.insert(fixtures::timerOnlySession(clock.now() - 600.0 * (i + 1)));
+    context.save();
+    app->router().setTab(AppTab::history);
+    settle();
+    QQuickItem* list = findItem(root, QStringLiteral("historyList"));
+    const auto current = [&] { return list->property("currentIndex").toInt(); };
+    const auto ringedAndShown = [&](int index) {
+        settle();
+        QQuickItem* row = findItem(list, QStringLiteral("sessionRow_%1").arg(index));
+        if (row == nullptr || focused() != row || !worn(row)) return false;
+        const QRectF place = row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height()));
+        return place.top() >= 0 && place.bottom() <= list->height();
+    };
+    for (int i = 0; i < 150 && !inside(focused(), list); ++i) press(Qt::Key_Tab);
+    ASSERT_TRUE(inside(focused(), list));
+    settle();
+    EXPECT_TRUE(ringedAndShown(0));
+
+    key(Qt::Key_End);
+    EXPECT_EQ(current(), 299);
+    EXPECT_TRUE(ringedAndShown(299));
+    key(Qt::Key_Home);
+    EXPECT_EQ(current(), 0);
+    EXPECT_TRUE(ringedAndShown(0));
+
+    key(Qt::Key_PageDown);
+    const int page = current();
+    QQuickItem* first = findItem(list, QStringLiteral("sessionRow_0"));
+    // A screenful: the rows that showed with the first one at the top.
+    EXPECT_GE(page, static_cast<int>(list->height() / first->height()) - 2);
+    EXPECT_LE(page, static_cast<int>(list->height() / first->height()) + 1);
+    EXPECT_TRUE(ringedAndShown(page));
+    key(Qt::Key_PageDown);
+    EXPECT_GE(current(), 2 * page - 1);
+    EXPECT_TRUE(ringedAndShown(current()));
+    key(Qt::Key_PageUp);
+    EXPECT_LE(current(), page + 1);
+    EXPECT_TRUE(ringedAndShown(current()));
+    const int before = current();
+    key(Qt::Key_Down);
+    EXPECT_EQ(current(), before + 1);
+    EXPECT_TRUE(ringedAndShown(before + 1));
+    key(Qt::Key_Up);
+    EXPECT_TRUE(ringedAndShown(before));
+    key(Qt::Key_End);
+    key(Qt::Key_PageDown);
+    EXPECT_TRUE(ringedAndShown(299));
+    grab(QStringLiteral("keyboard-history-end"));
+
+    // The wheel and the scroll bar then take the list where the user takes them, the current row
+    // staying; Up goes on from it and shows it again.
+    const auto place = [&] { return list->property("contentY").toDouble(); };
+    const double atEnd = place();
+    turnWheel(list, 15);
+    ASSERT_TRUE(waitUntil([&] { return !list->property("moving").toBool(); }, 5000));
+    const double turned = place();
+    EXPECT_LT(turned, atEnd - 200);
+    settle();
+    EXPECT_EQ(place(), turned);
+    EXPECT_EQ(current(), 299);
+    dragScrollBar(findItem(list, QStringLiteral("historyScrollBar")), 0.5);
+    settle();
+    const double dragged = place();
+    EXPECT_LT(dragged, turned - 200);
+    settle();
+    EXPECT_EQ(place(), dragged);
+    EXPECT_EQ(current(), 299);
+    key(Qt::Key_Up);
+    EXPECT_TRUE(ringedAndShown(298));
+}
+
+// Sports by keys: the arrows go on from the program the keys are on, one reached by keys or one
+// the user opened by a click and came back from: Down from Combat Sports goes to the program below
+// it, ringed, and Return opens that one.
+TEST_F(KeyboardTest, TheArrowsGoOnFromTheSportTheKeysAreOn) {
+    app->router().setTab(AppTab::sports);
+    settle();
+    QQuickItem* sports = stack(QStringLiteral("sports"));
+    QQuickItem* list = findItem(sports, QStringLiteral("sportsList"));
+    auto* programs = list->property("model").value<QAbstractItemModel*>();
+    ASSERT_NE(programs, nullptr);
+    QStringList ids;
+    for (int i = 0; i < programs->rowCount(); ++i)
+        ids << programs->index(i, 0).data(programs->roleNames().key("categoryID")).toString();
+    const qsizetype combat = ids.indexOf(QStringLiteral("combatsports"));
+    ASSERT_GE(combat, 0);
+    ASSERT_LT(combat + 1, ids.size());
+    const QString below = QStringLiteral("category_") + ids.at(combat + 1);
+
+    ASSERT_TRUE(tabTo(findItem(list, QStringLiteral("category_combatsports"))));
+    key(Qt::Key_Down);
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_EQ(focused()->objectName(), below);
+    EXPECT_TRUE(worn(focused()));
+
+    findItem(root, QStringLiteral("tabBar"))->forceActiveFocus(Qt::MouseFocusReason);
+    ScreenFixture::press(findItem(list, QStringLiteral("category_combatsports")));
+    ASSERT_TRUE(settledAt(sports, 2));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(settledAt(sports, 1));
+    ASSERT_EQ(focused()->objectName(), "category_combatsports");
+    key(Qt::Key_Down);
+    EXPECT_EQ(focused()->objectName(), below);
+    EXPECT_TRUE(worn(focused()));
+    grab(QStringLiteral("keyboard-sports-row"));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(settledAt(sports, 2));
+    EXPECT_EQ(findItem(sports, QStringLiteral("navigationStack"))->property("currentItem").value<QObject*>()->property("categoryID").toString(),
+              ids.at(combat + 1));
+}
+
 // Rows with a context menu, one of each kind, in a history that holds one of each record.
 class KeyboardRowsTest : public KeyboardTest {
 protected:
@@ -736,7 +1027,8 @@ TEST_F(KeyboardRowsTest, AMenuOpenedByKeyStandsWholeInTheWindow) {
 }
 
 // Your own exercise by keys alone: its menu's "Edit" opens the builder on it, its "Delete" and the
-// Delete key ask first (Escape keeps it), and the swipe's actions are on the Tab road while shown.
+// Delete key ask first (Escape keeps it); the swipe's actions, which the menu offers, stay off the
+// Tab road.
 TEST_F(KeyboardRowsTest, YourExercisesAreEditedAndDeletedByKeys) {
     app->router().setTab(AppTab::training);
     settle();
@@ -763,14 +1055,13 @@ TEST_F(KeyboardRowsTest, YourExercisesAreEditedAndDeletedByKeys) {
     EXPECT_EQ(storedExercises(), 1u);
     EXPECT_EQ(focused(), exerciseRow());
 
-    // The swipe's actions, shown: Tab goes from the row to "Edit", then "Delete".
+    // The swipe's actions are for the mouse: shown, Tab goes from the row on to "New exercise", and
+    // the row's menu offers them.
     QQmlExpression open(qmlContext(exerciseRow()), exerciseRow(), QStringLiteral("swipe.open(SwipeDelegate.Right)"));
     open.evaluate();
     settle();
     type(Qt::Key_Tab);
-    EXPECT_EQ(focused(), findItem(exerciseRow(), QStringLiteral("editExercise")));
-    type(Qt::Key_Tab);
-    EXPECT_EQ(focused(), findItem(exerciseRow(), QStringLiteral("deleteExercise")));
+    EXPECT_EQ(focused(), findItem(root, QStringLiteral("newExercise")));
     QQmlExpression close(qmlContext(exerciseRow()), exerciseRow(), QStringLiteral("swipe.close()"));
     close.evaluate();
     settle();
@@ -886,9 +1177,7 @@ TEST_F(KeyboardRowsTest, TheKeysKeepTheirPlaceAfterEveryAction) {
     app->router().setTab(AppTab::history);
     settle();
     QQuickItem* list = named("historyList");
-    // A list makes its rows as Tab brings them into view.
-    for (int i = 0; i < 200 && focused()->objectName() != QStringLiteral("sessionRow_11"); ++i) press(Qt::Key_Tab);
-    ASSERT_EQ(focused()->objectName(), "sessionRow_11");
+    ASSERT_TRUE(keysToRow(list, QStringLiteral("sessionRow_11")));
     const double scrolled = list->property("contentY").toDouble();
     EXPECT_GT(scrolled, 100);
     const QString next = text(findItem(named("sessionRow_12"), QStringLiteral("sessionDate")));
@@ -900,9 +1189,13 @@ TEST_F(KeyboardRowsTest, TheKeysKeepTheirPlaceAfterEveryAction) {
 }
 
 // The keys stay on the History list's next row after every delete of the row at the bottom of the
-// view: by the menu, by the Delete key (which asks first: Escape keeps the session) and by the edit
-// mode's minus; each time with the ring on it, in view, and the list where it was. Rows made anew by
-// arriving data (an import, a sync) keep the keys on their row, here and in Your exercises.
+// view: by the menu, by the Delete key (which asks first, naming the session: Escape keeps it) and
+// by the edit mode's minus, clicked; each time on the next row, in view, the list where it was, and
+// after a delete by keys with the ring on it. From there Down goes to the row below it, Tab to the
+// control after the list and Shift+Tab back to the row. Rows that arriving data (an import, a sync)
+// adds above or below keep the keys on their row, and the list where it was; so do rows added to
+// Your exercises, whose last row deleted leaves the keys on the one before it, Tab going on to "New
+// exercise".
 TEST_F(KeyboardRowsTest, TheKeysStayOnTheNextHistoryRowAfterEveryDelete) {
     ModelContext& context = app->history().mainContext();
     for (int i = 0; i < 16; ++i) context.insert(detailedSession(clock.now() - 7200 - 3600 * i));
@@ -913,103 +1206,172 @@ TEST_F(KeyboardRowsTest, TheKeysStayOnTheNextHistoryRowAfterEveryDelete) {
     auto* sessions = qobject_cast<QAbstractItemModel*>(
         findItem(root, QStringLiteral("historyScreen"))->property("sessions").value<QObject*>());
     ASSERT_NE(sessions, nullptr);
-    const auto date = [&](int row) {
-        return sessions->index(row, 0).data(sessions->roleNames().key(QByteArrayLiteral("date"))).toString();
+    const auto role = [&](int row, const char* name) {
+        return sessions->index(row, 0).data(sessions->roleNames().key(QByteArray(name))).toString();
     };
     const auto row = [&](int index) { return findItem(list, QStringLiteral("sessionRow_%1").arg(index)); };
-    // Where a row shows in the list's view: the list made anew counts its content afresh.
     const auto shownAt = [&](QQuickItem* item) { return item != nullptr ? item->mapToItem(list, QPointF(0, 0)).y() : -1e9; };
-    // Tabs on to the first session row, or its minus, that stands at the bottom of the view; its row.
-    const auto tabToTheBottomRow = [&](const QString& control) {
+    // Down from the first row until the keys are on the session row at the bottom of the view; its row.
+    const auto keysToTheBottomRow = [&] {
+        for (int i = 0; i < 150 && !inside(focused(), list); ++i) press(Qt::Key_Tab);
+        press(Qt::Key_Home);
         for (int i = 0; i < 100; ++i) {
-            press(Qt::Key_Tab);
             QQuickItem* now = focused();
-            QQuickItem* shown = control.isEmpty() ? now : now->parentItem();
-            while (shown != nullptr && !shown->objectName().startsWith(QStringLiteral("sessionRow_"))) shown = shown->parentItem();
-            if (shown == nullptr || (!control.isEmpty() && now->objectName() != control)) continue;
-            if (shown->mapToItem(list, QPointF(0, shown->height())).y() >= list->height() - 24)
-                return shown->objectName().mid(QStringLiteral("sessionRow_").size()).toInt();
+            if (now->objectName().startsWith(QStringLiteral("sessionRow_")) &&
+                now->mapToItem(list, QPointF(0, now->height())).y() >= list->height() - 24)
+                return now->objectName().mid(QStringLiteral("sessionRow_").size()).toInt();
+            press(Qt::Key_Down);
         }
         return -1;
     };
+    QObject* question = findItem(root, QStringLiteral("historyScreen"))->findChild<QObject*>(QStringLiteral("rowDeleteQuestion"));
+    ASSERT_NE(question, nullptr);
+    const auto asked = [&] { return waitUntil([&] { return question->property("opened").toBool(); }); };
+    const auto answered = [&] { return waitUntil([&] { return !question->property("visible").toBool(); }); };
     struct Delete {
         const char* name;
-        QString control;  // the row itself, or the control of the row the keys are on
-        std::function<void()> act;
+        bool byKeys;
+        std::function<void(int)> act;  // on the row the keys are on
     };
     const Delete deletes[] = {
-        {"the menu", {}, [&] {
+        {"the menu", true, [&](int) {
              type(Qt::Key_Menu);
              chooseInMenu(QStringLiteral("Delete"));
          }},
-        {"the Delete key", {}, [&] {
-             QObject* question = findItem(root, QStringLiteral("historyScreen"))->findChild<QObject*>(QStringLiteral("rowDeleteQuestion"));
-             ASSERT_NE(question, nullptr);
+        {"the Delete key", true, [&](int index) {
              const int before = sessions->rowCount();
-             QQuickItem* asked = focused();
+             QQuickItem* keys = focused();
              type(Qt::Key_Delete);
-             ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
-             EXPECT_EQ(question->property("title").toString(), "Delete this session?");
+             ASSERT_TRUE(asked());
+             EXPECT_EQ(question->property("title").toString(),
+                       QStringLiteral("Delete \u201c%1\u201d from %2?").arg(role(index, "name"), role(index, "date")));
              EXPECT_EQ(text(focused()), "Cancel");
+             grab(QStringLiteral("keyboard-history-delete-question"));
              type(Qt::Key_Escape);
-             ASSERT_TRUE(waitUntil([&] { return !question->property("visible").toBool(); }));
+             ASSERT_TRUE(answered());
              EXPECT_EQ(sessions->rowCount(), before);
-             EXPECT_EQ(focused(), asked);
+             EXPECT_EQ(focused(), keys);
              type(Qt::Key_Delete);
-             ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
+             ASSERT_TRUE(asked());
              ASSERT_TRUE(tabTo(findItem(root, QStringLiteral("confirmRowDeleteButton"))));
              type(Qt::Key_Return);
-             ASSERT_TRUE(waitUntil([&] { return !question->property("visible").toBool(); }));
+             ASSERT_TRUE(answered());
          }},
-        {"the edit mode's minus", QStringLiteral("editDeleteButton"), [&] { type(Qt::Key_Space); }},
+        {"the edit mode's minus", false, [&](int index) {
+             ScreenFixture::press(findItem(row(index), QStringLiteral("editDeleteButton")));
+         }},
     };
     for (const Delete& action : deletes) {
         SCOPED_TRACE(action.name);
-        if (!action.control.isEmpty()) {
+        if (!action.byKeys) {
             ASSERT_TRUE(tabTo(findItem(root, QStringLiteral("editButton"))));
             type(Qt::Key_Return);
-        } else {
-            findItem(root, QStringLiteral("tabBar"))->forceActiveFocus(Qt::TabFocusReason);
         }
-        const int index = tabToTheBottomRow(action.control);
+        const int index = keysToTheBottomRow();
         ASSERT_GT(index, 0);
         ASSERT_LT(index, sessions->rowCount() - 1);
         const double place = shownAt(row(index));
-        const QString next = date(index + 1);
+        const double scrolled = list->property("contentY").toDouble();
+        const QString next = role(index + 1, "date");
         const int before = sessions->rowCount();
-        action.act();
+        action.act(index);
         EXPECT_EQ(sessions->rowCount(), before - 1);
         QQuickItem* now = row(index);
-        keysOn(action.control.isEmpty() ? now : findItem(now, action.control));
+
+        if (action.byKeys) {
+            keysOn(now);
+        } else {
+            settle();
+            EXPECT_EQ(focused(), now);
+            EXPECT_TRUE(shownWhole(now));
+        }
         EXPECT_EQ(text(findItem(now, QStringLiteral("sessionDate"))), next);
         EXPECT_NEAR(shownAt(now), place, 1);
+        EXPECT_NEAR(list->property("contentY").toDouble(), scrolled, 1);
         grab(QStringLiteral("keyboard-history-after-delete-by-%1").arg(QString::fromLatin1(action.name).section(' ', -1)));
+
+        // Tab leaves the list for the tab bar below it and Shift+Tab comes back to the row, the
+        // list unmoved; Down goes to the row below it and Up back.
+        type(Qt::Key_Tab);
+        EXPECT_TRUE(inside(focused(), findItem(root, QStringLiteral("tabBar")))) << describe(focused()).toStdString();
+        type(Qt::Key_Tab, Qt::ShiftModifier);
+        keysOn(now);
+        EXPECT_NEAR(list->property("contentY").toDouble(), scrolled, 1);
+        type(Qt::Key_Down);
+        keysOn(row(index + 1));
+        type(Qt::Key_Up);
+        keysOn(now);
+        if (!action.byKeys) {
+            ASSERT_TRUE(tabTo(findItem(root, QStringLiteral("editButton"))));
+            type(Qt::Key_Return);
+        }
     }
 
-    // The Delete key on a lung test asks about a lung test; Escape keeps it.
+    // The Delete key on a lung test asks about that lung test; Escape keeps it.
     QQuickItem* test = findItem(list, QStringLiteral("lungTestRow_0"));
     ASSERT_NE(test, nullptr);
-    test->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(tabTo(test));
     type(Qt::Key_Delete);
-    QObject* question = findItem(root, QStringLiteral("historyScreen"))->findChild<QObject*>(QStringLiteral("rowDeleteQuestion"));
-    ASSERT_TRUE(waitUntil([&] { return question->property("opened").toBool(); }));
-    EXPECT_EQ(question->property("title").toString(), "Delete this lung test?");
+    ASSERT_TRUE(asked());
+    auto* tests = findItem(root, QStringLiteral("historyScreen"))->property("tests").value<QAbstractItemModel*>();
+    EXPECT_EQ(question->property("title").toString(),
+              QStringLiteral("Delete the lung test from %1?").arg(tests->index(0, 0).data(tests->roleNames().key("date")).toString()));
     type(Qt::Key_Escape);
-    ASSERT_TRUE(waitUntil([&] { return !question->property("visible").toBool(); }));
+    ASSERT_TRUE(answered());
     EXPECT_EQ(focused(), test);
     EXPECT_EQ(context.fetch<LungTestRecord>().size(), 1u);
+    // The question for a session on the smallest phone and at desktop width.
+    for (const QSize size : {QSize(360, 640), QSize(1280, 800)}) {
+        window->resize(size);
+        settle();
+        ASSERT_TRUE(keysToRow(list, QStringLiteral("sessionRow_0")));
+        type(Qt::Key_Delete);
+        ASSERT_TRUE(asked());
+        waitUntil([] { return false; }, 300);  // faded in
+        grab(QStringLiteral("keyboard-history-delete-question-%1").arg(size.width()), size);
+        type(Qt::Key_Escape);
+        ASSERT_TRUE(answered());
+    }
+    window->resize(390, 844);
+    settle();
 
-    // An older session arrives (an import, a sync): the rows are made anew, the keys stay.
-    const int index = tabToTheBottomRow(QStringLiteral("editDeleteButton"));
+    // Sessions arrive (an import, a sync), an older one below and a newer one above: the keys stay
+    // on their session, and the list where it was.
+    const int index = keysToTheBottomRow();
     ASSERT_GT(index, 0);
     const double place = shownAt(row(index));
-    const QString shown = date(index);
+    const QString shown = role(index, "date");
     context.insert(detailedSession(clock.now() - 30 * 86'400));
     context.save();
     settle();
-    keysOn(findItem(row(index), QStringLiteral("editDeleteButton")));
+    keysOn(row(index));
     EXPECT_EQ(text(findItem(row(index), QStringLiteral("sessionDate"))), shown);
     EXPECT_NEAR(shownAt(row(index)), place, 1);
+    context.insert(detailedSession(clock.now() - 60));
+    context.save();
+    settle();
+    keysOn(row(index + 1));
+    EXPECT_EQ(text(findItem(row(index + 1), QStringLiteral("sessionDate"))), shown);
+    EXPECT_NEAR(shownAt(row(index + 1)), place, 1);
+
+    // The question names its session and deletes that one, also when a newer session arrived while
+    // it was open and the session's row moved down.
+    type(Qt::Key_Delete);
+    ASSERT_TRUE(asked());
+    const QString title = question->property("title").toString();
+    EXPECT_TRUE(title.contains(shown)) << title.toStdString();
+    context.insert(detailedSession(clock.now() - 30));
+    context.save();
+    settle();
+    EXPECT_EQ(role(index + 2, "date"), shown);
+    const QString other = role(index + 1, "date");
+    ASSERT_TRUE(tabTo(findItem(root, QStringLiteral("confirmRowDeleteButton"))));
+    type(Qt::Key_Return);
+    ASSERT_TRUE(answered());
+    QStringList left;
+    for (int i = 0; i < sessions->rowCount(); ++i) left << role(i, "date");
+    EXPECT_FALSE(left.contains(shown));
+    EXPECT_TRUE(left.contains(other));
 
     app->router().setTab(AppTab::training);
     settle();
@@ -1026,6 +1388,23 @@ TEST_F(KeyboardRowsTest, TheKeysStayOnTheNextHistoryRowAfterEveryDelete) {
     settle();
     keysOn(findItem(root, QStringLiteral("yourExercise_1")));
     EXPECT_EQ(focused()->property("name").toString(), exercise);
+
+    // The last exercise deleted by the Delete key: the keys on the one before it, Tab on to "New
+    // exercise" and Shift+Tab back.
+    type(Qt::Key_End);
+    keysOn(findItem(root, QStringLiteral("yourExercise_2")));
+    QObject* confirmation = findItem(root, QStringLiteral("yourExercisesSection"))->property("deleteConfirmation").value<QObject*>();
+    type(Qt::Key_Delete);
+    ASSERT_TRUE(waitUntil([&] { return confirmation->property("opened").toBool(); }));
+    ASSERT_TRUE(tabTo(findItem(root, QStringLiteral("confirmDeleteButton"))));
+    type(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !confirmation->property("visible").toBool(); }));
+    keysOn(findItem(root, QStringLiteral("yourExercise_1")));
+    EXPECT_EQ(focused()->property("name").toString(), exercise);
+    type(Qt::Key_Tab);
+    keysOn(findItem(root, QStringLiteral("newExercise")));
+    type(Qt::Key_Tab, Qt::ShiftModifier);
+    keysOn(findItem(root, QStringLiteral("yourExercise_1")));
 }
 
 // Tab follows reading order, top to bottom and start to end, on the setup sheet, in each step of
@@ -1320,25 +1699,32 @@ TEST_F(KeyboardTest, AnOpenListMarksOnlyTheEntryReturnPicks) {
 }
 
 // The ring stands out from what it stands on and shows whole: on a toolbar button over the
-// toolbar's colour, on a chip at the edge of its list, on a row with rows under it, and on a
-// button at the window's edge; at phone and desktop width.
+// toolbar's colour, on a chip at the edge of its list, on the current row of each kind of list with
+// rows under it, and on a button at the window's edge; at the smallest phone, phone and desktop
+// width.
 TEST_F(KeyboardRowsTest, TheFocusRingStandsOutWholeOnToolbarsChipsAndRows) {
     struct Place {
         const char* name;
         std::function<void()> show;
+        bool row = false;  // a list's current row, looked at on the smallest phone too
     };
     const Place places[] = {
         {"chip_running", [this] { app->router().setTab(AppTab::today); }},
-        {"sessionRow_0", [this] { app->router().setTab(AppTab::history); }},
+        {"sessionRow_0", [this] { app->router().setTab(AppTab::history); }, true},
+        {"lungTestRow_0", [this] { app->router().setTab(AppTab::history); }, true},
+        {"category_combatsports", [this] { app->router().setTab(AppTab::sports); }, true},
+        {"exercise_3000004", [this] { app->router().setTab(AppTab::training); }, true},
+        {"yourExercise_0", [this] { app->router().setTab(AppTab::training); }, true},
         {"newExercise", [this] { app->router().setTab(AppTab::training); }},
         {"closeTrainingButton",
          [this] { app->router().setTraining(TrainingStart::make(ExerciseCatalog::recoveryBreathing(), std::nullopt)); }},
         {"duplicateButton", [] {}},
     };
-    for (const QSize size : {QSize(390, 844), QSize(1280, 800)}) {
+    for (const QSize size : {QSize(360, 640), QSize(390, 844), QSize(1280, 800)}) {
         window->resize(size);
         app->router().setTraining(std::nullopt);
         for (const Place& place : places) {
+            if (size.width() == 360 && !place.row) continue;
             SCOPED_TRACE(std::string(place.name) + " at " + std::to_string(size.width()));
             place.show();
             settle();

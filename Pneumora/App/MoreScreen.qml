@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Pneumora
 import Ventaro.UI
 
-// The More tab: two groups of rows, each opening its screen on this tab's stack.
+// The More tab: two groups of rows, each opening its screen on this tab's stack; each group one
+// list for the keys (RowList).
 Page {
     id: screen
 
@@ -25,15 +26,17 @@ Page {
             spacing: 0
 
             Item { Layout.preferredHeight: 16 }
-            Repeater {
+            RowList {
+                Layout.fillWidth: true
+                Layout.preferredHeight: contentHeight
+                interactive: false
                 model: section.modelData
-                ItemDelegate {
+                delegate: ItemDelegate {
                     id: row
-                    // A list row of the style takes no keyboard focus; here Tab stops at it.
-                    focusPolicy: Qt.StrongFocus
+                    focusPolicy: Qt.ClickFocus
                     required property var modelData
                     objectName: "moreRow_" + modelData.screen
-                    Layout.fillWidth: true
+                    width: ListView.view.width
                     contentItem: RowLayout {
                         spacing: 16
                         Label {

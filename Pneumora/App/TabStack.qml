@@ -38,7 +38,13 @@ Page {
         return true
     }
 
-    header: ToolBar {
+    // The bar stands before the screen among the page's items, so Tab reaches its buttons before
+    // the screen under it, as they read (a page's header comes after its content).
+    ToolBar {
+        id: bar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
         // Flat: the raised look needs a shader the software renderer lacks.
         Material.elevation: 0
         RowLayout {
@@ -75,7 +81,10 @@ Page {
     StackView {
         id: stack
         objectName: "navigationStack"
-        anchors.fill: parent
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         Component.onCompleted: push(tab.screen, { title: tab.screenTitle })
         onCurrentItemChanged: {
             if (tab.openers.length < depth - 1) {

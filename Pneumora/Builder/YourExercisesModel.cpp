@@ -10,7 +10,7 @@
 
 namespace ventaro {
 
-YourExercisesModel::YourExercisesModel(QObject* parent) : QAbstractListModel(parent) {}
+YourExercisesModel::YourExercisesModel(QObject* parent) : RowReplacingModel(parent) {}
 
 void YourExercisesModel::setHistory(HistoryStore* history) {
     if (history_ == history) return;
@@ -41,8 +41,7 @@ void YourExercisesModel::setSearch(const QString& search) {
 }
 
 void YourExercisesModel::reload() {
-    beginResetModel();
-    rows_.clear();
+    std::vector<Row> rows;
     storedCount_ = 0;
     if (HistoryStore* history = history_.data()) {
         std::vector<std::shared_ptr<CustomExerciseRecord>> records;
@@ -58,10 +57,10 @@ void YourExercisesModel::reload() {
             std::optional<Exercise> exercise = record->exercise();
             // One that cannot be read matches no search, yet it can be deleted.
             const bool shown = exercise ? exercise->matches(search) : unicodeText::trimmed(search).empty();
-            if (shown) rows_.push_back({std::move(record), std::move(exercise)});
+            if (shown) rows.push_back({std::move(record), std::move(exercise)});
         }
     }
-    endResetModel();
+    replaceRows(rows_, std::move(rows), [](const Row& row) { return row.record->id() ? row.record->id()->rowID : -1; });
     emit rowsChanged();
 }
 

@@ -3,12 +3,12 @@
 // The Training tab's section of the user's own exercises: the stored ones oldest first, filtered
 // by the tab's search text, each started, edited or deleted (after a confirmation) from its row,
 // and "New exercise". A stored exercise that can no longer be read has a row of its own that
-// can only be deleted. The rows follow every save of the history. Main thread only.
+// can only be deleted. The rows follow every save of the history and the search, as rows that go
+// and come. Main thread only.
 
 #include <memory>
 #include <vector>
 
-#include <QAbstractListModel>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -16,11 +16,12 @@
 #include "Pneumora/App/AppRouter.h"
 #include "Pneumora/App/HistoryStore.h"
 #include "Pneumora/Builder/CustomExerciseBuilderHost.h"
+#include "Pneumora/Controls/RowReplacingModel.h"
 #include "VentaroStorage/CustomExerciseRecord.h"
 
 namespace ventaro {
 
-class YourExercisesModel : public QAbstractListModel {
+class YourExercisesModel : public RowReplacingModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ventaro::HistoryStore* history READ history WRITE setHistory NOTIFY servicesChanged)

@@ -7,7 +7,8 @@ import Ventaro.UI
 
 // The user's own exercises in the Training tab: a tap starts one; a swipe to the left, a right
 // click, a long press, the Menu key or Shift+F10 offers "Edit" and "Delete", and the Delete key
-// asks to delete; "New exercise" opens the builder.
+// asks to delete; "New exercise" opens the builder. The rows are one list for the keys (RowList):
+// the swipe's buttons are for the mouse, the menu offers the same.
 ColumnLayout {
     id: section
 
@@ -38,19 +39,23 @@ ColumnLayout {
         font.weight: Font.DemiBold
         color: Material.secondaryTextColor
     }
-    Repeater {
+    RowList {
+        objectName: "yourExercisesList"
+        Layout.fillWidth: true
+        Layout.preferredHeight: contentHeight
+        // The page scrolls, the list shows whole.
+        interactive: false
         model: exercises
-        SwipeDelegate {
+        delegate: SwipeDelegate {
             id: row
-            // A list row of the style takes no keyboard focus; here Tab stops at it.
-            focusPolicy: Qt.StrongFocus
+            focusPolicy: Qt.ClickFocus
             required property int index
             required property string name
             required property string description
             required property string lengthText
             required property bool readable
             objectName: "yourExercise_" + index
-            Layout.fillWidth: true
+            width: ListView.view.width
             onClicked: exercises.start(index)
             onPressAndHold: actions.popup()
             Keys.onDeletePressed: exercises.askDelete(index)
@@ -90,6 +95,7 @@ ColumnLayout {
                 height: parent.height
                 SwipeActionButton {
                     objectName: "editExercise"
+                    focusPolicy: Qt.NoFocus
                     visible: row.readable
                     height: parent.height
                     symbol: "pencil"
@@ -102,6 +108,7 @@ ColumnLayout {
                 }
                 SwipeActionButton {
                     objectName: "deleteExercise"
+                    focusPolicy: Qt.NoFocus
                     height: parent.height
                     symbol: "trash"
                     text: "Delete"

@@ -1,8 +1,8 @@
 # The app's own controls, shared by every feature folder: the sheet, toolbar, tab and segment
 # buttons, form sections and their card, the app's window, the desktop's file and folder dialogs
 # (Save as… asking before it replaces a file), and the keyboard helpers behind the focus ring,
-# Return activation, scrolling to the focused item and keeping its place, and scrolling by the page
-# keys.
+# Return activation, scrolling to the focused item and keeping its place, scrolling by the page
+# keys, and lists of rows that are one Tab stop, with models that tell the rows that went and came.
 set(sources
   DesktopFileDialog.cpp
   DesktopFileDialog.h
@@ -16,6 +16,11 @@ set(sources
   KeyScrolling.h
   ReturnKeyActivation.cpp
   ReturnKeyActivation.h
+  RowChanges.cpp
+  RowChanges.h
+  RowKeys.cpp
+  RowKeys.h
+  RowReplacingModel.h
   SaveFileDialog.cpp
   SaveFileDialog.h
 )
@@ -27,6 +32,7 @@ set(test_support
 )
 set(tests
   FocusKeeperTest.cpp
+  RowChangesTest.cpp
 )
 set(qml_files
   AppTabButton.qml
@@ -36,6 +42,7 @@ set(qml_files
   CardBackground.qml
   FormSection.qml
   FormSwitch.qml
+  RowList.qml
   SegmentButton.qml
   Sheet.qml
   SwipeActionButton.qml

@@ -4,6 +4,8 @@
 
 #include <QEvent>
 
+#include "Pneumora/Controls/RowKeys.h"
+
 namespace ventaro {
 namespace {
 
@@ -60,7 +62,7 @@ bool FocusRingTarget::eventFilter(QObject* watched, QEvent* event) {
 
 void FocusRingTarget::update() {
     QQuickItem* focused = window_ ? window_->activeFocusItem() : nullptr;
-    QQuickItem* target = keyboardInUse_ && focused != nullptr && focused->activeFocusOnTab() ? focused : nullptr;
+    QQuickItem* target = keyboardInUse_ ? RowKeys::control(focused) : nullptr;
     if (target == target_) return;
     target_ = target;
     emit targetChanged();

@@ -2,11 +2,11 @@
 
 // Which control wears the keyboard focus ring: the one holding the keyboard focus, while the
 // keyboard is in use (from a key press until the next click or touch), and only one that Tab
-// stops at: a sheet or page that holds the focus itself wears none. One ring for the whole app,
-// whatever a control draws as its own background. The ring stands in the window's top layer, so
-// no neighbour draws over it, and it is pulled inside whatever clips the control (a list, the
-// window's edge), so all four sides show. While a combo box's list is open the list marks the
-// entry the keys are on, and the box wears none.
+// stops at or a list's current row (RowKeys::control): a sheet or page that holds the focus
+// itself wears none. One ring for the whole app, whatever a control draws as its own background.
+// The ring stands in the window's top layer, so no neighbour draws over it, and it is pulled
+// inside whatever clips the control (a list, the window's edge), so all four sides show. While a
+// combo box's list is open the list marks the entry the keys are on, and the box wears none.
 
 #include <QObject>
 #include <QPointer>

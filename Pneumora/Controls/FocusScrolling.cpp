@@ -1,8 +1,11 @@
 #include "Pneumora/Controls/FocusScrolling.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QEvent>
+
+#include "Pneumora/Controls/RowKeys.h"
 
 namespace ventaro {
 
@@ -87,16 +90,17 @@ bool FocusScrolling::eventFilter(QObject* watched, QEvent* event) {
 
 void FocusScrolling::focusChanged() {
     QQuickItem* focused = window_ ? window_->activeFocusItem() : nullptr;
-    kept_ = focused != nullptr && focused->activeFocusOnTab() ? focused : nullptr;
+    kept_ = RowKeys::control(focused);
+    toShow_ = kept_ && !kept_->activeFocusOnTab();
     if (!kept_) return;
-    reveal(*kept_);
+    if (!toShow_) reveal(*kept_);
     keptPlace_ = placeInContent(*kept_);
 }
 
 void FocusScrolling::keepShown() {
     if (!kept_ || !kept_->isVisible()) return;
     const QRectF place = placeInContent(*kept_);
-    if (place == keptPlace_) return;
+    if (place == keptPlace_ && !std::exchange(toShow_, false)) return;
     keptPlace_ = place;
     reveal(*kept_);
 }

@@ -5,11 +5,12 @@ import QtQuick.Layouts
 import Pneumora
 import Ventaro.UI
 
-// "Games & Tests": one row per game and test, each opening its screen on this tab's stack.
+// "Games & Tests": one row per game and test, each opening its screen on this tab's stack; one
+// list for the keys (RowList).
 Page {
     id: screen
 
-    ListView {
+    RowList {
         objectName: "gamesList"
         // One readable column on a wide window.
         anchors.top: parent.top
@@ -20,8 +21,7 @@ Page {
         model: GameScreens.hubRows
         delegate: ItemDelegate {
             id: row
-            // A list row of the style takes no keyboard focus; here Tab stops at it.
-            focusPolicy: Qt.StrongFocus
+            focusPolicy: Qt.ClickFocus
             required property var modelData
             objectName: "gamesRow_" + modelData.id
             width: ListView.view.width

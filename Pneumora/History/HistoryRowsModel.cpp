@@ -9,9 +9,23 @@ HistoryRowsModel::HistoryRowsModel(LungTestListModel& tests, SessionListModel& s
 }
 
 void HistoryRowsModel::follow(QAbstractListModel& source) {
-    // Both read the history again as a whole after each save.
     connect(&source, &QAbstractItemModel::modelAboutToBeReset, this, &HistoryRowsModel::beginResetModel);
     connect(&source, &QAbstractItemModel::modelReset, this, &HistoryRowsModel::endResetModel);
+    connect(&source, &QAbstractItemModel::rowsAboutToBeInserted, this, [this, &source](const QModelIndex&, int first, int last) {
+        beginInsertRows({}, offset(source) + first, offset(source) + last);
+    });
+    connect(&source, &QAbstractItemModel::rowsInserted, this, &HistoryRowsModel::endInsertRows);
+    connect(&source, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this, &source](const QModelIndex&, int first, int last) {
+        beginRemoveRows({}, offset(source) + first, offset(source) + last);
+    });
+    connect(&source, &QAbstractItemModel::rowsRemoved, this, &HistoryRowsModel::endRemoveRows);
+    connect(&source, &QAbstractItemModel::dataChanged, this, [this, &source](const QModelIndex& from, const QModelIndex& to) {
+        emit dataChanged(index(offset(source) + from.row()), index(offset(source) + to.row()));
+    });
+}
+
+int HistoryRowsModel::offset(const QAbstractListModel& source) const {
+    return &source == &tests_ ? 0 : tests_.count();
 }
 
 int HistoryRowsModel::rowCount(const QModelIndex& parent) const {

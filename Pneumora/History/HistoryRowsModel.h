@@ -3,7 +3,8 @@
 // The rows of the History tab's list: the lung tests (newest first), then the training sessions
 // (newest first), so that one list makes rows only for what shows, however many records there
 // are. Each row names its kind, its section heading and its row in its own model, which does the
-// deletes and the details. Main thread only.
+// deletes and the details. The rows that go and come in the two models go and come here, so the
+// list keeps its current row and what it shows. Main thread only.
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -30,6 +31,8 @@ public:
 
 private:
     void follow(QAbstractListModel& source);
+    // Where the model's rows start here.
+    int offset(const QAbstractListModel& source) const;
 
     LungTestListModel& tests_;
     SessionListModel& sessions_;

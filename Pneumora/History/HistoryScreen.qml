@@ -88,9 +88,13 @@ Page {
         }
     }
 
-    // The Delete key on a row asks first; the answer deletes as the row's menu does.
-    function askDelete(kind, row) { deleteQuestion.ask(kind, row) }
-    function deleteRow(kind, row) { (kind === "lungTest" ? screen.tests : screen.sessions).remove([row]) }
+    // The Delete key on a row asks first, naming the record; the answer deletes that record,
+    // wherever arriving data has moved its row meanwhile.
+    function recordsOf(kind) { return kind === "lungTest" ? screen.tests : screen.sessions }
+    function askDelete(kind, row) {
+        const records = screen.recordsOf(kind)
+        deleteQuestion.ask(kind, records.key(row), records.deleteQuestion(row))
+    }
 
     function openSession(index) {
         const detail = screen.sessions.detail(index)
@@ -102,7 +106,7 @@ Page {
         SessionDetailScreen {}
     }
 
-    ListView {
+    RowList {
         id: list
         objectName: "historyList"
         // One readable column on a wide window.
@@ -113,7 +117,7 @@ Page {
         // Rows are made only for what shows: a history may hold hundreds of thousands.
         model: history.rows
         clip: true
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar { objectName: "historyScrollBar" }
 
         header: HistoryHeader {
             width: list.width
@@ -129,6 +133,7 @@ Page {
             deleteError: section === "Lung tests" ? "" : screen.deleteError
         }
 
+        // The list gives the keys to its current row; the row it loads takes them.
         delegate: Loader {
             id: entry
             required property string kind
@@ -142,6 +147,7 @@ Page {
             Component {
                 id: lungTestRow
                 LungTestRow {
+                    focus: true
                     index: entry.row
                     date: entry.date
                     summary: entry.summary
@@ -153,6 +159,7 @@ Page {
             Component {
                 id: sessionRow
                 SessionRow {
+                    focus: true
                     index: entry.row
                     name: entry.name
                     date: entry.date
@@ -188,51 +195,9 @@ Page {
         }
     }
 
-    // A delete, an import or a sync makes the rows anew (the lung tests, then the sessions), and
-    // the list goes back to its top. Once both are made, the first row that showed stands there
-    // again, to the pixel: the list does not move, and the rows made in place of the shown ones
-    // are where they were for the keys that were on one of them.
-    Connections {
-        id: listPlace
-        target: history.rows
-        property int keptRow: -1
-        property real keptTop: 0
-        function onModelAboutToBeReset() {
-            if (listPlace.keptRow >= 0)
-                return
-            // The first row that shows: the charts or a heading may stand above it.
-            let row = -1
-            for (let y = list.contentY + 1; row < 0 && y < list.contentY + list.height; y += 8)
-                row = list.indexAt(0, y)
-            if (row < 0)
-                return
-            listPlace.keptRow = row
-            listPlace.keptTop = list.itemAtIndex(row).mapToItem(list, 0, 0).y
-        }
-        function onModelReset() { Qt.callLater(listPlace.restore) }
-        function restore() {
-            const row = Math.min(listPlace.keptRow, list.count - 1)
-            listPlace.keptRow = -1
-            if (row < 0)
-                return
-            list.positionViewAtIndex(row, ListView.Beginning)
-            const item = list.itemAtIndex(row)
-            if (item === null)
-                return
-            const top = item.mapToItem(list, 0, 0).y
-            const end = list.originY + list.contentHeight - list.height
-            list.contentY = Math.max(list.originY, Math.min(list.contentY + top - listPlace.keptTop, end))
-        }
-    }
-    // The question is about a row as it was shown: rows made anew meanwhile (an import, a sync) may
-    // have moved it, so it goes unanswered.
-    Connections {
-        target: history.rows
-        function onModelReset() { if (deleteQuestion.visible) deleteQuestion.close() }
-    }
     RowDeleteQuestion {
         id: deleteQuestion
-        onConfirmed: (kind, row) => screen.deleteRow(kind, row)
+        onConfirmed: (kind, key) => screen.recordsOf(kind).removeKey(key)
     }
 
     Sheet {

@@ -146,6 +146,24 @@ TEST_F(HistoryScreenTest, OnlyTheRowsThatShowAreMade) {
     EXPECT_LT(rowsMade(root, QStringLiteral("sessionRow_")) + rowsMade(root, QStringLiteral("lungTestRow_")), 40);
 }
 
+// The list shown from its top stays there when the first lung test arrives (a save, an import, a
+// sync): the charts that take the place of their empty texts show whole from their heading on.
+TEST_F(HistoryScreenTest, TheListStaysAtItsTopWhenTheFirstLungTestArrives) {
+    for (int i = 0; i < 20; ++i) context().insert(timerOnlySession(Date{sessionDate.secondsSinceReference - i * 3'600.0}));
+    context().save();
+    show();
+    auto* list = findItem(root, QStringLiteral("historyList"));
+    ASSERT_TRUE(list->property("atYBeginning").toBool());
+    context().insert(std::make_shared<LungTestRecord>(sessionDate, 4.4, 95, 140, 5, 6, 30));
+    context().save();
+    settle();
+    EXPECT_TRUE(list->property("atYBeginning").toBool()) << list->property("contentY").toDouble();
+    QQuickItem* strength = findItem(root, QStringLiteral("strengthSection"));
+    ASSERT_TRUE(visible(findItem(root, QStringLiteral("strengthChart"))));
+    EXPECT_GE(strength->mapToItem(list, QPointF(0, 0)).y(), 0);
+    grab(QStringLiteral("history-first-lung-test"));
+}
+
 TEST_F(HistoryScreenTest, EditModeDeletesARowAndTheDesktopWidthShowsAll) {
     fill();
     show({1280, 800});

@@ -8,7 +8,7 @@
 namespace ventaro {
 
 LungTestListModel::LungTestListModel(HistoryStore& history, QObject* parent)
-    : QAbstractListModel(parent),
+    : RowReplacingModel(parent),
       history_(history),
       // The charts' order read backwards, tests of the same date included.
       records_(FetchDescriptor<LungTestRecord>()
@@ -19,7 +19,6 @@ LungTestListModel::LungTestListModel(HistoryStore& history, QObject* parent)
 }
 
 void LungTestListModel::reload() {
-    beginResetModel();
     HistoryChart::Tests tests;
     try {
         FetchDescriptor<LungTestRecord> all;
@@ -28,10 +27,11 @@ void LungTestListModel::reload() {
     } catch (const DatabaseError&) {
         // an unreadable history shows as an empty one
     }
-    records_.reset(history_.context());
     strengthChart_ = HistoryChart::strength(tests);
     capacityChart_ = HistoryChart::capacity(tests);
-    endResetModel();
+    records_.forget();
+    replaceRows(records_.rows(), records_.read(history_.context()), [](std::int64_t row) { return row; },
+                [this] { records_.forget(); });
     emit changed();
 }
 
@@ -51,7 +51,21 @@ QVariant LungTestListModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> LungTestListModel::roleNames() const { return {{dateRole, "date"}, {summaryRole, "summary"}}; }
 
 void LungTestListModel::remove(const QList<int>& rows) {
-    QString error = deleteRows<LungTestRecord>(history_.context(), rows, count(), [this](int row) { return shown(row); });
+    setDeleteError(deleteRows<LungTestRecord>(history_.context(), rows, count(), [this](int row) { return shown(row); }));
+}
+
+qint64 LungTestListModel::key(int row) const { return records_.key(row); }
+
+QString LungTestListModel::deleteQuestion(int row) const {
+    return QStringLiteral("Delete the lung test from %1?").arg(data(index(row), dateRole).toString());
+}
+
+void LungTestListModel::removeKey(qint64 key) {
+    if (const auto record = records_.find(history_.context(), key))
+        setDeleteError(HistoryWrites::remove(history_.context(), record));
+}
+
+void LungTestListModel::setDeleteError(QString error) {
     if (deleteError_ == error) return;
     deleteError_ = std::move(error);
     emit deleteErrorChanged();

@@ -6,8 +6,9 @@ import Pneumora
 import Ventaro.UI
 
 // One saved lung test: its date and summary, on its share of the section's card. Deleted by a
-// full swipe, its menu, in edit mode its button, or the Delete key once the screen has asked.
-Item {
+// full swipe, its menu, in edit mode its button, or the Delete key once the screen has asked. A row
+// of the History list (RowList): the arrows bring the keys to its row on the card, a click too.
+FocusScope {
     id: entry
 
     required property int index
@@ -36,8 +37,8 @@ Item {
 
     SwipeDelegate {
         id: testRow
-        // A list row of the style takes no keyboard focus; here Tab stops at it.
-        focusPolicy: Qt.StrongFocus
+        focus: true
+        focusPolicy: Qt.ClickFocus
         objectName: "lungTestRow_" + entry.index
         x: 32
         y: entry.topGap

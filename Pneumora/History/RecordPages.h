@@ -2,8 +2,8 @@
 
 // The records of a long list in the order shown, read a page at a time when a row of the page is
 // asked for, so that a list of hundreds of thousands opens at once. The list's rows (their row
-// identities, in order) are read once; a page is read by its rows, so that a page deep down the
-// list costs what the first one does. Only the pages read last are kept: scrolling through the
+// identities, in order) are read after each save; a page is read by its rows, so that a page deep
+// down the list costs what the first one does. Only the pages read last are kept: scrolling through the
 // whole list holds no more than a screen or two of records. Main thread only.
 
 #include <algorithm>
@@ -29,19 +29,36 @@ public:
     // `order` is the fetch of all rows in the order shown.
     explicit RecordPages(FetchDescriptor<Record> order) : order_(std::move(order)) {}
 
-    // Forgets every page read and reads the list's rows again; an unreadable history is an empty
-    // list.
-    void reset(ModelContext& context) {
-        pages_.clear();
+    // The list's rows as the database holds them now, each its record's row there, in the order
+    // shown; an unreadable history holds none.
+    std::vector<std::int64_t> read(ModelContext& context) const {
+        std::vector<std::int64_t> rows;
         try {
-            rows_ = context.fetchRows(order_);
+            rows = context.fetchRows(order_);
         } catch (const DatabaseError&) {
-            rows_.clear();
+            return {};
         }
-        rows_.resize(std::min<std::size_t>(rows_.size(), std::numeric_limits<int>::max()));
-        rows_.shrink_to_fit();
+        rows.resize(std::min<std::size_t>(rows.size(), std::numeric_limits<int>::max()));
+        rows.shrink_to_fit();
+        return rows;
     }
+    // The rows held, as read: a list model makes them the rows read next, row by row, and forgets
+    // the pages read before and after (a page holds the records of its rows as they stood).
+    std::vector<std::int64_t>& rows() { return rows_; }
+    void forget() { pages_.clear(); }
     int count() const { return static_cast<int>(rows_.size()); }
+    // The row's key, its record's row in the database; -1 for no such row.
+    std::int64_t key(int row) const { return row >= 0 && row < count() ? rows_[static_cast<std::size_t>(row)] : -1; }
+    // The record of that key as the database holds it now; null when it has gone or cannot be read.
+    std::shared_ptr<Record> find(ModelContext& context, std::int64_t key) const {
+        try {
+            FetchDescriptor<Record> one = order_;
+            auto found = context.fetch(one.rows({key}));
+            return found.empty() ? nullptr : std::move(found.front());
+        } catch (const DatabaseError&) {
+            return nullptr;
+        }
+    }
 
     // The record at that row; null for no such row or when its page cannot be read.
     std::shared_ptr<Record> at(ModelContext& context, int row) const {

@@ -4,25 +4,26 @@ import QtQuick.Controls.Material
 import Ventaro.UI
 
 // The question before the Delete key deletes a session or a lung test of the History list, as a
-// key is pressed by mistake more easily than a menu entry is chosen. It opens with the keys on
-// "Cancel".
+// key is pressed by mistake more easily than a menu entry is chosen. It names the record, and its
+// answer is about that record, known by its key, whatever rows arrive while it is open. It opens
+// with the keys on "Cancel".
 ModalDialog {
     id: question
 
-    // "session" or "lungTest", and the row in its own list.
+    // "session" or "lungTest", and the record's key in its own list.
     property string kind
-    property int row: -1
-    signal confirmed(string kind, int row)
+    property double key: -1
+    signal confirmed(string kind, double key)
 
-    function ask(kind, row) {
+    function ask(kind, key, title) {
         question.kind = kind
-        question.row = row
+        question.key = key
+        question.title = title
         open()
     }
 
     objectName: "rowDeleteQuestion"
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    title: kind === "lungTest" ? "Delete this lung test?" : "Delete this session?"
     contentItem: Label {
         objectName: "rowDeleteQuestionText"
         wrapMode: Text.Wrap
@@ -40,7 +41,7 @@ ModalDialog {
             DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
             onClicked: {
                 question.close()
-                question.confirmed(question.kind, question.row)
+                question.confirmed(question.kind, question.key)
             }
         }
         Button {

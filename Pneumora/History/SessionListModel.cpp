@@ -28,15 +28,15 @@ FetchDescriptor<TrainingRecord> shownOrder() {
 }  // namespace
 
 SessionListModel::SessionListModel(HistoryStore& history, FileSharing* sharing, QObject* parent)
-    : QAbstractListModel(parent), history_(history), sharing_(sharing), records_(shownOrder()) {
+    : RowReplacingModel(parent), history_(history), sharing_(sharing), records_(shownOrder()) {
     connect(&history_, &HistoryStore::saved, this, &SessionListModel::reload);
     reload();
 }
 
 void SessionListModel::reload() {
-    beginResetModel();
-    records_.reset(history_.context());
-    endResetModel();
+    records_.forget();
+    replaceRows(records_.rows(), records_.read(history_.context()), [](std::int64_t row) { return row; },
+                [this] { records_.forget(); });
     emit changed();
 }
 
@@ -108,8 +108,23 @@ void SessionListModel::shareAllSessions() {
 }
 
 void SessionListModel::remove(const QList<int>& rows) {
-    QString error = deleteRows<TrainingRecord>(history_.context(), rows, count(),
-                                              [this](int row) { return record(row); });
+    setDeleteError(deleteRows<TrainingRecord>(history_.context(), rows, count(), [this](int row) { return record(row); }));
+}
+
+qint64 SessionListModel::key(int row) const { return records_.key(row); }
+
+QString SessionListModel::deleteQuestion(int row) const {
+    const QModelIndex shown = index(row);
+    return QStringLiteral("Delete \u201c%1\u201d from %2?")
+        .arg(data(shown, nameRole).toString(), data(shown, dateRole).toString());
+}
+
+void SessionListModel::removeKey(qint64 key) {
+    if (const auto shown = records_.find(history_.context(), key))
+        setDeleteError(HistoryWrites::remove(history_.context(), shown));
+}
+
+void SessionListModel::setDeleteError(QString error) {
     if (deleteError_ == error) return;
     deleteError_ = std::move(error);
     emit deleteErrorChanged();

@@ -7,11 +7,11 @@ import Ventaro.UI
 
 // One saved training session: name and date (stacked at large text sizes), level and dial, the
 // summary. Opens its detail; deleted by a full swipe, its menu, in edit mode its button, or the
-// Delete key once the screen has asked.
+// Delete key once the screen has asked. A row of the History list (RowList): the arrows bring the
+// keys here, a click too.
 SwipeDelegate {
     id: row
-    // A list row of the style takes no keyboard focus; here Tab stops at it.
-    focusPolicy: Qt.StrongFocus
+    focusPolicy: Qt.ClickFocus
 
     required property int index
     required property string name

@@ -7,7 +7,7 @@
 #include "VentaroCore/SportCatalog.h"
 
 namespace ventaro {
-namespace {
+namespace categoryScreenModelTest {
 
 using testing::berlin;
 using testing::wallClock;
@@ -153,5 +153,5 @@ TEST_F(CategoryScreen, ThePinButtonAppendsAndRemoves) {
     EXPECT_THAT(profile.pinnedCategories(), ElementsAre("golf", "freediving"));
 }
 
-}  // namespace
+}  // namespace categoryScreenModelTest
 }  // namespace ventaro

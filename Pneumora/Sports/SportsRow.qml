@@ -6,11 +6,12 @@ import Pneumora
 import Ventaro.UI
 
 // One program of the Sports list: symbol, name, focuses and pin button. A swipe from the leading
-// edge, a right click or a press-and-hold offers the pin action as well.
+// edge, a right click or a press-and-hold offers the pin action as well, and so do the Menu key
+// and Shift+F10: a row of the list (RowList) has the keys as a whole, its pin button is for the
+// mouse.
 SwipeDelegate {
     id: row
-    // A list row of the style takes no keyboard focus; here Tab stops at it.
-    focusPolicy: Qt.StrongFocus
+    focusPolicy: Qt.ClickFocus
 
     required property string categoryID
     required property string name
@@ -67,6 +68,7 @@ SwipeDelegate {
             }
             ToolButton {
                 objectName: "pinButton"
+                focusPolicy: Qt.NoFocus
                 Layout.preferredWidth: Math.max(44, implicitWidth)
                 Layout.preferredHeight: 44
                 text: row.pinIcon

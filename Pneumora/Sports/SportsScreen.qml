@@ -36,7 +36,7 @@ Page {
     StackView.onActivated: sports.takeRequest()
     onVisibleChanged: if (visible && screen.StackView.view) sports.takeRequest()
 
-    ListView {
+    RowList {
         id: list
         objectName: "sportsList"
         // One readable column on a wide window.
@@ -46,18 +46,11 @@ Page {
         width: Math.min(TypeSize.readableWidth, parent.width)
         clip: true
         model: sports.categories
-        currentIndex: -1
-
-        function toTop() {
-            if (!moving) positionViewAtBeginning()
-        }
         ScrollBar.vertical: ScrollBar {}
 
         header: Item {
             width: list.width
             height: hint.implicitHeight + 24
-            // The list placed itself before the hint wrapped to its width.
-            onHeightChanged: Qt.callLater(list.toTop)
             Label {
                 id: hint
                 objectName: "sportsHint"

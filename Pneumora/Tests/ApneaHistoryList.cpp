@@ -9,7 +9,8 @@
 namespace ventaro {
 
 ApneaHistoryList::Row ApneaHistoryList::row(const ApneaRecord& record, bool isBest) {
-    Row row{.date = QString::fromStdString(ApneaText::dayAndTime(record.date())),
+    Row row{.key = record.id() ? record.id()->rowID : -1,
+            .date = QString::fromStdString(ApneaText::dayAndTime(record.date())),
             .duration = QString::fromStdString(ApneaText::duration(record.duration())),
             .isBest = isBest,
             .contraction = {},
@@ -24,11 +25,10 @@ ApneaHistoryList::Row ApneaHistoryList::row(const ApneaRecord& record, bool isBe
     return row;
 }
 
-void ApneaHistoryList::reset(const std::vector<std::shared_ptr<ApneaRecord>>& records, std::optional<std::size_t> best) {
-    beginResetModel();
-    rows_.clear();
-    for (std::size_t i = records.size(); i-- > 0;) rows_.push_back(row(*records[i], best == i));
-    endResetModel();
+void ApneaHistoryList::show(const std::vector<std::shared_ptr<ApneaRecord>>& records, std::optional<std::size_t> best) {
+    std::vector<Row> rows;
+    for (std::size_t i = records.size(); i-- > 0;) rows.push_back(row(*records[i], best == i));
+    replaceRows(rows_, std::move(rows), [](const Row& shown) { return shown.key; });
 }
 
 int ApneaHistoryList::rowCount(const QModelIndex& parent) const {

@@ -5,11 +5,12 @@ import Pneumora
 import Ventaro.UI
 
 // One stored test: its date, the hold with the personal-best mark, the first contraction and the
-// pulse low. A swipe to the left, the context menu or the edit mode's button deletes it.
+// pulse low. A swipe to the left, the context menu or the edit mode's button deletes it. A row of
+// the freediving history (RowList): the keys reach it as a whole, its menu deletes it, and its
+// buttons are for the mouse.
 SwipeDelegate {
     id: row
-    // A list row of the style takes no keyboard focus; here Tab stops at it.
-    focusPolicy: Qt.StrongFocus
+    focusPolicy: Qt.ClickFocus
 
     property bool editing: false
     signal opened()
@@ -27,6 +28,7 @@ SwipeDelegate {
         spacing: 8
         ToolButton {
             objectName: "deleteRowButton"
+            focusPolicy: Qt.NoFocus
             visible: row.editing
             text: SymbolFont.icon("minus.circle.fill")
             font.family: SymbolFont.family
@@ -81,6 +83,7 @@ SwipeDelegate {
     }
 
     swipe.right: SwipeActionButton {
+        focusPolicy: Qt.NoFocus
         height: row.height
         anchors.right: parent.right
         symbol: "trash"

@@ -70,7 +70,7 @@ void FreedivingModel::reload() {
     records_ = services->history().context().fetch(
         FetchDescriptor<ApneaRecord>().sortBy(&ApneaRecord::Values::date, SortOrder::forward));
     best_ = bestIndex(records_);
-    history_->reset(records_, best_);
+    history_->show(records_, best_);
     emit changed();
     emit levelChanged();  // the tables follow the best
 }

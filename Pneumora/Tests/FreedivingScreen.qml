@@ -226,9 +226,15 @@ Page {
                         onClicked: screen.editing = !screen.editing
                     }
                 }
-                Repeater {
+                RowList {
+                    objectName: "apneaHistoryList"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: contentHeight
+                    // The page scrolls, the list shows whole.
+                    interactive: false
+                    spacing: 6
                     model: freediving.history
-                    ApneaHistoryRow {
+                    delegate: ApneaHistoryRow {
                         required property int index
                         required property string date
                         required property string duration
@@ -236,7 +242,7 @@ Page {
                         required property string contraction
                         required property string low
                         objectName: "historyRow_" + index
-                        Layout.fillWidth: true
+                        width: ListView.view.width
                         editing: screen.editing
                         onOpened: screen.openDetail(index)
                         onDeleted: freediving.deleteRow(index)

@@ -19,13 +19,12 @@ constexpr double day = 86'400;
 }  // namespace
 
 TIREHistoryModel::TIREHistoryModel(HistoryStore& history, QObject* parent)
-    : QAbstractListModel(parent), history_(history) {
+    : RowReplacingModel(parent), history_(history) {
     connect(&history_, &HistoryStore::saved, this, &TIREHistoryModel::reload);
     reload();
 }
 
 void TIREHistoryModel::reload() {
-    beginResetModel();
     try {
         FetchDescriptor<TIRERecord> all;
         all.sortBy(&TIRERecord::Values::date);
@@ -34,7 +33,8 @@ void TIREHistoryModel::reload() {
         // An unreadable history shows as an empty one; a test can still be taken.
         records_.clear();
     }
-    endResetModel();
+    replaceRows(rows_, std::vector(records_.rbegin(), records_.rend()),
+                [](const std::shared_ptr<TIRERecord>& record) { return record->id() ? record->id()->rowID : -1; });
     emit changed();
 }
 
@@ -101,7 +101,7 @@ QVariantList TIREHistoryModel::yLabels() const {
 
 void TIREHistoryModel::remove(int row) {
     if (row < 0 || row >= count()) return;
-    const std::shared_ptr<TIRERecord> record = records_[records_.size() - 1 - static_cast<std::size_t>(row)];
+    const std::shared_ptr<TIRERecord> record = rows_[static_cast<std::size_t>(row)];
     deleteError_ = HistoryWrites::remove(history_.context(), record);
     emit deleteErrorChanged();
     // A committed delete reloads through the saved signal.

@@ -2,13 +2,13 @@
 
 // The saved TIRE tests, newest first, for the introduction's history: one row per test with its
 // date and values, a chart of the total SMIP over time, oldest on the left, with its one-line
-// summary, and deleting a row at once. It reads the history again after every committed save.
+// summary, and deleting a row at once. It reads the history again after every committed save and
+// tells the rows that went and came.
 // Main thread only.
 
 #include <memory>
 #include <vector>
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -16,12 +16,13 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "Pneumora/App/HistoryStore.h"
+#include "Pneumora/Controls/RowReplacingModel.h"
 #include "VentaroStorage/TIRERecord.h"
 #include "VentaroUI/ChartDomain.h"
 
 namespace ventaro {
 
-class TIREHistoryModel : public QAbstractListModel {
+class TIREHistoryModel : public RowReplacingModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the TIRE test screen.")
@@ -44,7 +45,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int count() const { return static_cast<int>(records_.size()); }
+    int count() const { return static_cast<int>(rows_.size()); }
     // Oldest first, as the chart draws them.
     const std::vector<std::shared_ptr<TIRERecord>>& records() const { return records_; }
     QString summary() const;
@@ -64,10 +65,12 @@ signals:
     void deleteErrorChanged();
 
 private:
-    const TIRERecord& shown(int row) const { return *records_[records_.size() - 1 - static_cast<std::size_t>(row)]; }
+    const TIRERecord& shown(int row) const { return *rows_[static_cast<std::size_t>(row)]; }
 
     HistoryStore& history_;
     std::vector<std::shared_ptr<TIRERecord>> records_;
+    // The rows: the same records, newest first.
+    std::vector<std::shared_ptr<TIRERecord>> rows_;
     QString deleteError_;
 };
 

@@ -6,7 +6,7 @@ import Pneumora
 import Ventaro.UI
 
 // The saved TIRE tests: the chart of the total SMIP over time, then one row per test, newest
-// first; a row deletes on a swipe or from its menu.
+// first, one list for the keys (RowList); a row deletes on a swipe or from its menu.
 FormSection {
     id: section
 
@@ -40,17 +40,21 @@ FormSection {
         color: ColorRoles.color("red")
     }
 
-    Repeater {
+    RowList {
+        objectName: "tireHistoryList"
+        Layout.fillWidth: true
+        Layout.preferredHeight: contentHeight
+        // The page scrolls, the list shows whole.
+        interactive: false
         model: section.history
-        SwipeDelegate {
+        delegate: SwipeDelegate {
             id: row
-            // A list row of the style takes no keyboard focus; here Tab stops at it.
-            focusPolicy: Qt.StrongFocus
+            focusPolicy: Qt.ClickFocus
             required property int index
             required property string date
             required property string values
             objectName: "tireRow_" + index
-            Layout.fillWidth: true
+            width: ListView.view.width
             padding: 4
             contentItem: ColumnLayout {
                 spacing: 2

@@ -36,7 +36,8 @@ Page {
             onTextChanged: catalog.query = text
         }
 
-        // Every row made at once, in reading order: Tab walks them from the search field on.
+        // Every list of exercises made whole, in reading order: Tab goes from the search field to
+        // each list, where the arrows walk its rows.
         ScrollView {
             id: scroll
             objectName: "catalogList"
@@ -68,14 +69,18 @@ Page {
                             font.weight: Font.DemiBold
                             color: Material.secondaryTextColor
                         }
-                        Repeater {
+                        RowList {
+                            objectName: "catalogRows"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: contentHeight
+                            // The page scrolls, the list shows whole.
+                            interactive: false
                             model: group.modelData.rows
-                            ItemDelegate {
+                            delegate: ItemDelegate {
                                 required property var modelData
-                                // A list row of the style takes no keyboard focus; here Tab stops at it.
-                                focusPolicy: Qt.StrongFocus
+                                focusPolicy: Qt.ClickFocus
                                 objectName: "exercise_" + modelData.id
-                                Layout.fillWidth: true
+                                width: ListView.view.width
                                 contentItem: TrainingExerciseRow { exercise: modelData }
                                 onClicked: catalog.start(modelData.id)
                             }
