@@ -21,13 +21,12 @@ struct TableKind {
     const char* kind;
     const char* title;
     const char* symbol;
-    const char* suffix;
 };
 
 constexpr TableKind tables[] = {
-    {SessionDetailModel::Table::breaths, "breaths", "Share breaths CSV", "lungs", " breaths"},
-    {SessionDetailModel::Table::pressure, "pressure", "Share pressure CSV", "waveform.path.ecg", " pressure"},
-    {SessionDetailModel::Table::vitals, "vitals", "Share vitals CSV", "heart", " vitals"},
+    {SessionDetailModel::Table::breaths, "breaths", "Share breaths CSV", "lungs"},
+    {SessionDetailModel::Table::pressure, "pressure", "Share pressure CSV", "waveform.path.ecg"},
+    {SessionDetailModel::Table::vitals, "vitals", "Share vitals CSV", "heart"},
 };
 
 }  // namespace
