@@ -14,6 +14,8 @@ set(sources
   FocusScrolling.h
   KeyScrolling.cpp
   KeyScrolling.h
+  PopupItems.cpp
+  PopupItems.h
   ReturnKeyActivation.cpp
   ReturnKeyActivation.h
   RowChanges.cpp

@@ -6,17 +6,11 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "Pneumora/Controls/PopupItems.h"
 #include "VentaroUI/FocusOrigin.h"
 
 namespace ventaro {
 namespace {
-
-// The popup the item lies in (its item), none for the window's pages.
-QQuickItem* popupOf(QQuickItem* item) {
-    for (; item != nullptr; item = item->parentItem())
-        if (item->inherits("QQuickPopupItem")) return item;
-    return nullptr;
-}
 
 // A popup over part of the window (a menu, a dialog, a list) holds the keys for a moment and gives
 // them back itself; one over all of it (a sheet, a game's cover) is the page the user works on.
@@ -29,16 +23,13 @@ bool passing(const QQuickItem* popup) {
 // have them, else the window's pages (none). Its item; the popup is its parent object.
 QQuickItem* topLayer(const QQuickWindow& window) {
     QQuickItem* top = nullptr;
-    for (QQuickItem* layer : window.contentItem()->childItems()) {
-        if (!layer->inherits("QQuickOverlay")) continue;
-        for (QQuickItem* item : layer->childItems()) {
-            const QObject* popup = item->parent();
-            if (!item->inherits("QQuickPopupItem") || !item->isVisible() || popup == nullptr ||
-                !popup->property("opened").toBool() || !popup->property("modal").toBool() || !popup->property("focus").toBool())
-                continue;
-            // Popups stack by their z, the later opened above at the same z.
-            if (top == nullptr || item->z() >= top->z()) top = item;
-        }
+    for (QQuickItem* item : shownPopupItems(window)) {
+        const QObject* popup = item->parent();
+        if (popup == nullptr || !popup->property("opened").toBool() || !popup->property("modal").toBool() ||
+            !popup->property("focus").toBool())
+            continue;
+        // Popups stack by their z, the later opened above at the same z.
+        if (top == nullptr || item->z() >= top->z()) top = item;
     }
     return top;
 }
@@ -112,7 +103,7 @@ FocusKeeper::Place& FocusKeeper::placeOn(QQuickItem* sheet) {
 void FocusKeeper::focusChanged() {
     QQuickItem* focused = window_ ? window_->activeFocusItem() : nullptr;
     forgetClosedSheets();
-    QQuickItem* popup = popupOf(focused);
+    QQuickItem* popup = popupItemOf(focused);
     // A menu or dialog gives the keys back itself.
     if (focused != nullptr && passing(popup)) return;
     if (focused != nullptr && focused->activeFocusOnTab() && within(focused, topLayer(*window_))) {
@@ -143,7 +134,7 @@ void FocusKeeper::restore() {
     if (!window_) return;
     forgetClosedSheets();
     QQuickItem* focused = window_->activeFocusItem();
-    if (focused != nullptr && passing(popupOf(focused))) return;
+    if (focused != nullptr && passing(popupItemOf(focused))) return;
     QQuickItem* top = topLayer(*window_);
     // The keys fell to nothing, or to a page that a sheet or dialog covers.
     const bool covered = !within(focused, top);

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 
 #include "Pneumora/Controls/FocusScrolling.h"
+#include "Pneumora/Controls/PopupItems.h"
 
 namespace ventaro {
 namespace {
@@ -16,25 +17,10 @@ namespace {
 constexpr int visibleMode = 3;
 constexpr int containMode = 4;
 
-bool inPopup(const QQuickItem* item) {
-    for (; item != nullptr; item = item->parentItem())
-        if (item->inherits("QQuickPopupItem")) return true;
-    return false;
-}
-
 // The window itself holds the keys: its root, or the content item or overlay under it.
 bool heldByWindow(const QQuickItem& focused) {
     const QQuickItem* root = focused.window() != nullptr ? focused.window()->contentItem() : nullptr;
     return &focused == root || (root != nullptr && focused.parentItem() == root);
-}
-
-// A popup that shows or fades out.
-QQuickItem* shownPopup(const QQuickWindow& window) {
-    for (QQuickItem* layer : window.contentItem()->childItems())
-        if (layer->inherits("QQuickOverlay"))
-            for (QQuickItem* popup : layer->childItems())
-                if (popup->isVisible() && popup->inherits("QQuickPopupItem")) return popup;
-    return nullptr;
 }
 
 // The keys back to the list, while the window itself holds them. A popup that closes hands them
@@ -43,7 +29,9 @@ void takeBack(const QPointer<QQuickItem>& list) {
     QQuickWindow* window = list ? list->window() : nullptr;
     QQuickItem* now = window != nullptr ? window->activeFocusItem() : nullptr;
     if (now == nullptr || !heldByWindow(*now) || !list->isVisible()) return;
-    if (QQuickItem* popup = shownPopup(*window)) {
+    // A popup that shows or fades out.
+    if (const std::vector<QQuickItem*> popups = shownPopupItems(*window); !popups.empty()) {
+        QQuickItem* popup = popups.front();
         const auto again = [list] { QMetaObject::invokeMethod(list, [list] { takeBack(list); }, Qt::QueuedConnection); };
         QObject::connect(popup, &QQuickItem::visibleChanged, list, again, Qt::SingleShotConnection);
         QObject::connect(popup, &QObject::destroyed, list, again, Qt::SingleShotConnection);
@@ -126,7 +114,7 @@ bool RowKeys::move(QQuickItem* list, int key, int modifiers) {
 }
 
 bool RowKeys::follow(QQuickItem* list, QQuickItem* focused, bool hadKeys) {
-    if (list == nullptr || focused == nullptr || inPopup(focused)) return hadKeys;
+    if (list == nullptr || focused == nullptr || popupItemOf(focused) != nullptr) return hadKeys;
     if (heldByWindow(*focused)) {
         if (hadKeys) QMetaObject::invokeMethod(list, [list] { takeBack(list); }, Qt::QueuedConnection);
         return hadKeys;
